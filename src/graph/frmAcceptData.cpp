@@ -1,0 +1,11 @@
+#include "graph/frmAcceptData.h"
+
+namespace graph {
+
+frmAcceptData::frmAcceptData() {
+    SetCaption(QStringLiteral("Select Columns"));
+    lstItemLabel = new platform::VbListBox(this);
+    lstValues = new platform::VbListBox(this);
+}
+
+}  // namespace graph

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/dialogs/DialogService.h"
+
+namespace platform {
+
+// A common dialog control: its settings and the file name it keeps between
+// uses. Showing it goes through the dialog service.
+class CommonDialog {
+public:
+    enum Flags : int {
+        cdlOFNReadOnly = 0x1, cdlOFNOverwritePrompt = 0x2, cdlOFNHideReadOnly = 0x4,
+        cdlOFNPathMustExist = 0x800, cdlOFNFileMustExist = 0x1000,
+    };
+
+    QString DialogTitle;
+    QString Filter;
+    int FilterIndex = 1;
+    QString FileName;
+    QString InitDir;
+    int Flags = 0;
+    bool CancelError = false;
+
+    // On cancel: throws VbError 32755 when CancelError is set, else leaves
+    // FileName empty. On success FileName holds the chosen path.
+    void ShowOpen();
+    void ShowSave();
+    // The file name part of FileName.
+    QString FileTitle() const;
+
+private:
+    void show(FileRequest::Kind kind);
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/dialogs/ScriptedDialogService.h"
+
+namespace platform {
+
+namespace {
+int firstButton(int style) {
+    switch (style & 0x7) {
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+template <typename T, typename D>
+T takeOr(std::deque<T>& queue, D fallback) {
+    if (queue.empty()) return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+}  // namespace
+
+int ScriptedDialogService::Message(const MessageRequest& request) {
+    messages.push_back(request);
+    return takeOr(messageAnswers, firstButton(request.style));
+}
+
+std::optional<QString> ScriptedDialogService::File(const FileRequest& request) {
+    files.push_back(request);
+    return takeOr(fileAnswers, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogService::Input(const InputRequest& request) {
+    inputs.push_back(request);
+    return takeOr(inputAnswers, std::optional<QString>());
+}
+
+bool ScriptedDialogService::Print(QPrinter&) {
+    ++printRequests;
+    return takeOr(printAnswers, false);
+}
+
+QStringList ScriptedDialogService::MessageLog() const {
+    QStringList log;
+    for (const auto& m : messages) log << m.text + QStringLiteral(" / ") + m.title;
+    return log;
+}
+
+}  // namespace platform

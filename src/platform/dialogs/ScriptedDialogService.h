@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/dialogs/DialogService.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+// A dialog service that never blocks: answers come from queues filled in
+// advance, and every request is recorded for the test to read.
+class ScriptedDialogService : public DialogService {
+public:
+    // Answers, used in order. An unscripted message box answers with its
+    // first button; an unscripted file or input dialog is cancelled.
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<bool> printAnswers;
+
+    std::vector<MessageRequest> messages;
+    std::vector<FileRequest> files;
+    std::vector<InputRequest> inputs;
+    int printRequests = 0;
+
+    int Message(const MessageRequest& request) override;
+    std::optional<QString> File(const FileRequest& request) override;
+    std::optional<QString> Input(const InputRequest& request) override;
+    bool Print(QPrinter& printer) override;
+
+    // "text / title" of every message box shown, for compact assertions.
+    QStringList MessageLog() const;
+};
+
+// Installs a scripted service for its lifetime.
+class ScopedScriptedDialogs {
+public:
+    ScopedScriptedDialogs() { SetDialogService(&service); }
+    ~ScopedScriptedDialogs() { SetDialogService(nullptr); }
+    ScriptedDialogService service;
+};
+
+}  // namespace platform

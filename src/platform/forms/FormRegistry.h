@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/forms/Form.h"
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+// The single instance of every window: created and loaded at its first use,
+// discarded by an unload, created anew by the next use.
+class FormRegistry {
+public:
+    static FormRegistry& Instance();
+
+    // The widget child windows live in (the main window's client area).
+    void SetMdiClient(QWidget* client) { mdiClient_ = client; }
+    QWidget* MdiClient() const { return mdiClient_; }
+
+    // The window, loaded first when it is not; a child window shows when it
+    // loads unless `show` is false.
+    template <typename T>
+    T& Get(bool show = true) {
+        if (Form* f = find(typeid(T))) return static_cast<T&>(*f);
+        auto owned = std::make_unique<T>();
+        T& form = *owned;
+        load(typeid(T), std::move(owned), show);
+        return form;
+    }
+
+    template <typename T>
+    bool IsLoaded() const {
+        return find(typeid(T)) != nullptr;
+    }
+
+    // Runs the window's unload handlers; false when one of them cancelled.
+    // Unloading a window that is not loaded does nothing.
+    template <typename T>
+    bool Unload(int mode = vbFormCode) {
+        Form* f = find(typeid(T));
+        return f ? Unload(f, mode) : true;
+    }
+    bool Unload(Form* form, int mode = vbFormCode);
+
+    // The loaded windows, oldest first.
+    std::vector<Form*> Loaded() const;
+
+    // Discards every window without running handlers (tests, program end).
+    void DiscardAll();
+
+private:
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+    };
+    Form* find(std::type_index type) const;
+    void load(std::type_index type, std::unique_ptr<Form> form, bool show);
+    void detachDescendants(Form* form);
+
+    std::vector<Entry> entries_;
+    QWidget* mdiClient_ = nullptr;
+};
+
+// Short forms: Load<frmX>() for the window (loading it), Unload<frmX>().
+template <typename T>
+T& Load(bool show = true) {
+    return FormRegistry::Instance().Get<T>(show);
+}
+template <typename T>
+bool IsLoaded() {
+    return FormRegistry::Instance().IsLoaded<T>();
+}
+template <typename T>
+bool Unload(int mode = vbFormCode) {
+    return FormRegistry::Instance().Unload<T>(mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include <cmath>
+
+// The one place where the program's units meet: twips lay out windows,
+// inches measure pages, pixels draw, points feed the PDF writer.
+namespace platform::units {
+
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPixel = 15;  // 96 dots per inch
+inline constexpr int kPixelsPerInch = kTwipsPerInch / kTwipsPerPixel;
+inline constexpr double kPointsPerInch = 72.0;
+
+inline constexpr int TwipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
+inline constexpr int PixelsToTwips(double pixels) { return static_cast<int>(pixels * kTwipsPerPixel); }
+inline constexpr double InchesToTwips(double inches) { return inches * kTwipsPerInch; }
+inline constexpr double TwipsToInches(double twips) { return twips / kTwipsPerInch; }
+inline constexpr double InchesToPixels(double inches) { return inches * kPixelsPerInch; }
+inline constexpr double InchesToPoints(double inches) { return inches * kPointsPerInch; }
+
+}  // namespace platform::units

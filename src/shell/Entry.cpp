@@ -1,0 +1,67 @@
+#include "shell/Entry.h"
+
+#include "graph/TemplateApplier.h"
+#include "graph/frmAcceptData.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/runtime/ProgramEnd.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/TemplateFile.h"
+#include "shell/frmOptionsNew.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace shell {
+
+QString UnquoteCommandLine(const QString& commandLine) {
+    const QChar quote(u'"');
+    if (commandLine.size() >= 2 && commandLine.front() == quote && commandLine.back() == quote)
+        return commandLine.mid(1, commandLine.size() - 2);
+    if (commandLine == quote) return QString();
+    return commandLine;
+}
+
+void StartProgram(const QString& commandLine) {
+    ClearSharedState();
+    platform::Load<MDImain>(false);
+    const QString path = UnquoteCommandLine(commandLine);
+    if (path.isEmpty()) {
+        platform::Load<frmOptionsNew>().Show();
+        return;
+    }
+    OpenProjectFromCommandLine(path);
+}
+
+void OpenProjectFromCommandLine(const QString& path) {
+    Store().Clear();
+    if (!ReadTemplateFile(path)) {
+        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbInformation,
+                         QStringLiteral("Import Error"));
+        platform::EndProgramAtOnce();
+    }
+    if (!CheckDataFile()) {
+        platform::MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation,
+                         QStringLiteral("Import Error"));
+        platform::EndProgramAtOnce();
+    }
+    auto& chooser = platform::Load<graph::frmAcceptData>(false);
+    chooser.Hide();
+    chooser.lstItemLabel->Clear();
+    chooser.lstValues->Clear();
+    gOpeningProject = true;
+    graph::ApplyTemplate();
+}
+
+int RunProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(platform::ProgramTitle());
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    StartProgram(args.join(QLatin1Char(' ')));
+    return QApplication::exec();
+}
+
+}  // namespace shell

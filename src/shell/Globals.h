@@ -1,0 +1,82 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+// The program's shared state: every variable that several windows and
+// procedures set and read. All start cleared; ClearSharedState() puts them
+// back so (the theme colours are set by the main window's load instead).
+namespace shell {
+
+// Data source of the current import.
+inline QString gDataFile;  // .mdb or .xls path
+inline QString gCsvFile;   // delimited text file
+inline bool gSrcMdb = false;
+inline bool gSrcOracle = false;
+inline bool gSrcSqlServer = false;
+inline bool gSrcExcel = false;
+inline bool gSrcManual = false;
+inline bool gSrcCsv = false;
+inline bool gOpeningProject = false;  // a saved template is being replayed
+inline bool gTemplateLoaded = false;  // a template was read since start-up
+
+// Step flags: exactly one is set, through SetStep().
+inline bool gStepImportShow = false;
+inline bool gStepPassword = false;
+inline bool gStepDelimiter = false;
+inline bool gStepAcceptData = false;
+inline bool gStepGraph = false;
+inline bool gStepCanvas = false;
+inline bool gStepGraphPrint = false;
+inline bool gStepManual = false;
+inline bool gStepStart = false;
+inline bool gStepProgress = false;
+
+// Project and quit state.
+inline bool gProjectSaved = false;
+inline bool gCanvasOpened = false;
+inline bool gSkipQuitPrompt = false;
+inline bool gEditingFromCanvas = false;
+inline bool gCanvasReentered = false;
+
+// Page and print.
+inline double gCanvasWidthInches = 0;
+inline double gCanvasHeightInches = 0;
+inline int16_t gCanvasOrientation = 0;  // 0 portrait, 1 landscape
+inline int16_t gCanvasSizeOption = 0;   // 0 A4, 1 A3, 2 B4, 3 B5, 4 custom
+inline QString gPaperSizeCode;          // "9", "8", "12", "13", "256"
+inline QString gPaperOrientation;       // "1" portrait, "2" landscape
+inline int32_t gPdfPageWidthPt = 0;
+inline int32_t gPdfPageHeightPt = 0;
+
+// Graph.
+inline QVariant gGraphType;  // chart type code; empty until chosen
+inline bool gIsPie = false;
+inline bool gIs3D = false;
+inline double gYScaleMin = 0;
+inline double gYScaleMax = 0;
+inline int16_t gYLabelDivisions = 0;
+inline int16_t gYTickDivisions = 0;
+
+// Import logins (the connections themselves live with the data sources).
+inline QString gMdbPassword;
+inline QString gMdbFileForPassword;
+inline bool gMdbHasPassword = false;
+inline bool gRetryPassword = false;
+inline QString gOraService, gOraUser, gOraPassword;
+inline QString gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword;
+
+enum class Step { ImportShow, Password, Delimiter, AcceptData, Graph, Canvas, GraphPrint, Manual, Start, Progress };
+
+// Makes `step` the active step: sets its flag and clears the other nine.
+void SetStep(Step step);
+
+// Sets one data-source flag and clears the other five.
+enum class Source { Mdb, Oracle, SqlServer, Excel, Manual, Csv };
+void SetSource(Source source);
+void ClearSources();
+
+// Every variable of this header as at program start.
+void ClearSharedState();
+
+}  // namespace shell

@@ -1,0 +1,132 @@
+#include "shell/TemplateFile.h"
+
+#include "import/ManualGridFiles.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/TextFile.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/process/ProcessService.h"
+#include "platform/runtime/VbError.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+#include <QRegularExpression>
+
+namespace shell {
+
+namespace {
+
+void reportUnwritable(const QString& path) {
+    platform::MsgBox(QStringLiteral("Error occured in opening File ") + path);
+}
+
+}  // namespace
+
+bool ReadTemplateFile(const QString& path) {
+    const auto read = platform::ReadTextLines(path);
+    if (read.status != platform::FileStatus::Ok) return false;
+    gTemplateLoaded = true;
+    SettingsStore& store = Store();
+    int index = 0;
+    for (const QString& line : read.lines) {
+        store.lstImport << line;
+        if (StoreTemplateLine(line, index)) ++index;
+    }
+    return true;
+}
+
+QStringList TemplateLines() {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const SettingsStore& store = Store();
+    QStringList lines;
+    for (int i = 0; i < store.PairCount(); ++i) {
+        QString value = store.lstVars[i];
+        value.replace(lineBreak, QStringLiteral(" "));
+        lines << store.lstRef[i] + QLatin1Char(':') + value;
+    }
+    return lines;
+}
+
+bool WriteTemplateFile(const QString& path) { return platform::WriteTextLines(path, TemplateLines()); }
+
+bool SaveTemplateAs() {
+    MDImain& main = platform::Load<MDImain>(false);
+    platform::CommonDialog& dialog = main.CDSave;
+    dialog.Filter = QStringLiteral("Zentrova|*.ztv");
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Save Template As");
+    dialog.Flags = platform::CommonDialog::cdlOFNOverwritePrompt;
+    try {
+        dialog.ShowSave();
+    } catch (const platform::VbError&) {
+        return false;
+    }
+    const QString path = dialog.FileName;
+    if (path.isEmpty()) return false;
+    const QString name = FileBaseName(path);
+
+    if (gSrcManual) {
+        const QString gridPath = platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv"));
+        if (!import::SaveManualGridAs(gridPath)) {
+            reportUnwritable(gridPath);
+            return false;
+        }
+        AppendSetting(keys::Filename, gridPath);
+        AppendSetting(keys::Delimiter, QStringLiteral(","));
+    }
+
+    if (!WriteTemplateFile(path)) {
+        reportUnwritable(path);
+        return false;
+    }
+    gProjectSaved = true;
+    main.mnuFileSave->setEnabled(false);
+    main.mnuFileSaveAs->setEnabled(true);
+
+    const QString list = RecentProjectsPath();
+    if (!RecentContains(path, list) && !AddRecentProject(list, path)) reportUnwritable(list);
+    return true;
+}
+
+QString FileBaseName(const QString& path) {
+    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QString name = path.mid(sep + 1);
+    if (name.size() >= 4 && name[name.size() - 4] == QLatin1Char('.')) name.chop(4);
+    return name;
+}
+
+QString RecentProjectsPath() { return platform::ProgramPath(QStringLiteral("temp/projects.txt")); }
+
+bool RecentContains(const QString& templatePath, const QString& listPath) {
+    const auto read = platform::ReadTextLines(listPath);
+    const QString name = FileBaseName(templatePath);
+    for (const QString& line : read.lines)
+        if (FileBaseName(line) == name) return true;
+    return false;
+}
+
+bool AddRecentProject(const QString& listPath, const QString& templatePath) {
+    QStringList lines = platform::ReadTextLines(listPath).lines;
+    // A list edited by hand may hold more than five: keep the newest four.
+    while (lines.size() >= kRecentProjectsMax) lines.removeFirst();
+    lines << FileBaseName(templatePath) + QLatin1Char(':') + templatePath;
+    return platform::WriteTextLines(listPath, lines);
+}
+
+void OpenProjectDialog(platform::CommonDialog& dialog) {
+    dialog.DialogTitle = QStringLiteral("Open File");
+    dialog.Filter = QStringLiteral("Zentrova Project|*.ztv");
+    dialog.CancelError = true;
+    try {
+        dialog.ShowOpen();
+    } catch (const platform::VbError&) {
+        return;
+    }
+    if (dialog.FileName.isEmpty()) return;
+    platform::Processes().StartProgram(dialog.FileName);
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+#include "platform/forms/FormRegistry.h"
+#include "platform/runtime/ProgramEnd.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/frmOptionsNew.h"
+#include "support/ProgramSandbox.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+TEST(CommandLine, Unquoting) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"\"/home/u/my project.ztv\"", "/home/u/my project.ztv"},
+        {"/home/u/plain.ztv", "/home/u/plain.ztv"},
+        {"/home/u/say \"hi\".ztv", "/home/u/say \"hi\".ztv"},  // quotes inside stay
+        {"\"", ""},
+        {"\"\"", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UnquoteCommandLine(c.in), QString(c.in[0] ? c.out : "")) << c.in;
+}
+
+class EntryTest : public testing_support::ProgramSandbox {};
+
+TEST_F(EntryTest, NoArgumentShowsTheStartScreenAndKeepsTheMainWindowHidden) {
+    StartProgram(QString());
+    EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
+    EXPECT_FALSE(platform::Load<MDImain>().isVisible());
+    EXPECT_TRUE(gStepStart);
+}
+
+TEST_F(EntryTest, MissingDataFileEndsTheProgram) {
+    const QString path = WriteFile("my project.ztv", "Filename:/nowhere/sales.mdb\r\nLegend:True\r\n");
+    EXPECT_THROW(StartProgram("\"" + path + "\""), platform::ProgramEnded);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
+    EXPECT_EQ(Store().PairCount(), 0);
+}
+
+TEST_F(EntryTest, UnreadableTemplateIsReportedAndEnds) {
+    const QString path = root.filePath("gone.ztv");
+    EXPECT_THROW(StartProgram(path), platform::ProgramEnded);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error occured in opening File " + path + " / Import Error"});
+}
+
+TEST_F(EntryTest, TemplateWithoutDataFileIsApplied) {
+    const QString path = WriteFile("t.ztv", "Provider:Oracle\r\n");
+    StartProgram(path);
+    EXPECT_TRUE(gOpeningProject);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(GetTemplateValue("Provider"), QStringLiteral("Oracle"));
+}

@@ -1,0 +1,116 @@
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/TemplateFile.h"
+#include "platform/forms/FormRegistry.h"
+#include "support/ProgramSandbox.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+class TemplateFileTest : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        ClearSharedState();
+    }
+    QString listPath() const { return ProgramFile("temp/projects.txt"); }
+    QStringList listLines() const { return QString::fromUtf8(ReadFile(listPath())).split("\r\n", Qt::SkipEmptyParts); }
+};
+
+TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
+    AppendSetting("Filename", "C:\\data\\sales.mdb");
+    AppendSetting("SQL", "select *\r\nfrom t");  // a query typed over two lines
+    AppendSetting("Legend", "True");
+    AppendSetting("Legend", "False");
+    const QString path = root.filePath("my project.ztv");
+    dialogs.fileAnswers.push_back(path);
+
+    ASSERT_TRUE(SaveTemplateAs());
+    EXPECT_EQ(ReadFile(path),
+              QByteArray("Filename:C:\\data\\sales.mdb\r\nSQL:select * from t\r\nLegend:True\r\nLegend:False\r\n"));
+    EXPECT_TRUE(gProjectSaved);
+    EXPECT_FALSE(platform::Load<MDImain>(false).mnuFileSave->isEnabled());
+    EXPECT_EQ(dialogs.files.back().title, QStringLiteral("Save Template As"));
+    EXPECT_TRUE(dialogs.files.back().overwritePrompt);
+
+    ClearSettings();
+    ASSERT_TRUE(ReadTemplateFile(path));
+    EXPECT_TRUE(gTemplateLoaded);
+    EXPECT_EQ(Store().lstImport.size(), 4);
+    EXPECT_EQ(GetTemplateValue("Legend"), QStringLiteral("False"));
+    EXPECT_EQ(GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
+    EXPECT_EQ(TemplateLines(), QString::fromUtf8(ReadFile(path)).split("\r\n", Qt::SkipEmptyParts));
+}
+
+TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
+    const QString path = WriteFile("old.ztv", "XTitle:Ums\xE4tze\r\nstray line\r\nYTitle:\x80\r\n");
+    ASSERT_TRUE(ReadTemplateFile(path));
+    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
+    EXPECT_EQ(GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
+    EXPECT_EQ(Store().lstImport.size(), 3);
+    EXPECT_EQ(Store().PairCount(), 2);
+}
+
+TEST_F(TemplateFileTest, CancelledOrFailedSaveIsNotASave) {
+    AppendSetting("Legend", "True");
+    EXPECT_FALSE(SaveTemplateAs());  // unscripted dialog: cancelled
+    EXPECT_FALSE(gProjectSaved);
+
+    // A folder that is not there: the write fails, the user is told, and
+    // the project does not count as saved.
+    const QString target = root.filePath("missing/keep.ztv");
+    dialogs.fileAnswers.push_back(target);
+    EXPECT_FALSE(SaveTemplateAs());
+    EXPECT_FALSE(gProjectSaved);
+    EXPECT_EQ(dialogs.MessageLog().back(), "Error occured in opening File " + target + " / Zentrova");
+}
+
+TEST_F(TemplateFileTest, RecentListKeepsFiveNewestAndNoDuplicateNames) {
+    struct Case {
+        int before;
+        QStringList expectedFirstAndLast;
+    };
+    for (int before : {0, 4, 5, 6}) {
+        QStringList lines;
+        for (int i = 1; i <= before; ++i) lines << QStringLiteral("p%1:/x/p%1.ztv").arg(i);
+        WriteFile(listPath(), lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8());
+        ASSERT_TRUE(AddRecentProject(listPath(), "/y/new.ztv"));
+        const QStringList after = listLines();
+        EXPECT_EQ(after.size(), std::min(before + 1, 5)) << before;
+        EXPECT_EQ(after.back(), QStringLiteral("new:/y/new.ztv"));
+        if (before >= 5) EXPECT_EQ(after.front(), QStringLiteral("p%1:/x/p%1.ztv").arg(before - 3));
+    }
+    EXPECT_TRUE(RecentContains("/other/folder/new.ztv", listPath()));
+    EXPECT_FALSE(RecentContains("/y/newer.ztv", listPath()));
+}
+
+TEST_F(TemplateFileTest, SavingTheSameProjectTwiceListsItOnce) {
+    WriteFile(listPath(), QByteArray());
+    for (const char* path : {"a/sales.ztv", "a/sales.ztv", "b/sales.ztv"}) {
+        dialogs.fileAnswers.push_back(root.filePath(path));
+        QDir().mkpath(root.filePath(QString(path).section('/', 0, 0)));
+        ASSERT_TRUE(SaveTemplateAs());
+    }
+    EXPECT_EQ(listLines(), QStringList{"sales:" + root.filePath("a/sales.ztv")});
+}
+
+TEST(FileBaseName, RemovesOnlyAThreeLetterExtension) {
+    EXPECT_EQ(FileBaseName("C:\\work\\sales.ztv"), QStringLiteral("sales"));
+    EXPECT_EQ(FileBaseName("/home/u/my project.ztv"), QStringLiteral("my project"));
+    EXPECT_EQ(FileBaseName("name:/x/report.ztv"), QStringLiteral("report"));
+    EXPECT_EQ(FileBaseName("/x/sales"), QStringLiteral("sales"));
+    EXPECT_EQ(FileBaseName("/x/a.b"), QStringLiteral("a.b"));
+}
+
+TEST_F(TemplateFileTest, OpenDialogStartsANewProcessWithThePathUnquoted) {
+    platform::CommonDialog dialog;
+    dialogs.fileAnswers.push_back(QStringLiteral("/home/u/my project.ztv"));
+    OpenProjectDialog(dialog);
+    OpenProjectDialog(dialog);  // cancelled: nothing
+    EXPECT_EQ(processes.started, QStringList{"/home/u/my project.ztv"});
+    EXPECT_EQ(dialogs.files.front().title, QStringLiteral("Open File"));
+    EXPECT_EQ(dialogs.files.front().filter, QStringLiteral("Zentrova Project|*.ztv"));
+}

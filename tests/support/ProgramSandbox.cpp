@@ -1,0 +1,62 @@
+#include "support/ProgramSandbox.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/runtime/ProgramEnd.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing_support {
+
+void ProgramSandbox::SetUp() {
+    ASSERT_TRUE(root.isValid());
+    QDir dir(root.path());
+    dir.mkpath(QStringLiteral("program/temp"));
+    dir.mkpath(QStringLiteral("program/db"));
+    platform::SetProgramFolder(root.filePath(QStringLiteral("program")));
+    platform::SetDialogService(&dialogs);
+    platform::SetProcessService(&processes);
+    platform::SetClipboard(&clipboard);
+    platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
+}
+
+void ProgramSandbox::TearDown() {
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetEndHandler({});
+    platform::SetClipboard(nullptr);
+    platform::SetProcessService(nullptr);
+    platform::SetDialogService(nullptr);
+    platform::SetProgramFolder(QString());
+}
+
+QString ProgramSandbox::ProgramFile(const QString& relative) const {
+    return root.filePath(QStringLiteral("program/") + relative);
+}
+
+QString ProgramSandbox::WriteFile(const QString& path, const QByteArray& bytes) const {
+    const QString full = QFileInfo(path).isAbsolute() ? path : root.filePath(path);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile file(full);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return full;
+}
+
+QByteArray ProgramSandbox::ReadFile(const QString& path) const {
+    QFile file(QFileInfo(path).isAbsolute() ? path : root.filePath(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QString TestData(const QString& name) { return QStringLiteral(ZV_TEST_DATA_DIR "/") + name; }
+
+QString Fixture(const QString& relative) {
+    const QString path = QStringLiteral(ZV_FIXTURES_DIR "/") + relative;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+}  // namespace testing_support
