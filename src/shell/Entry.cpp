@@ -1,12 +1,12 @@
 #include "shell/Entry.h"
 
-#include "graph/TemplateApplier.h"
-#include "graph/frmAcceptData.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Globals.h"
 #include "shell/MDImain.h"
+#include "shell/ProjectOpening.h"
+#include "shell/WindowCatalog.h"
 #include "shell/Settings.h"
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
@@ -26,6 +26,7 @@ QString UnquoteCommandLine(const QString& commandLine) {
 
 void StartProgram(const QString& commandLine) {
     ClearSharedState();
+    RegisterProgramWindows();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {
@@ -36,23 +37,13 @@ void StartProgram(const QString& commandLine) {
 }
 
 void OpenProjectFromCommandLine(const QString& path) {
-    Store().Clear();
-    if (!ReadTemplateFile(path)) {
-        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbInformation,
-                         QStringLiteral("Import Error"));
-        platform::EndProgramAtOnce();
-    }
+    if (!ReadProjectTemplate(path)) platform::EndProgramAtOnce();
     if (!CheckDataFile()) {
         platform::MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation,
                          QStringLiteral("Import Error"));
         platform::EndProgramAtOnce();
     }
-    auto& chooser = platform::Load<graph::frmAcceptData>(false);
-    chooser.Hide();
-    chooser.lstItemLabel->Clear();
-    chooser.lstValues->Clear();
-    gOpeningProject = true;
-    graph::ApplyTemplate();
+    ReplayTemplate();
 }
 
 int RunProgram(int argc, char** argv) {

@@ -1,13 +1,30 @@
 #include "shell/MDImain.h"
 
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/ProgramEnd.h"
+#include "shell/Globals.h"
+#include "shell/MenuImages.h"
+#include "shell/ProjectOpening.h"
+#include "shell/Settings.h"
+#include "shell/TemplateFile.h"
+#include "shell/WindowRoutines.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace shell {
 
+using platform::FormRegistry;
+using platform::MsgBox;
+
 MDImain::MDImain() {
-    SetCaption(QStringLiteral("Zentrova"));
+    setObjectName(QStringLiteral("MDImain"));
+    SetCaption(QStringLiteral("Zentrova2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -15,15 +32,353 @@ MDImain::MDImain() {
     layout->setMenuBar(menuBar);
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    client->setPalette(pal);
     layout->addWidget(client, 1);
-
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save Template"));
-    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save Template &As..."));
-    mnuFileRecent = mnuFile->addMenu(QStringLiteral("Open &Recent"));
-    mnuOpenRecentVal.push_back(mnuFileRecent->addAction(QString()));
+    SetWidth(9315);
+    SetHeight(6915);
+    ComDialog.DialogTitle = QStringLiteral("Import");
+    buildMenus();
 }
 
-void MDImain::Form_Load() { platform::FormRegistry::Instance().SetMdiClient(client); }
+QAction* MDImain::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                          bool enabled) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    action->setEnabled(enabled);
+    items_.insert(QString::fromLatin1(name), action);
+    return action;
+}
+
+QMenu* MDImain::addMenu(QMenu* parent, const char* name, const QString& caption, bool enabled) {
+    QMenu* menu = parent ? parent->addMenu(caption) : menuBar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setEnabled(enabled);
+    items_.insert(QString::fromLatin1(name), menu->menuAction());
+    menus_.insert(QString::fromLatin1(name), menu);
+    return menu;
+}
+
+void MDImain::buildMenus() {
+    using QKS = QKeySequence;
+    QMenu* file = addMenu(nullptr, "mnuFile", QStringLiteral("&File"));
+    connect(addItem(file, "mnuFileNew", QStringLiteral("New"), QKS(QStringLiteral("Ctrl+N")), false),
+            &QAction::triggered, this, [this] { mnuFileNew_Click(); });
+    connect(addItem(file, "mnuFileOpen", QStringLiteral("Open Existing"), QKS(QStringLiteral("Ctrl+O"))),
+            &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
+    addMenu(file, "mnuFileRecent", QStringLiteral("Open Recent"));
+    file->addSeparator();
+    QMenu* import = addMenu(file, "mnuFileImport", QStringLiteral("Import"), false);
+    addItem(import, "mnuImportMdb", QStringLiteral("MDB"));
+    addItem(import, "mnuImportCsv", QStringLiteral("CSV"));
+    addItem(import, "mnuImportXls", QStringLiteral("XLS"));
+    import->addSeparator();
+    addItem(import, "mnuImportOra", QStringLiteral("Oracle"));
+    addItem(import, "mnuImportSQL", QStringLiteral("Sql Server"));
+    import->addSeparator();
+    addItem(import, "mnuImportMan", QStringLiteral("Manual"));
+    mnuFileSave = addItem(file, "mnuFileSave", QStringLiteral("&Save Template"), QKS(QStringLiteral("Ctrl+S")), false);
+    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    mnuFileSaveAs =
+        addItem(file, "mnuFileSaveAs", QStringLiteral("Save Template &As"), QKS(QStringLiteral("Ctrl+B")), false);
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { mnuFileSaveAs_Click(); });
+    QMenu* exportMenu = addMenu(file, "mnuFileExport", QStringLiteral("&Export As"), false);
+    connect(addItem(exportMenu, "mnuFileExportImg", QStringLiteral("Image")), &QAction::triggered, this,
+            [this] { mnuFileExportImg_Click(); });
+    connect(addItem(exportMenu, "muFileExportPdf", QStringLiteral("PDF")), &QAction::triggered, this,
+            [this] { muFileExportPdf_Click(); });
+    items_.insert(QStringLiteral("mnuFileSep1"), file->addSeparator());
+    connect(addItem(file, "mnuFilePrev", QStringLiteral("Pr&int Preview"), QKS(QStringLiteral("Ctrl+R")), false),
+            &QAction::triggered, this, [this] { mnuFilePrev_Click(); });
+    connect(addItem(file, "mnuFilePrint", QStringLiteral("&Print"), QKS(QStringLiteral("Ctrl+P")), false),
+            &QAction::triggered, this, [this] { mnuFilePrint_Click(); });
+    items_.insert(QStringLiteral("mnuFileSep2"), file->addSeparator());
+    connect(addItem(file, "mnuFileExit", QStringLiteral("E&xit"), QKS(QStringLiteral("Ctrl+W"))),
+            &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+
+    QMenu* edit = addMenu(nullptr, "mnuEdit", QStringLiteral("&Edit"), false);
+    addItem(edit, "mnuEditUndo", QStringLiteral("Undo"), QKS(QStringLiteral("Ctrl+Z")), false);
+    addItem(edit, "mnuEditRedo", QStringLiteral("Redo"), QKS(QStringLiteral("Ctrl+Y")), false);
+    edit->addSeparator();
+    addItem(edit, "mnuEditCut", QStringLiteral("Cut"), QKS(QStringLiteral("Ctrl+X")), false);
+    addItem(edit, "mnuEditCopy", QStringLiteral("Copy"), QKS(QStringLiteral("Ctrl+C")), false);
+    addItem(edit, "mnuEditPaste", QStringLiteral("Paste"), QKS(QStringLiteral("Ctrl+V")), false);
+    edit->addSeparator();
+    addItem(edit, "mnuEditFIH", QStringLiteral("Flip Horizontal"), QKS(QStringLiteral("Ctrl+H")), false);
+    addItem(edit, "mnuEditFIV", QStringLiteral("Flip Vertcal"), QKS(QStringLiteral("Ctrl+U")), false);
+    edit->addSeparator();
+    addItem(edit, "mnuEditGraph", QStringLiteral("Graph"), QKS(QStringLiteral("Ctrl+G")));
+    edit->addSeparator();
+    addItem(edit, "mnuEditSelAll", QStringLiteral("Select All"), QKS(QStringLiteral("Ctrl+A")));
+
+    QMenu* view = addMenu(nullptr, "mnuView", QStringLiteral("&View"), false);
+    for (auto [name, caption, checked] : {std::tuple{"mnuViewTool", "Tool&Box", true},
+                                          std::tuple{"mnuViewProp", "&Properties", true},
+                                          std::tuple{"mnuViewPane", "&Option Pane", true},
+                                          std::tuple{"mnuViewHori", "Show Sca&le", false}}) {
+        QAction* a = addItem(view, name, QString::fromLatin1(caption));
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+
+    QMenu* help = addMenu(nullptr, "mnuHelp", QStringLiteral("&Help"));
+    connect(addItem(help, "mnuHelpContent", QStringLiteral("Content")), &QAction::triggered, this,
+            [this] { mnuHelpContent_Click(); });
+    connect(addItem(help, "mnuHelpAbout", QStringLiteral("About Zentrova")), &QAction::triggered, this,
+            [this] { mnuHelpAbout_Click(); });
+
+    // The canvas's context menu and the zoom menu are never on the bar.
+    QMenu* popup = addMenu(nullptr, "mnuPopup", QStringLiteral("Popup"), false);
+    popup->menuAction()->setVisible(false);
+    addItem(popup, "popCut", QStringLiteral("Cut"));
+    addItem(popup, "popCopy", QStringLiteral("Copy"));
+    addItem(popup, "popPaste", QStringLiteral("Paste"), {}, false);
+    popup->addSeparator();
+    addItem(popup, "popFIH", QStringLiteral("Flip Horizontal"));
+    addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false);
+    QMenu* exportWork = addMenu(popup, "popExpImgAs", QStringLiteral("Export Work As"));
+    addItem(exportWork, "popExpImage", QStringLiteral("Image"));
+    addItem(exportWork, "popExpPDF", QStringLiteral("PDF"));
+    QMenu* zoom = addMenu(nullptr, "mnuZoom", QStringLiteral("Zoom"));
+    zoom->menuAction()->setVisible(false);
+    addItem(zoom, "mnuZoomIn", QStringLiteral("ZoomIn"));
+    addItem(zoom, "mnuZoomOut", QStringLiteral("ZoomOut"));
+    zoom->addSeparator();
+    addItem(zoom, "mnuZoomD", QStringLiteral("Actual Pixels"));
+}
+
+QAction* MDImain::Item(const QString& name) const {
+    QAction* action = items_.value(name);
+    Q_ASSERT_X(action, "MDImain::Item", qPrintable(name));
+    return action;
+}
+
+QMenu* MDImain::Menu(const QString& name) const { return menus_.value(name); }
+
+void MDImain::Form_Load() {
+    FormRegistry::Instance().SetMdiClient(client);
+    SetWindowState(platform::vbNormal);
+    LoadRecentMenu();
+    SubClassMenuXP();
+    UnInitialize();
+}
+
+void MDImain::SubClassMenuXP() {
+    static const char* const captions[][2] = {
+        {"mnuFile", "&File"},
+        {"mnuFileImport", "Import"},
+        {"mnuImportMdb", "MDB"},
+        {"mnuImportCsv", "CSV"},
+        {"mnuImportXls", "XLS"},
+        {"mnuFileSave", "&Save Template|#s_Key1"},
+        {"mnuFileExport", "&Export Image As"},
+        {"mnuFilePrev", "Pr&int Preview|#s_Key8"},
+        {"mnuFilePrint", "&Print|#s_Key2"},
+        {"mnuFileExit", "E&xit|#s_Key6"},
+        {"mnuEdit", "&Edit"},
+        {"mnuView", "&View"},
+        {"mnuHelp", "&Help"},
+        {"mnuHelpContent", "Content|#s_Key3"},
+        {"mnuHelpAbout", "About Zentrova|#s_Key4"},
+    };
+    for (const auto& [name, caption] : captions) {
+        const ExtenderCaption parts = SplitExtenderCaption(QString::fromLatin1(caption));
+        QAction* action = Item(QString::fromLatin1(name));
+        action->setText(parts.text);
+        if (!parts.imageKey.isEmpty()) action->setIcon(MenuImage(parts.imageKey));
+    }
+}
+
+void MDImain::unSubClassMenuXP() {
+    // The menus are ordinary Qt menus: nothing is left to take off them.
+}
+
+void MDImain::UnInitialize() {
+    for (const char* name : {"frmToolOptions", "frmToolbox", "frmProgress", "frmImportShow", "frmGraphPrint",
+                             "frmGraph", "frmCanvas", "frmAcceptData", "frmOptionsNew"})
+        FormRegistry::Instance().Unload(QString::fromLatin1(name));
+}
+
+void MDImain::LoadRecentMenu() {
+    QMenu* recent = Menu(QStringLiteral("mnuFileRecent"));
+    recent->clear();
+    mnuOpenRecentVal.clear();
+    const QString list = RecentProjectsPath();
+    const auto read = platform::ReadTextLines(list);
+    if (read.status == platform::FileStatus::NotFound) platform::CreateEmptyFile(list);
+    recentLines = read.lines.mid(0, kRecentProjectsMax);
+    for (qsizetype i = recentLines.size() - 1; i >= 0; --i) {
+        QAction* item = recent->addAction(ExtractFilePath(recentLines[i]));
+        const int index = static_cast<int>(mnuOpenRecentVal.size());
+        connect(item, &QAction::triggered, this, [this, index] { mnuOpenRecentVal_Click(index); });
+        mnuOpenRecentVal.push_back(item);
+    }
+    if (mnuOpenRecentVal.empty()) {
+        QAction* empty = recent->addAction(QString());
+        empty->setEnabled(false);
+        mnuOpenRecentVal.push_back(empty);
+    }
+}
+
+void MDImain::mnuOpenRecentVal_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(mnuOpenRecentVal.size())) return;
+    const QString path = mnuOpenRecentVal[index]->text();
+    if (!ReadProjectTemplate(path)) return;
+    if (!CheckDataFile()) {
+        MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation, QStringLiteral("Import Error"));
+        return;
+    }
+    if (QWidget* older = FormRegistry::Instance().Find(QStringLiteral("frmOptions"))) older->hide();
+    ReplayTemplate();
+}
+
+void MDImain::mnuFileNew_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "NewVoz"); }
+void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }
+void MDImain::mnuFileSave_Click() { SaveTemplateAs(); }
+void MDImain::mnuFileSaveAs_Click() { SaveTemplateAs(); }
+
+void MDImain::mnuFileExportImg_Click() {
+    if (QWidget* designer = FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) designer->hide();
+    CallWindowCommand(QStringLiteral("frmCanvas"), "CreateImg");
+    CallWindowCommand(QStringLiteral("frmCanvas"), "SaveImage");
+}
+
+void MDImain::muFileExportPdf_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "WritePDF"); }
+void MDImain::mnuFilePrev_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "ShowPreview"); }
+void MDImain::mnuFilePrint_Click() { ShowWindowCentered(QStringLiteral("frmPrints")); }
+void MDImain::mnuHelpContent_Click() { OpenUserGuide(); }
+void MDImain::mnuHelpAbout_Click() { ShowWindowCentered(QStringLiteral("frmAbout")); }
+
+void MDImain::Form_Resize() {
+    if (!isVisible()) return;
+    auto centre = [this](const char* name) {
+        if (auto* form = FormRegistry::Instance().Find(QString::fromLatin1(name))) ShowCentered(*form, this);
+    };
+    auto layout = [](const char* name) {
+        if (auto* target = dynamic_cast<MainWindowLayout*>(FormRegistry::Instance().Find(QString::fromLatin1(name))))
+            target->LayoutInMainWindow();
+    };
+    if (gStepPassword) centre("frmPass");
+    if (gStepDelimiter) centre("frmDelimeter");
+    if (gStepAcceptData) centre("frmAcceptData");
+    if (gStepGraph) layout("frmGraph");
+    if (gStepCanvas) layout("frmCanvas");
+    if (gStepProgress) centre("frmProgress");
+    if (gStepImportShow) centre("frmImportShow");
+    if (gStepManual) centre("frmManual");
+}
+
+void MDImain::unloadAllForms() {
+    for (platform::Form* form : FormRegistry::Instance().Loaded())
+        if (FormRegistry::Instance().Find(form->objectName()) == form) FormRegistry::Instance().Unload(form);
+    unSubClassMenuXP();
+    platform::SystemClipboard().Clear();
+}
+
+void MDImain::endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter) {
+    for (const char* name : unloadFirst) FormRegistry::Instance().Unload(QString::fromLatin1(name));
+    if (unsubclassAfter) unSubClassMenuXP();
+    // Nothing of this run is wanted after the end: leave no picture behind.
+    platform::SystemClipboard().Clear();
+    platform::EndProgramAtOnce();
+}
+
+void MDImain::Form_QueryUnload(int& cancel, int) {
+    if (gCanvasOpened && !gProjectSaved) {
+        const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
+                                  platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
+        if (answer == platform::vbCancel) {
+            cancel = 1;
+            gProjectSaved = false;
+            return;
+        }
+        if (answer == platform::vbYes && !SaveTemplateAs()) {
+            cancel = 1;
+            return;
+        }
+        gSkipQuitPrompt = true;
+        unloadAllForms();
+        platform::EndProgramAtOnce();
+    }
+    if (gStepGraph) {
+        if (MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo + platform::vbExclamation,
+                   QStringLiteral("Quit Application")) != platform::vbYes) {
+            cancel = 1;
+            return;
+        }
+        gSkipQuitPrompt = true;
+        unloadAllForms();
+        return;  // the close goes on
+    }
+    if (gStepImportShow) {
+        gSkipQuitPrompt = true;
+        endProgram({"frmImportShow", "frmSettings", "frmOptionsNew"}, true);
+    }
+    if (gStepManual) {
+        gSkipQuitPrompt = true;
+        FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
+        unSubClassMenuXP();
+        endProgram({"frmSettings", "frmOptionsNew"}, false);
+    }
+    if (gStepStart) {
+        gSkipQuitPrompt = true;
+        endProgram({"frmSettings", "frmOptionsNew"}, true);
+    }
+    if (gStepAcceptData) {
+        gSkipQuitPrompt = true;
+        endProgram({"frmAcceptData", "frmImportShow", "frmSettings", "frmOptionsNew"}, true);
+    }
+    if (gStepDelimiter) {
+        gSkipQuitPrompt = true;
+        endProgram({"frmDelimeter", "frmSettings", "frmOptionsNew"}, true);
+    }
+    endProgram({"frmSettings", "frmOptionsNew"}, true);
+}
+
+void MDImain::Form_Unload(int&) {
+    // The main window is gone: so is the program.
+    QCoreApplication::quit();
+}
+
+void MDImain::mnuFileExit_Click() {
+    if (gCanvasOpened && !gProjectSaved) {
+        const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
+                                  platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
+        if (answer == platform::vbCancel) {
+            gProjectSaved = false;
+            return;
+        }
+        if (answer == platform::vbYes && !SaveTemplateAs()) return;
+        gProjectSaved = true;
+        gSkipQuitPrompt = true;
+        for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
+            FormRegistry::Instance().Unload(QString::fromLatin1(name));
+        FormRegistry::Instance().Unload(this);
+        platform::SystemClipboard().Clear();
+        platform::EndProgramAtOnce();
+    }
+    if (MsgBox(QStringLiteral("Do you want to quit."), platform::vbYesNo + platform::vbInformation,
+               QStringLiteral("Exit Message")) == platform::vbYes) {
+        platform::SystemClipboard().Clear();
+        platform::EndProgramAtOnce();
+    }
+}
+
+void MDImain::DisableResBtn(QWidget& window) {
+    window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    window.setFixedSize(window.size());
+    if (window.isMaximized()) window.showNormal();
+}
+
+void MDImain::DisableXbutton(QWidget& window) { window.setWindowFlag(Qt::WindowCloseButtonHint, false); }
+
+QString MDImain::ExtractFilePath(const QString& text) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    return colon < 0 ? text : text.mid(colon + 1);
+}
 
 }  // namespace shell

@@ -2,6 +2,9 @@
 
 namespace shell {
 
-frmSettings::frmSettings() { SetCaption(QStringLiteral("Settings")); }
+frmSettings::frmSettings() {
+    setObjectName(QStringLiteral("frmSettings"));
+    SetCaption(QStringLiteral("Settings"));
+}
 
 }  // namespace shell

@@ -15,8 +15,21 @@ Form* FormRegistry::find(std::type_index type) const {
     return nullptr;
 }
 
-void FormRegistry::load(std::type_index type, std::unique_ptr<Form> owned, bool show) {
+void FormRegistry::RegisterFactory(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+Form* FormRegistry::LoadByName(const QString& name, bool show) {
+    if (Form* f = Find(name)) return f;
+    const auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    std::unique_ptr<Form> owned = it->second();
     Form* form = owned.get();
+    load(std::move(owned), show);
+    return form;
+}
+
+void FormRegistry::load(std::unique_ptr<Form> owned, bool show) {
+    Form* form = owned.get();
+    const std::type_index type = typeid(*form);
     if (form->IsMdiChild() && mdiClient_) {
         form->setParent(mdiClient_);
     } else if (!form->IsMdiChild()) {
@@ -52,6 +65,17 @@ bool FormRegistry::Unload(Form* form, int mode) {
         break;
     }
     return true;
+}
+
+Form* FormRegistry::Find(const QString& name) const {
+    for (const auto& e : entries_)
+        if (e.form->objectName() == name) return e.form.get();
+    return nullptr;
+}
+
+bool FormRegistry::Unload(const QString& name, int mode) {
+    Form* f = Find(name);
+    return f ? Unload(f, mode) : true;
 }
 
 std::vector<Form*> FormRegistry::Loaded() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/forms/Form.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -24,7 +26,7 @@ public:
         if (Form* f = find(typeid(T))) return static_cast<T&>(*f);
         auto owned = std::make_unique<T>();
         T& form = *owned;
-        load(typeid(T), std::move(owned), show);
+        load(std::move(owned), show);
         return form;
     }
 
@@ -42,6 +44,18 @@ public:
     }
     bool Unload(Form* form, int mode = vbFormCode);
 
+    // Windows that code of another subsystem loads by name register how
+    // they are made; LoadByName then loads them like Load<T>() does.
+    using Factory = std::function<std::unique_ptr<Form>()>;
+    void RegisterFactory(const QString& name, Factory factory);
+    // The window (loaded first when it is not); null for an unknown name.
+    Form* LoadByName(const QString& name, bool show = true);
+
+    // A loaded window by its name (the class name the window gives itself),
+    // for code that reaches a window of another subsystem by name.
+    Form* Find(const QString& name) const;
+    bool Unload(const QString& name, int mode = vbFormCode);
+
     // The loaded windows, oldest first.
     std::vector<Form*> Loaded() const;
 
@@ -54,10 +68,11 @@ private:
         std::unique_ptr<Form> form;
     };
     Form* find(std::type_index type) const;
-    void load(std::type_index type, std::unique_ptr<Form> form, bool show);
+    void load(std::unique_ptr<Form> form, bool show);
     void detachDescendants(Form* form);
 
     std::vector<Entry> entries_;
+    std::map<QString, Factory> factories_;
     QWidget* mdiClient_ = nullptr;
 };
 

@@ -1,0 +1,48 @@
+#include "shell/MenuLists.h"
+
+#include "platform/forms/FormRegistry.h"
+#include "shell/MDImain.h"
+
+namespace shell::menulists {
+
+const MenuList SourceCommands{{}, {"mnuFileOpen", "mnuFileRecent"}, {}};
+const MenuList OlderStartLoad{{"mnuFileOpen", "mnuFileRecent"}, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}, {}};
+const MenuList DesignerLoad{{}, {"mnuFileRecent", "mnuFileSaveAs", "mnuFilePrint"}, {}};
+const MenuList DesignerClose{{"mnuFileOpen", "mnuFileRecent"}, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}, {}};
+const MenuList DesignerOk{{"mnuFileSave", "mnuFileNew", "mnuFileExport", "mnuEdit", "mnuView", "mnuFilePrev",
+                           "mnuFilePrint", "mnuFileImport"},
+                          {},
+                          {}};
+const MenuList CanvasLoad{{"mnuFileOpen", "mnuFileRecent"}, {}, {"mnuViewHori", "mnuViewPane", "mnuViewProp", "mnuViewTool"}};
+const MenuList CanvasNew{{},
+                         {"mnuView", "mnuEdit", "mnuFileNew", "mnuFileExport", "mnuFileImport", "mnuFileOpen",
+                          "mnuFilePrev"},
+                         {}};
+const MenuList PreviewLoad{{},
+                           {"mnuEdit", "mnuView", "mnuFileExit", "mnuFileOpen", "mnuFileRecent", "mnuFileSave",
+                            "mnuFileSaveAs", "mnuFilePrev", "mnuFileImport", "mnuFileExport", "mnuFileNew"},
+                           {}};
+const MenuList PreviewRestore{{"mnuView", "mnuEdit", "mnuFileNew", "mnuFileExport", "mnuFileImport", "mnuFileOpen",
+                               "mnuFileRecent", "mnuFilePrev", "mnuFileExit", "mnuFileSave"},
+                              {},
+                              {}};
+const MenuList AfterSave{{"mnuFileSaveAs"}, {"mnuFileSave"}, {}};
+const MenuList ProjectMenus{{},
+                            {"mnuFileImport", "mnuFileSave", "mnuFileSaveAs", "mnuFileExport", "mnuFilePrev",
+                             "mnuFilePrint", "mnuEdit", "mnuView", "mnuPopup"},
+                            {}};
+
+}  // namespace shell::menulists
+
+namespace shell {
+
+void ApplyMenuList(const MenuList& list) {
+    MDImain& main = platform::Load<MDImain>(false);
+    for (const char* name : list.on) main.Item(name)->setEnabled(true);
+    for (const char* name : list.off) main.Item(name)->setEnabled(false);
+    for (const char* name : list.checked) main.Item(name)->setChecked(true);
+}
+
+void DisableProjectMenus() { ApplyMenuList(menulists::ProjectMenus); }
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// The steps shared by every way of opening a template in the running
+// program (the command line, File > Open Recent, the start screen's bar).
+namespace shell {
+
+// Clears the store and reads the template into it; a template that cannot
+// be read is reported ("Error occured in opening File ...") and gives false.
+bool ReadProjectTemplate(const QString& path);
+
+// Prepares the column chooser (loaded hidden, its lists cleared), marks the
+// project as being opened and replays the template.
+void ReplayTemplate();
+
+}  // namespace shell

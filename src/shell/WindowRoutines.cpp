@@ -1,0 +1,153 @@
+#include "shell/WindowRoutines.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "platform/geometry/Units.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/process/ProcessService.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/MenuLists.h"
+#include "shell/Settings.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace shell {
+
+using platform::units::PixelsToTwips;
+
+namespace {
+
+int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// Width and height of the parent in twips: the screen when there is none.
+QSizeF parentSize(QWidget* parent) {
+    if (parent) return {double(PixelsToTwips(parent->width())), double(PixelsToTwips(parent->height()))};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    return {double(PixelsToTwips(size.width())), double(PixelsToTwips(size.height()))};
+}
+
+}  // namespace
+
+Placement CentredPlacement(double parentWidth, double parentHeight, double width, double height) {
+    const int pw = roundHalfEven(parentWidth), ph = roundHalfEven(parentHeight);
+    const int fw = roundHalfEven(width), fh = roundHalfEven(height);
+    return {pw / 2 - fw / 2, 0.85 * (ph / 2) - fh / 2};
+}
+
+void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
+    WaitCursor wait;
+    const QSizeF size = parentSize(parent);
+    const Placement at = CentredPlacement(size.width(), size.height(), window.Width(), window.Height());
+    int left = at.left;
+    int top = static_cast<int>(at.top);
+    if (!window.IsMdiChild() && parent) {
+        // A top-level window is placed in screen coordinates.
+        const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
+        left += PixelsToTwips(origin.x());
+        top += PixelsToTwips(origin.y());
+    }
+    window.Move(left, top);
+    if (std::abs(modal) % 2 == 1) window.setWindowModality(Qt::ApplicationModal);
+    window.Show();
+}
+
+void ShowWindowCentered(const QString& name) {
+    if (platform::Form* form = platform::FormRegistry::Instance().LoadByName(name))
+        ShowCentered(*form, &platform::Load<MDImain>(false));
+}
+
+void CenterPicture(QWidget& picture, QWidget* parent) {
+    WaitCursor wait;
+    const QSizeF size = parentSize(parent);
+    const double left = (size.width() - PixelsToTwips(picture.width())) / 2;
+    const double top = (size.height() - PixelsToTwips(picture.height())) / 2;
+    picture.move(platform::units::TwipsToPixels(left), platform::units::TwipsToPixels(top));
+    picture.setVisible(true);
+}
+
+QString GetTipText(const QString& code) {
+    static const char* const tips[] = {
+        "Move and Press Done to Paste anywhere",
+        "Click to Create New Graph",
+        "Click to Open An Existing Project",
+        "Click to See the Print Preview",
+        "Click to Save Settings of the Project",
+        "Click to Close and return to Options",
+        "Click to Clear your work on the canvas",
+        "Choose Color or Thickness for Drawing",
+        "Click on the Color Pan to Choose Color",
+        "Click and Select Eraser type to erase",
+        "Type your text, choose style and press OK to insert text",
+        "Set the Size of your Canvas",
+        "Set Custom Size for your Canvas",
+        "Drag Mouse to Select an area",
+        "Click to Generate HTML Report of your Data",
+    };
+    for (int i = 0; i < 15; ++i)
+        if (code == QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))) return QString::fromLatin1(tips[i]);
+    return QString();
+}
+
+void ShowImportProgress() {
+    frmProgress& progress = platform::Load<frmProgress>();
+    progress.Show();
+    progress.SetText(QStringLiteral("Importing Settings Please Wait....."));
+}
+
+void ShowPleaseWait() {
+    frmProgress& progress = platform::Load<frmProgress>();
+    ShowCentered(progress, &platform::Load<MDImain>(false));
+    progress.Show();
+    progress.SetText(QStringLiteral("                 Please Wait....   "));
+}
+
+QString UserGuidePath() { return platform::ProgramFolder() + QStringLiteral("/docs/Zentrova2.0 UserGuide.pdf"); }
+
+void OpenUserGuide() {
+    platform::Load<frmOptionsNew>(false);  // the owner of the viewer's window
+    platform::Processes().OpenDocument(UserGuidePath());
+}
+
+void HideStartButtons() {
+    frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
+    for (QWidget* w : start.StartButtonWidgets()) w->hide();
+}
+
+void ShowStartButtons() {
+    frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
+    for (QWidget* w : start.StartButtonWidgets()) w->show();
+    for (QWidget* w : start.SelectedButtonImages()) w->hide();
+}
+
+void ReturnToStartScreen() {
+    ShowStartButtons();
+    MDImain& main = platform::Load<MDImain>(false);
+    main.SetWindowState(platform::vbNormal);
+    main.Hide();
+    frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
+    main.SetHeight(start.Height() - 300);
+    main.SetWidth(start.Width() - 300);
+    gStepStart = true;
+    start.ShowSourcePanel();
+    start.Show();
+    ClearSettings();
+    DisableProjectMenus();
+}
+
+void CallWindowCommand(const QString& window, const char* command) {
+    if (QObject* form = platform::FormRegistry::Instance().Find(window))
+        QMetaObject::invokeMethod(form, command, Qt::DirectConnection);
+}
+
+}  // namespace shell

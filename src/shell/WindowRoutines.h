@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+namespace platform {
+class Form;
+}
+
+// Small routines many windows share: placement, the please-wait window,
+// tip texts, the user guide, the start screen's buttons and the road back
+// to the start screen.
+namespace shell {
+
+// Places the window a little above the middle of the parent (the screen
+// when none is given) and shows it; modal when the modal number is odd.
+void ShowCentered(platform::Form& window, QWidget* parent = nullptr, int modal = 0);
+// Loads a window by name and shows it centred over the main window.
+void ShowWindowCentered(const QString& name);
+// The placement arithmetic of ShowCentered, in twips.
+struct Placement {
+    int left;
+    double top;
+};
+Placement CentredPlacement(double parentWidth, double parentHeight, double width, double height);
+
+// Centres a picture box over the parent (the screen by default) and shows it.
+void CenterPicture(QWidget& picture, QWidget* parent = nullptr);
+
+// The fixed hint texts "01" to "15"; any other code gives empty text.
+QString GetTipText(const QString& code);
+
+void ShowImportProgress();
+void ShowPleaseWait();
+void OpenUserGuide();
+QString UserGuidePath();
+
+void HideStartButtons();
+void ShowStartButtons();
+
+// Back to the start screen: the main window hidden, the store cleared, the
+// project menus disabled. Callers unload their own step windows first.
+void ReturnToStartScreen();
+
+// Runs a public command of a loaded window of another subsystem by name
+// (the canvas's NewVoz, say); nothing when the window is not loaded.
+void CallWindowCommand(const QString& window, const char* command);
+
+}  // namespace shell
