@@ -10,6 +10,7 @@
 #include "shell/ProjectOpening.h"
 #include "shell/Settings.h"
 #include "shell/TemplateFile.h"
+#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ void MDImain::Form_Load() {
     FormRegistry::Instance().SetMdiClient(client);
     SetWindowState(platform::vbNormal);
     LoadRecentMenu();
+    SetStartThemeColors();
     SubClassMenuXP();
     UnInitialize();
 }

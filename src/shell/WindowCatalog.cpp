@@ -1,6 +1,7 @@
 #include "shell/WindowCatalog.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "shell/frmAgent.h"
 #include "shell/frmProgress.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ void add(const char* name) {
 
 void RegisterProgramWindows() {
     add<frmProgress>("frmProgress");
+    add<frmAgent>("frmAgent");
 }
 
 }  // namespace shell

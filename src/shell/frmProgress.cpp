@@ -2,7 +2,9 @@
 
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
+#include "platform/drawing/Colors.h"
 #include "shell/MDImain.h"
+#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
 
 namespace shell {
@@ -31,7 +33,15 @@ void frmProgress::setFrameless() {
     setStyleSheet(QStringLiteral("shell--frmProgress { border: 1px solid #8c8c8c; }"));
 }
 
-void frmProgress::Form_Load() { ShowCentered(*this, &platform::Load<MDImain>(false)); }
+void frmProgress::Form_Load() {
+    ShowCentered(*this, &platform::Load<MDImain>(false));
+    ApplyThemeProgress();
+}
+
+void frmProgress::ApplyThemeProgress() {
+    platform::SetBackColor(this, gThemePanelColor);
+    platform::SetForeColor(lblProg, gThemeTextColor);
+}
 
 void frmProgress::SetText(const QString& text) {
     lblProg->setText(text);

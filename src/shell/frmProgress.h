@@ -13,6 +13,7 @@ public:
     frmProgress();
     void Form_Load() override;
     void SetText(const QString& text);
+    void ApplyThemeProgress();
 
 private:
     void setFrameless();

@@ -1,0 +1,33 @@
+#include "platform/drawing/Colors.h"
+#include "shell/Theme.h"
+#include "shell/frmAgent.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Theme, ColourBytesWhateverTheSign) {
+    EXPECT_EQ(RedOf(0xF1CA54), 84);
+    EXPECT_EQ(GreenOf(0xF1CA54), 202);
+    EXPECT_EQ(BlueOf(0xF1CA54), 241);
+    EXPECT_EQ(RedOf(-1), 255);
+    EXPECT_EQ(GreenOf(-1), 255);
+    EXPECT_EQ(BlueOf(static_cast<int32_t>(0x80FF0000u)), 255);
+    EXPECT_EQ(ToQColor(0xEFEEEE), QColor(0xEE, 0xEE, 0xEF));
+}
+
+TEST(Theme, StartValues) {
+    shell::SetStartThemeColors();
+    EXPECT_EQ(shell::gThemeBackColor, 0x3F3F3F);
+    EXPECT_EQ(shell::gExplorerBarColor1, 0xEFEEEE);
+    EXPECT_EQ(shell::gExplorerBarColor4, 0);
+    EXPECT_TRUE(shell::gExplorerBarFlag);
+    EXPECT_EQ(shell::gThemeTextColor, 0xFFFFFF);
+}
+
+TEST(HelpCharacter, WindowsFolderEndsInOneBackslash) {
+    EXPECT_EQ(shell::WithTrailingBackslash("C:\\WINDOWS"), QStringLiteral("C:\\WINDOWS\\"));
+    EXPECT_EQ(shell::WithTrailingBackslash("C:\\WINDOWS\\"), QStringLiteral("C:\\WINDOWS\\"));
+    EXPECT_EQ(shell::WithTrailingBackslash(""), QString());
+    EXPECT_TRUE(shell::frmAgent::GetWindowsDir().endsWith('\\'));
+}
