@@ -16,17 +16,14 @@ void DrawMark(QPainter& p, const QRectF& b) {
     p.setBrush(tile);
     const double radius = b.width() * 0.2;
     p.drawRoundedRect(b, radius, radius);
-    QPainterPath inside;
+    QPainterPath inside, gloss;
     inside.addRoundedRect(b.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    gloss.addRect(QRectF(b.topLeft(), QPointF(b.right(), b.center().y())));
     p.save();
     p.setClipPath(inside);
-    QLinearGradient gloss(0, b.top(), 0, b.center().y());
-    gloss.setColorAt(0, QColor(255, 255, 255, 70));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawRect(QRectF(b.topLeft(), QPointF(b.right(), b.center().y())));
+    PaintGloss(p, gloss, 70);
     p.restore();
+    p.setPen(Qt::NoPen);
 
     const QRectF plot = b.adjusted(b.width() * 0.18, b.height() * 0.2, -b.width() * 0.16, -b.height() * 0.18);
     p.setBrush(QColor(255, 255, 255, 235));

@@ -6,45 +6,47 @@ namespace skins {
 
 namespace {
 
-// The rounded face of a rectangular button, with its gradient, rim and gloss.
-void PaintTileFace(QPainter& p, const QSize& size, const Face& f, Look look, double radius) {
-    const QRectF face = QRectF(0, 0, size.width(), size.height()).adjusted(1.0, 1.0, -1.0, -1.5);
+// Paints a button face of any outline: a soft shadow beneath it (none when
+// pressed), a light halo when hovered, its gradient and rim; inside it, the
+// gloss region lit from above, or, pressed, a shadow falling from the top rim.
+void PaintFace(QPainter& p, const QPainterPath& outline, const QPainterPath& gloss, int glossAlpha, const Face& f,
+               Look look) {
     p.setPen(Qt::NoPen);
     if (look != Look::Pressed) {
         p.setBrush(QColor(0, 0, 0, 110));
-        p.drawRoundedRect(face.translated(0, 1.0), radius, radius);
+        p.drawPath(outline.translated(0, 1.0));
     }
-    QLinearGradient body(0, face.top(), 0, face.bottom());
+    if (look == Look::Hover) p.strokePath(outline, QPen(QColor(255, 255, 255, 45), 3.2));
+    const QRectF bounds = outline.boundingRect();
+    QLinearGradient body(0, bounds.top(), 0, bounds.bottom());
     body.setColorAt(0, f.top);
     body.setColorAt(1, f.bottom);
     p.setBrush(body);
     p.setPen(QPen(f.rim, 1.0));
-    p.drawRoundedRect(face, radius, radius);
+    p.drawPath(outline);
 
-    QPainterPath inside;
-    inside.addRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
     p.save();
-    p.setClipPath(inside);
-    p.setBrush(Qt::NoBrush);
-    if (look == Look::Pressed) {
-        p.setPen(QPen(QColor(0, 0, 0, 120), 3.0));
-        p.drawRoundedRect(face.adjusted(-1, 0.5, 1, 3), radius, radius);
-    } else if (look != Look::Disabled) {
+    p.setClipPath(outline);
+    if (look == Look::Pressed) p.strokePath(outline.translated(0, 1.5), QPen(QColor(0, 0, 0, 120), 3.0));
+    else if (look != Look::Disabled) PaintGloss(p, gloss, glossAlpha);
+    p.restore();
+}
+
+// The rounded face of a rectangular button, with a highlight along its top edge.
+void PaintTileFace(QPainter& p, const QSize& size, const Face& f, Look look, double radius) {
+    const QRectF face = QRectF(0, 0, size.width(), size.height()).adjusted(1.0, 1.0, -1.0, -1.5);
+    QPainterPath outline, gloss;
+    outline.addRoundedRect(face, radius, radius);
+    gloss.addRect(QRectF(face.topLeft(), QPointF(face.right(), face.center().y())));
+    PaintFace(p, outline, gloss, 40, f, look);
+    if (look == Look::Rest || look == Look::Hover) {
         p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
         p.drawLine(QPointF(face.left() + radius, face.top() + 1.0), QPointF(face.right() - radius, face.top() + 1.0));
-        QLinearGradient gloss(0, face.top(), 0, face.center().y());
-        gloss.setColorAt(0, QColor(255, 255, 255, 40));
-        gloss.setColorAt(1, QColor(255, 255, 255, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawRect(QRectF(face.topLeft(), QPointF(face.right(), face.center().y())));
     }
-    p.restore();
 }
 
 }  // namespace
 
-// A round, softly shaded button on the panel colour.
 QImage RoundButton(const QColor& tone, Look look, const Glyph& glyph) {
     const int size = 32;
     QImage image = Blank(size, size, kPanel);
@@ -53,41 +55,10 @@ QImage RoundButton(const QColor& tone, Look look, const Glyph& glyph) {
     const Face f = FaceFor(tone, look);
     const QPointF c(size / 2.0, size / 2.0);
     const double r = size / 2.0 - 1.8;
-
-    p.setPen(Qt::NoPen);
-    if (look != Look::Pressed) {
-        p.setBrush(QColor(0, 0, 0, 110));
-        p.drawEllipse(c + QPointF(0, 1.0), r + 0.6, r + 0.6);
-    }
-    if (look == Look::Hover) {
-        p.setBrush(QColor(255, 255, 255, 45));
-        p.drawEllipse(c, r + 1.6, r + 1.6);
-    }
-    QLinearGradient body(0, c.y() - r, 0, c.y() + r);
-    body.setColorAt(0, f.top);
-    body.setColorAt(1, f.bottom);
-    p.setBrush(body);
-    p.setPen(QPen(f.rim, 1.0));
-    p.drawEllipse(c, r, r);
-
-    QPainterPath disc;
-    disc.addEllipse(c, r - 0.5, r - 0.5);
-    p.save();
-    p.setClipPath(disc);
-    if (look == Look::Pressed) {
-        // Inset: a shadow falls from the top rim.
-        p.setPen(QPen(QColor(0, 0, 0, 120), 3.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c + QPointF(0, 1.5), r + 0.5, r + 0.5);
-    } else if (look != Look::Disabled) {
-        QLinearGradient gloss(0, c.y() - r, 0, c.y());
-        gloss.setColorAt(0, QColor(255, 255, 255, 80));
-        gloss.setColorAt(1, QColor(255, 255, 255, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(gloss);
-        p.drawEllipse(QRectF(c.x() - r * 0.8, c.y() - r * 0.96, r * 1.6, r * 1.05));
-    }
-    p.restore();
+    QPainterPath outline, gloss;
+    outline.addEllipse(c, r, r);
+    gloss.addEllipse(QRectF(c.x() - r * 0.8, c.y() - r * 0.96, r * 1.6, r * 1.05));
+    PaintFace(p, outline, gloss, 80, f, look);
 
     const double side = size * 0.56;
     QRectF box(c.x() - side / 2, c.y() - side / 2, side, side);
@@ -108,7 +79,6 @@ QImage TileButton(const TileLayout& layout, const QColor& tone, Look look, const
     return image;
 }
 
-// A data-source tile: a dark card with a coloured icon and its name.
 QImage SourceTile(Look look, const Icon& icon, const QString& name) {
     const QSize size(81, 77);
     QImage image = Blank(size.width(), size.height(), kPanel);
@@ -130,8 +100,6 @@ QImage SourceTile(Look look, const Icon& icon, const QString& name) {
     return image;
 }
 
-// One button of the start screen's top bar on the black strip: line art at
-// rest, a lit rounded face when highlighted.
 QImage TopButton(bool highlighted, const QColor& tone, const Glyph& glyph, const QString& caption) {
     const QSize size(54, 52);
     QImage image = Blank(size.width(), size.height(), kStrip);

@@ -1,6 +1,7 @@
 #include "skins/Paint.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,14 @@ void Caption(QPainter& p, const QRectF& box, const QString& text, const QColor& 
     p.setFont(FittedFont(text, pixels, box.width()));
     p.setPen(colour);
     p.drawText(box, Qt::AlignCenter, text);
+}
+
+void PaintGloss(QPainter& p, const QPainterPath& region, int alpha) {
+    const QRectF area = region.boundingRect();
+    QLinearGradient light(0, area.top(), 0, area.bottom());
+    light.setColorAt(0, QColor(255, 255, 255, alpha));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillPath(region, light);
 }
 
 QImage Blank(int width, int height, const QColor& background) {

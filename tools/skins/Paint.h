@@ -58,6 +58,9 @@ QFont FittedFont(const QString& text, double pixels, double width, bool bold = t
 // Bold text centred in a box, shrunk to fit its width.
 void Caption(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, double pixels);
 
+// Lights a region from above: white of the given alpha at its top, fading out at its bottom.
+void PaintGloss(QPainter& p, const QPainterPath& region, int alpha);
+
 QImage Blank(int width, int height, const QColor& background);
 void Smooth(QPainter& p);
 

@@ -72,6 +72,37 @@ void DrawPencil(QPainter& p, const QPointF& tip, double length, double width) {
     p.restore();
 }
 
+// A table on a sheet: paper, a coloured header row, an optionally shaded
+// first column, rules and a border, with a soft shadow.
+struct RuledSheet {
+    int columns, rows;
+    QColor paper, header, rule, border;
+    QColor firstColumn;  // invalid: not shaded
+};
+
+void DrawRuledSheet(QPainter& p, const QRectF& sheet, const RuledSheet& s) {
+    const double cw = sheet.width() / s.columns, ch = sheet.height() / s.rows;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(sheet.translated(1.2, 1.5), 2, 2);
+    p.setBrush(s.paper);
+    p.drawRoundedRect(sheet, 2, 2);
+    p.setBrush(s.header);
+    p.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), ch));
+    if (s.firstColumn.isValid()) {
+        p.setBrush(s.firstColumn);
+        p.drawRect(QRectF(sheet.left(), sheet.top() + ch, cw, sheet.height() - ch));
+    }
+    p.setPen(QPen(s.rule, 1.0));
+    for (int i = 1; i < s.columns; ++i)
+        p.drawLine(QPointF(sheet.left() + i * cw, sheet.top() + ch), QPointF(sheet.left() + i * cw, sheet.bottom()));
+    for (int i = 2; i < s.rows; ++i)
+        p.drawLine(QPointF(sheet.left(), sheet.top() + i * ch), QPointF(sheet.right(), sheet.top() + i * ch));
+    p.setPen(QPen(s.border, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(sheet, 2, 2);
+}
+
 }  // namespace
 
 void DrawServer(QPainter& p, const QRectF& b) {
@@ -106,28 +137,14 @@ void DrawDatabaseFile(QPainter& p, const QRectF& b) {
 
 void DrawSpreadsheet(QPainter& p, const QRectF& b) {
     const QRectF sheet = Part(b, 0.08, 0.04, 0.92, 0.96);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(sheet.translated(1.2, 1.5), 2, 2);
-    p.setBrush(QColor(0xF4, 0xF7, 0xF4));
-    p.drawRoundedRect(sheet, 2, 2);
-    const int cols = 4, rows = 5;
-    const double cw = sheet.width() / cols, ch = sheet.height() / rows;
     const QColor green(0x2E, 0x9D, 0x57);
-    p.setBrush(green);
-    p.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), ch));
-    p.setBrush(QColor(0xCF, 0xEB, 0xD8));
-    p.drawRect(QRectF(sheet.left(), sheet.top() + ch, cw, sheet.height() - ch));
-    p.setPen(QPen(QColor(0x8F, 0xB9, 0x9C), 1.0));
-    for (int i = 1; i < cols; ++i)
-        p.drawLine(QPointF(sheet.left() + i * cw, sheet.top() + ch), QPointF(sheet.left() + i * cw, sheet.bottom()));
-    for (int i = 2; i < rows; ++i)
-        p.drawLine(QPointF(sheet.left(), sheet.top() + i * ch), QPointF(sheet.right(), sheet.top() + i * ch));
-    p.setPen(QPen(green.darker(140), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(sheet, 2, 2);
+    const RuledSheet ruled{4, 5, QColor(0xF4, 0xF7, 0xF4), green, QColor(0x8F, 0xB9, 0x9C), green.darker(140),
+                           QColor(0xCF, 0xEB, 0xD8)};
+    DrawRuledSheet(p, sheet, ruled);
+    // white column dividers in the header row
+    const double cw = sheet.width() / ruled.columns, ch = sheet.height() / ruled.rows;
     p.setPen(QPen(Qt::white, 1.0));
-    for (int i = 1; i < cols; ++i)
+    for (int i = 1; i < ruled.columns; ++i)
         p.drawLine(QPointF(sheet.left() + i * cw, sheet.top() + 2), QPointF(sheet.left() + i * cw, sheet.top() + ch - 2));
 }
 
@@ -159,23 +176,9 @@ void DrawDelimitedFile(QPainter& p, const QRectF& b) {
 
 void DrawHandGrid(QPainter& p, const QRectF& b) {
     const QRectF sheet = Part(b, 0.04, 0.04, 0.8, 0.86);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(sheet.translated(1.2, 1.5), 2, 2);
-    p.setBrush(QColor(0xF4, 0xF6, 0xF9));
-    p.drawRoundedRect(sheet, 2, 2);
-    const int cols = 3, rows = 4;
-    const double cw = sheet.width() / cols, ch = sheet.height() / rows;
-    p.setBrush(kBlue);
-    p.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), ch));
-    p.setPen(QPen(QColor(0x9C, 0xB4, 0xCC), 1.0));
-    for (int i = 1; i < cols; ++i)
-        p.drawLine(QPointF(sheet.left() + i * cw, sheet.top() + ch), QPointF(sheet.left() + i * cw, sheet.bottom()));
-    for (int i = 2; i < rows; ++i)
-        p.drawLine(QPointF(sheet.left(), sheet.top() + i * ch), QPointF(sheet.right(), sheet.top() + i * ch));
-    p.setPen(QPen(kBlue.darker(150), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(sheet, 2, 2);
+    const RuledSheet ruled{3, 4, QColor(0xF4, 0xF6, 0xF9), kBlue, QColor(0x9C, 0xB4, 0xCC), kBlue.darker(150), {}};
+    DrawRuledSheet(p, sheet, ruled);
+    const double cw = sheet.width() / ruled.columns, ch = sheet.height() / ruled.rows;
     // a hand-typed figure in the first cell
     p.setPen(QPen(QColor(0x44, 0x4C, 0x56), 2.0, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(sheet.left() + 3, sheet.top() + ch * 1.5), QPointF(sheet.left() + cw - 3, sheet.top() + ch * 1.5));
