@@ -60,7 +60,7 @@ void CBalloonToolTip::CreateToolTip(QWidget* tool) {
     if (foreColor_ != 0) window_->SetForeColor(ColorFromValue(foreColor_));
     if (backColor_ != 0) window_->SetBackColor(ColorFromValue(backColor_));
     // The tip goes with its tool.
-    QObject::connect(tool, &QObject::destroyed, window_, &QObject::deleteLater);
+    QObject::connect(tool, &QObject::destroyed, window_, [window = window_.data()] { delete window; });
 
     trigger_ = new BalloonTipTrigger(*tool, popupOnDemand_, delayTime_, visibleTime_);
     trigger_->ShowTip = [this] {
