@@ -300,3 +300,24 @@ TEST(ExplorerBarControl, PaintsInTheGivenColoursOnceSystemColoursAreOff) {
     EXPECT_EQ(control.BackgroundTop(), QColor(0x33, 0x33, 0x33));
     EXPECT_EQ(control.BackgroundBottom(), QColor(0x30, 0x20, 0x10));
 }
+
+TEST(ExplorerBarControl, AnimatesOnViewAndLandsAtOnceWhenAnimationStops) {
+    Host host;
+    host.control->SetAnimated(true);
+    auto* panel = new QWidget(&host.window);
+    panel->resize(100, 150);
+    ExplorerBar* bar = host.bars().Add("Font", "Fonts ");
+    bar->Items().Add("Font")->SetControl(panel);
+    ExplorerBar* next = host.bars().Add("Size", "Chart Size");
+    QApplication::processEvents();
+    const int openTop = host.control->HeaderRect(*next).top();
+
+    bar->SetState(kBarCollapsed);
+    EXPECT_EQ(bar->State(), kBarCollapsed) << "the state changes at once";
+    EXPECT_EQ(host.control->HeaderRect(*next).top(), openTop) << "the bar closes over time";
+    EXPECT_TRUE(panel->isVisible());
+
+    host.control->SetAnimated(false);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(host.control->HeaderRect(*next).top(), host.control->HeaderRect(*bar).bottom() + 1 + ExplorerBarMetrics{}.spacing);
+}
