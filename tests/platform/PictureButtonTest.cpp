@@ -1,0 +1,155 @@
+#include "platform/widgets/HoverImagePair.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/PictureButton.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QPixmap Filled(QColor colour, QSize size = {40, 30}) {
+    QPixmap picture(size);
+    picture.fill(colour);
+    return picture;
+}
+
+QRgb Colour(const QPixmap& picture) { return picture.toImage().pixel(0, 0); }
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF at(3, 3);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendEnter(QWidget* widget) {
+    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+TEST(PictureButton, ShowsThePictureOfItsState) {
+    QWidget window;
+    auto* button = new PictureButton(&window);
+    button->resize(60, 50);
+    window.show();
+    button->SetPicture(Filled(Qt::red));
+    button->SetDownPicture(Filled(Qt::blue));
+
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::red).rgb());
+    button->setDown(true);
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::blue).rgb());
+    button->setDown(false);
+
+    // Switched off without a disabled picture: a faded grey resting picture.
+    button->SetEnabled(false);
+    const QColor greyed = QColor::fromRgba(Colour(button->ShownPicture()));
+    EXPECT_EQ(greyed.red(), greyed.green());
+    EXPECT_LT(greyed.alpha(), 255);
+    button->SetDisabledPicture(Filled(Qt::gray));
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::gray).rgb());
+    button->SetEnabled(true);
+
+    SendEnter(button);
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::red).rgb()) << "no hover picture: the resting one, lit";
+    button->SetHoverPicture(Filled(Qt::green));
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::green).rgb());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::red).rgb());
+    EXPECT_EQ(button->grab().size(), QSize(60, 50));  // paints in every state without trouble
+}
+
+TEST(PictureButton, RunsItsHandlersAndNoClickWhileDisabled) {
+    QWidget window;
+    auto* button = new PictureButton(&window);
+    button->resize(40, 40);
+    window.show();
+    int clicks = 0, downs = 0, moves = 0;
+    button->Click = [&] { ++clicks; };
+    button->MouseDown = [&](const QMouseEvent&) { ++downs; };
+    button->MouseMove = [&](const QMouseEvent&) { ++moves; };
+
+    SendMouse(button, QEvent::MouseMove, Qt::NoButton);
+    SendMouse(button, QEvent::MouseButtonPress);
+    SendMouse(button, QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(moves, 1);
+
+    button->SetEnabled(false);
+    button->click();
+    EXPECT_EQ(clicks, 1);
+    button->SetEnabled(true);
+    button->click();  // code may press it too
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ImageControl, TakesThePicturesSizeUnlessStretched) {
+    ImageControl image;
+    image.resize(10, 10);
+    image.SetPicture(Filled(Qt::red, {54, 52}));
+    EXPECT_EQ(image.size(), QSize(54, 52));
+
+    ImageControl stretched;
+    stretched.SetStretch(true);
+    stretched.resize(100, 20);
+    stretched.SetPicture(Filled(Qt::red, {54, 52}));
+    EXPECT_EQ(stretched.size(), QSize(100, 20));
+    EXPECT_EQ(stretched.grab().toImage().pixel(99, 19), QColor(Qt::red).rgb());
+}
+
+TEST(HoverImagePair, HighlightsUnderThePointerAndActsOnPress) {
+    QWidget strip;
+    strip.resize(300, 100);
+    HoverImagePair open(&strip);
+    open.SetPictures(Filled(Qt::darkGray), Filled(Qt::white));
+    open.SetGeometry(QRect(10, 10, 54, 52));
+    open.SetToolTip("Open Project");
+    strip.show();
+    int pressed = 0;
+    open.Pressed = [&] { ++pressed; };
+
+    EXPECT_TRUE(open.Normal().isVisible());
+    EXPECT_FALSE(open.Selected().isVisible());
+    EXPECT_EQ(open.Selected().toolTip(), "Open Project");
+
+    SendMouse(&open.Normal(), QEvent::MouseMove, Qt::NoButton);
+    EXPECT_TRUE(open.IsSelected());
+    EXPECT_TRUE(open.Selected().isVisible());
+    EXPECT_FALSE(open.Normal().isVisible());
+    EXPECT_EQ(open.Selected().geometry(), open.Normal().geometry());
+
+    SendMouse(&open.Selected(), QEvent::MouseButtonPress);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(open.IsSelected()) << "the normal picture is back before the action runs";
+    EXPECT_TRUE(open.Normal().isVisible());
+
+    // Leaving the highlighted picture, or the window's own reset, puts the normal one back.
+    open.ShowSelected();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&open.Selected(), &leave);
+    EXPECT_FALSE(open.IsSelected());
+    open.ShowSelected();
+    open.ShowNormal();
+    EXPECT_TRUE(open.Normal().isVisible());
+}
+
+TEST(HoverImagePair, AHiddenPairShowsNothing) {
+    QWidget strip;
+    HoverImagePair help(&strip);
+    strip.show();
+    help.SetVisible(false);
+    help.ShowNormal();
+    help.ShowSelected();
+    EXPECT_FALSE(help.Normal().isVisible());
+    EXPECT_FALSE(help.Selected().isVisible());
+    help.SetVisible(true);
+    EXPECT_TRUE(help.Selected().isVisible());
+}
