@@ -23,13 +23,11 @@ QByteArray ReadWholeFile(const QString& path) {
 
 // FreeXL can open a workbook it cannot read (an encrypted one, some it
 // does not understand) and report success without a handle: say which.
-[[noreturn]] void FailUnreadable(const QString& path, int code) {
+[[noreturn]] void FailUnreadable(const QString& path) {
     const auto stream = ReadCompoundStream(ReadWholeFile(path), kWorkbookStreams);
     if (stream && ReadBiffSheetCells(*stream, QString()).encrypted)
         Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' is encrypted and cannot be read.").arg(path));
-    Fail(kErrGeneralFailure, QStringLiteral("The file '%1' is not in a workbook format that can be read (%2).")
-                                 .arg(path)
-                                 .arg(code));
+    Fail(kErrGeneralFailure, QStringLiteral("The file '%1' is not a workbook that can be read.").arg(path));
 }
 
 FieldValue CellValue(const FreeXL_CellValue& cell) {
@@ -53,7 +51,7 @@ public:
         const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
         if (rc != FREEXL_OK || !handle_) {
             Close();
-            FailUnreadable(path, rc);
+            FailUnreadable(path);
         }
         unsigned int protection = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
