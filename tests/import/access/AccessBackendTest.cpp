@@ -118,6 +118,11 @@ TEST(AccessQuery, ReadsEveryColumnTypeAsAUserReadsIt) {
     EXPECT_EQ(jet3.rows[1],
               (QStringList{"abcdefg", "hijklmnop", "2", "222", "333333333", "444.555", "1974-09-21", "3.5", "True"}));
 
+    // Texts compare and sort without regard to case, as in Jet.
+    const auto anyCase = Query(AccessConnectionText(Mdb("jackcess_testV1997.mdb")),
+                               QStringLiteral("select A from Table1 where A = 'ABCDEFG' or B like 'B'"));
+    EXPECT_EQ(anyCase.rows.size(), 2u);
+
     const auto jet4 = Query(AccessConnectionText(Mdb("ucanaccess_pivot.mdb")),
                             QStringLiteral("select c_cod, c_val, c_dt from t_pivot order by c_cod"));
     ASSERT_EQ(jet4.rows.size(), 4u);

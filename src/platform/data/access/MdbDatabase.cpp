@@ -53,7 +53,8 @@ QString DeclaredType(int type) {
     case MDB_DOUBLE: return QStringLiteral("REAL");
     case MDB_DATETIME: return QStringLiteral("DATETIME");
     case MDB_NUMERIC: return QStringLiteral("NUMERIC");
-    default: return QStringLiteral("TEXT");
+    // Jet compares texts without regard to case; so do these columns.
+    default: return QStringLiteral("TEXT COLLATE NOCASE");
     }
 }
 
@@ -142,11 +143,21 @@ MdbDatabase::~MdbDatabase() {
     if (handle_) mdb_close(handle_);
 }
 
-std::vector<MdbColumnInfo> MdbDatabase::Columns(int catalogIndex) const {
-    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle_->catalog, catalogIndex));
+namespace {
+
+// The table's definition with its columns read.
+TableDefPtr ReadTableDef(MdbHandle* handle, int catalogIndex) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle->catalog, catalogIndex));
     TableDefPtr table(mdb_read_table(entry));
     if (!table || !mdb_read_columns(table.get()))
-        Fail(kErrGeneralFailure, QStringLiteral("The table '%1' cannot be read.").arg(entry->object_name));
+        Fail(kErrGeneralFailure, QStringLiteral("The table '%1' cannot be read.").arg(QString::fromUtf8(entry->object_name)));
+    return table;
+}
+
+}  // namespace
+
+std::vector<MdbColumnInfo> MdbDatabase::Columns(int catalogIndex) const {
+    const TableDefPtr table = ReadTableDef(handle_, catalogIndex);
     std::vector<MdbColumnInfo> columns;
     for (unsigned i = 0; i < table->num_cols; ++i) {
         const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
@@ -162,10 +173,7 @@ const std::vector<MdbRow>& MdbDatabase::Rows(int catalogIndex) {
 }
 
 std::vector<MdbRow> MdbDatabase::ReadRows(int catalogIndex) const {
-    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle_->catalog, catalogIndex));
-    TableDefPtr table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get()))
-        Fail(kErrGeneralFailure, QStringLiteral("The table '%1' cannot be read.").arg(entry->object_name));
+    const TableDefPtr table = ReadTableDef(handle_, catalogIndex);
     mdb_rewind_table(table.get());
     std::vector<MdbField> fields(MDB_MAX_COLS);
     std::vector<MdbRow> rows;

@@ -18,7 +18,7 @@ using MdbRow = std::vector<MdbCell>;
 struct MdbColumnInfo {
     QString name;
     // The type the query engine declares: INTEGER, REAL, CURRENCY, BOOLEAN,
-    // DATETIME, NUMERIC or TEXT.
+    // DATETIME, NUMERIC or TEXT (compared without regard to case).
     QString declaredType;
 };
 
