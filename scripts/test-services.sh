@@ -1,9 +1,128 @@
 #!/usr/bin/env bash
-# Starts the services some tests talk to (a PostgreSQL server on loopback
-# behind ODBC). Tests that need a service skip when it is not running.
+# Starts the services some tests talk to: a PostgreSQL server in a throw-away
+# cluster on a loopback port, reached by the ODBC tests through the
+# PostgreSQL ODBC driver in place of the SQL Server and Oracle servers.
+#
+#   test-services.sh start   create the cluster, start it, fill it (idempotent)
+#   test-services.sh stop    stop it and remove the cluster
+#
+# The tests find the server through the file $ZV_TEST_SERVICES_DIR/postgres.port
+# (default /tmp/zentrova-test-services); they skip when it is missing or the
+# server does not answer. Users, passwords and databases below are the ones
+# tests/import/odbc/PostgresStandIn.h expects.
 set -uo pipefail
+
+state_dir="${ZV_TEST_SERVICES_DIR:-/tmp/zentrova-test-services}"
+port_file="$state_dir/postgres.port"
+cluster="$state_dir/pg"
+log="$state_dir/postgres.log"
+
+pg_bin=""
+for d in $(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r); do
+  if [ -x "$d/initdb" ] && [ -x "$d/pg_ctl" ]; then pg_bin="$d"; break; fi
+done
+
+# The server refuses to run as root: as root, run it as the postgres user.
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u "$owner" -- "$@"
+  else
+    "$@"
+  fi
+}
+owner="postgres"
+if [ "$(id -u)" -eq 0 ] && ! id "$owner" >/dev/null 2>&1; then
+  owner="nobody"
+fi
+
+running() {
+  [ -f "$port_file" ] && [ -n "$pg_bin" ] &&
+    "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$(cat "$port_file")" -t 2
+}
+
+stop() {
+  if [ -n "$pg_bin" ] && [ -f "$cluster/postmaster.pid" ]; then
+    as_owner "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1
+  fi
+  rm -rf "$state_dir"
+}
+
+port_free() {
+  ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+sql() {  # sql <database> <statements>
+  as_owner "$pg_bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$cluster" -p "$port" -U postgres -d "$1" -c "$2" >/dev/null
+}
+
+start() {
+  if running; then
+    echo "test-services: PostgreSQL already up on 127.0.0.1:$(cat "$port_file")"
+    return 0
+  fi
+  if [ -z "$pg_bin" ]; then
+    echo "test-services: PostgreSQL is not installed (scripts/deps.sh installs it); ODBC tests will skip" >&2
+    return 1
+  fi
+  stop
+  mkdir -p "$cluster"
+  chmod 755 "$state_dir"
+  [ "$(id -u)" -eq 0 ] && chown "$owner" "$cluster"
+  chmod 700 "$cluster"
+
+  port=""
+  for p in $(seq 55432 55532); do
+    if port_free "$p"; then port="$p"; break; fi
+  done
+  if [ -z "$port" ]; then
+    echo "test-services: no free loopback port for PostgreSQL" >&2
+    return 1
+  fi
+
+  if ! as_owner "$pg_bin/initdb" -D "$cluster" -U postgres --auth-local=trust \
+       --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$state_dir/initdb.log" 2>&1; then
+    echo "test-services: initdb failed:" >&2; cat "$state_dir/initdb.log" >&2
+    return 1
+  fi
+  touch "$log"; [ "$(id -u)" -eq 0 ] && chown "$owner" "$log"
+  if ! as_owner "$pg_bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 \
+       -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+    echo "test-services: PostgreSQL did not start:" >&2; cat "$log" >&2
+    return 1
+  fi
+
+  # Logins: one ordinary, one whose password needs quoting in a connection text.
+  sql postgres "CREATE ROLE zvtest LOGIN PASSWORD 'zvtest-pw';
+                CREATE ROLE zvquote LOGIN PASSWORD 'p;w={x}= ';" || return 1
+  sql postgres "CREATE DATABASE zvdb OWNER zvtest" || return 1
+  sql postgres "CREATE DATABASE zvempty OWNER zvtest" || return 1
+
+  # The listing views the program's queries name, over the public schema.
+  local views="
+    CREATE VIEW user_tables(table_name) AS
+      SELECT table_name::text FROM information_schema.tables
+      WHERE table_schema = 'public' AND table_type = 'BASE TABLE';
+    CREATE VIEW sysobjects(name, type) AS
+      SELECT table_name::text,
+             CASE table_type WHEN 'BASE TABLE' THEN 'U' ELSE 'V' END
+      FROM information_schema.tables WHERE table_schema = 'public';
+    GRANT SELECT ON user_tables, sysobjects TO PUBLIC;"
+  sql zvdb "SET ROLE zvtest;
+    CREATE TABLE sales(region text, amount numeric(10,2), units integer);
+    INSERT INTO sales VALUES ('North', 120.50, 3), ('  South  ', 80, NULL),
+                             ('East', NULL, 7), (NULL, 15.25, 1);
+    CREATE TABLE \"SysLog\"(entry text);
+    INSERT INTO \"SysLog\" VALUES ('started');
+    $views
+    GRANT SELECT ON sales TO zvquote;" || return 1
+  sql zvempty "SET ROLE zvtest; $views" || return 1
+
+  echo "$port" >"$port_file"
+  echo "test-services: PostgreSQL up on 127.0.0.1:$port (cluster $cluster)"
+}
+
 case "${1:-start}" in
-  start) ;;
-  *) exit 0 ;;
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac
-exit 0

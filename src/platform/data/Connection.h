@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/data/Recordset.h"
+
+#include <QString>
+#include <memory>
+
+namespace platform::data {
+
+class Backend;
+
+enum CursorLocationEnum : long { adUseServer = 2, adUseClient = 3 };
+enum ObjectStateEnum : long { adStateClosed = 0, adStateOpen = 1 };
+enum SchemaEnum : long { adSchemaTables = 20 };
+
+// A connection to one data source, named by a connection text (see
+// ProviderTexts.h). Credentials travel inside the text. Every failure is a
+// VbError (DataErrors.h).
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+
+    QString ConnectionString() const { return connectionString_; }
+    void SetConnectionString(const QString& text) { connectionString_ = text; }
+    // Kept for the callers that set it; every cursor is a client-side snapshot.
+    long CursorLocation() const { return cursorLocation_; }
+    void SetCursorLocation(long location) { cursorLocation_ = location; }
+
+    // Opens the source named by the text (when given, it replaces
+    // ConnectionString). An open connection is closed first.
+    void Open(const QString& connectionText = QString());
+    // Closes the connection; closing a closed connection does nothing.
+    void Close();
+    long State() const { return backend_ ? adStateOpen : adStateClosed; }
+
+    // The tables schema list (adSchemaTables), every table the source
+    // holds, its system tables included; field "TABLE_NAME" holds the name.
+    Recordset OpenSchema(long schema);
+
+private:
+    friend class Recordset;
+    Backend& OpenBackendOrFail() const;
+
+    QString connectionString_;
+    long cursorLocation_ = adUseServer;
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace platform::data

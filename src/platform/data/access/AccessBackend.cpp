@@ -1,0 +1,131 @@
+#include "platform/data/access/AccessBackend.h"
+
+#include "platform/data/DataErrors.h"
+#include "platform/data/NumberText.h"
+#include "platform/data/access/JetHeader.h"
+#include "platform/data/access/MdbDatabase.h"
+#include "platform/data/access/MdbVirtualTables.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace platform::data {
+namespace {
+
+constexpr qint64 kHeaderBytes = 4096;
+
+struct SqliteClose {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+JetHeader CheckedHeader(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        Fail(kErrGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(kErrGeneralFailure, QStringLiteral("The file '%1' cannot be opened: %2").arg(path, file.errorString()));
+    const auto header = ReadJetHeader(file.read(kHeaderBytes));
+    if (!header) Fail(kErrGeneralFailure, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    return *header;
+}
+
+// A result value as the user reads it.
+FieldValue ResultValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return FieldValue();
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+        const char* declared = sqlite3_column_decltype(statement, column);
+        if (declared && qstricmp(declared, "BOOLEAN") == 0)
+            return FieldValue(whole ? QStringLiteral("True") : QStringLiteral("False"));
+        return FieldValue(QString::number(whole));
+    }
+    case SQLITE_FLOAT: return FieldValue(NumberText(sqlite3_column_double(statement, column)));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return FieldValue(QString::fromLatin1(QByteArray(bytes, sqlite3_column_bytes(statement, column)).toHex()));
+    }
+    default:
+        return FieldValue(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                            sqlite3_column_bytes(statement, column)));
+    }
+}
+
+class AccessBackend : public Backend {
+public:
+    explicit AccessBackend(const QString& path) : database_(path) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            Fail(kErrGeneralFailure, QStringLiteral("The query engine cannot start."));
+        }
+        db_.reset(db);
+        AttachMdbTables(db, database_);
+        // Nothing a query does may change anything.
+        sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    }
+
+    RowSet Query(const QString& query) override {
+        const QByteArray text = query.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), text.constData(), int(text.size()), &raw, &tail) != SQLITE_OK)
+            FailQuery();
+        std::unique_ptr<sqlite3_stmt, StatementFinalize> statement(raw);
+        if (!statement) Fail(kErrCommand, QStringLiteral("The query is empty."));
+        if (!QByteArray(tail).replace(';', ' ').trimmed().isEmpty())
+            Fail(kErrCommand, QStringLiteral("Characters found after end of SQL statement."));
+
+        RowSet result;
+        const int columns = sqlite3_column_count(statement.get());
+        for (int c = 0; c < columns; ++c) result.names << QString::fromUtf8(sqlite3_column_name(statement.get(), c));
+        int rc;
+        while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            std::vector<FieldValue> row;
+            row.reserve(size_t(columns));
+            for (int c = 0; c < columns; ++c) row.push_back(ResultValue(statement.get(), c));
+            result.rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) FailQuery();
+        return result;
+    }
+
+    RowSet Tables() override {
+        std::vector<MdbTableInfo> tables = database_.Tables();
+        // Ordered as a tables schema list is: by type, then by name.
+        std::stable_sort(tables.begin(), tables.end(), [](const MdbTableInfo& a, const MdbTableInfo& b) {
+            if (a.system != b.system) return a.system;
+            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        });
+        RowSet result;
+        result.names = TablesSchemaNames();
+        for (const MdbTableInfo& table : tables)
+            result.rows.push_back({FieldValue(), FieldValue(), FieldValue(table.name),
+                                   FieldValue(table.system ? QStringLiteral("SYSTEM TABLE") : QStringLiteral("TABLE"))});
+        return result;
+    }
+
+private:
+    [[noreturn]] void FailQuery() const {
+        Fail(kErrCommand, QString::fromUtf8(sqlite3_errmsg(db_.get())));
+    }
+
+    MdbDatabase database_;
+    std::unique_ptr<sqlite3, SqliteClose> db_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenAccess(const QString& path, const std::optional<QString>& password) {
+    const JetHeader header = CheckedHeader(path);
+    if (!header.password.isEmpty() && password.value_or(QString()) != header.password)
+        Fail(kErrAuthentication, QStringLiteral("Not a valid password."));
+    return std::make_unique<AccessBackend>(path);
+}
+
+}  // namespace platform::data

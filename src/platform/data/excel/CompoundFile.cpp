@@ -1,0 +1,150 @@
+#include "platform/data/excel/CompoundFile.h"
+
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace platform::data {
+namespace {
+
+constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
+constexpr int kHeaderSize = 512;
+constexpr int kHeaderDifatEntries = 109;
+constexpr int kDirectoryEntrySize = 128;
+constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& file) : file_(file) {}
+
+    bool ReadHeader() {
+        if (file_.size() < kHeaderSize || std::memcmp(file_.constData(), kSignature, sizeof kSignature) != 0)
+            return false;
+        const uint32_t shift = U16(0x1E);
+        const uint32_t miniShift = U16(0x20);
+        if (shift != 9 && shift != 12) return false;
+        if (miniShift == 0 || miniShift >= shift) return false;
+        sectorSize_ = 1u << shift;
+        miniSectorSize_ = 1u << miniShift;
+        miniCutoff_ = U32(0x38);
+        return ReadFat() && ReadDirectory();
+    }
+
+    std::optional<QByteArray> Stream(const QStringList& names) const {
+        for (qsizetype i = 0; i + kDirectoryEntrySize <= directory_.size(); i += kDirectoryEntrySize) {
+            const char* entry = directory_.data() + i;
+            const uint8_t type = uint8_t(entry[0x42]);
+            if (type != 2) continue;  // streams only
+            const uint16_t nameBytes = Le16(entry + 0x40);
+            if (nameBytes < 2 || nameBytes > 64) continue;
+            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(entry), nameBytes / 2 - 1);
+            if (!names.contains(name, Qt::CaseInsensitive)) continue;
+            const uint32_t start = Le32(entry + 0x74);
+            const uint64_t size = Le32(entry + 0x78);  // the high half is unused in these files
+            return size < miniCutoff_ ? ReadMiniChain(start, size) : ReadChain(start, size);
+        }
+        return std::nullopt;
+    }
+
+private:
+    uint32_t U16(size_t offset) const { return Le16(file_.constData() + offset); }
+    uint32_t U32(size_t offset) const { return Le32(file_.constData() + offset); }
+    static uint16_t Le16(const char* p) { return uint16_t(uint8_t(p[0]) | uint8_t(p[1]) << 8); }
+    static uint32_t Le32(const char* p) { return uint32_t(Le16(p)) | uint32_t(Le16(p + 2)) << 16; }
+
+    size_t SectorCount() const { return file_.size() <= kHeaderSize ? 0 : (file_.size() - 1) / sectorSize_; }
+    const char* Sector(uint32_t index) const {
+        const uint64_t offset = (uint64_t(index) + 1) * sectorSize_;
+        if (offset + sectorSize_ > uint64_t(file_.size())) return nullptr;
+        return file_.constData() + offset;
+    }
+
+    bool ReadFat() {
+        std::vector<uint32_t> fatSectors;
+        for (int i = 0; i < kHeaderDifatEntries; ++i) fatSectors.push_back(U32(0x4C + 4 * i));
+        uint32_t difat = U32(0x44);
+        for (size_t guard = 0; difat < kEndOfChain && guard <= SectorCount(); ++guard) {
+            const char* sector = Sector(difat);
+            if (!sector) return false;
+            const uint32_t perSector = sectorSize_ / 4 - 1;
+            for (uint32_t i = 0; i < perSector; ++i) fatSectors.push_back(Le32(sector + 4 * i));
+            difat = Le32(sector + 4 * perSector);
+        }
+        const uint32_t fatCount = U32(0x2C);
+        for (uint32_t i = 0, used = 0; i < fatSectors.size() && used < fatCount; ++i) {
+            if (fatSectors[i] >= kEndOfChain) continue;
+            const char* sector = Sector(fatSectors[i]);
+            if (!sector) return false;
+            for (uint32_t j = 0; j < sectorSize_ / 4; ++j) fat_.push_back(Le32(sector + 4 * j));
+            ++used;
+        }
+        return !fat_.empty();
+    }
+
+    bool ReadDirectory() {
+        const auto directory = ReadChain(U32(0x30), uint64_t(-1));
+        if (!directory || directory->size() < kDirectoryEntrySize) return false;
+        directory_ = *directory;
+        // The root entry holds the mini stream; the mini FAT is a chain of its own.
+        const char* root = directory_.constData();
+        if (const auto mini = ReadChain(Le32(root + 0x74), Le32(root + 0x78))) miniStream_ = *mini;
+        if (U32(0x3C) < kEndOfChain) {
+            if (const auto miniFat = ReadChain(U32(0x3C), uint64_t(-1)))
+                for (qsizetype i = 0; i + 4 <= miniFat->size(); i += 4) miniFat_.push_back(Le32(miniFat->constData() + i));
+        }
+        return true;
+    }
+
+    // The bytes of a sector chain, cut to size (uint64_t(-1): the whole chain).
+    std::optional<QByteArray> ReadChain(uint32_t start, uint64_t size) const {
+        QByteArray bytes;
+        uint32_t sector = start;
+        for (size_t guard = 0; sector < kEndOfChain; ++guard) {
+            const char* data = Sector(sector);
+            if (!data || sector >= fat_.size() || guard > fat_.size()) return std::nullopt;
+            bytes.append(data, sectorSize_);
+            if (uint64_t(bytes.size()) >= size) break;
+            sector = fat_[sector];
+        }
+        if (size != uint64_t(-1)) {
+            if (uint64_t(bytes.size()) < size) return std::nullopt;
+            bytes.truncate(qsizetype(size));
+        }
+        return bytes;
+    }
+
+    std::optional<QByteArray> ReadMiniChain(uint32_t start, uint64_t size) const {
+        QByteArray bytes;
+        uint32_t sector = start;
+        for (size_t guard = 0; uint64_t(bytes.size()) < size; ++guard) {
+            const uint64_t offset = uint64_t(sector) * miniSectorSize_;
+            if (sector >= miniFat_.size() || guard > miniFat_.size() ||
+                offset + miniSectorSize_ > uint64_t(miniStream_.size()))
+                return std::nullopt;
+            bytes.append(miniStream_.constData() + offset, miniSectorSize_);
+            sector = miniFat_[sector];
+        }
+        bytes.truncate(qsizetype(size));
+        return bytes;
+    }
+
+    const QByteArray& file_;
+    uint32_t sectorSize_ = 512;
+    uint32_t miniSectorSize_ = 64;
+    uint32_t miniCutoff_ = 4096;
+    std::vector<uint32_t> fat_;
+    std::vector<uint32_t> miniFat_;
+    QByteArray directory_;
+    QByteArray miniStream_;
+};
+
+}  // namespace
+
+std::optional<QByteArray> ReadCompoundStream(const QByteArray& file, const QStringList& names) {
+    Reader reader(file);
+    if (!reader.ReadHeader()) return std::nullopt;
+    return reader.Stream(names);
+}
+
+}  // namespace platform::data

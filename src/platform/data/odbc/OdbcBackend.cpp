@@ -1,0 +1,187 @@
+#include "platform/data/odbc/OdbcBackend.h"
+
+#include "platform/data/ConnectionText.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/odbc/OdbcFailure.h"
+#include "platform/data/odbc/OdbcRoutes.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+#include <vector>
+
+namespace platform::data {
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC wide characters are UTF-16 here");
+
+// As long as a login may take before it counts as a time-out.
+constexpr SQLULEN kLoginTimeoutSeconds = 15;
+constexpr SQLLEN kChunkCharacters = 4096;
+
+SQLWCHAR* Wide(const QString& text) {
+    return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
+}
+
+QString FromWide(const SQLWCHAR* text, qsizetype length) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+}
+
+// The first error record of a handle (warnings only when there is nothing else).
+OdbcDiagnostic Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+    OdbcDiagnostic chosen;
+    for (SQLSMALLINT record = 1;; ++record) {
+        SQLWCHAR state[6] = {};
+        SQLWCHAR message[1024] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        const SQLRETURN rc = SQLGetDiagRecW(type, handle, record, state, &native, message,
+                                            SQLSMALLINT(std::size(message)), &length);
+        if (!SQL_SUCCEEDED(rc)) break;
+        const OdbcDiagnostic found{FromWide(state, 5),
+                                   FromWide(message, qMin<qsizetype>(length, std::size(message) - 1)).trimmed()};
+        if (chosen.state.isEmpty()) chosen = found;
+        if (!found.state.startsWith(QStringLiteral("01"))) {
+            if (chosen.state.startsWith(QStringLiteral("01"))) chosen = found;
+            break;
+        }
+    }
+    if (chosen.message.isEmpty()) chosen.message = QStringLiteral("The ODBC driver reported a failure without a message.");
+    return chosen;
+}
+
+[[noreturn]] void FailFrom(SQLSMALLINT type, SQLHANDLE handle, OdbcPhase phase) {
+    const OdbcDiagnostic diagnostic = Diagnose(type, handle);
+    Fail(OdbcFailureNumber(diagnostic, phase), diagnostic.message);
+}
+
+class Statement {
+public:
+    explicit Statement(SQLHDBC connection) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle_)))
+            FailFrom(SQL_HANDLE_DBC, connection, OdbcPhase::Statement);
+    }
+    ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, handle_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Check(SQLRETURN rc) const {
+        if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_STMT, handle_, OdbcPhase::Statement);
+    }
+    SQLHSTMT Handle() const { return handle_; }
+
+    QString ColumnName(SQLUSMALLINT column) const {
+        SQLWCHAR name[512] = {};
+        SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        Check(SQLDescribeColW(handle_, column, name, SQLSMALLINT(std::size(name)), &length, &type, &size, &digits,
+                              &nullable));
+        return FromWide(name, qMin<qsizetype>(length, std::size(name) - 1));
+    }
+
+    // The column's value as text, read in chunks; Null told apart.
+    FieldValue Value(SQLUSMALLINT column) const {
+        std::vector<SQLWCHAR> chunk(size_t(kChunkCharacters) + 1);
+        QString text;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(handle_, column, SQL_C_WCHAR, chunk.data(),
+                                            SQLLEN(chunk.size() * sizeof(SQLWCHAR)), &indicator);
+            if (rc == SQL_NO_DATA) break;
+            Check(rc);
+            if (indicator == SQL_NULL_DATA) return FieldValue();
+            const bool partial = rc == SQL_SUCCESS_WITH_INFO &&
+                                 (indicator == SQL_NO_TOTAL || indicator >= SQLLEN(kChunkCharacters * sizeof(SQLWCHAR)));
+            const qsizetype characters =
+                partial ? kChunkCharacters : qsizetype(indicator / SQLLEN(sizeof(SQLWCHAR)));
+            text += FromWide(chunk.data(), characters);
+            if (!partial) break;
+        }
+        return FieldValue(text);
+    }
+
+private:
+    SQLHSTMT handle_ = SQL_NULL_HSTMT;
+};
+
+// An ODBC handle freed with its owner, also when a constructor fails half-way.
+class OdbcHandle {
+public:
+    OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : type_(type) {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle_))) {
+            handle_ = SQL_NULL_HANDLE;
+            if (parent == SQL_NULL_HANDLE)
+                Fail(kErrProviderNotFound, QStringLiteral("The ODBC driver manager cannot start."));
+            FailFrom(SQL_HANDLE_ENV, parent, OdbcPhase::Connect);
+        }
+    }
+    ~OdbcHandle() {
+        if (handle_ != SQL_NULL_HANDLE) SQLFreeHandle(type_, handle_);
+    }
+    OdbcHandle(const OdbcHandle&) = delete;
+    OdbcHandle& operator=(const OdbcHandle&) = delete;
+    SQLHANDLE Get() const { return handle_; }
+
+private:
+    SQLSMALLINT type_;
+    SQLHANDLE handle_ = SQL_NULL_HANDLE;
+};
+
+class OdbcBackend : public Backend {
+public:
+    explicit OdbcBackend(const QString& driverText)
+        : environment_(SQL_HANDLE_ENV, SQL_NULL_HANDLE), connection_(SQL_HANDLE_DBC, ConfiguredEnvironment()) {
+        SQLHDBC dbc = connection_.Get();
+        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
+        // Read-only where the driver takes it; a driver that refuses still connects.
+        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+        QString text = driverText;
+        const SQLRETURN rc =
+            SQLDriverConnectW(dbc, nullptr, Wide(text), SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_DBC, dbc, OdbcPhase::Connect);
+    }
+
+    ~OdbcBackend() override { SQLDisconnect(connection_.Get()); }
+
+    RowSet Query(const QString& query) override {
+        Statement statement(connection_.Get());
+        QString text = query;
+        statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
+        SQLSMALLINT columns = 0;
+        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+        RowSet result;
+        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
+        for (;;) {
+            const SQLRETURN rc = SQLFetch(statement.Handle());
+            if (rc == SQL_NO_DATA) break;
+            statement.Check(rc);
+            std::vector<FieldValue> row;
+            row.reserve(size_t(columns));
+            for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) row.push_back(statement.Value(c));
+            result.rows.push_back(std::move(row));
+        }
+        return result;
+    }
+
+    RowSet Tables() override {
+        Fail(kErrNotSupported, QStringLiteral("The tables schema list is not available for this source; "
+                                              "query the server's own catalog."));
+    }
+
+private:
+    SQLHANDLE ConfiguredEnvironment() {
+        SQLSetEnvAttr(environment_.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return environment_.Get();
+    }
+
+    OdbcHandle environment_;
+    OdbcHandle connection_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenOdbc(const ConnectionText& text) {
+    return std::make_unique<OdbcBackend>(DriverConnectionText(text));
+}
+
+}  // namespace platform::data

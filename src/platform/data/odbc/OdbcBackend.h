@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/data/Backend.h"
+
+namespace platform::data {
+
+class ConnectionText;
+
+// A server reached through unixODBC (SQL Server and Oracle texts, served by
+// the drivers OdbcRoutes.h names). The session is read-only where the
+// driver allows it. Failures carry the driver's own message; SQLSTATEs of
+// a refused login give kErrAuthentication, those of an unreachable server
+// or service kErrGeneralFailure.
+std::unique_ptr<Backend> OpenOdbc(const ConnectionText& text);
+
+}  // namespace platform::data
