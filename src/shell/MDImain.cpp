@@ -234,7 +234,8 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
         MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation, QStringLiteral("Import Error"));
         return;
     }
-    if (QWidget* older = FormRegistry::Instance().Find(QStringLiteral("frmOptions"))) older->hide();
+    // The older start screen is loaded (hidden) by the first such open.
+    if (QWidget* older = FormRegistry::Instance().LoadByName(QStringLiteral("frmOptions"), false)) older->hide();
     ReplayTemplate();
 }
 

@@ -1,7 +1,9 @@
 #include "shell/WindowCatalog.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "shell/frmAbout.h"
 #include "shell/frmAgent.h"
+#include "shell/frmOptions.h"
 #include "shell/frmProgress.h"
 
 namespace shell {
@@ -16,6 +18,8 @@ void add(const char* name) {
 void RegisterProgramWindows() {
     add<frmProgress>("frmProgress");
     add<frmAgent>("frmAgent");
+    add<frmAbout>("frmAbout");
+    add<frmOptions>("frmOptions");
 }
 
 }  // namespace shell

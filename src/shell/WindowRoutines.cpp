@@ -119,6 +119,8 @@ void OpenUserGuide() {
     platform::Processes().OpenDocument(UserGuidePath());
 }
 
+void OpenProductPage() { platform::Processes().OpenDocument(QString::fromLatin1(kProductPageAddress)); }
+
 void HideStartButtons() {
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
     for (QWidget* w : start.StartButtonWidgets()) w->hide();

@@ -32,6 +32,9 @@ QString GetTipText(const QString& code);
 void ShowImportProgress();
 void ShowPleaseWait();
 void OpenUserGuide();
+// The product's web page in the desktop's browser.
+void OpenProductPage();
+inline constexpr char kProductPageAddress[] = "https://www.zentrova.com/";
 QString UserGuidePath();
 
 void HideStartButtons();

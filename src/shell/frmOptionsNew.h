@@ -1,42 +1,46 @@
 #pragma once
-#include "platform/forms/Form.h"
+#include "platform/widgets/HoverImagePair.h"
+#include "shell/StartScreen.h"
 
-#include <QLabel>
 #include <vector>
 
 namespace shell {
 
-// The start screen: a borderless top-level window where a project begins.
-class frmOptionsNew : public platform::Form {
+// The start screen: a borderless, rounded top-level window with the top
+// strip of link buttons, the data-source panel and the recent projects.
+class frmOptionsNew : public StartScreen {
     Q_OBJECT
 public:
     frmOptionsNew();
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
     // The top strip of buttons, the logo and the picture.
     std::vector<QWidget*> StartButtonWidgets() const { return {picBtnControls, picLogo, Image1}; }
     // The highlighted pictures of the seven top buttons.
     std::vector<QWidget*> SelectedButtonImages() const;
-    // The data-source panel, the recent-projects bar and the picture shown,
-    // the two connection panes hidden.
-    void ShowSourcePanel();
+
+    void UnInitialize() {}
+    void AddItemNew() { BuildRecentBar(); }
 
     QWidget* picBtnControls = nullptr;
-    QWidget* picLogo = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* imgExitSelected = nullptr;
-    QLabel* imgOnLineTutSelected = nullptr;
-    QLabel* imgOpenSelected = nullptr;
-    QLabel* imgAboutSelected = nullptr;
-    QLabel* imgHelpSelected = nullptr;
-    QLabel* imgWebSelected = nullptr;
-    QLabel* imgUserManualSelected = nullptr;
-    QWidget* frmOpt = nullptr;
-    QWidget* vbeExist = nullptr;
-    QWidget* picOra = nullptr;
-    QWidget* picSql = nullptr;
+    platform::HoverImagePair* imgOpen = nullptr;
+    platform::HoverImagePair* imgOnLineTut = nullptr;
+    platform::HoverImagePair* imgWeb = nullptr;
+    platform::HoverImagePair* imgUserManual = nullptr;
+    platform::HoverImagePair* imgAbout = nullptr;
+    platform::HoverImagePair* imgExit = nullptr;
+    platform::HoverImagePair* imgHelp = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopStrip();
+    std::vector<platform::HoverImagePair*> topPairs() const;
 };
 
 }  // namespace shell

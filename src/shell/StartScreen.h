@@ -1,0 +1,73 @@
+#pragma once
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/explorerbar/ExplorerBarControl.h"
+#include "platform/forms/Form.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/ConnectionPanes.h"
+
+#include <QLabel>
+#include <memory>
+
+namespace shell {
+
+// What the two start screens share: the data-source panel with its six
+// source buttons, the two login panes, the recent-projects bar, and the
+// opening of a recent project from it.
+class StartScreen : public platform::Form {
+    Q_OBJECT
+public:
+    StartScreen();
+
+    // Opens the recent project whose name equals `sFile` (the last such
+    // line of the list wins).
+    void ListFileName(const QString& sFile);
+    // The panel shown, the panes hidden.
+    void ShowSourcePanel();
+    // The Oracle or SQL Server pane shown in place of the panel.
+    void ShowPane(QWidget* pane);
+
+    // Source buttons; the data-source commands run from their handlers.
+    void cmdMdb_Click();
+    void cmdXls_Click();
+    void cmdCsv_Click();
+    void cmdManual_Click();
+    void cmdOra_Click();
+    void cmdMSSQL_Click();
+
+    QWidget* frmOpt = nullptr;
+    QWidget* picDB = nullptr;
+    QWidget* picExtra = nullptr;
+    QWidget* picManual = nullptr;
+    platform::PictureButton* cmdMSSQL = nullptr;
+    platform::PictureButton* cmdOra = nullptr;
+    platform::PictureButton* cmdMdb = nullptr;
+    platform::PictureButton* cmdXls = nullptr;
+    platform::PictureButton* cmdCsv = nullptr;
+    platform::PictureButton* cmdManual = nullptr;
+    OraclePane ora;
+    SqlServerPane sql;
+    QWidget* picOra = nullptr;
+    QWidget* picSql = nullptr;
+    platform::ImageControl* Image1 = nullptr;
+    platform::ImageControl* picLogo = nullptr;
+    platform::ExplorerBarControl* vbeExist = nullptr;
+    platform::CommonDialog CDO;
+    platform::CommonDialog ComDialog;
+
+protected:
+    // Builds the "Existing Projects" bar from the recent-projects list.
+    void BuildRecentBar();
+    // The skin pictures of the source buttons, the panes and the picture.
+    void LoadSourceSkins();
+    // Clears the source and step flags as a start screen's load does.
+    static void ResetSharedState();
+    // Hides the window that shows the recent project being opened.
+    virtual void HideForOpenedProject() { Hide(); }
+    virtual void OnItemClick(platform::ExplorerBarItem& item);
+
+private:
+    void buildSourcePanel();
+};
+
+}  // namespace shell

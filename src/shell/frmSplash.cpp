@@ -1,0 +1,24 @@
+#include "shell/frmSplash.h"
+
+#include "platform/drawing/Colors.h"
+#include "platform/geometry/Units.h"
+#include "shell/Skins.h"
+#include "shell/Theme.h"
+
+namespace shell {
+
+using platform::units::TwipsToPixels;
+
+frmSplash::frmSplash() {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    SetWidth(7500);
+    SetHeight(4995);
+    Picture1 = new platform::ImageControl(this);
+    Picture1->move(TwipsToPixels(480), TwipsToPixels(600));
+    Picture1->SetPicture(SkinPicture(QStringLiteral("zentro")));
+}
+
+void frmSplash::Form_Load() { platform::SetBackColor(this, gThemeBackColor); }
+
+}  // namespace shell

@@ -1,0 +1,91 @@
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptionsNew.h"
+#include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+class StartScreenTest : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        // The real skin pictures, as the program folder carries them.
+        const QString images = QStringLiteral(ZV_SOURCE_DIR "/resources/Icons/img/images");
+        QDir().mkpath(ProgramFile("Icons/img/images"));
+        for (const QString& f : QDir(images).entryList({"*.jpg"}))
+            QFile::copy(images + "/" + f, ProgramFile("Icons/img/images/" + f));
+    }
+    frmOptionsNew& start() { return platform::Load<frmOptionsNew>(false); }
+    platform::ExplorerBar* recentBar() { return start().vbeExist->Bars().Item(1); }
+};
+
+TEST_F(StartScreenTest, RecentBarListsNewestFirstThenBrowseMore) {
+    WriteFile(ProgramFile("temp/projects.txt"),
+              "Sales:/p/Sales.ztv\r\n\r\nBudget:/p/Budget.ztv\r\nQ1:/p/Q1.ztv\r\nQ2:C:\\x\\Q2.ztv\r\nSales2:/p/Sales2.ztv\r\n");
+    StartProgram(QString());
+    platform::ExplorerBar* bar = recentBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Title(), QStringLiteral("Existing Projects"));
+    QStringList items;
+    for (int i = 1; i <= bar->Items().Count(); ++i) {
+        auto* item = bar->Items().Item(i);
+        items << item->Key() + "|" + item->Text() + "|" + item->ToolTipText();
+    }
+    EXPECT_EQ(items, (QStringList{"Sales25|Sales2|/p/Sales2.ztv", "Q24|Q2|C:\\x\\Q2.ztv", "Q13|Q1|/p/Q1.ztv",
+                                  "Budget2|Budget|/p/Budget.ztv", "Sales1|Sales|/p/Sales.ztv",
+                                  "L-0001|Browse More.....|Click to browse more Projects"}));
+    EXPECT_TRUE(gStepStart);
+    testing_support::SaveScreenshot(start(), "start-screen");
+}
+
+TEST_F(StartScreenTest, ClickingAnEntryOpensExactlyThatProject) {
+    const QString sales = WriteFile("Sales.ztv", "Provider:Oracle\r\nXTitle:Sales\r\n");
+    const QString sales2 = WriteFile("Sales2.ztv", "Provider:Oracle\r\nXTitle:Sales2\r\n");
+    WriteFile(ProgramFile("temp/projects.txt"), ("Sales:" + sales + "\r\nSales2:" + sales2 + "\r\n").toUtf8());
+    StartProgram(QString());
+    // Keys of an earlier open must not leak into this project.
+    AppendSetting("Leftover", "x");
+    start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("Sales1")));
+    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("Sales"));
+    EXPECT_FALSE(Store().lstRef.contains("Leftover"));
+    EXPECT_TRUE(gOpeningProject);
+    EXPECT_FALSE(start().isVisible());
+}
+
+TEST_F(StartScreenTest, UnreadableOrDatalessProjectsLeaveTheStartScreenUsable) {
+    const QString noData = WriteFile("NoData.ztv", "Filename:/nowhere/x.mdb\r\n");
+    WriteFile(ProgramFile("temp/projects.txt"), ("Gone:/p/Gone.ztv\r\nNoData:" + noData + "\r\n").toUtf8());
+    StartProgram(QString());
+    start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("Gone1")));
+    start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("NoData2")));
+    EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Error occured in opening File /p/Gone.ztv / Import Error",
+                                                 "Database File Not Found / Import Error"}));
+    EXPECT_TRUE(start().isVisible());
+}
+
+TEST_F(StartScreenTest, BrowseMoreAndTopButtons) {
+    StartProgram(QString());
+    dialogs.fileAnswers.push_back(QStringLiteral("/p/other.ztv"));
+    start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("L-0001")));
+    EXPECT_EQ(processes.started, QStringList{"/p/other.ztv"});
+    start().imgWeb->Pressed();
+    start().imgOnLineTut->Pressed();
+    EXPECT_EQ(processes.opened.size(), 2);
+    EXPECT_EQ(processes.opened[0], processes.opened[1]);  // both open the same page
+    start().imgAbout->Pressed();
+    frmAbout& about = platform::Load<frmAbout>();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.Label1->text().split("\r\n").size(), 4);
+    EXPECT_TRUE(about.Label1->text().split("\r\n")[1].startsWith(' '));
+    EXPECT_EQ(about.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+    testing_support::SaveScreenshot(about, "about");
+}
