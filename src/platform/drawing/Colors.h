@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/widgets/ColorValue.h"
+
 #include <QColor>
 #include <cstdint>
 
@@ -12,10 +14,8 @@ inline int RedOf(int32_t colour) { return static_cast<uint32_t>(colour) & 0xFF; 
 inline int GreenOf(int32_t colour) { return (static_cast<uint32_t>(colour) >> 8) & 0xFF; }
 inline int BlueOf(int32_t colour) { return (static_cast<uint32_t>(colour) >> 16) & 0xFF; }
 
-inline QColor ToQColor(int32_t colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
-inline int32_t FromQColor(const QColor& c) {
-    return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
+inline QColor ToQColor(int32_t colour) { return ColorFromValue(colour); }
+inline int32_t FromQColor(const QColor& c) { return ValueFromColor(c); }
 inline int32_t RGB(int r, int g, int b) { return static_cast<int32_t>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
 
 // The background (back colour) and text (fore colour) of a control.
