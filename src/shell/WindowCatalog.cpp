@@ -1,5 +1,8 @@
 #include "shell/WindowCatalog.h"
 
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAgent.h"
 #include "shell/frmProgress.h"
@@ -16,6 +19,9 @@ void add(const char* name) {
 void RegisterProgramWindows() {
     add<frmProgress>("frmProgress");
     add<frmAgent>("frmAgent");
+    add<canvas::frmCanvas>("frmCanvas");
+    add<canvas::frmToolbox>("frmToolbox");
+    add<canvas::frmToolOptions>("frmToolOptions");
 }
 
 }  // namespace shell
