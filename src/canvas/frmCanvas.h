@@ -57,6 +57,9 @@ public:
     void SetDefaultCursor();
     // Chooses a tool on the page (1..11).
     void SetPointer(int index);
+    // The page in the Pointer tool's modes: pen 1, drawing on the screen
+    // only, twips, the pointer's cursor.
+    void EnterPointerMode();
     // Enables Paste when the clipboard holds a picture.
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
@@ -90,9 +93,11 @@ public:
     bool doneImg = false;
 
     // The file name the image save dialog proposes, and the file type the
-    // dialog chose.
+    // dialog chose; the last folder and whether the dialog shows a preview.
     QString LastFilename;
     QString FileExt;
+    QString LastPath;
+    bool DialogPreview = false;
 
     // Top bar.
     QWidget* Picture1 = nullptr;
@@ -203,11 +208,17 @@ private:
     // The selection items of the Edit and context menus off, Paste as the
     // clipboard says.
     void disableSelectionItems();
+    // The floating selection painted into the page where it stands.
+    void paintSelectionIntoPage();
+    // After a selection's Done or Cancel: the palette, the bar, the menus
+    // and the Pointer back.
+    void endSelection();
     void paintCutAwayBack();
 
     // Leaving the project: the windows unloaded and the start screen shown.
     void returnToStartScreen(std::initializer_list<const char*> windows);
 
+    void showPointerCursor();
     void switchMenus(const UndoMenuSwitch& menus);
     void showRingPicture(const QImage* picture);
 

@@ -131,15 +131,23 @@ void frmCanvas::SetPointer(int index) {
         return;
     }
     gCanvasMouseEnabled = true;
+    EnterPointerMode();
+    lblTip->setText(shell::GetTipText(QStringLiteral("14")));
+    selectionMade = false;
+}
+
+void frmCanvas::EnterPointerMode() {
     gPointerMode = true;
-    MainPic->setEnabled(true);
     MainPic->Surface().DrawWidth = 1;
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);
+    MainPic->setEnabled(true);
+    showPointerCursor();
+}
+
+void frmCanvas::showPointerCursor() {
     if (auto cursor = platform::LoadCursorFile(platform::ProgramPath(QStringLiteral("Cursors/3dwarro.cur"))))
         MainPic->setCursor(*cursor);
-    lblTip->setText(shell::GetTipText(QStringLiteral("14")));
-    selectionMade = false;
 }
 
 }  // namespace canvas

@@ -5,11 +5,9 @@
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/clipboard/Clipboard.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "platform/picture/CursorFile.h"
 #include "shell/Globals.h"
 
 #include <QCursor>
@@ -149,14 +147,15 @@ void frmCanvas::doneChart() {
     enableExportItems(true);
 }
 
-void frmCanvas::doneSelection() {
+void frmCanvas::paintSelectionIntoPage() {
     downSel = false;
     MainPic->SetAutoRedraw(true);
     MainPic->PaintPicture(picSel->Image(), ControlLeft(*picSel), ControlTop(*picSel));
     picSel->hide();
     MainPic->SetAutoRedraw(false);
-    SetMenuItem("mnuPopup", false);
-    donePaste = false;
+}
+
+void frmCanvas::endSelection() {
     setPaletteEnabled(true);
     showProjectButtons();
     disableSelectionItems();
@@ -164,19 +163,18 @@ void frmCanvas::doneSelection() {
     SetDefaultCursor();
 }
 
+void frmCanvas::doneSelection() {
+    paintSelectionIntoPage();
+    SetMenuItem("mnuPopup", false);
+    donePaste = false;
+    endSelection();
+}
+
 void frmCanvas::doneFlippedSelection() {
-    downSel = false;
-    MainPic->SetAutoRedraw(true);
-    MainPic->PaintPicture(picSel->Image(), ControlLeft(*picSel), ControlTop(*picSel));
-    picSel->hide();
-    MainPic->SetAutoRedraw(false);
+    paintSelectionIntoPage();
     gFlipFloating = false;
     platform::Load<shell::MDImain>(false).oClick = false;
-    setPaletteEnabled(true);
-    showProjectButtons();
-    disableSelectionItems();
-    enableExportItems(true);
-    SetDefaultCursor();
+    endSelection();
 }
 
 void frmCanvas::doneText() {
@@ -221,12 +219,8 @@ void frmCanvas::cancelSelection() {
     picSel->Cls();
     picSel->hide();
     donePaste = false;
-    showProjectButtons();
     paintCutAwayBack();
-    setPaletteEnabled(true);
-    disableSelectionItems();
-    enableExportItems(true);
-    SetDefaultCursor();
+    endSelection();
 }
 
 void frmCanvas::cancelChart() {
@@ -260,14 +254,10 @@ void frmCanvas::cancelChart() {
 void frmCanvas::cancelFlippedSelection() {
     picSel->Cls();
     picSel->hide();
-    showProjectButtons();
     paintCutAwayBack();
     gFlipFloating = false;
     platform::Load<shell::MDImain>(false).oClick = false;
-    setPaletteEnabled(true);
-    disableSelectionItems();
-    enableExportItems(true);
-    SetDefaultCursor();
+    endSelection();
 }
 
 void frmCanvas::cancelText() {
@@ -276,8 +266,7 @@ void frmCanvas::cancelText() {
     MainPic->SetScaleMode(platform::vbTwips);
     showProjectButtons();
     gTextPending = false;
-    if (auto cursor = platform::LoadCursorFile(platform::ProgramPath(QStringLiteral("Cursors/3dwarro.cur"))))
-        MainPic->setCursor(*cursor);
+    showPointerCursor();
     enableExportItems(false);
     SetDefaultCursor();
     HideHandles();

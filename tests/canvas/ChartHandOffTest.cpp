@@ -246,3 +246,67 @@ TEST_F(ChartHandOffTest, RestoreDefaultGivesThePageAsDoneStoredIt) {
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Are you sure to Restore your Work / Restore Work",
                                                  "Are you sure to Restore your Work / Restore Work"}));
 }
+
+TEST_F(ChartHandOffTest, OneDoneCommitsEverythingThatFloats) {
+    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    // As the Insert Image tool leaves the page: persistent drawing, twips.
+    canvas::gPointerMode = false;
+    canvas.MainPic->SetAutoRedraw(true);
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    canvas.picImg->SetPicture(red);
+    platform::MoveControl(*canvas.picImg, 6000, 6000);
+    canvas.picImg->show();
+    canvas.doneImg = true;
+    canvas.picText->setFont(QFont(QStringLiteral("Verdana"), 10));
+    canvas.picText->setText(QStringLiteral("First\r\nSecond"));
+    platform::MoveControl(*canvas.picText, 3000, 9000, 3000, 1500);
+    canvas.picText->show();
+    canvas::gTextPending = true;
+
+    canvas.cmdConfirm_Click();
+    const QImage page = canvas.MainPic->Image();
+    EXPECT_EQ(page.copy(400, 400, 20, 20), red);
+    // Two lines of text from the label's place.
+    std::vector<int> inkRows;
+    for (int y = 590; y < 700; ++y)
+        for (int x = 200; x < 400; ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                inkRows.push_back(y);
+                break;
+            }
+    ASSERT_FALSE(inkRows.empty());
+    EXPECT_GE(inkRows.front(), 600);
+    int runs = 1;
+    for (size_t i = 1; i < inkRows.size(); ++i)
+        if (inkRows[i] != inkRows[i - 1] + 1) ++runs;
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(canvas.Ring().Current(), 2);  // a snapshot for the image and one for the text
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    EXPECT_FALSE(canvas.doneImg);
+    EXPECT_FALSE(canvas::gTextPending);
+    EXPECT_FALSE(canvas.picImg->isVisible());
+    EXPECT_FALSE(canvas.picText->isVisible());
+}
+
+TEST_F(ChartHandOffTest, CancelOfAMovedSelectionPutsTheAreaBack) {
+    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    const QImage before = canvas.MainPic->Image().copy();
+    // The Move tool cut 40 x 30 pixels out at 1500, 1500 twips and floats them.
+    const QRect area(100, 100, 40, 30);
+    canvas.picBackUp.SetPixelSize(area.size());
+    canvas.picBackUp.SetPicture(before.copy(area));
+    canvas::gCutOriginX = 1500;
+    canvas::gCutOriginY = 1500;
+    QImage page = before.copy();
+    page.fill(Qt::white);
+    canvas.MainPic->SetPicture(page);
+    canvas.picSel->show();
+    canvas.donePaste = true;
+
+    canvas.cmdUnDone_Click();
+    EXPECT_EQ(canvas.MainPic->Image().copy(area), before.copy(area));
+    EXPECT_FALSE(canvas.picSel->isVisible());
+    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_TRUE(canvas.picTools->isVisible());
+}
