@@ -51,7 +51,9 @@ void cross(QPainter& p, QPointF c, double r) {
 }  // namespace
 
 QImage DesignButtonPicture(ButtonPicture which, int pixels) {
-    Canvas30 c(pixels, kPanel);
+    // Done and Cancel stand on their own panels; the bar's buttons on the bar.
+    const bool onPanel = which == ButtonPicture::Confirm || which == ButtonPicture::UnDone;
+    Canvas30 c(pixels, onPanel ? QColor(0, 0, 0, 0) : kPanel);
     QPainter& p = c.p;
     switch (which) {
     case ButtonPicture::New:

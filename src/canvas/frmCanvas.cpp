@@ -278,8 +278,6 @@ void frmCanvas::Form_Load() {
     MoveControl(*Frame3, platform::ControlLeft(*Frame3), platform::ControlTop(*Frame3), Width(), Height());
     HScroll1->setVisible(platform::ControlWidth(*MainPic) >= platform::ControlWidth(*Frame3));
     BuildRuler();
-    // The step windows stay on top of the page frame.
-    Frame3->lower();
 }
 
 void frmCanvas::Form_Unload(int&) {

@@ -46,7 +46,8 @@ void frmToolOptions::ApplyThemeToolOptions() {
 
 void frmToolOptions::SetFormSize(double height, double width, int) {
     frmCanvas& canvas = platform::Load<frmCanvas>(false);
-    if (height >= 27 || width >= 23) {
+    // A size that is no number at all is refused like one too large.
+    if (!(height < 27 && width < 23)) {
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
     } else {
         platform::MoveControl(*canvas.MainPic, platform::ControlLeft(*canvas.MainPic),

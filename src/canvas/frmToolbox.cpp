@@ -8,6 +8,8 @@
 #include "platform/picture/ControlGeometry.h"
 #include "shell/Theme.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 
 namespace canvas {
@@ -46,7 +48,14 @@ frmToolbox::frmToolbox() {
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolTip(QString::fromLatin1(kToolTexts[i]));
-        button->setIcon(QPixmap::fromImage(DesignToolPicture(i + 1)));
+        // A disabled palette shows its pictures dimmed.
+        const QImage picture = DesignToolPicture(i + 1);
+        QImage dimmed = picture.copy();
+        QPainter(&dimmed).fillRect(dimmed.rect(), QColor(0x40, 0x40, 0x40, 170));
+        dimmed.setAlphaChannel(picture.convertToFormat(QImage::Format_Alpha8));
+        QIcon icon(QPixmap::fromImage(picture));
+        icon.addPixmap(QPixmap::fromImage(dimmed), QIcon::Disabled);
+        button->setIcon(icon);
         MoveControl(*button, 345, 450 + i * buttonHeight, 375, buttonHeight);
         button->setIconSize(button->size() - QSize(2, 2));
         connect(button, &QToolButton::clicked, this, [this, i] { tools_ButtonClick(i + 1); });
