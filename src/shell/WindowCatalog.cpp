@@ -1,5 +1,8 @@
 #include "shell/WindowCatalog.h"
 
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAgent.h"
@@ -20,6 +23,9 @@ void RegisterProgramWindows() {
     add<frmAgent>("frmAgent");
     add<frmAbout>("frmAbout");
     add<frmOptions>("frmOptions");
+    add<canvas::frmCanvas>("frmCanvas");
+    add<canvas::frmToolbox>("frmToolbox");
+    add<canvas::frmToolOptions>("frmToolOptions");
 }
 
 }  // namespace shell

@@ -1,0 +1,15 @@
+#include "canvas/CanvasGlobals.h"
+
+namespace canvas {
+
+void ClearCanvasState() {
+    gCurrentTool = QVariant();
+    gCanvasMouseEnabled = gPointerMode = gTextToolActive = gTextPending = gSelectAll = gFlipFloating = false;
+    gCurrentColor = QVariant();
+    gEraserSize = 0;
+    gSelOriginX = gSelOriginY = gCutOriginX = gCutOriginY = 0;
+    gRotateDegrees = 0;
+    gCanvasWidthWhole = gCanvasHeightWhole = 0;
+}
+
+}  // namespace canvas

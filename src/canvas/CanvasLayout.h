@@ -1,0 +1,48 @@
+#pragma once
+
+// The arithmetic of the canvas window's layout and scrolling, in twips,
+// apart from the widgets it is applied to.
+namespace canvas {
+
+// A number made whole: the nearest whole number, halves to the even one.
+int RoundHalfEven(double value);
+
+// What the layout reads.
+struct CanvasLayoutInput {
+    int mainWidth = 0;      // the main window's outer size
+    int mainHeight = 0;
+    int toolboxLeft = 0;
+    int toolboxWidth = 0;
+    int optionsWidth = 0;
+    int vscrollWidth = 0;
+    int vscrollTop = 0;
+    double pageWidth = 0;
+};
+
+// Where the canvas window, its frame, its top bar, its scroll bars and the
+// option pane go; laid out as with both tool windows shown.
+struct CanvasLayoutResult {
+    int left, top, width, height;  // the canvas window
+    int frameWidth;                // Frame3
+    int barWidth;                  // the top bar Picture1
+    int vscrollLeft, vscrollHeight;
+    int hscrollWidth, hscrollTop;
+    int optionsLeft;
+    bool hscrollVisible;
+};
+
+CanvasLayoutResult LayOutCanvas(const CanvasLayoutInput& in);
+
+// The page's place for a scroll value in whole inches: one inch a step,
+// with the page's resting place at 0.
+inline constexpr int kPageRestLeft = 120;
+inline constexpr int kPageRestTop = 550;
+int PageLeftForScroll(int value);
+int PageTopForScroll(int value);
+
+// The scroll maximum the canvas load gives a page side: half its inches.
+int LoadScrollMaximum(double sideTwips);
+// The scroll maximum a page-size change gives: whole inches less four.
+int ScrollMaximumForInches(double inches);
+
+}  // namespace canvas

@@ -1,0 +1,25 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// The pictures the canvas windows carry of their own: a button keeps its
+// picture when its skin file is missing, the page frame is tiled with a
+// pattern and the ruler's first tile shows one inch of scale.
+namespace canvas {
+
+enum class ButtonPicture { New, Open, Save, Preview, Report, Clear, Close, Confirm, UnDone };
+
+// A button picture, `pixels` square.
+QImage DesignButtonPicture(ButtonPicture which, int pixels = 30);
+// The picture of a tool palette button (tool code 1..11).
+QImage DesignToolPicture(int tool, int pixels = 22);
+// The tile of the page frame's background.
+QImage FrameTilePicture();
+// One inch of ruler scale, `widthPixels` x `heightPixels`.
+QImage RulerTilePicture(int widthPixels, int heightPixels);
+
+// The skin picture "<stem>.jpg" from the program's Icons/img/images folder;
+// a null image when the file is missing or cannot be read.
+QImage LoadSkinPicture(const QString& stem);
+
+}  // namespace canvas

@@ -1,0 +1,234 @@
+#pragma once
+#include "canvas/UndoRing.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
+#include "shell/MDImain.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <array>
+#include <initializer_list>
+
+namespace canvas {
+
+class PictureButton;
+
+// The canvas window: the printable page (MainPic) in a scrollable frame
+// under a top bar of project buttons, which gives way to a Done/Cancel bar
+// while a chart, an image, a selection or a text floats over the page.
+class frmCanvas : public platform::Form, public shell::MainWindowLayout {
+    Q_OBJECT
+public:
+    frmCanvas();
+    ~frmCanvas() override;
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void LayoutInMainWindow() override { ResizeMyParent(); }
+
+    // Commands the main window reaches by name.
+    Q_INVOKABLE void NewVoz();
+    Q_INVOKABLE void pUndo();
+    Q_INVOKABLE void pRedo();
+    // The page leaves as an image, a PDF or a preview. These wait for the
+    // image library, the PDF writer and the print preview: for now they do
+    // nothing.
+    Q_INVOKABLE void CreateImg();
+    Q_INVOKABLE void SaveImage();
+    Q_INVOKABLE void WritePDF();
+    Q_INVOKABLE void ShowPreview();
+    // The imaging start and stop around an export (with the image library).
+    void GDIInitialization();
+    void UnloadVars();
+
+    // The undo ring of the page.
+    void SetImageBuffer();
+    void ClearImageBuffer();
+    const UndoRing& Ring() const { return ring_; }
+
+    // The canvas, the tool palette and the option pane laid out inside the
+    // main window as with both tool windows shown.
+    void ResizeMyParent();
+    // Back to the Pointer tool, on the palette and on the page.
+    void SetDefaultCursor();
+    // Chooses a tool on the page (1..11).
+    void SetPointer(int index);
+    // The page in the Pointer tool's modes: pen 1, drawing on the screen
+    // only, twips, the pointer's cursor.
+    void EnterPointerMode();
+    // Enables Paste when the clipboard holds a picture.
+    void CheckClipBoard();
+    // Shows the page-resize handle at the page's lower-right corner.
+    void stickToCanvas();
+    void ShowHandles();
+    void HideHandles();
+    // Prints the lines of a text into the page from the floating text's place.
+    void PrintText(const QString& text);
+
+    // The button bar.
+    void picNew_Click();
+    void picOpen_Click();
+    void picSave_Click();
+    void picPre_Click();
+    void picRepNorm_Click();
+    void picClear_Click();
+    void picCancel_Click();
+    // The Done/Cancel bar.
+    void cmdConfirm_Click();
+    void cmdUnDone_Click();
+    // Scrolling and timers.
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void Timer1_Timer();
+    void Timer5_Timer();
+
+    // What floats: a chart in HoldGraph, a selection in picSel, an image in
+    // picImg (the text and the flipped selection have shared flags).
+    bool doneHold = false;
+    bool donePaste = false;
+    bool doneImg = false;
+
+    // The file name the image save dialog proposes, and the file type the
+    // dialog chose; the last folder and whether the dialog shows a preview.
+    QString LastFilename;
+    QString FileExt;
+    QString LastPath;
+    bool DialogPreview = false;
+
+    // Top bar.
+    QWidget* Picture1 = nullptr;
+    QWidget* picTools = nullptr;
+    platform::PictureBox* picNew = nullptr;
+    platform::PictureBox* picOpen = nullptr;
+    platform::PictureBox* picSave = nullptr;
+    platform::PictureBox* picPre = nullptr;
+    platform::PictureBox* picRepNorm = nullptr;
+    platform::PictureBox* picClear = nullptr;
+    platform::PictureBox* picCancel = nullptr;
+    QLabel* Label3 = nullptr;  // "New"
+    QLabel* Label4 = nullptr;  // "Open"
+    QLabel* Label5 = nullptr;  // "Save"
+    QLabel* Label6 = nullptr;  // "Preview"
+    QLabel* Label2 = nullptr;  // "Report"
+    QLabel* Label8 = nullptr;  // "Restore Default"
+    QLabel* Label7 = nullptr;  // "Close"
+    // The hover pictures of the seven buttons and the copies of their
+    // resting pictures (images kept off the window).
+    QImage imgNew, imgNewTmp, imgOpen, imgOpenTmp, imgSave, imgSaveTmp, imgPre, imgPreTmp, imgRepHov, imgRepTemp,
+        imgClear, imgClearTmp, imgClose, imgCloseTmp;
+    QWidget* picOptions = nullptr;
+    QWidget* picDone = nullptr;
+    PictureButton* cmdConfirm = nullptr;
+    QLabel* lblDone = nullptr;
+    platform::Shape* shpDone = nullptr;
+    QWidget* picCan = nullptr;
+    PictureButton* cmdUnDone = nullptr;
+    QLabel* Label9 = nullptr;  // "Cancel"
+    platform::Shape* Shape2 = nullptr;
+    QLabel* lblTip = nullptr;
+    QWidget* Command1 = nullptr;
+
+    // Page area.
+    QWidget* Frame3 = nullptr;
+    QImage Image1;  // the frame's background tile
+    platform::PictureBox* MainPic = nullptr;
+    QWidget* hScale = nullptr;
+    platform::PictureBox* hSkale0 = nullptr;
+    QLabel* lblH0 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QWidget* lowerrightM = nullptr;
+
+    // Floating objects on the page and their outline and corner handles.
+    platform::PictureBox* HoldGraph = nullptr;
+    platform::PictureBox* picImg = nullptr;
+    platform::PictureBox* picSel = nullptr;
+    QLabel* picText = nullptr;
+    platform::Shape* tempshp = nullptr;
+    QWidget* upperleft = nullptr;
+    QWidget* upperright = nullptr;
+    QWidget* lowerleft = nullptr;
+    QWidget* lowerright = nullptr;
+
+    // Hidden buffers.
+    platform::PictureSurface picIniBuf;  // the restore image
+    platform::PictureSurface picBackUp;  // what the last cut or move took away
+    platform::PictureSurface picCut;
+    platform::PictureSurface StorePic;
+    platform::PictureSurface picTempSave;
+    platform::PictureSurface picSize;
+
+    platform::CommonDialog cdImport;
+    platform::CommonDialog cd;
+    platform::CommonDialog CDOpen;
+
+    QTimer Timer1;
+    QTimer Timer5;
+
+    bool barHover = false;
+
+private:
+    struct Drag {
+        bool active = false;
+        double grabX = 0;
+        double grabY = 0;
+    };
+    enum class Floating { Chart, Image, Selection };
+
+    void buildTopBar();
+    void buildDoneBar();
+    void buildPageArea();
+    void buildFloatingObjects();
+    void wireFloating(platform::PictureBox* object, Drag& drag, Floating kind);
+
+    void LoadSkinCanvas();
+    void ApplyThemeCanvas();
+    void Initialization();
+    void BuildRuler();
+    void fillOptionPane();
+    void DisableFileMenus();
+
+    // Done and Cancel, one object kind at a time.
+    void doneImage();
+    void doneChart();
+    void doneSelection();
+    void doneFlippedSelection();
+    void doneText();
+    void cancelImage();
+    void cancelSelection();
+    void cancelChart();
+    void cancelFlippedSelection();
+    void cancelText();
+    // The bar back to the project buttons, the outline hidden, tip cleared.
+    void showProjectButtons();
+    // The selection items of the Edit and context menus off, Paste as the
+    // clipboard says.
+    void disableSelectionItems();
+    // The floating selection painted into the page where it stands.
+    void paintSelectionIntoPage();
+    // After a selection's Done or Cancel: the palette, the bar, the menus
+    // and the Pointer back.
+    void endSelection();
+    void paintCutAwayBack();
+
+    // Leaving the project: the windows unloaded and the start screen shown.
+    void returnToStartScreen(std::initializer_list<const char*> windows);
+
+    void showPointerCursor();
+    void switchMenus(const UndoMenuSwitch& menus);
+    void showRingPicture(const QImage* picture);
+
+    UndoRing ring_;
+    Drag holdDrag_, imgDrag_, selDrag_;
+    bool downHold = false;
+    bool downImg = false;
+    bool downSel = false;
+    bool selectionMade = false;
+    int eraserCursorNo = 0;
+};
+
+}  // namespace canvas

@@ -1,0 +1,276 @@
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasLayout.h"
+#include "canvas/CanvasMenus.h"
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/Globals.h"
+
+#include <QCursor>
+
+// What floats over the page (the chart, an inserted image, a selection, a
+// text): dragging it, and Done and Cancel, which paint it into the page or
+// throw it away.
+namespace canvas {
+
+using platform::ControlLeft;
+using platform::ControlTop;
+
+namespace {
+
+void setPaletteEnabled(bool enabled) { platform::Load<frmToolbox>(false).setEnabled(enabled); }
+
+void enableExportItems(bool withSelectAll) {
+    SetMenuItem("popExpImgAs", true);
+    if (withSelectAll) SetMenuItem("mnuEditSelAll", true);
+}
+
+}  // namespace
+
+void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating kind) {
+    object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
+        if (button == platform::vbRightButton && kind == Floating::Selection) {
+            if (QMenu* popup = platform::Load<shell::MDImain>(false).Menu(QStringLiteral("mnuPopup")))
+                popup->popup(QCursor::pos());
+            return;
+        }
+        if (button != platform::vbLeftButton) return;
+        drag.active = true;
+        (kind == Floating::Chart ? downHold : kind == Floating::Image ? downImg : downSel) = true;
+        drag.grabX = kind == Floating::Chart ? RoundHalfEven(x) : x;
+        drag.grabY = kind == Floating::Chart ? RoundHalfEven(y) : y;
+    };
+    object->MouseMove = [this, object, &drag](int buttons, int, double x, double y) {
+        if (!(buttons & platform::vbLeftButton) || !drag.active) return;
+        // The object reports the pointer in its own twips; it moves in the
+        // page's unit of the moment.
+        const double unit = MainPic->ScaleMode() == platform::vbPixels ? platform::units::kTwipsPerPixel : 1.0;
+        const double dx = (x - drag.grabX) / unit;
+        const double dy = (y - drag.grabY) / unit;
+        platform::MoveControl(*object, ControlLeft(*object) + dx, ControlTop(*object) + dy);
+        platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx, ControlTop(*tempshp) + dy);
+    };
+    object->MouseUp = [this, &drag, kind](int button, int, double, double) {
+        if (button != platform::vbLeftButton) return;
+        drag.active = false;
+        switch (kind) {
+        case Floating::Chart:
+            picTools->hide();
+            picOptions->show();
+            doneHold = true;
+            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            break;
+        case Floating::Image:
+            Timer5.start();  // the Done frame blinks from now on
+            doneImg = true;
+            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            break;
+        case Floating::Selection:
+            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            SetImageBuffer();
+            break;
+        }
+    };
+}
+
+void frmCanvas::showProjectButtons() {
+    picOptions->hide();
+    picTools->show();
+    tempshp->hide();
+    lblTip->clear();
+}
+
+void frmCanvas::disableSelectionItems() {
+    for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditFIH", "mnuEditFIV", "popCut",
+                             "popCopy", "popPaste", "popFIH", "popFIV"})
+        SetMenuItem(name, false);
+    CheckClipBoard();
+}
+
+void frmCanvas::paintCutAwayBack() {
+    MainPic->SetScaleMode(platform::vbTwips);
+    MainPic->SetAutoRedraw(true);
+    MainPic->PaintPicture(picBackUp.Image(), gCutOriginX, gCutOriginY);
+    MainPic->SetAutoRedraw(false);
+}
+
+void frmCanvas::cmdConfirm_Click() {
+    if (doneImg) doneImage();
+    if (doneHold) doneChart();
+    if (donePaste) doneSelection();
+    if (gFlipFloating) doneFlippedSelection();
+    if (gTextPending) doneText();
+}
+
+void frmCanvas::doneImage() {
+    downImg = false;
+    MainPic->PaintPicture(picImg->Picture(), ControlLeft(*picImg), ControlTop(*picImg));
+    picImg->hide();
+    doneImg = false;
+    setPaletteEnabled(true);
+    showProjectButtons();
+    SetImageBuffer();
+    SetDefaultCursor();
+    enableExportItems(true);
+}
+
+void frmCanvas::doneChart() {
+    downHold = false;
+    picIniBuf.SetPixelSize(MainPic->size());
+    MainPic->SetAutoRedraw(true);
+    MainPic->PaintPicture(HoldGraph->Image(), ControlLeft(*HoldGraph), ControlTop(*HoldGraph));
+    if (!shell::gEditingFromCanvas) {
+        // The first chart of the page, or the chart of an import started on
+        // the canvas: the page becomes the restore image and the undo base,
+        // and earlier history goes.
+        picIniBuf.SetAutoRedraw(true);
+        picIniBuf.PaintPicture(MainPic->Image(), 0, 0);
+        switchMenus(ring_.Reset(MainPic->Image()));
+    } else {
+        SetImageBuffer();
+    }
+    shell::gEditingFromCanvas = false;
+    shell::gCanvasReentered = false;
+    // The hand-off left the chart picture on the clipboard until now.
+    platform::SystemClipboard().Clear();
+    HoldGraph->hide();
+    platform::Load<frmToolOptions>(false).setEnabled(true);
+    setPaletteEnabled(true);
+    MainPic->SetScaleMode(platform::vbPixels);
+    doneHold = false;
+    showProjectButtons();
+    SetDefaultCursor();
+    enableExportItems(true);
+}
+
+void frmCanvas::paintSelectionIntoPage() {
+    downSel = false;
+    MainPic->SetAutoRedraw(true);
+    MainPic->PaintPicture(picSel->Image(), ControlLeft(*picSel), ControlTop(*picSel));
+    picSel->hide();
+    MainPic->SetAutoRedraw(false);
+}
+
+void frmCanvas::endSelection() {
+    setPaletteEnabled(true);
+    showProjectButtons();
+    disableSelectionItems();
+    enableExportItems(true);
+    SetDefaultCursor();
+}
+
+void frmCanvas::doneSelection() {
+    paintSelectionIntoPage();
+    SetMenuItem("mnuPopup", false);
+    donePaste = false;
+    endSelection();
+}
+
+void frmCanvas::doneFlippedSelection() {
+    paintSelectionIntoPage();
+    gFlipFloating = false;
+    platform::Load<shell::MDImain>(false).oClick = false;
+    endSelection();
+}
+
+void frmCanvas::doneText() {
+    MainPic->SetAutoRedraw(true);
+    PrintText(picText->text());
+    picText->hide();
+    MainPic->SetAutoRedraw(false);
+    MainPic->SetScaleMode(platform::vbTwips);
+    gTextPending = false;
+    MainPic->unsetCursor();
+    showProjectButtons();
+    SetDefaultCursor();
+    enableExportItems(false);
+    setPaletteEnabled(true);
+    SetImageBuffer();
+    HideHandles();
+}
+
+void frmCanvas::cmdUnDone_Click() {
+    if (doneImg) cancelImage();
+    if (donePaste) cancelSelection();
+    if (doneHold) {
+        const bool firstChart = !shell::gCanvasReentered;
+        cancelChart();
+        if (firstChart) return;  // the window is gone
+    }
+    if (gFlipFloating) cancelFlippedSelection();
+    if (gTextPending) cancelText();
+}
+
+void frmCanvas::cancelImage() {
+    picImg->Cls();
+    picImg->hide();
+    doneImg = false;
+    setPaletteEnabled(true);
+    showProjectButtons();
+    enableExportItems(true);
+    SetDefaultCursor();
+}
+
+void frmCanvas::cancelSelection() {
+    picSel->Cls();
+    picSel->hide();
+    donePaste = false;
+    paintCutAwayBack();
+    endSelection();
+}
+
+void frmCanvas::cancelChart() {
+    if (shell::gCanvasReentered) {
+        // A further chart for a page that exists: only the chart goes.
+        HoldGraph->Cls();
+        HoldGraph->hide();
+        shell::gCanvasReentered = false;
+        shell::gEditingFromCanvas = false;
+        MainPic->SetAutoRedraw(false);
+        MainPic->SetScaleMode(platform::vbTwips);
+        setPaletteEnabled(true);
+        doneHold = false;
+        showProjectButtons();
+        enableExportItems(false);
+        SetDefaultCursor();
+        return;
+    }
+    // The first chart: the canvas goes and the designer comes back as the
+    // user left it.
+    DisableFileMenus();
+    doneHold = false;
+    platform::FormRegistry::Instance().Unload(this);
+    if (platform::Form* designer = platform::FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) {
+        shell::SetStep(shell::Step::Graph);
+        designer->SetWindowState(platform::vbMaximized);
+        designer->Show();
+    }
+}
+
+void frmCanvas::cancelFlippedSelection() {
+    picSel->Cls();
+    picSel->hide();
+    paintCutAwayBack();
+    gFlipFloating = false;
+    platform::Load<shell::MDImain>(false).oClick = false;
+    endSelection();
+}
+
+void frmCanvas::cancelText() {
+    picText->hide();
+    MainPic->SetAutoRedraw(false);
+    MainPic->SetScaleMode(platform::vbTwips);
+    showProjectButtons();
+    gTextPending = false;
+    showPointerCursor();
+    enableExportItems(false);
+    SetDefaultCursor();
+    HideHandles();
+    setPaletteEnabled(true);
+}
+
+}  // namespace canvas

@@ -1,0 +1,77 @@
+#include "platform/picture/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+int buttonValue(Qt::MouseButtons buttons) {
+    int value = 0;
+    if (buttons & Qt::LeftButton) value |= vbLeftButton;
+    if (buttons & Qt::RightButton) value |= vbRightButton;
+    if (buttons & Qt::MiddleButton) value |= vbMiddleButton;
+    return value;
+}
+
+int shiftValue(Qt::KeyboardModifiers modifiers) {
+    int value = 0;
+    if (modifiers & Qt::ShiftModifier) value |= vbShiftMask;
+    if (modifiers & Qt::ControlModifier) value |= vbCtrlMask;
+    if (modifiers & Qt::AltModifier) value |= vbAltMask;
+    return value;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.Changed = [this] { update(); };
+}
+
+PictureSurface& PictureBox::Surface() const {
+    // A hidden widget gets its resize events only when it is shown: follow
+    // its geometry here instead.
+    if (surface_.PixelSize() != size()) surface_.SetPixelSize(size());
+    return surface_;
+}
+
+void PictureBox::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !Picture().isNull()) resize(Picture().size());
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    if (autoSize_ && !picture.isNull()) resize(picture.size());
+    Surface().SetPicture(picture);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QImage& screen = Surface().Screen();
+    if (screen.isNull()) return;
+    painter.drawImage(0, 0, screen);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Surface();
+}
+
+void PictureBox::report(const MouseHandler& handler, int button, QMouseEvent* event) {
+    if (!handler) return;
+    const QPointF at = event->position();
+    handler(button, shiftValue(event->modifiers()), Surface().FromPixels(at.x()), Surface().FromPixels(at.y()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) { report(MouseDown, buttonValue(event->button()), event); }
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { report(MouseMove, buttonValue(event->buttons()), event); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    report(MouseUp, buttonValue(event->button()), event);
+    if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/picture/PictureSurface.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// Mouse buttons and shift state as the program's mouse handlers take them.
+enum MouseButtonValue : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+// A borderless picture box: a widget that shows a PictureSurface. Its
+// child controls are placed in its scale mode (see ControlGeometry.h). With
+// AutoSize on it takes the size of each picture it is given.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The surface, sized to the box (also while the box is hidden).
+    PictureSurface& Surface() const;
+
+    int ScaleMode() const { return Surface().ScaleMode(); }
+    void SetScaleMode(int mode) { Surface().SetScaleMode(mode); }
+    double ScaleWidth() const { return Surface().ScaleWidth(); }
+    double ScaleHeight() const { return Surface().ScaleHeight(); }
+    bool AutoRedraw() const { return Surface().AutoRedraw(); }
+    void SetAutoRedraw(bool on) { Surface().SetAutoRedraw(on); }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    int32_t BackColor() const { return Surface().BackColor(); }
+    void SetBackColor(int32_t colour) { Surface().SetBackColor(colour); }
+
+    const QImage& Picture() const { return Surface().Picture(); }
+    void SetPicture(const QImage& picture);
+    const QImage& Image() const { return Surface().Image(); }
+
+    void PaintPicture(const QImage& picture, double x1, double y1, std::optional<double> width1 = {},
+                      std::optional<double> height1 = {}, std::optional<double> x2 = {},
+                      std::optional<double> y2 = {}, std::optional<double> width2 = {},
+                      std::optional<double> height2 = {}) {
+        Surface().PaintPicture(picture, x1, y1, width1, height1, x2, y2, width2, height2);
+    }
+    void Cls() { Surface().Cls(); }
+    void Refresh() { Surface().Refresh(); }
+
+    // Mouse handlers: button (1 left, 2 right, 4 middle; for a move the
+    // buttons held), shift state, and the pointer in this box's scale.
+    using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+    MouseHandler MouseDown;
+    MouseHandler MouseMove;
+    MouseHandler MouseUp;
+    std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void report(const MouseHandler& handler, int button, QMouseEvent* event);
+
+    mutable PictureSurface surface_;
+    bool autoSize_ = false;
+};
+
+}  // namespace platform

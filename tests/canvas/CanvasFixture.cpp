@@ -1,0 +1,85 @@
+#include "CanvasFixture.h"
+
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasWindows.h"
+#include "graph/ChartHandOff.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/WindowRoutines.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+void CanvasFixture::SetUp() {
+    ProgramSandbox::SetUp();
+    shell::ClearSharedState();
+    canvas::ClearCanvasState();
+    main().resize(1280, 880);
+}
+
+shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(false); }
+
+bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
+
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
+    shell::SetStep(shell::Step::Canvas);
+    shell::gCanvasWidthInches = 8.24;
+    shell::gCanvasHeightInches = 11.69;
+    shell::gCanvasOrientation = 0;
+    shell::gCanvasSizeOption = 0;
+    shell::gPaperSizeCode = QStringLiteral("9");
+    clipboard.Clear();
+    clipboard.SetImage(chart);
+    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.picOptions->show();
+    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
+    graph::PlaceGraphOnCanvas();
+    graph::EnableMenus();
+    canvas::ShowCanvasWindows();
+    return canvas;
+}
+
+QImage CanvasFixture::ChartPicture(QSize size, QRgb bars) {
+    QImage chart(size, QImage::Format_RGB32);
+    chart.fill(qRgb(0xF4, 0xF4, 0xF4));
+    QPainter p(&chart);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    const int base = size.height() - 20;
+    p.drawLine(30, 10, 30, base);
+    p.drawLine(30, base, size.width() - 10, base);
+    const int heights[] = {40, 95, 70, 130, 110, 150};
+    const int step = (size.width() - 50) / 6;
+    for (int i = 0; i < 6; ++i) {
+        const int h = std::min(heights[i], base - 15);
+        p.fillRect(40 + i * step, base - h, step - 8, h, QColor(bars));
+    }
+    return chart;
+}
+
+void CanvasFixture::Drag(QWidget& widget, QPoint from, QPoint to) {
+    const auto send = [&widget](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    // The widget followed the pointer: the release comes where the press was
+    // inside it.
+    send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+}
+
+void CanvasFixture::ExpectChartAt(const QImage& page, const QImage& chart, QPoint at) {
+    const QRect area(at, chart.size());
+    int wrong = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb want =
+                area.contains(x, y) ? chart.pixel(x - at.x(), y - at.y()) : qRgb(0xFF, 0xFF, 0xFF);
+            if (page.pixel(x, y) != want && ++wrong <= 3)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << page.pixel(x, y) << ", not "
+                              << want;
+        }
+    EXPECT_EQ(wrong, 0);
+}

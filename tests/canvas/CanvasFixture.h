@@ -1,0 +1,38 @@
+#pragma once
+#include "canvas/frmCanvas.h"
+#include "shell/MDImain.h"
+#include "support/ProgramSandbox.h"
+
+#include <QImage>
+#include <QPoint>
+
+// A running main window with a canvas made as the designer's OK makes it.
+class CanvasFixture : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override;
+
+    shell::MDImain& main();
+    bool enabled(const char* item);
+
+    // The designer's OK for an A4 portrait page: the canvas globals set,
+    // the chart picture on the clipboard, the canvas loaded with its
+    // persistent drawing on and its Done/Cancel bar, the chart placed, the
+    // stage's menus on and the three canvas windows shown.
+    canvas::frmCanvas& HandOverChart(const QImage& chart);
+    // A picture that looks like a small bar chart, `size` pixels.
+    static QImage ChartPicture(QSize size = QSize(300, 200), QRgb bars = qRgb(0x2E, 0x6F, 0xD8));
+
+    // A left-button drag on a widget from `from` to `to` (its own pixels at
+    // the press).
+    static void Drag(QWidget& widget, QPoint from, QPoint to);
+
+    // The part of `page` at `at` of the chart's size equals the chart, and
+    // every other pixel is white.
+    static void ExpectChartAt(const QImage& page, const QImage& chart, QPoint at);
+};
+
+// A stand-in for the graph designer window, found by its name.
+class DesignerStandIn : public platform::Form {
+public:
+    DesignerStandIn() { setObjectName(QStringLiteral("frmGraph")); }
+};

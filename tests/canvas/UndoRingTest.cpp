@@ -1,0 +1,128 @@
+#include "canvas/UndoRing.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using canvas::UndoMenuSwitch;
+using canvas::UndoRing;
+
+namespace {
+
+// A page that tells which state it is: one pixel holding the number.
+QImage page(int id) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(id)));
+    return image;
+}
+int idOf(const QImage& image) { return static_cast<int>(image.pixel(0, 0) & 0xFFFFFF); }
+
+// The ring with the two menu items and the page it would show.
+struct Driver {
+    UndoRing ring;
+    bool undo = false, redo = false;
+    int shown = -1;
+
+    void apply(const UndoMenuSwitch& m) {
+        if (m.undo) undo = *m.undo;
+        if (m.redo) redo = *m.redo;
+    }
+    void step(const UndoRing::Step& s) {
+        if (s.picture) shown = idOf(*s.picture);
+        apply(s.menus);
+    }
+    // "B0" base with page 0, "P3" push page 3, "U" undo, "R" redo; "Ux4"
+    // repeats four times.
+    void run(const QString& script) {
+        for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = token.split(QLatin1Char('x'));
+            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+            const QString op = parts[0];
+            for (int i = 0; i < times; ++i) {
+                if (op.startsWith(QLatin1Char('B'))) {
+                    apply(ring.Reset(page(op.mid(1).toInt())));
+                    shown = op.mid(1).toInt();
+                } else if (op.startsWith(QLatin1Char('P'))) {
+                    shown = op.mid(1).toInt();
+                    apply(ring.Push(page(shown)));
+                } else if (op == QLatin1String("U")) {
+                    step(ring.Undo());
+                } else if (op == QLatin1String("R")) {
+                    step(ring.Redo());
+                }
+            }
+        }
+    }
+};
+
+QString pushes(int from, int to) {
+    QString s;
+    for (int i = from; i <= to; ++i) s += QStringLiteral(" P%1").arg(i);
+    return s;
+}
+
+}  // namespace
+
+struct RingCase {
+    const char* name;
+    QString script;
+    int current, oldest, newest, shown;
+    bool undo, redo;
+};
+
+class UndoRingTest : public ::testing::TestWithParam<RingCase> {};
+
+TEST_P(UndoRingTest, WalksTheRing) {
+    const RingCase& c = GetParam();
+    Driver d;
+    d.run(c.script);
+    EXPECT_EQ(d.ring.Current(), c.current);
+    EXPECT_EQ(d.ring.Oldest(), c.oldest);
+    EXPECT_EQ(d.ring.Newest(), c.newest);
+    EXPECT_EQ(d.shown, c.shown);
+    EXPECT_EQ(d.undo, c.undo);
+    EXPECT_EQ(d.redo, c.redo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoRingTest,
+    ::testing::Values(
+        RingCase{"BaseAloneHasNothingToUndo", "B0", 0, 0, 0, 0, false, false},
+        RingCase{"OneEdit", "B0 P1", 1, 0, 1, 1, true, false},
+        RingCase{"OneEditUndoneReachesTheBase", "B0 P1 U", 0, 0, 1, 0, false, true},
+        RingCase{"OneEditRedoneAgain", "B0 P1 U R", 1, 0, 1, 1, true, false},
+        RingCase{"TenEditsFillSlotsOneToTen", "B0" + pushes(1, 10), 10, 0, 10, 10, true, false},
+        RingCase{"TenEditsUndoTenTimesToTheBase", "B0" + pushes(1, 10) + " Ux9", 1, 0, 10, 1, true, true},
+        RingCase{"TenthUndoStopsAtTheBase", "B0" + pushes(1, 10) + " Ux10", 0, 0, 10, 0, false, true},
+        RingCase{"EleventhEditOverwritesTheBase", "B0" + pushes(1, 11), 0, 1, 0, 11, true, false},
+        RingCase{"UndoFromSlotZeroContinuesWithTen", "B0" + pushes(1, 11) + " U", 10, 1, 0, 10, true, true},
+        RingCase{"AfterAWrapUndoStopsAfterTenSteps", "B0" + pushes(1, 11) + " Ux10", 1, 1, 0, 1, false, true},
+        RingCase{"FurtherEditsMoveTheOldestAlong", "B0" + pushes(1, 13), 2, 3, 2, 13, true, false},
+        RingCase{"AnEditAfterUndoDropsTheRedoStates", "B0" + pushes(1, 5) + " Ux2 P9", 4, 0, 4, 9, true, false},
+        RingCase{"RedoAfterThatEditHasNothingLeft", "B0" + pushes(1, 5) + " Ux2 P9 U R", 4, 0, 4, 9, true, false},
+        RingCase{"ResetAfterHistory", "B0" + pushes(1, 12) + " Ux3 B7", 0, 0, 0, 7, false, false},
+        // Undo reached without history (items left on by an earlier canvas):
+        // the indices move, the missing slot leaves the page as it was.
+        RingCase{"UndoOntoAMissingSlotKeepsThePage", "B0 U", 10, 0, 0, 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoRing, ResetKeepsOnlyTheBase) {
+    UndoRing ring;
+    for (int i = 1; i <= 12; ++i) ring.Push(page(i));
+    ring.Reset(page(42));
+    EXPECT_TRUE(ring.SlotExists(0));
+    for (int i = 1; i < UndoRing::kSlots; ++i) EXPECT_FALSE(ring.SlotExists(i)) << i;
+    EXPECT_EQ(idOf(ring.Slot(0)), 42);
+    EXPECT_EQ(ring.MemoryBytes(), static_cast<std::size_t>(page(42).sizeInBytes()));
+}
+
+TEST(UndoRing, APushIntoAKeptSlotAllocatesNothing) {
+    QImage big(768, 1152, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    UndoRing ring;
+    ring.Reset(big);
+    ring.Push(big);
+    const uchar* slotOne = ring.Slot(1).constBits();
+    for (int i = 0; i < UndoRing::kSlots; ++i) ring.Push(big);  // round the ring back to slot 1
+    EXPECT_EQ(ring.Current(), 1);
+    EXPECT_EQ(ring.Slot(1).constBits(), slotOne);
+}
