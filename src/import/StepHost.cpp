@@ -7,6 +7,8 @@
 #include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
 
+#include <QScreen>
+
 namespace import {
 
 namespace {
@@ -32,6 +34,9 @@ void StepHost::MaximiseMainWindow() {
     auto& main = platform::Load<shell::MDImain>(false);
     main.SetWindowState(platform::vbMaximized);
     main.show();
+    // A platform without window management (offscreen) leaves the size.
+    if (QScreen* screen = main.screen(); screen && main.width() < screen->availableGeometry().width() / 2)
+        main.setGeometry(screen->availableGeometry());
 }
 
 void StepHost::CloseStartScreen() { platform::Unload<shell::frmOptionsNew>(); }

@@ -32,7 +32,8 @@ frmDelimeter::frmDelimeter() {
         look::kTextColor, look::Verdana(8.25));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(Label1, 120, 720, 2775, 615);
+    // Kept inside the window (the frame's edge included), where it wraps.
+    Place(Label1, 120, 720, 2430, 615);
 
     // The frame lies over the edges of the window, above everything.
     Shape1 = new QFrame(this);
