@@ -66,43 +66,35 @@ private:
     uint32_t field_ = 0;
 };
 
+// Whether all of the text is ASCII (then it is UTF-8 as it stands).
 struct ByteCensus {
     bool ascii = true;
-    qsizetype lineFeeds = 0;
-    qsizetype carriageReturns = 0;
 };
 
-// Is all of the text ASCII, and how many line ends does it hold (to size
-// the table once instead of growing it)? Adds the bytes to the census.
 void takeCensus(const char* p, const char* end, ByteCensus& census) {
 #ifdef __SSE2__
-    // Byte-wise counters (a compare gives -1 per hit), summed every 255 rounds
-    // before they can wrap.
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i zero = _mm_setzero_si128();
-    __m128i high = zero;
-    while (end - p >= 16) {
-        __m128i lfCount = zero;
-        __m128i crCount = zero;
-        for (int round = 0; round < 255 && end - p >= 16; ++round, p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            high = _mm_or_si128(high, v);
-            lfCount = _mm_sub_epi8(lfCount, _mm_cmpeq_epi8(v, lf));
-            crCount = _mm_sub_epi8(crCount, _mm_cmpeq_epi8(v, cr));
-        }
-        const __m128i lfSums = _mm_sad_epu8(lfCount, zero);
-        const __m128i crSums = _mm_sad_epu8(crCount, zero);
-        census.lineFeeds += _mm_cvtsi128_si32(lfSums) + _mm_extract_epi16(lfSums, 4);
-        census.carriageReturns += _mm_cvtsi128_si32(crSums) + _mm_extract_epi16(crSums, 4);
+    __m128i high = _mm_setzero_si128();
+    for (; end - p >= 64; p += 64) {
+        const auto* v = reinterpret_cast<const __m128i*>(p);
+        high = _mm_or_si128(high, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                                               _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3))));
     }
     if (_mm_movemask_epi8(high) != 0) census.ascii = false;
 #endif
-    for (; p < end; ++p) {
+    for (; p < end; ++p)
         if (static_cast<unsigned char>(*p) & 0x80) census.ascii = false;
-        census.lineFeeds += *p == '\n';
-        census.carriageReturns += *p == '\r';
-    }
+}
+
+// About how many lines the text holds, from the line ends of its first part:
+// the table is sized once instead of growing as it fills.
+qsizetype estimateLines(const QByteArray& text) {
+    constexpr qsizetype kSample = 256 * 1024;
+    const QByteArrayView sample(text.constData(), std::min(text.size(), kSample));
+    qsizetype ends = sample.count('\n');
+    if (ends == 0) ends = sample.count('\r');
+    if (sample.size() == text.size()) return ends + 1;
+    const double perByte = static_cast<double>(ends + 1) / static_cast<double>(sample.size());
+    return static_cast<qsizetype>(perByte * static_cast<double>(text.size()) * 1.05) + 16;
 }
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -143,7 +135,7 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
         result.status = CsvReadStatus::Unreadable;
         return result;
     }
-    const qsizetype lines = std::max(census.lineFeeds, census.carriageReturns) + 1;
+    const qsizetype lines = estimateLines(text);
     result.table.AdoptText(std::move(text));
     RecordTable& table = result.table;
     char* data = table.WritableText();

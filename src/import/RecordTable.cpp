@@ -13,9 +13,10 @@ constexpr long kErrInvalidPropertyValue = 380;
 }
 
 qsizetype RecordTable::AddRow(const QString& itemText, const QString& key) {
+    if (!key.isEmpty()) slots_.push_back(storeText(key));
     AddRowField(storeText(itemText));
     EndRow(1, false);
-    rows_.back().key = storeText(key);
+    rows_.back().keyed = key.isEmpty() ? 0 : 1;
     return RowCount() - 1;
 }
 
@@ -35,6 +36,7 @@ void RecordTable::SetField(qsizetype row, int field, const QString& text) {
     if (static_cast<uint32_t>(field) >= r.slotCount) {
         // Columns were added after the row: move its fields to the end.
         if (slots_.size() + static_cast<size_t>(ColumnCount()) > kMaxSlots) throwTooLarge();
+        if (r.keyed) slots_.push_back(slots_[r.firstSlot - 1]);
         const auto first = static_cast<uint32_t>(slots_.size());
         for (uint32_t i = 0; i < r.slotCount; ++i) slots_.push_back(slots_[r.firstSlot + i]);
         slots_.resize(first + static_cast<size_t>(ColumnCount()));
@@ -51,7 +53,10 @@ QString RecordTable::Field(qsizetype row, int field) const {
     return textOf(slots_[static_cast<size_t>(r.firstSlot) + static_cast<size_t>(field)]);
 }
 
-QString RecordTable::Key(qsizetype row) const { return textOf(rows_[static_cast<size_t>(row)].key); }
+QString RecordTable::Key(qsizetype row) const {
+    const Row& r = rows_[static_cast<size_t>(row)];
+    return r.keyed ? textOf(slots_[r.firstSlot - 1]) : QString();
+}
 
 void RecordTable::RemoveRow(qsizetype row) { rows_.erase(rows_.begin() + row); }
 

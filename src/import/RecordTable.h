@@ -79,11 +79,12 @@ public:
 
 private:
     static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
+    // A keyed row keeps its key in the slot just before its fields.
     struct Row {
         uint32_t firstSlot = 0;
-        uint32_t slotCount : 31 = 0;
+        uint32_t slotCount : 30 = 0;
         uint32_t checked : 1 = 0;
-        Slot key;
+        uint32_t keyed : 1 = 0;
     };
     [[noreturn]] static void throwTooLarge();
     Slot storeText(const QString& text);

@@ -31,6 +31,8 @@ TEST(RecordTable, ItemsSubItemsKeysAndTheSubItemLimit) {
     t.SetField(row, 2, QStringLiteral("2007"));
     EXPECT_EQ(t.Field(row, 2), QStringLiteral("2007"));
     EXPECT_EQ(t.Field(row, 1), QStringLiteral("12"));
+    EXPECT_EQ(t.Key(row), QStringLiteral("A1"));
+    EXPECT_EQ(t.Key(t.AddRow(QStringLiteral("no key"))), QString());
     t.SetField(row, 1, QStringLiteral("13"));
     EXPECT_EQ(t.Field(row, 1), QStringLiteral("13"));
 }
