@@ -36,9 +36,10 @@ void tell(const FailureTexts& texts) {
     platform::MsgBox(QString::fromUtf8(t.message), platform::vbCritical, QString::fromUtf8(t.title));
 }
 
-void hideIfLoaded(bool dataView, bool prompt) {
-    if (dataView && platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
-    if (prompt && platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
+// Only the message is on the screen while the user reads it.
+void hideStepWindows() {
+    if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
+    if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
 }
 
 // Interactive ends where the user cannot go on with this file.
@@ -46,17 +47,6 @@ void backToStart() {
     platform::Unload<frmImportShow>();
     Host().ReturnToStartScreen();
     platform::Unload<frmDelimeter>();
-}
-
-// After a failure: a template replay is abandoned, an interactive import
-// goes on as `interactive` says.
-template <typename Then>
-void afterFailure(Then interactive) {
-    if (shell::gOpeningProject) {
-        AbortTemplateImport();
-    } else {
-        interactive();
-    }
 }
 
 }  // namespace
@@ -76,31 +66,28 @@ bool ImportCsvFile(const QString& path, const QString& delimiter) {
     view.Records().Clear();
 
     CsvReadResult result = ReadCsvFile(path, delimiter);
-    switch (result.status) {
-    case CsvReadStatus::Ok:
+    if (result.status == CsvReadStatus::Ok) {
         view.Records().Assign(std::move(result.table));
         return true;
-    case CsvReadStatus::Empty:
-        hideIfLoaded(true, true);
-        tell(kEmpty);
-        afterFailure(backToStart);
-        return false;
-    case CsvReadStatus::NoDelimiter:
-        hideIfLoaded(true, false);
-        tell(kNoDelimiter);
-        afterFailure([] { Host().ShowCentered(platform::Load<frmDelimeter>(false)); });
-        return false;
-    case CsvReadStatus::BadRecord:
-        hideIfLoaded(true, false);
-        tell(kBadRecord);
-        afterFailure(backToStart);
-        return false;
-    case CsvReadStatus::Unreadable:
-        hideIfLoaded(true, true);
+    }
+
+    hideStepWindows();
+    switch (result.status) {
+    case CsvReadStatus::Empty: tell(kEmpty); break;
+    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
+    case CsvReadStatus::BadRecord: tell(kBadRecord); break;
+    default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
                          QString::fromUtf8(shell::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
-        afterFailure(backToStart);
-        return false;
+        break;
+    }
+    if (shell::gOpeningProject) {
+        AbortTemplateImport();
+    } else if (result.status == CsvReadStatus::NoDelimiter) {
+        // Another try at the delimiter, with the text as typed.
+        Host().ShowCentered(platform::Load<frmDelimeter>(false));
+    } else {
+        backToStart();
     }
     return false;
 }

@@ -19,7 +19,8 @@ namespace {
 constexpr char kCsvFilter[] = "CSV |*.csv|All Files | *.*";
 
 // Shows the open dialog with only its filter and cancel error set (it keeps
-// the file name of its last use). False when the user cancelled.
+// the file name of its last use) and takes the chosen file as gCsvFile.
+// False when the user cancelled.
 bool askForCsvFile(platform::CommonDialog& dialog) {
     dialog.CancelError = true;
     dialog.Filter = QString::fromLatin1(kCsvFilter);
@@ -29,7 +30,9 @@ bool askForCsvFile(platform::CommonDialog& dialog) {
         if (e.Number() == platform::kErrCancel) return false;
         throw;
     }
-    return !dialog.FileName.isEmpty();
+    if (dialog.FileName.isEmpty()) return false;
+    shell::gCsvFile = dialog.FileName;
+    return true;
 }
 
 void showDelimiterPrompt() { Host().ShowCentered(platform::Load<frmDelimeter>(false)); }
@@ -41,7 +44,6 @@ void CsvCommand(platform::CommonDialog& dialog) {
     shell::gOpeningProject = false;
     try {
         if (!askForCsvFile(dialog)) return;
-        shell::gCsvFile = dialog.FileName;
         shell::StoreFilename(shell::gCsvFile);
         shell::StoreProvider(QString::fromLatin1(shell::keys::ProviderCsv));
         Host().CloseStartScreen();
@@ -71,7 +73,6 @@ void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
     platform::Unload<graph::frmAcceptData>();
     try {
         if (!askForCsvFile(dialog)) return;
-        shell::gCsvFile = dialog.FileName;
         platform::Load<frmDelimeter>(false);
         platform::Load<frmManual>(false).Hide();
         Host().DisableOpenMenus();
