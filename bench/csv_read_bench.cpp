@@ -4,6 +4,10 @@
 // ratio, and the memory the loaded table takes.
 #include "import/CsvReader.h"
 #include "import/CsvScanner.h"
+#include "import/RecordListView.h"
+
+#include <QApplication>
+#include <QScrollBar>
 
 #include <QByteArray>
 #include <QFile>
@@ -144,7 +148,28 @@ int main(int argc, char** argv) {
         state.SetBytesProcessed(state.iterations() * gBytes.size());
     })->Unit(benchmark::kMillisecond);
 
+    // The loaded list on screen: a jump through it, a repaint, a tick.
+    import::RecordListView* list = nullptr;
+    benchmark::RegisterBenchmark("csv/scroll_and_tick_loaded_list", [&list](benchmark::State& state) {
+        QScrollBar* bar = list->verticalScrollBar();
+        int step = 0;
+        for (auto _ : state) {
+            bar->setValue(static_cast<int>((static_cast<long long>(bar->maximum()) * (step++ % 97)) / 96));
+            const QModelIndex top = list->indexAt(QPoint(4, 4));
+            list->model()->setData(top.siblingAtColumn(0), Qt::Unchecked, Qt::CheckStateRole);
+            list->viewport()->repaint();
+        }
+    })->Unit(benchmark::kMillisecond);
+
     benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    import::RecordListView view;
+    view.resize(900, 700);
+    view.Records().Assign(import::ReadCsvFile(gPath, QStringLiteral(",")).table);
+    view.show();
+    QApplication::processEvents();
+    list = &view;
     TimeCapture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

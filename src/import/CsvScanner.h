@@ -77,15 +77,21 @@ ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink,
                 while (p < size && !isEol(p) && !isDelimiter(p)) data[w++] = data[p++];
                 length = w - start;
             } else {
-                while (p < size) {
-                    const auto c = static_cast<unsigned char>(data[p]);
+                // The hot loop, on pointers of its own so that nothing the
+                // sink does makes the compiler reload them byte by byte.
+                const auto* const first = reinterpret_cast<const unsigned char*>(data);
+                const unsigned char* q = first + p;
+                const unsigned char* const last = first + size;
+                while (q < last) {
+                    const unsigned char c = *q;
                     if (!special[c]) {
-                        ++p;
+                        ++q;
                         continue;
                     }
-                    if (c != d0 || isDelimiter(p)) break;
-                    ++p;
+                    if (c != d0 || isDelimiter(static_cast<size_t>(q - first))) break;
+                    ++q;
                 }
+                p = static_cast<size_t>(q - first);
                 length = p - start;
             }
             if (!sink.Field(start, length)) return {ScanStatus::Stopped, p};
