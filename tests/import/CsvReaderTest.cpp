@@ -2,6 +2,10 @@
 #include "support/ProgramSandbox.h"
 
 #include <QFile>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace import;
@@ -155,4 +159,103 @@ TEST(CsvReader, ManyRowsReadWithWideCounters) {
     EXPECT_EQ(r.table.RowCount(), 70001);
     EXPECT_EQ(r.table.Field(69999, 0), QStringLiteral("69999"));
     EXPECT_EQ(r.table.Field(70000, 1), QStringLiteral("bbbbb"));
+}
+
+namespace {
+
+// A plain, slow reading of the same rules on whole strings: records of
+// fields, or nothing for an unclosed quote.
+std::optional<std::vector<std::vector<std::string>>> referenceRecords(const std::string& s, const std::string& d) {
+    const bool quoting = d.find('"') == std::string::npos;
+    auto eol = [&](size_t i) { return s[i] == '\r' || s[i] == '\n'; };
+    auto skipEol = [&](size_t i) { return s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n' ? i + 2 : i + 1; };
+    auto atDelimiter = [&](size_t i) { return s.compare(i, d.size(), d) == 0; };
+    std::vector<std::vector<std::string>> records;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (eol(i)) {
+            records.push_back({});  // an empty line
+            i = skipEol(i);
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (;;) {
+            std::string value;
+            if (quoting && i < s.size() && s[i] == '"') {
+                size_t j = i + 1;
+                for (;;) {
+                    const size_t k = s.find('"', j);
+                    if (k == std::string::npos) return std::nullopt;
+                    value += s.substr(j, k - j);
+                    j = k + 1;
+                    if (j < s.size() && s[j] == '"') {
+                        value += '"';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                i = j;
+            }
+            while (i < s.size() && !eol(i) && !atDelimiter(i)) value += s[i++];
+            fields.push_back(value);
+            if (i >= s.size()) break;
+            if (eol(i)) {
+                i = skipEol(i);
+                break;
+            }
+            i += d.size();
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+}  // namespace
+
+TEST(CsvReader, AgreesWithAPlainReadingOnRandomText) {
+    const char alphabet[] = {'a', 'b', ',', ';', '"', '\r', '\n', ' '};
+    const std::string delimiters[] = {",", ";;", "\"", "a,", "\r"};
+    std::mt19937 gen(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(gen() % 40, ' ');
+        for (char& c : text) c = alphabet[gen() % sizeof alphabet];
+        const std::string& d = delimiters[gen() % std::size(delimiters)];
+        SCOPED_TRACE(::testing::Message() << "text [" << text << "] delimiter [" << d << "]");
+
+        const CsvReadResult r = ReadCsvBytes(QByteArray::fromStdString(text), QString::fromStdString(d));
+        const auto expected = d.find_first_of("\r\n") == std::string::npos ? referenceRecords(text, d) : std::nullopt;
+        if (text.empty()) {
+            EXPECT_EQ(r.status, CsvReadStatus::Empty);
+            continue;
+        }
+        if (!expected) {
+            EXPECT_NE(r.status, CsvReadStatus::Ok);
+            continue;
+        }
+        const auto& records = *expected;
+        if (records.empty() || records[0].size() < 2) {
+            EXPECT_EQ(r.status, CsvReadStatus::NoDelimiter);
+            continue;
+        }
+        std::vector<std::vector<std::string>> rows;
+        for (size_t k = 1; k < records.size(); ++k)
+            if (!records[k].empty()) rows.push_back(records[k]);
+        bool tooLong = false;
+        for (const auto& row : rows) tooLong = tooLong || row.size() > records[0].size();
+        if (tooLong) {
+            EXPECT_EQ(r.status, CsvReadStatus::BadRecord);
+            continue;
+        }
+        ASSERT_EQ(r.status, CsvReadStatus::Ok);
+        ASSERT_EQ(r.table.ColumnCount(), static_cast<int>(records[0].size()));
+        for (int c = 0; c < r.table.ColumnCount(); ++c)
+            EXPECT_EQ(r.table.ColumnAt(c).text.toStdString(), records[0][static_cast<size_t>(c)]);
+        ASSERT_EQ(r.table.RowCount(), static_cast<qsizetype>(rows.size()));
+        for (size_t k = 0; k < rows.size(); ++k)
+            for (int c = 0; c < r.table.ColumnCount(); ++c) {
+                const std::string want = static_cast<size_t>(c) < rows[k].size() ? rows[k][static_cast<size_t>(c)] : "";
+                EXPECT_EQ(r.table.Field(static_cast<qsizetype>(k), c).toStdString(), want);
+            }
+    }
 }
