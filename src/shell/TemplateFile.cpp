@@ -69,9 +69,9 @@ bool SaveTemplateAs() {
     const QString name = FileBaseName(path);
 
     if (gSrcManual) {
-        const QString gridPath = platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv"));
-        if (!import::SaveManualGridAs(gridPath)) {
-            reportUnwritable(gridPath);
+        const QString gridPath = import::SaveManualGridAs(name);
+        if (gridPath.isEmpty()) {
+            reportUnwritable(platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv")));
             return false;
         }
         AppendSetting(keys::Filename, gridPath);

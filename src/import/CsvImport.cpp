@@ -1,0 +1,95 @@
+#include "import/CsvImport.h"
+
+#include "graph/frmAcceptData.h"
+#include "import/CsvReader.h"
+#include "import/StepHost.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+
+namespace import {
+
+namespace {
+
+struct FailureText {
+    const char* message;
+    const char* title;
+};
+
+// What the user reads, interactively and while a template is replayed.
+struct FailureTexts {
+    FailureText normal;
+    FailureText replay;
+};
+
+constexpr FailureTexts kEmpty{{"No Data, Error Reading File!!", "CSV File Read Error"},
+                              {"No Data, Error Reading CSV File!!,Can't Import", "Import Error!!"}};
+constexpr FailureTexts kNoDelimiter{{"Invalid Delimeter Please Check File!!", "CSV File Read Error"},
+                                    {"Invalid Delimeter, Can't Import", "Import Error!"}};
+constexpr FailureTexts kBadRecord{{"Invalid Data or Data is not in required Format", "CSV File Read Error"},
+                                  {"CSV Data is not in required Format, Can't Import", "Import Error!"}};
+
+void tell(const FailureTexts& texts) {
+    const FailureText& t = shell::gOpeningProject ? texts.replay : texts.normal;
+    platform::MsgBox(QString::fromUtf8(t.message), platform::vbCritical, QString::fromUtf8(t.title));
+}
+
+// Only the message is on the screen while the user reads it.
+void hideStepWindows() {
+    if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
+    if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
+}
+
+// Interactive ends where the user cannot go on with this file.
+void backToStart() {
+    platform::Unload<frmImportShow>();
+    Host().ReturnToStartScreen();
+    platform::Unload<frmDelimeter>();
+}
+
+}  // namespace
+
+void AbortTemplateImport() {
+    Host().ReturnToStartScreen();
+    platform::Unload<frmImportShow>();
+    shell::gSkipQuitPrompt = true;
+    Host().CloseDesigner();
+    platform::Unload<graph::frmAcceptData>();
+}
+
+bool ImportCsvFile(const QString& path, const QString& delimiter) {
+    auto& view = platform::Load<frmImportShow>();
+    // Rows stay in file order, and nothing of an earlier import is kept.
+    view.Records().SetSorted(false);
+    view.Records().Clear();
+
+    CsvReadResult result = ReadCsvFile(path, delimiter);
+    if (result.status == CsvReadStatus::Ok) {
+        view.Records().Assign(std::move(result.table));
+        return true;
+    }
+
+    hideStepWindows();
+    switch (result.status) {
+    case CsvReadStatus::Empty: tell(kEmpty); break;
+    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
+    case CsvReadStatus::BadRecord: tell(kBadRecord); break;
+    default:
+        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
+                         QString::fromUtf8(shell::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+        break;
+    }
+    if (shell::gOpeningProject) {
+        AbortTemplateImport();
+    } else if (result.status == CsvReadStatus::NoDelimiter) {
+        // Another try at the delimiter, with the text as typed.
+        Host().ShowCentered(platform::Load<frmDelimeter>(false));
+    } else {
+        backToStart();
+    }
+    return false;
+}
+
+}  // namespace import

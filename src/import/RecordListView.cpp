@@ -1,0 +1,33 @@
+#include "import/RecordListView.h"
+
+#include "platform/geometry/Units.h"
+
+#include <QHeaderView>
+
+namespace import {
+
+RecordListView::RecordListView(QWidget* parent) : QTreeView(parent) {
+    setModel(&model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (ColumnClick) ColumnClick(section + 1);
+    });
+    connect(&model_, &QAbstractItemModel::modelReset, this, &RecordListView::applyColumnWidths);
+    connect(&model_, &QAbstractItemModel::columnsInserted, this, &RecordListView::applyColumnWidths);
+}
+
+void RecordListView::applyColumnWidths() {
+    for (int c = 0; c < model_.ColumnCount(); ++c)
+        setColumnWidth(c, platform::units::TwipsToPixels(model_.Table().ColumnAt(c).width));
+}
+
+}  // namespace import

@@ -1,0 +1,29 @@
+#pragma once
+#include "import/RecordListModel.h"
+
+#include <QTreeView>
+#include <functional>
+
+namespace import {
+
+// The record list control: a report-style list with a check box per row,
+// drawn from its model (only the visible rows are ever read, so a list of
+// a million rows scrolls as smoothly as a short one).
+class RecordListView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit RecordListView(QWidget* parent = nullptr);
+
+    RecordListModel& Records() { return model_; }
+    const RecordListModel& Records() const { return model_; }
+
+    // A click on a column header, with the header's 1-based index.
+    std::function<void(int)> ColumnClick;
+
+private:
+    void applyColumnWidths();
+
+    RecordListModel model_;
+};
+
+}  // namespace import

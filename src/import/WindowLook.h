@@ -1,0 +1,63 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QToolButton>
+
+class QLabel;
+class QWidget;
+
+// The look the step windows share: placing controls in twips, the theme's
+// colours, fonts, and the picture buttons with their skin files.
+namespace import::look {
+
+// The theme's start values (colour values written as 0xBBGGRR greys, the
+// same in either byte order).
+inline const QColor kBackColor(0x3F, 0x3F, 0x3F);
+inline const QColor kPanelColor(0x33, 0x33, 0x33);
+inline const QColor kDarkColor(0x40, 0x40, 0x40);
+inline const QColor kButtonColor(Qt::white);
+inline const QColor kTextColor(Qt::white);
+
+// Puts a control at left, top with width, height, all in twips.
+void Place(QWidget* control, int left, int top, int width, int height);
+void SetBackColor(QWidget* control, const QColor& color);
+void SetTextColor(QWidget* control, const QColor& color);
+// Verdana at the point size (the system's substitute where it is missing).
+QFont Verdana(double points, bool bold = false);
+// A label with a transparent background.
+QLabel* MakeLabel(const QString& text, QWidget* parent, const QColor& color, const QFont& font);
+
+// Lines drawn along the edges of a window, over its controls (the border of
+// a window that has no frame of its own). Follows the window's size.
+class BorderLines : public QWidget {
+    Q_OBJECT
+public:
+    BorderLines(QWidget* window, const QColor& color, int widthPixels);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+    int width_;
+};
+
+// A button shown by pictures: resting, pressed and disabled, loaded from
+// the skin folder by file stem. Until a picture is there it draws its
+// caption, so the window stays usable and readable.
+class PictureButton : public QToolButton {
+    Q_OBJECT
+public:
+    PictureButton(const QString& caption, QWidget* parent);
+    void SetSkin(const QString& resting, const QString& pressed, const QString& disabled = QString());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap resting_, pressed_, disabled_;
+};
+
+}  // namespace import::look

@@ -1,0 +1,93 @@
+#include "import/frmDelimeter.h"
+
+#include "import/CsvImport.h"
+#include "import/StepHost.h"
+#include "import/WindowLook.h"
+#include "import/frmImportShow.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace import {
+
+using look::Place;
+
+frmDelimeter::frmDelimeter() {
+    SetCaption(QStringLiteral("Delimeter"));
+    Move(0, 0, 2670, 1380);
+
+    txtDelimeter = new QLineEdit(QStringLiteral(","), this);
+    txtDelimeter->setAlignment(Qt::AlignCenter);
+    txtDelimeter->setFont(look::Verdana(12, true));
+    Place(txtDelimeter, 120, 120, 2415, 615);
+    txtDelimeter->installEventFilter(this);
+    connect(txtDelimeter, &QLineEdit::textChanged, this, [this] { txtDelimeter_Change(); });
+
+    Label1 = look::MakeLabel(
+        QStringLiteral("Give Delimeter to Parse the CSV file and Press Enter or, Escape to return back.."), this,
+        look::kTextColor, look::Verdana(8.25));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Kept inside the window (the frame's edge included), where it wraps.
+    Place(Label1, 120, 720, 2430, 615);
+
+    // The frame lies over the edges of the window, above everything.
+    Shape1 = new QFrame(this);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 3px solid white; background: transparent; }"));
+    Place(Shape1, 15, 15, 2640, 1360);
+    Shape1->raise();
+
+    Timer1.setInterval(300);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void frmDelimeter::Form_Load() {
+    ApplyThemeDelimeter();
+    Host().ShowCentered(*this);
+    Timer1.start();
+    txtDelimeter->setFocus();
+}
+
+void frmDelimeter::ApplyThemeDelimeter() { look::SetBackColor(this, look::kPanelColor); }
+
+void frmDelimeter::Timer1_Timer() { Shape1->setVisible(!Shape1->isVisible()); }
+
+void frmDelimeter::txtDelimeter_Change() {
+    Timer1.stop();
+    Shape1->setVisible(true);
+}
+
+void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        const QString delimiter = txtDelimeter->text();
+        if (!ImportCsvFile(shell::gCsvFile, delimiter)) return;
+        shell::SetStep(shell::Step::ImportShow);
+        shell::AppendSetting(shell::keys::Delimiter, delimiter);
+        Host().MaximiseMainWindow();
+        Host().ShowCentered(platform::Load<frmImportShow>());
+        platform::Unload<frmDelimeter>();
+    } else if (keyCode == Qt::Key_Escape) {
+        shell::gSkipQuitPrompt = true;
+        Host().ReturnToStartScreen();
+        platform::Unload<frmDelimeter>();
+        shell::gSrcCsv = false;
+    }
+}
+
+bool frmDelimeter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtDelimeter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            txtDelimeter_KeyDown(key);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace import

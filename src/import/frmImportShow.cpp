@@ -1,0 +1,187 @@
+#include "import/frmImportShow.h"
+
+#include "graph/frmAcceptData.h"
+#include "import/QueryGuard.h"
+#include "import/SourceQuery.h"
+#include "import/StepHost.h"
+#include "import/frmDelimeter.h"
+#include "import/frmManual.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+#include <QLabel>
+
+namespace import {
+
+using look::Place;
+
+frmImportShow::frmImportShow() {
+    SetCaption(QStringLiteral("Data View"));
+    Move(0, 0, 9615, 7365);
+
+    Frame1 = new QWidget(this);
+    Place(Frame1, 50, 0, 9540, 6400);
+
+    Frame2 = new QWidget(Frame1);
+    Place(Frame2, 60, 120, 1995, 7425);
+    Label1 = look::MakeLabel(QStringLiteral("Tablename"), Frame2, look::kTextColor, look::Verdana(8.25, true));
+    Place(Label1, 0, 615, 1905, 255);
+    Shape1 = new QFrame(Frame2);
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setLineWidth(3);
+    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 3px solid #404040; }"));
+    Place(Shape1, 15, 855, 1965, 5310);
+    TView = new QTreeWidget(Frame2);
+    TView->setHeaderHidden(true);
+    TView->setToolTip(QStringLiteral("Select Table from the Tree to Proceed"));
+    Place(TView, 45, 885, 1905, 5250);
+    connect(TView, &QTreeWidget::itemClicked, this, [this] { TView_Click(); });
+
+    Command1 = new QWidget(Frame1);
+    Command1->setEnabled(false);
+    Place(Command1, 2040, 1000, 85, 5250);
+
+    Frame3 = new QWidget(Frame1);
+    Place(Frame3, 2160, 120, 7020, 6225);
+    Label2 = look::MakeLabel(QStringLiteral("Database"), Frame3, look::kTextColor, look::Verdana(8.25, true));
+    Place(Label2, 120, 600, 1200, 255);
+    txtSql = new QPlainTextEdit(QStringLiteral("Use SQL Query with the tables"), Frame3);
+    txtSql->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtSql->setStyleSheet(QStringLiteral("QPlainTextEdit { color: white; background: #404040; }"));
+    Place(txtSql, 1320, 0, 5055, 735);
+    connect(txtSql, &QPlainTextEdit::textChanged, this, [this] { txtSql_Change(); });
+    cmdSQL = new look::PictureButton(QStringLiteral("Run"), Frame3);
+    cmdSQL->setToolTip(QStringLiteral("Run the query"));
+    Place(cmdSQL, 6480, 120, 495, 495);
+    connect(cmdSQL, &QToolButton::clicked, this, [this] { cmdSQL_Click(); });
+    DBTableView = new RecordListView(Frame3);
+    Place(DBTableView, 120, 840, 6885, 5250);
+    DBTableView->ColumnClick = [this](int column) { DBTableView_ColumnClick(column); };
+
+    Picture1 = new QWidget(this);
+    Place(Picture1, 40, 6400, 9540, 890);
+    cmdCancel = new look::PictureButton(QStringLiteral("\u2715"), Picture1);
+    cmdCancel->setToolTip(QStringLiteral("Cancel"));
+    Place(cmdCancel, 240, 240, 495, 495);
+    cmdCancel->hide();
+    connect(cmdCancel, &QToolButton::clicked, this, [this] { cmdCancel_Click(); });
+    cmdBack = new look::PictureButton(QStringLiteral("Back"), Picture1);
+    Place(cmdBack, 7080, 45, 915, 735);
+    connect(cmdBack, &QToolButton::clicked, this, [this] { cmdBack_Click(); });
+    cmdNext = new look::PictureButton(QStringLiteral("Next"), Picture1);
+    Place(cmdNext, 8160, 45, 915, 735);
+    cmdNext->setEnabled(false);
+    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
+
+    new look::BorderLines(this, Qt::white, 3);
+}
+
+void frmImportShow::Form_Load() {
+    if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
+    Host().MaximiseMainWindow();
+    LoadSkinImportShow();
+    ApplyThemeImportShow();
+    Host().ShowCentered(*this);
+    if (IsFileSource()) {
+        cmdNext->setEnabled(true);
+        txtSql->hide();
+        cmdSQL->hide();
+        Frame2->hide();
+        Command1->hide();
+        look::Place(Frame3, 1320, 120, 7020, 6225);
+    }
+}
+
+void frmImportShow::Form_Unload(int&) { shell::gSkipQuitPrompt = true; }
+
+bool frmImportShow::IsDatabaseSource() { return shell::gSrcMdb || shell::gSrcOracle || shell::gSrcSqlServer; }
+bool frmImportShow::IsFileSource() { return shell::gSrcExcel || shell::gSrcCsv || shell::gSrcManual; }
+
+void frmImportShow::LoadSkinImportShow() {
+    cmdBack->SetSkin(QStringLiteral("backnorm"), QStringLiteral("backdown"));
+    cmdNext->SetSkin(QStringLiteral("nextnorm"), QStringLiteral("nextdown"), QStringLiteral("nextdis"));
+    cmdSQL->SetSkin(QStringLiteral("rightdown"), QStringLiteral("rightnorm"));
+    cmdCancel->SetSkin(QStringLiteral("canceldown"), QStringLiteral("cancelnorm"));
+}
+
+void frmImportShow::ApplyThemeImportShow() {
+    for (QWidget* w : {static_cast<QWidget*>(this), Frame1, Frame2, Frame3}) look::SetBackColor(w, look::kBackColor);
+    look::SetTextColor(Label1, Qt::white);
+    look::SetTextColor(Label2, Qt::white);
+    look::SetBackColor(Command1, Qt::white);
+    look::SetBackColor(Picture1, look::kPanelColor);
+}
+
+void frmImportShow::TView_Click() {
+    if (!IsDatabaseSource()) return;
+    Shape1->hide();
+    QTreeWidgetItem* node = TView->currentItem();
+    if (TView->topLevelItemCount() == 0 || !node) return;
+    if (node->data(0, Qt::UserRole).toString() != QLatin1String("ROOT"))
+        txtSql->setPlainText(QStringLiteral("select * from ") + node->text(0));
+}
+
+void frmImportShow::txtSql_Change() {
+    if (IsDatabaseSource()) cmdSQL->setEnabled(!txtSql->toPlainText().isEmpty());
+}
+
+void frmImportShow::cmdSQL_Click() {
+    const QString query = txtSql->toPlainText();
+    if (const QString refusal = QueryRefusal(query); !refusal.isEmpty()) {
+        platform::MsgBox(refusal);
+        return;
+    }
+    if (!IsDatabaseSource()) return;
+    // A failed query has shown its own message; nothing of it is stored.
+    if (!RunSourceQuery(query)) return;
+    shell::ReplaceSetting(shell::keys::IsSql, shell::keys::Bool(true));
+    if (shell::gSrcOracle || shell::gSrcSqlServer) shell::ReplaceSetting(shell::keys::IsPassword, shell::keys::Bool(true));
+    cmdNext->setEnabled(true);
+    shell::StoreSql(query);
+}
+
+void frmImportShow::DBTableView_ColumnClick(int column) { Records().SetSortKey(column - 1); }
+
+void frmImportShow::cmdNext_Click() {
+    shell::SetStep(shell::Step::AcceptData);
+    Hide();
+    auto& chooser = platform::Load<graph::frmAcceptData>(false);
+    Host().ShowCentered(chooser);
+    FillAcceptDataColumns();
+    chooser.Show();
+}
+
+void frmImportShow::FillAcceptDataColumns() {
+    auto& chooser = platform::Load<graph::frmAcceptData>(false);
+    chooser.opt2dBar->SetValue(true);
+    for (int c = 0; c < Records().ColumnCount(); ++c) chooser.AddColumn(Records().ColumnText(c));
+    if (chooser.listCol->ListCount() > 0) chooser.listCol->SetListIndex(0);
+    chooser.cmdRmItem->setEnabled(false);
+    chooser.cmdRmValue->setEnabled(false);
+}
+
+void frmImportShow::cmdBack_Click() {
+    shell::SetStep(shell::Step::Start);
+    if (shell::gSrcManual) {
+        shell::gSrcManual = false;
+        platform::Unload<frmImportShow>();
+        Host().ShowCentered(platform::Load<frmManual>(false));
+        return;
+    }
+    if (shell::gSrcExcel) shell::gSrcExcel = false;
+    if (shell::gSrcCsv) shell::gSrcCsv = false;
+    platform::Unload<frmImportShow>();
+    Host().ReturnToStartScreen();
+}
+
+void frmImportShow::cmdCancel_Click() {
+    const bool manual = shell::gSrcManual;
+    platform::Unload<frmImportShow>();
+    if (manual) platform::Unload<frmManual>();
+    Host().ReturnToStartScreen();
+}
+
+}  // namespace import

@@ -1,0 +1,59 @@
+#pragma once
+#include "import/RecordListView.h"
+#include "import/WindowLook.h"
+#include "platform/forms/Form.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+class QLabel;
+
+namespace import {
+
+// The data view: the database's tables, the query box and the record list
+// (the project's in-memory table, which the column chooser and the report
+// read later).
+class frmImportShow : public platform::Form {
+    Q_OBJECT
+public:
+    frmImportShow();
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+
+    // The record list's rows and headers.
+    RecordListModel& Records() { return DBTableView->Records(); }
+
+    QWidget* Frame1 = nullptr;
+    QWidget* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTreeWidget* TView = nullptr;
+    QFrame* Shape1 = nullptr;
+    QWidget* Command1 = nullptr;
+    QWidget* Frame3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* txtSql = nullptr;
+    look::PictureButton* cmdSQL = nullptr;
+    RecordListView* DBTableView = nullptr;
+    QWidget* Picture1 = nullptr;
+    look::PictureButton* cmdCancel = nullptr;
+    look::PictureButton* cmdBack = nullptr;
+    look::PictureButton* cmdNext = nullptr;
+
+    void TView_Click();
+    void txtSql_Change();
+    void cmdSQL_Click();
+    void DBTableView_ColumnClick(int column);
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdCancel_Click();
+
+private:
+    void LoadSkinImportShow();
+    void ApplyThemeImportShow();
+    void FillAcceptDataColumns();
+    static bool IsDatabaseSource();
+    static bool IsFileSource();
+};
+
+}  // namespace import

@@ -1,0 +1,69 @@
+#pragma once
+#include "import/ManualGrid.h"
+#include "import/ManualGridModel.h"
+#include "import/WindowLook.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/Form.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+class QLabel;
+
+namespace import {
+
+// The manual data window: a grid typed cell by cell through an edit box,
+// with buttons to add and remove rows and columns, save the grid as a
+// comma-separated file, go back, or go on to the data view.
+class frmManual : public platform::Form {
+    Q_OBJECT
+public:
+    frmManual();
+    void Form_Load() override;
+
+    ManualGrid& Grid() { return grid_; }
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtVals = nullptr;
+    QTableView* grid = nullptr;
+    QWidget* Picture1 = nullptr;
+    look::PictureButton* cmdSave = nullptr;
+    QLabel* Label2 = nullptr;
+    look::PictureButton* cmdAddCol = nullptr;
+    look::PictureButton* cmdAddRow = nullptr;
+    look::PictureButton* cmdRemCol = nullptr;
+    look::PictureButton* cmdRemRows = nullptr;
+    look::PictureButton* cmdBack = nullptr;
+    look::PictureButton* cmdNext = nullptr;
+    platform::CommonDialog CD;
+
+    void txtVals_Click();
+    void txtVals_KeyPress(int keyAscii);
+    void grid_Click();
+    void grid_EnterCell();
+    void cmdAddCol_Click();
+    void cmdAddRow_Click();
+    void cmdRemCol_Click();
+    void cmdRemRows_Click();
+    void cmdSave_Click();
+    void cmdBack_Click();
+    void cmdNext_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadSkinManual();
+    void ApplyThemeManual();
+    // Shows the grid's size and current cell after a change.
+    void showGrid();
+
+    ManualGrid grid_;
+    ManualGridModel model_{grid_};
+};
+
+// Next: copies the grid's block into the data view's record list and shows
+// the data view (or reports a grid it cannot copy and stays).
+void ImportManualGrid();
+
+}  // namespace import

@@ -1,0 +1,261 @@
+#include "import/CsvReader.h"
+#include "support/ProgramSandbox.h"
+
+#include <QFile>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+using namespace import;
+
+namespace {
+
+// The table as text: "h1|h2" then one "[x] f0|f1|..." line per row.
+QStringList dump(const RecordTable& t) {
+    QStringList out;
+    QStringList header;
+    for (int c = 0; c < t.ColumnCount(); ++c) header << t.ColumnAt(c).text;
+    out << header.join(QLatin1Char('|'));
+    for (qsizetype r = 0; r < t.RowCount(); ++r) {
+        QStringList fields;
+        for (int c = 0; c < std::max(t.ColumnCount(), 1); ++c) fields << t.Field(r, c);
+        out << QStringLiteral("[%1] ").arg(t.Checked(r) ? QLatin1Char('x') : QLatin1Char(' ')) +
+                   fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* delimiter;
+    CsvReadStatus status;
+    QStringList table;  // for Ok
+};
+
+}  // namespace
+
+TEST(CsvReader, TableOfCases) {
+    const Case cases[] = {
+        {"the basic case", "Country,2007,2008\r\nIndia,5,7\r\n", ",", CsvReadStatus::Ok,
+         {"Country|2007|2008", "[x] India|5|7"}},
+        {"two-character delimiter", "a; b; c\r\n1; 2; 3\r\n", "; ", CsvReadStatus::Ok, {"a|b|c", "[x] 1|2|3"}},
+        {"first line without the two-character delimiter", "a;b\r\n1;2\r\n", "; ", CsvReadStatus::NoDelimiter, {}},
+        {"blanks belong to the fields", "h1,h2\r\nx , y\r\n", ",", CsvReadStatus::Ok, {"h1|h2", "[x] x | y"}},
+        {"delimiter typed with blanks", "a , b\r\n1 , 2\r\n", " , ", CsvReadStatus::Ok, {"a|b", "[x] 1|2"}},
+        {"header ending with the delimiter", "a,b,\r\n1,2,3\r\n", ",", CsvReadStatus::Ok, {"a|b|", "[x] 1|2|3"}},
+        {"quoted fields keep delimiters, doubled quotes and line breaks", "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n\"one\ntwo\",3\n",
+         ",", CsvReadStatus::Ok, {"a|b", "[x] x, y|say \"hi\"", "[x] one\ntwo|3"}},
+        {"text after a closing quote is kept", "a,b\n\"x\"y,2\n", ",", CsvReadStatus::Ok, {"a|b", "[x] xy|2"}},
+        {"a quote inside a field is text", "a,b\n5\"x,2\n", ",", CsvReadStatus::Ok, {"a|b", "[x] 5\"x|2"}},
+        {"an unclosed quote is refused", "a,b\n\"x,2\n", ",", CsvReadStatus::BadRecord, {}},
+        {"a delimiter holding a quote switches quoting off", "a\"b\"c\n\"1\"2\n", "\"", CsvReadStatus::Ok,
+         {"a|b|c", "[x] |1|2"}},
+        {"empty lines are skipped", "a,b\r\n\r\n1,2\r\n\r\n\r\n3,4\r\n", ",", CsvReadStatus::Ok,
+         {"a|b", "[x] 1|2", "[x] 3|4"}},
+        {"header only", "a,b\r\n", ",", CsvReadStatus::Ok, {"a|b"}},
+        {"header only, no line end", "a,b", ",", CsvReadStatus::Ok, {"a|b"}},
+        {"empty file", "", ",", CsvReadStatus::Empty, {}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", ",", CsvReadStatus::Empty, {}},
+        {"empty first line", "\r\na,b\r\n", ",", CsvReadStatus::NoDelimiter, {}},
+        {"first line without the delimiter", "abc\r\n1,2\r\n", ",", CsvReadStatus::NoDelimiter, {}},
+        {"empty delimiter", "a,b\r\n", "", CsvReadStatus::NoDelimiter, {}},
+        {"short record leaves the last sub-items empty", "a,b,c\n1\n2,3\n", ",", CsvReadStatus::Ok,
+         {"a|b|c", "[x] 1||", "[x] 2|3|"}},
+        {"long record fails", "a,b,c\n1,2,3\n1,2,3,4\n", ",", CsvReadStatus::BadRecord, {}},
+        {"CR LF", "a,b\r\n1,2\r\n3,4", ",", CsvReadStatus::Ok, {"a|b", "[x] 1|2", "[x] 3|4"}},
+        {"lone CR", "a,b\r1,2\r3,4\r", ",", CsvReadStatus::Ok, {"a|b", "[x] 1|2", "[x] 3|4"}},
+        {"lone LF", "a,b\n1,2\n3,4\n", ",", CsvReadStatus::Ok, {"a|b", "[x] 1|2", "[x] 3|4"}},
+        {"mixed line ends", "a,b\n1,2\r\n3,4\r5,6", ",", CsvReadStatus::Ok,
+         {"a|b", "[x] 1|2", "[x] 3|4", "[x] 5|6"}},
+        {"Windows-1252", "Stadt,Bev\xF6lkerung\r\nK\xF6ln,1\x80\r\n", ",", CsvReadStatus::Ok,
+         {"Stadt|Bev\u00F6lkerung", "[x] K\u00F6ln|1\u20AC"}},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBFna\xC3\xAFve,b\n1,2\n", ",", CsvReadStatus::Ok,
+         {"na\u00EFve|b", "[x] 1|2"}},
+        {"non-ASCII delimiter", "a\xC2\xA7" "b\n1\xC2\xA7" "2\n", "\u00A7", CsvReadStatus::Ok, {"a|b", "[x] 1|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvReadResult result = ReadCsvBytes(c.bytes, QString::fromUtf8(c.delimiter));
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == CsvReadStatus::Ok) {
+            EXPECT_EQ(dump(result.table), c.table);
+        } else {
+            // A failed read leaves nothing that could be shown or plotted.
+            EXPECT_EQ(result.table.RowCount(), 0);
+            EXPECT_EQ(result.table.ColumnCount(), 0);
+        }
+    }
+}
+
+TEST(CsvReader, RealFiles) {
+    struct File {
+        const char* name;
+        const char* delimiter;
+        CsvReadStatus status;
+        int columns;
+        qsizetype rows;
+        QStringList firstRow;
+    };
+    const File files[] = {
+        {"co2-ppm_co2-annmean-mlo.csv", ",", CsvReadStatus::Ok, 3, 67, {"1959", "315.98", "0.12"}},
+        // Six names over seven fields a row: a ragged file is refused.
+        {"co2-ppm_co2-mm-mlo.csv", ",", CsvReadStatus::BadRecord, 0, 0, {}},
+        {"opencovid19-fr_covid_hospit.csv", ";", CsvReadStatus::Ok, 7, 1818, {"01", "0", "2020-03-18", "2", "0", "1", "0"}},
+        {"csvkit_FY09_EDU_Recipients_by_State.csv", ",", CsvReadStatus::Ok, 10, 53,
+         {"ALABAMA", "AL", "01", "6,718", "1,728", "2,703", "1,269", "8", "12,426", ""}},
+        {"csvkit_acs2012_5yr_population.csv", ",", CsvReadStatus::Ok, 4, 93, {"31001", "Adams County, NE", "31299", "0"}},
+        {"spark_sample_movielens_ratings.txt", "::", CsvReadStatus::Ok, 4, 1500, {"0", "3", "1", "1424380312"}},
+        {"btw25_latest-btw25-bw-kreise.csv", ",", CsvReadStatus::Ok, 54, 39, {}},
+        {"csvkit_mac_newlines.csv", ",", CsvReadStatus::Ok, 3, 2, {"1", "2", "3"}},
+        {"csvkit_test_utf8_bom.csv", ",", CsvReadStatus::Ok, 3, 2, {"1", "2", "3"}},
+        {"csv-spectrum_newlines_crlf.csv", ",", CsvReadStatus::Ok, 3, 3, {"1", "2", "3"}},
+    };
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        const CsvReadResult r =
+            ReadCsvFile(testing_support::TestData(QStringLiteral("csv/") + f.name), QString::fromLatin1(f.delimiter));
+        ASSERT_EQ(r.status, f.status);
+        EXPECT_EQ(r.table.ColumnCount(), f.columns);
+        EXPECT_EQ(r.table.RowCount(), f.rows);
+        for (int i = 0; i < f.firstRow.size(); ++i) EXPECT_EQ(r.table.Field(0, i), f.firstRow[i]) << i;
+    }
+}
+
+TEST(CsvReader, RealFilesKeepTheirText) {
+    using testing_support::TestData;
+    const auto btw = ReadCsvFile(TestData("csv/btw25_latest-btw25-bw-kreise.csv"), ",");
+    bool umlaut = false;
+    for (int c = 0; c < btw.table.ColumnCount(); ++c) umlaut = umlaut || btw.table.ColumnAt(c).text.contains(u'\u00DC');
+    EXPECT_TRUE(umlaut) << "the Latin-1 header reads as text";
+
+    const auto bom = ReadCsvFile(TestData("csv/csvkit_test_utf8_bom.csv"), ",");
+    EXPECT_EQ(bom.table.ColumnAt(0).text, QStringLiteral("foo"));
+
+    const auto mac = ReadCsvFile(TestData("csv/csvkit_mac_newlines.csv"), ",");
+    EXPECT_EQ(mac.table.Field(1, 0), QStringLiteral("Once upon\ra time"));
+
+    const auto quotes = ReadCsvFile(TestData("csv/csv-spectrum_quotes_and_newlines.csv"), ",");
+    EXPECT_EQ(quotes.table.Field(0, 1), QStringLiteral("ha \n\"ha\" \nha"));
+    const auto empty = ReadCsvFile(TestData("csv/csv-spectrum_empty.csv"), ",");
+    EXPECT_EQ(empty.table.Field(0, 1), QString());
+    EXPECT_EQ(empty.table.Field(1, 2), QStringLiteral("4"));
+}
+
+TEST(CsvReader, MissingOrFolderIsUnreadable) {
+    EXPECT_EQ(ReadCsvFile(QStringLiteral("/nowhere/at/all.csv"), ",").status, CsvReadStatus::Unreadable);
+    EXPECT_EQ(ReadCsvFile(testing_support::TestData("csv"), ",").status, CsvReadStatus::Unreadable);
+}
+
+TEST(CsvReader, ManyRowsReadWithWideCounters) {
+    // Past every 16-bit limit: rows, and a delimiter far into a long line.
+    QByteArray bytes = "n,text\r\n";
+    for (int i = 0; i < 70000; ++i) bytes += QByteArray::number(i) + ",x\r\n";
+    bytes += QByteArray(40000, 'a') + "," + QByteArray(5, 'b') + "\r\n";
+    const CsvReadResult r = ReadCsvBytes(bytes, ",");
+    ASSERT_EQ(r.status, CsvReadStatus::Ok);
+    EXPECT_EQ(r.table.RowCount(), 70001);
+    EXPECT_EQ(r.table.Field(69999, 0), QStringLiteral("69999"));
+    EXPECT_EQ(r.table.Field(70000, 1), QStringLiteral("bbbbb"));
+}
+
+namespace {
+
+// A plain, slow reading of the same rules on whole strings: records of
+// fields, or nothing for an unclosed quote.
+std::optional<std::vector<std::vector<std::string>>> referenceRecords(const std::string& s, const std::string& d) {
+    const bool quoting = d.find('"') == std::string::npos;
+    auto eol = [&](size_t i) { return s[i] == '\r' || s[i] == '\n'; };
+    auto skipEol = [&](size_t i) { return s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n' ? i + 2 : i + 1; };
+    auto atDelimiter = [&](size_t i) { return s.compare(i, d.size(), d) == 0; };
+    std::vector<std::vector<std::string>> records;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (eol(i)) {
+            records.push_back({});  // an empty line
+            i = skipEol(i);
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (;;) {
+            std::string value;
+            if (quoting && i < s.size() && s[i] == '"') {
+                size_t j = i + 1;
+                for (;;) {
+                    const size_t k = s.find('"', j);
+                    if (k == std::string::npos) return std::nullopt;
+                    value += s.substr(j, k - j);
+                    j = k + 1;
+                    if (j < s.size() && s[j] == '"') {
+                        value += '"';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                i = j;
+            }
+            while (i < s.size() && !eol(i) && !atDelimiter(i)) value += s[i++];
+            fields.push_back(value);
+            if (i >= s.size()) break;
+            if (eol(i)) {
+                i = skipEol(i);
+                break;
+            }
+            i += d.size();
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+}  // namespace
+
+TEST(CsvReader, AgreesWithAPlainReadingOnRandomText) {
+    const char alphabet[] = {'a', 'b', ',', ';', '"', '\r', '\n', ' '};
+    const std::string delimiters[] = {",", ";;", "\"", "a,", "\r"};
+    std::mt19937 gen(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(gen() % 40, ' ');
+        for (char& c : text) c = alphabet[gen() % sizeof alphabet];
+        const std::string& d = delimiters[gen() % std::size(delimiters)];
+        SCOPED_TRACE(::testing::Message() << "text [" << text << "] delimiter [" << d << "]");
+
+        const CsvReadResult r = ReadCsvBytes(QByteArray::fromStdString(text), QString::fromStdString(d));
+        const auto expected = d.find_first_of("\r\n") == std::string::npos ? referenceRecords(text, d) : std::nullopt;
+        if (text.empty()) {
+            EXPECT_EQ(r.status, CsvReadStatus::Empty);
+            continue;
+        }
+        if (!expected) {
+            EXPECT_NE(r.status, CsvReadStatus::Ok);
+            continue;
+        }
+        const auto& records = *expected;
+        if (records.empty() || records[0].size() < 2) {
+            EXPECT_EQ(r.status, CsvReadStatus::NoDelimiter);
+            continue;
+        }
+        std::vector<std::vector<std::string>> rows;
+        for (size_t k = 1; k < records.size(); ++k)
+            if (!records[k].empty()) rows.push_back(records[k]);
+        bool tooLong = false;
+        for (const auto& row : rows) tooLong = tooLong || row.size() > records[0].size();
+        if (tooLong) {
+            EXPECT_EQ(r.status, CsvReadStatus::BadRecord);
+            continue;
+        }
+        ASSERT_EQ(r.status, CsvReadStatus::Ok);
+        ASSERT_EQ(r.table.ColumnCount(), static_cast<int>(records[0].size()));
+        for (int c = 0; c < r.table.ColumnCount(); ++c)
+            EXPECT_EQ(r.table.ColumnAt(c).text.toStdString(), records[0][static_cast<size_t>(c)]);
+        ASSERT_EQ(r.table.RowCount(), static_cast<qsizetype>(rows.size()));
+        for (size_t k = 0; k < rows.size(); ++k)
+            for (int c = 0; c < r.table.ColumnCount(); ++c) {
+                const std::string want = static_cast<size_t>(c) < rows[k].size() ? rows[k][static_cast<size_t>(c)] : "";
+                EXPECT_EQ(r.table.Field(static_cast<qsizetype>(k), c).toStdString(), want);
+            }
+    }
+}

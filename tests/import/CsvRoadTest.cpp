@@ -1,0 +1,255 @@
+#include "graph/frmAcceptData.h"
+#include "import/CsvImport.h"
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/frmOptionsNew.h"
+#include "support/ProgramSandbox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace import;
+using platform::IsLoaded;
+using platform::Load;
+
+namespace {
+
+void pressKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+}  // namespace
+
+class CsvRoadTest : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        shell::StartProgram(QString());
+    }
+
+    // Start screen, CSV button, the file chosen in the dialog.
+    void chooseCsv(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        CsvCommand(dialog);
+    }
+
+    QStringList listColumns() {
+        auto& chooser = Load<graph::frmAcceptData>(false);
+        QStringList names;
+        for (int i = 0; i < chooser.listCol->ListCount(); ++i) names << chooser.listCol->List(i);
+        return names;
+    }
+
+    platform::CommonDialog dialog;
+};
+
+TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
+    const QString path = testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv");
+    chooseCsv(path);
+    ASSERT_EQ(dialogs.files.size(), 1u);
+    EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("CSV |*.csv|All Files | *.*"));
+    EXPECT_EQ(shell::gCsvFile, path);
+    EXPECT_TRUE(shell::gSrcCsv);
+    EXPECT_TRUE(shell::gStepDelimiter);
+    EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
+    auto& prompt = Load<frmDelimeter>();
+    EXPECT_TRUE(prompt.isVisible());
+    EXPECT_EQ(prompt.txtDelimeter->text(), QStringLiteral(","));
+    EXPECT_TRUE(prompt.Timer1.isActive());  // the frame blinks until the user types
+
+    pressKey(prompt.txtDelimeter, Qt::Key_Return);
+    EXPECT_FALSE(IsLoaded<frmDelimeter>());
+    EXPECT_TRUE(shell::gStepImportShow);
+    auto& view = Load<frmImportShow>();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
+    EXPECT_EQ(view.Records().ColumnCount(), 3);
+    ASSERT_EQ(view.Records().RowCount(), 67);
+    for (qsizetype r = 0; r < view.Records().RowCount(); ++r) EXPECT_TRUE(view.Records().Checked(r));
+    EXPECT_EQ(view.Records().ItemText(66), QStringLiteral("2025"));
+    // A file source shows the record list alone, and may go on at once.
+    EXPECT_FALSE(view.txtSql->isVisibleTo(&view));
+    EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
+    EXPECT_TRUE(view.cmdNext->isEnabled());
+    EXPECT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider", "Delimiter"}));
+    EXPECT_EQ(shell::Store().lstVars, (QStringList{path, "CSV", ","}));
+
+    view.cmdNext->click();
+    EXPECT_TRUE(shell::gStepAcceptData);
+    EXPECT_FALSE(view.isVisible());
+    auto& chooser = Load<graph::frmAcceptData>(false);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(listColumns(), (QStringList{"Year", "Mean", "Uncertainty"}));
+    EXPECT_EQ(chooser.listCol->ListIndex(), 0);
+    EXPECT_TRUE(chooser.opt2dBar->Value());
+    EXPECT_FALSE(chooser.cmdRmItem->isEnabled());
+    EXPECT_FALSE(chooser.cmdRmValue->isEnabled());
+
+    // Back, then Next again: each column once, the chooser being new.
+    chooser.cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_TRUE(shell::gStepImportShow);
+    view.cmdNext->click();
+    EXPECT_EQ(listColumns(), (QStringList{"Year", "Mean", "Uncertainty"}));
+}
+
+TEST_F(CsvRoadTest, TypingStopsTheBlinkingAndEscapeGoesBack) {
+    chooseCsv(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    auto& prompt = Load<frmDelimeter>();
+    prompt.Timer1_Timer();
+    EXPECT_FALSE(prompt.Shape1->isVisibleTo(&prompt));
+    prompt.txtDelimeter->setText(QStringLiteral(";"));
+    EXPECT_FALSE(prompt.Timer1.isActive());
+    EXPECT_TRUE(prompt.Shape1->isVisibleTo(&prompt));
+
+    pressKey(prompt.txtDelimeter, Qt::Key_Escape);
+    EXPECT_FALSE(IsLoaded<frmDelimeter>());
+    EXPECT_FALSE(shell::gSrcCsv);
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+}
+
+TEST_F(CsvRoadTest, CancelledDialogKeepsTheStartScreen) {
+    CsvCommand(dialog);  // nothing scripted: the dialog is cancelled
+    EXPECT_TRUE(shell::gSrcCsv);
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_FALSE(IsLoaded<frmDelimeter>());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
+    const QString empty = WriteFile("empty.csv", "");
+    const QString noDelimiter = WriteFile("one.csv", "abc\r\n1,2\r\n");
+    const QString ragged = testing_support::TestData("csv/co2-ppm_co2-mm-mlo.csv");
+    const QString missing = root.filePath("missing.csv");
+    struct Case {
+        QString path;
+        bool replay;
+        QString message;  // "text / title"
+        bool promptAgain;
+    };
+    const Case cases[] = {
+        {empty, false, "No Data, Error Reading File!! / CSV File Read Error", false},
+        {empty, true, "No Data, Error Reading CSV File!!,Can't Import / Import Error!!", false},
+        {noDelimiter, false, "Invalid Delimeter Please Check File!! / CSV File Read Error", true},
+        {noDelimiter, true, "Invalid Delimeter, Can't Import / Import Error!", false},
+        {ragged, false, "Invalid Data or Data is not in required Format / CSV File Read Error", false},
+        {ragged, true, "CSV Data is not in required Format, Can't Import / Import Error!", false},
+        {missing, false, "Error occured in opening File " + missing + " / CSV File Read Error", false},
+        {missing, true, "Error occured in opening File " + missing + " / Import Error!", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        dialogs.messages.clear();
+        shell::gOpeningProject = c.replay;
+        shell::gCsvFile = c.path;
+        Load<graph::frmAcceptData>(false);
+        auto& prompt = Load<frmDelimeter>();
+        shell::AppendSetting("Filename", c.path);
+
+        pressKey(prompt.txtDelimeter, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{c.message});
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+        // Nothing that could be plotted is left behind.
+        EXPECT_TRUE(!IsLoaded<frmImportShow>() || Load<frmImportShow>(false).Records().RowCount() == 0);
+        EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
+        if (c.promptAgain) {
+            EXPECT_TRUE(Load<frmDelimeter>().isVisible());
+            EXPECT_EQ(shell::Store().PairCount(), 1);
+        } else {
+            EXPECT_FALSE(IsLoaded<frmDelimeter>() && Load<frmDelimeter>().isVisible());
+            EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+            EXPECT_EQ(shell::Store().PairCount(), 0);
+        }
+        EXPECT_EQ(IsLoaded<graph::frmAcceptData>(), !c.replay);
+        if (c.replay) EXPECT_TRUE(shell::gSkipQuitPrompt);
+        platform::Unload<frmDelimeter>();
+        shell::ClearSettings();
+    }
+    shell::gOpeningProject = false;
+}
+
+TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
+    chooseCsv(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    Load<frmImportShow>().cmdNext->click();
+    const int pairs = shell::Store().PairCount();
+
+    // Cancelled: the source and re-entry flags stay, the chooser goes.
+    ImportCsvMenuCommand(dialog);
+    EXPECT_TRUE(shell::gSrcCsv);
+    EXPECT_TRUE(shell::gCanvasReentered);
+    EXPECT_FALSE(IsLoaded<graph::frmAcceptData>());
+    EXPECT_FALSE(IsLoaded<frmDelimeter>());
+
+    dialogs.fileAnswers.push_back(testing_support::TestData("csv/csvkit_acs2012_5yr_population.csv"));
+    ImportCsvMenuCommand(dialog);
+    EXPECT_TRUE(shell::gStepAcceptData);  // no step of its own
+    auto& prompt = Load<frmDelimeter>();
+    EXPECT_TRUE(prompt.isVisible());
+    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    pressKey(prompt.txtDelimeter, Qt::Key_Return);
+    auto& view = Load<frmImportShow>();
+    EXPECT_EQ(view.Records().ColumnCount(), 4);
+    EXPECT_EQ(view.Records().RowCount(), 93);  // none of the first file's rows
+    EXPECT_EQ(shell::Store().lstRef.last(), QStringLiteral("Delimiter"));
+    EXPECT_EQ(shell::Store().PairCount(), pairs + 1);
+}
+
+TEST_F(CsvRoadTest, DataViewBackReturnsToTheStartScreen) {
+    chooseCsv(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    Load<frmImportShow>().cmdBack->click();
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    EXPECT_FALSE(shell::gSrcCsv);
+    EXPECT_TRUE(shell::gStepStart);
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+}
+
+TEST_F(CsvRoadTest, QueryBoxRefusesWritingQueriesAndStoresOnlySucceededOnes) {
+    shell::SetSource(shell::Source::Mdb);
+    auto& view = Load<frmImportShow>();
+    EXPECT_TRUE(view.txtSql->isVisibleTo(&view));
+    EXPECT_FALSE(view.cmdNext->isEnabled());
+
+    auto* root = new QTreeWidgetItem(QStringList{"Table Names"});
+    root->setData(0, Qt::UserRole, QStringLiteral("ROOT"));
+    auto* orders = new QTreeWidgetItem(root, QStringList{"Orders"});
+    orders->setData(0, Qt::UserRole, QStringLiteral("Orders1"));
+    view.TView->addTopLevelItem(root);
+    view.TView->setCurrentItem(root);
+    view.txtSql->setPlainText(QStringLiteral("typed"));
+    view.TView_Click();
+    EXPECT_EQ(view.txtSql->toPlainText(), QStringLiteral("typed"));
+    view.TView->setCurrentItem(orders);
+    view.TView_Click();
+    EXPECT_EQ(view.txtSql->toPlainText(), QStringLiteral("select * from Orders"));
+
+    view.txtSql->setPlainText(QStringLiteral("  Update Orders set x = 1"));
+    view.cmdSQL_Click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"UPDATE statement is not allowed in SQL / " + platform::ProgramTitle()});
+
+    // No database reader answers yet: a failed query stores nothing.
+    view.txtSql->setPlainText(QStringLiteral("select * from Orders"));
+    view.cmdSQL_Click();
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_FALSE(view.cmdNext->isEnabled());
+    view.txtSql->setPlainText(QString());
+    EXPECT_FALSE(view.cmdSQL->isEnabled());
+    shell::ClearSources();
+}
