@@ -1,60 +1,41 @@
 #include "import/StepHost.h"
 
 #include "platform/forms/FormRegistry.h"
-#include "platform/geometry/Units.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
-#include "shell/frmOptionsNew.h"
+#include "shell/MenuLists.h"
+#include "shell/WindowRoutines.h"
 
 #include <QScreen>
 
 namespace import {
 
-namespace {
-StepHost builtIn;
-StepHost* installed = nullptr;
-}  // namespace
-
-StepHost& Host() { return installed ? *installed : builtIn; }
-void SetStepHost(StepHost* host) { installed = host; }
-
-void StepHost::ShowCentered(platform::Form& form) {
-    auto& main = platform::Load<shell::MDImain>(false);
-    QWidget* client = main.client ? main.client : &main;
-    const int pw = platform::units::PixelsToTwips(client->width());
-    const int ph = platform::units::PixelsToTwips(client->height());
-    const int left = pw / 2 - form.Width() / 2;
-    const int top = static_cast<int>(0.85 * (ph / 2) - form.Height() / 2);
-    form.Move(left, top);
-    form.Show();
+StepHost& Host() {
+    static StepHost host;
+    return host;
 }
+
+void StepHost::ShowCentered(platform::Form& form) { shell::ShowCentered(form, &platform::Load<shell::MDImain>(false)); }
 
 void StepHost::MaximiseMainWindow() {
     auto& main = platform::Load<shell::MDImain>(false);
     main.SetWindowState(platform::vbMaximized);
-    main.show();
+    main.Show();
     // A platform without window management (offscreen) leaves the size.
     if (QScreen* screen = main.screen(); screen && main.width() < screen->availableGeometry().width() / 2)
         main.setGeometry(screen->availableGeometry());
 }
 
-void StepHost::CloseStartScreen() { platform::Unload<shell::frmOptionsNew>(); }
+void StepHost::CloseStartScreen() { platform::FormRegistry::Instance().Unload(QStringLiteral("frmOptionsNew")); }
 
-void StepHost::DisableOpenMenus() {}
+void StepHost::DisableOpenMenus() { shell::ApplyMenuList(shell::menulists::SourceCommands); }
 
-void StepHost::ReturnToStartScreen() {
-    auto& main = platform::Load<shell::MDImain>(false);
-    main.SetWindowState(platform::vbNormal);
-    main.hide();
-    auto& start = platform::Load<shell::frmOptionsNew>(false);
-    shell::gStepStart = true;
-    start.Show();
-    shell::ClearSettings();
+void StepHost::ReturnToStartScreen() { shell::ReturnToStartScreen(); }
+
+void StepHost::CloseDesigner() { platform::FormRegistry::Instance().Unload(QStringLiteral("frmGraph")); }
+
+void StepHost::HideCanvasAndDesigner() {
+    for (const char* name : {"frmCanvas", "frmToolbox", "frmToolOptions", "frmGraph"})
+        if (QWidget* window = platform::FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
 }
-
-void StepHost::CloseDesigner() {}
-
-void StepHost::HideCanvasAndDesigner() {}
 
 }  // namespace import

@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "import/SourceCommands.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/TextFile.h"
@@ -75,13 +76,15 @@ void MDImain::buildMenus() {
     file->addSeparator();
     QMenu* import = addMenu(file, "mnuFileImport", QStringLiteral("Import"), false);
     addItem(import, "mnuImportMdb", QStringLiteral("MDB"));
-    addItem(import, "mnuImportCsv", QStringLiteral("CSV"));
+    connect(addItem(import, "mnuImportCsv", QStringLiteral("CSV")), &QAction::triggered, this,
+            [this] { import::ImportCsvMenuCommand(ComDialog); });
     addItem(import, "mnuImportXls", QStringLiteral("XLS"));
     import->addSeparator();
     addItem(import, "mnuImportOra", QStringLiteral("Oracle"));
     addItem(import, "mnuImportSQL", QStringLiteral("Sql Server"));
     import->addSeparator();
-    addItem(import, "mnuImportMan", QStringLiteral("Manual"));
+    connect(addItem(import, "mnuImportMan", QStringLiteral("Manual")), &QAction::triggered, this,
+            [] { import::ImportManualMenuCommand(); });
     mnuFileSave = addItem(file, "mnuFileSave", QStringLiteral("&Save Template"), QKS(QStringLiteral("Ctrl+S")), false);
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
     mnuFileSaveAs =

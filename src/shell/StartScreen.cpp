@@ -1,5 +1,6 @@
 #include "shell/StartScreen.h"
 
+#include "import/SourceCommands.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
 #include "platform/files/TextFile.h"
@@ -175,8 +176,8 @@ void StartScreen::ShowPane(QWidget* pane) {
 
 void StartScreen::cmdMdb_Click() {}
 void StartScreen::cmdXls_Click() {}
-void StartScreen::cmdCsv_Click() {}
-void StartScreen::cmdManual_Click() {}
+void StartScreen::cmdCsv_Click() { import::CsvCommand(ComDialog); }
+void StartScreen::cmdManual_Click() { import::ManualCommand(); }
 
 void StartScreen::cmdOra_Click() {
     SetSource(Source::Oracle);
