@@ -20,12 +20,12 @@ namespace platform::chart {
 namespace {
 
 constexpr double kSceneWidth = 1.0;
-constexpr double kSceneHeight = 0.62;
 constexpr double kMostDepth = 0.8;
 constexpr double kLeastRowDepth = 0.1;
 constexpr double kBarShare = 0.76;     // of a point's width taken by its bar
 constexpr double kBlockDepth = 0.72;   // of a series' row taken by its bars, steps and areas
-constexpr double kRibbonDepth = 0.36;  // of a row taken by a ribbon
+constexpr double kRibbonDepth = 0.6;   // of a row taken by a ribbon
+constexpr double kRibbonThickness = 0.025;  // of the scene's height
 constexpr double kPixelsPerBlock = 1.5;
 
 double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -51,7 +51,7 @@ public:
         const int points = std::max(1, view.PointCount());
         const int rows = std::max(1, view.SeriesCount());
         rowDepth_ = std::min(std::max(kSceneWidth / points, kLeastRowDepth), kMostDepth / rows);
-        size_ = {kSceneWidth, kSceneHeight, rowDepth_ * rows};
+        size_ = {kSceneWidth, 0.6, rowDepth_ * rows};
     }
 
     void Paint(const QRectF& region) {
@@ -108,6 +108,9 @@ private:
 
         const QRectF fit = region_.adjusted(left, top, -right, -bottom);
         if (fit.width() < kit_.Px(20) || fit.height() < kit_.Px(20)) return false;
+        // The scene's height follows the room's shape, so a tall chart
+        // stands tall and a wide one lies wide.
+        size_.y = std::clamp(0.85 * fit.height() / fit.width() * size_.x, 0.35, 1.4);
         projection_.emplace(plot_.View3D().Rotation(), plot_.View3D().Elevation(), size_);
         std::vector<Vec3> corners;
         for (double cx : {0.0, size_.x})
@@ -143,11 +146,6 @@ private:
     double Height(double value) const { return std::clamp(ticks_.Fraction(value), 0.0, 1.0) * size_.y; }
     double BlockX(int block) const { return (block + 0.5) * blockWidth_; }
     double RowZ(int series) const { return size_.z - (series + 0.5) * rowDepth_; }
-    int FirstPointOf(int block) const {
-        const int points = view_.PointCount();
-        return std::clamp(static_cast<int>(std::ceil(static_cast<double>(block) * points / blocks_ - 0.5)), 0,
-                          points - 1);
-    }
 
     // The series' rows and the blocks along a row, each from the back to the front.
     std::vector<int> RowsBackToFront() const {
@@ -241,10 +239,10 @@ private:
         if (major.Drawn())
             for (double value : ticks_.major) ValueGridLine(value, major.Color().ToQColor());
         const ChartPen& xGrid = plot_.Axis(kAxisX).Grid().MajorPen();
-        if (xGrid.Drawn() && blocks_ > 0) {
-            const int stride = std::max(1, PointStride());
-            for (int block = 0; block <= blocks_; block += stride) {
-                const double x = block * blockWidth_;
+        const int points = view_.PointCount();
+        if (xGrid.Drawn() && points > 0) {
+            for (int point = 0; point <= points; point += PointStride()) {
+                const double x = point * size_.x / points;
                 Line3D({x, 0, 0}, {x, 0, d}, xGrid.Color().ToQColor());
                 Line3D({x, 0, backZ_}, {x, size_.y, backZ_}, xGrid.Color().ToQColor());
             }
@@ -348,10 +346,16 @@ private:
                 Box(run[0].x - half, run[0].x + half, y - 0.005, y + 0.005, z0, z1, color, series);
                 continue;
             }
+            // A band with a thin edge towards the viewer, so it reads as a
+            // ribbon from any angle.
+            const double thickness = size_.y * kRibbonThickness;
             ForSegmentsBackToFront(run, [&](const ScenePoint& a, const ScenePoint& b) {
                 const double ya = Height(a.value), yb = Height(b.value);
                 Face({{a.x, ya, z0}, {b.x, yb, z0}, {b.x, yb, z1}, {a.x, ya, z1}}, {-(yb - ya), b.x - a.x, 0}, color,
                      series, true, true);
+                for (double z : {z0, z1})
+                    Face({{a.x, ya - thickness, z}, {b.x, yb - thickness, z}, {b.x, yb, z}, {a.x, ya, z}},
+                         {0, 0, z == z1 ? 1.0 : -1.0}, color, series, false, true);
             });
         }
     }
@@ -401,14 +405,14 @@ private:
 
     // --- Axis texts -----------------------------------------------------------------
 
+    // Every how many points a name is written along the front edge.
     int PointStride() {
         if (stride_ == 0) {
+            const int points = std::max(1, view_.PointCount());
             const QPointF a = projection_->Project({0, 0, size_.z});
-            const QPointF b = projection_->Project({blockWidth_, 0, size_.z});
-            const double slot = std::max(std::fabs(b.x() - a.x()), 1e-6);
-            const double widest = WidestPointName(kit_, view_, xFont_);
-            stride_ = LabelStride(widest + kit_.Px(8), slot);
-            if (reduced_) stride_ = std::max(stride_, 1);
+            const QPointF b = projection_->Project({size_.x, 0, size_.z});
+            const double slot = std::max(std::fabs(b.x() - a.x()) / points, 1e-6);
+            stride_ = LabelStride(WidestPointName(kit_, view_, xFont_) + kit_.Px(8), slot);
         }
         return stride_;
     }
@@ -439,7 +443,9 @@ private:
                 }
                 const QSizeF size = kit_.TextSize(ticks_.texts[i], yFont_);
                 const QRectF box(at.x() - 2 * gap_ - size.width(), at.y() - size.height() / 2, size.width(), size.height());
-                if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignRight | Qt::AlignVCenter, ticks_.texts[i], yFont_, color);
+                if (!placer.TryPlace(box)) continue;
+                kit_.DrawText(box, Qt::AlignRight | Qt::AlignVCenter, ticks_.texts[i], yFont_, color);
+                textLeft_ = std::min(textLeft_, box.left());
             }
         }
         const double nearZ = size_.z - backZ_;
@@ -449,13 +455,16 @@ private:
             if (axis.Pen().Drawn()) Line3D({0, 0, nearZ}, {size_.x, 0, nearZ}, axis.Pen().Color().ToQColor());
             const QColor color = axis.Labels().First().Font().Color().ToQColor();
             const QFontMetricsF metrics = kit_.Metrics(xFont_);
-            for (int block = 0; block < blocks_; block += PointStride()) {
-                const QString text = view_.PointName(FirstPointOf(block));
+            const int points = view_.PointCount();
+            for (int point = 0; point < points; point += PointStride()) {
+                const QString text = view_.PointName(point);
                 if (text.isEmpty()) continue;
-                const QPointF at = projection_->Project({BlockX(block), 0, nearZ});
+                const QPointF at = projection_->Project({(point + 0.5) * size_.x / points, 0, nearZ});
                 const double width = metrics.horizontalAdvance(text);
-                const QRectF box(at.x() - width / 2, at.y() + gap_, width, metrics.height());
-                if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, xFont_, color);
+                const QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, metrics.height());
+                if (!placer.TryPlace(box)) continue;
+                kit_.DrawText(box, Qt::AlignCenter, text, xFont_, color);
+                textBottom_ = std::max(textBottom_, box.bottom());
             }
         }
         if (showZ_ && view_.SeriesCount() > 0) {
@@ -469,7 +478,9 @@ private:
                 const double width = metrics.horizontalAdvance(text);
                 const double left = zOnRight_ ? at.x() + gap_ : at.x() - gap_ - width;
                 const QRectF box(left, at.y() - metrics.height() / 4, width, metrics.height());
-                if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, zFont_, color);
+                if (!placer.TryPlace(box)) continue;
+                kit_.DrawText(box, Qt::AlignCenter, text, zFont_, color);
+                textBottom_ = std::max(textBottom_, box.bottom());
             }
         }
     }
@@ -478,22 +489,30 @@ private:
         const ChartAxis& x = plot_.Axis(kAxisX);
         const ChartAxis& y = plot_.Axis(kAxisY);
         const ChartAxis& z = plot_.Axis(kAxisZ);
+        // The titles stand just beyond the axis texts (the scene is centred
+        // in its room, so the room's edges may lie far off).
+        const QPointF sceneBottom = projection_->Project({size_.x / 2, 0, size_.z - backZ_});
+        const double below = std::min(region_.bottom() - TitleHeight(x),
+                                      std::max(textBottom_, sceneBottom.y()) + gap_);
         if (TitleHeight(x) > 0) {
             const QFont font = kit_.Font(x.Title().Font());
-            const QRectF box(region_.left(), region_.bottom() - TitleHeight(x), region_.width(), TitleHeight(x) - gap_);
+            const QRectF box(region_.left(), below, region_.width(), TitleHeight(x) - gap_);
             kit_.DrawText(box, Qt::AlignCenter, kit_.Metrics(font).elidedText(x.Title().Text().trimmed(), Qt::ElideRight, box.width()),
                           font, x.Title().Font().Color().ToQColor());
         }
         if (TitleHeight(y) > 0) {
             const QFont font = kit_.Font(y.Title().Font());
-            kit_.DrawTurnedText({region_.left() + kit_.Px(6) + TitleHeight(y) / 2, region_.center().y()}, -90,
+            const double left = std::max(region_.left(), std::min(textLeft_, region_.right()) - TitleHeight(y) - gap_);
+            const QPointF middle = projection_->Project({0, size_.y / 2, backZ_});
+            kit_.DrawTurnedText({left + TitleHeight(y) / 2, middle.y()}, -90,
                                 kit_.Metrics(font).elidedText(y.Title().Text().trimmed(), Qt::ElideRight, region_.height()),
                                 font, y.Title().Font().Color().ToQColor());
         }
         if (TitleHeight(z) > 0) {
             const QFont font = kit_.Font(z.Title().Font());
             const double height = TitleHeight(z) - gap_;
-            const QRectF box(region_.left(), region_.bottom() - height, region_.width(), height);
+            const QRectF box(region_.left(), std::min(region_.bottom() - height, below + (TitleHeight(x) > 0 ? TitleHeight(x) : 0)),
+                             region_.width(), height);
             kit_.DrawText(box, (zOnRight_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                           z.Title().Text().trimmed(), font, z.Title().Font().Color().ToQColor());
         }
@@ -545,6 +564,8 @@ private:
     bool reduced_ = false;
     double blockWidth_ = 1.0;
     int stride_ = 0;
+    double textBottom_ = -1e300;  // the lowest edge of the point and series names
+    double textLeft_ = 1e300;     // the left edge of the value labels
     std::vector<std::vector<ColumnSummary>> summaries_;
 };
 

@@ -39,32 +39,62 @@ std::vector<QPolygonF> Runs(const SeriesValues& values, const CartesianFrame& fr
     return runs;
 }
 
-// The same runs after reduction to pixel columns: first, extremes and last
-// of each column, in the order they came.
-std::vector<QPolygonF> ReducedRuns(const SeriesValues& values, const CartesianFrame& frame) {
+// The outline of a reduced series: each pixel column spans from the
+// lowest to the highest value given for it, widened by `pad` above and
+// below and by `reach` columns to each side (as a pen of that width would
+// sweep it), one closed band per run between null columns. Columns fall on
+// whole device pixels, so a one-pixel extreme shows at full strength.
+template <typename Low, typename High>
+std::vector<QPolygonF> ColumnBands(const SeriesValues& values, const CartesianFrame& frame, Low low, High high,
+                                   int reach, double pad) {
     const int columns = PixelColumns(frame);
     const std::vector<ColumnSummary> summaries = ReduceToColumns(values, columns);
-    const double step = frame.data.width() / columns;
-    std::vector<QPolygonF> runs;
-    QPolygonF run;
-    for (int c = 0; c < columns; ++c) {
-        const ColumnSummary& s = summaries[static_cast<std::size_t>(c)];
-        if (s.empty) {
-            if (!run.isEmpty()) runs.push_back(std::exchange(run, {}));
+    const double step = 1.0;
+    const double left = std::round(frame.data.left());
+    std::vector<QPolygonF> bands;
+    for (int first = 0; first < columns;) {
+        if (summaries[static_cast<std::size_t>(first)].empty) {
+            ++first;
             continue;
         }
-        const double x = frame.data.left() + (c + 0.5) * step;
-        for (double value : {s.first, s.lowFirst ? s.low : s.high, s.lowFirst ? s.high : s.low, s.last}) {
-            const QPointF point(x, frame.Y(value));
-            if (run.isEmpty() || run.back() != point) run << point;
+        int end = first;
+        while (end < columns && !summaries[static_cast<std::size_t>(end)].empty) ++end;
+        std::vector<double> tops, bottoms;
+        for (int c = first; c < end; ++c) {
+            double top = frame.data.bottom() + pad, bottom = frame.data.top() - pad;
+            for (int k = std::max(first, c - reach); k <= std::min(end - 1, c + reach); ++k) {
+                const ColumnSummary& summary = summaries[static_cast<std::size_t>(k)];
+                top = std::min(top, frame.Y(high(summary)) - pad);
+                bottom = std::max(bottom, frame.Y(low(summary)) + pad);
+            }
+            tops.push_back(top);
+            bottoms.push_back(bottom);
         }
+        QPolygonF band;
+        for (int c = first; c < end; ++c) {
+            const double top = tops[static_cast<std::size_t>(c - first)];
+            band << QPointF(left + c * step, top) << QPointF(left + (c + 1) * step, top);
+        }
+        for (int c = end - 1; c >= first; --c) {
+            const double bottom = bottoms[static_cast<std::size_t>(c - first)];
+            band << QPointF(left + (c + 1) * step, bottom) << QPointF(left + c * step, bottom);
+        }
+        bands.push_back(band);
+        first = end;
     }
-    if (!run.isEmpty()) runs.push_back(run);
-    return runs;
+    return bands;
 }
 
-std::vector<QPolygonF> SeriesRuns(const SeriesValues& values, const CartesianFrame& frame) {
-    return Reduced(frame) ? ReducedRuns(values, frame) : Runs(values, frame);
+void FillBands(const PaintKit& kit, const std::vector<QPolygonF>& bands, const QColor& color, int series) {
+    kit.painter.save();
+    kit.painter.setRenderHint(QPainter::Antialiasing, false);
+    kit.painter.setPen(Qt::NoPen);
+    kit.painter.setBrush(color);
+    for (const QPolygonF& band : bands) {
+        kit.painter.drawPolygon(band);
+        if (kit.hits) kit.hits->AddPolygon(series + 1, band);
+    }
+    kit.painter.restore();
 }
 
 void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
@@ -134,12 +164,26 @@ void PaintBars2D(const PaintKit& kit, const SeriesView& view, const CartesianFra
 }
 
 void PaintLines2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
+    if (Reduced(frame)) {
+        // A line through every point of a column covers the column from its
+        // lowest point to its highest.
+        const double halfPen = kit.Px(1.1);
+        const int reach = static_cast<int>(std::ceil(halfPen - 0.5));
+        for (int series = 0; series < view.SeriesCount(); ++series) {
+            FillBands(kit,
+                      ColumnBands(
+                          view.Values(series), frame, [](const ColumnSummary& s) { return s.low; },
+                          [](const ColumnSummary& s) { return s.high; }, reach, halfPen),
+                      view.LineColor(series), series);
+        }
+        return;
+    }
     QPainter& painter = kit.painter;
-    const bool markers = !Reduced(frame) && frame.Slot() >= kit.Px(14);
+    const bool markers = frame.Slot() >= kit.Px(14);
     for (int series = 0; series < view.SeriesCount(); ++series) {
         const QColor color = view.LineColor(series);
-        QPen pen(color, kit.Px(2.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        for (const QPolygonF& run : SeriesRuns(view.Values(series), frame)) {
+        const QPen pen(color, kit.Px(2.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (const QPolygonF& run : Runs(view.Values(series), frame)) {
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             if (run.size() == 1) {
@@ -159,13 +203,22 @@ void PaintLines2D(const PaintKit& kit, const SeriesView& view, const CartesianFr
 }
 
 void PaintAreas2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
-    QPainter& painter = kit.painter;
-    const double baseY = frame.BaseY();
+    const double base = frame.ticks.Base();
     for (int series = 0; series < view.SeriesCount(); ++series) {
         const QColor color = view.FillColor(series);
         QColor fill = color;
         fill.setAlpha(kAreaAlpha);
-        for (const QPolygonF& run : SeriesRuns(view.Values(series), frame)) {
+        if (Reduced(frame)) {  // each pixel column filled from zero to its extremes
+            FillBands(kit,
+                      ColumnBands(
+                          view.Values(series), frame, [base](const ColumnSummary& s) { return std::min(s.low, base); },
+                          [base](const ColumnSummary& s) { return std::max(s.high, base); }, 0, 0.0),
+                      fill, series);
+            continue;
+        }
+        QPainter& painter = kit.painter;
+        const double baseY = frame.BaseY();
+        for (const QPolygonF& run : Runs(view.Values(series), frame)) {
             QPolygonF area = run;
             area.prepend(QPointF(run.front().x(), baseY));
             area.append(QPointF(run.back().x(), baseY));
