@@ -3,7 +3,6 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/HitMap.h"
 #include "platform/chart/LabelPlacer.h"
-#include "platform/chart/NumberText.h"
 #include "platform/chart/PaintKit.h"
 #include "platform/chart/SeriesView.h"
 
@@ -138,9 +137,7 @@ private:
             angle -= span;
             const PointLabel& label = view_.Label(slice);
             if (label.LocationType() == kLabelNone || value <= 0.0) continue;
-            const QString text = label.Component() == kLabelPercent
-                                     ? FormatPercent(value / total, label.PercentFormat())
-                                     : FormatValue(view_.Value(slice, pie));
+            const QString text = LabelText(label, value, total);
             const QFont font = kit_.Font(label.Font());
             const QSizeF size = kit_.TextSize(text, font);
             const bool inside = label.LocationType() == kLabelInside;

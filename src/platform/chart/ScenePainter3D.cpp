@@ -5,7 +5,6 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/chart/HitMap.h"
 #include "platform/chart/LabelPlacer.h"
-#include "platform/chart/NumberText.h"
 #include "platform/chart/PaintKit.h"
 #include "platform/chart/Projection3D.h"
 #include "platform/chart/SeriesView.h"
@@ -526,17 +525,14 @@ private:
             const PointLabel& label = view_.Label(series);
             if (label.LocationType() == kLabelNone) continue;
             const SeriesValues values = view_.Values(series);
-            double total = 0.0;
-            for (int point = 0; point < values.count; ++point)
-                if (!std::isnan(values[point])) total += values[point];
+            const double total = SumOf(values);
             const QFont font = kit_.Font(label.Font());
             const QColor color = label.Font().Color().ToQColor();
             const double frontZ = RowZ(series) + rowDepth_ * (blocks ? kBlockDepth : kRibbonDepth) / 2;
             for (int point = 0; point < values.count; ++point) {
                 const double value = values[point];
-                if (std::isnan(value) || (label.Component() == kLabelPercent && total == 0.0)) continue;
-                const QString text = label.Component() == kLabelPercent ? FormatPercent(value / total, label.PercentFormat())
-                                                                        : FormatValue(value);
+                const QString text = LabelText(label, value, total);
+                if (text.isEmpty()) continue;
                 const QPointF at = projection_->Project({BlockX(point), Height(value), blocks ? RowZ(series) : frontZ});
                 const QSizeF size = kit_.TextSize(text, font);
                 const QRectF box(at.x() - size.width() / 2, at.y() - gap_ - size.height(), size.width(), size.height());

@@ -4,7 +4,6 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/chart/HitMap.h"
 #include "platform/chart/LabelPlacer.h"
-#include "platform/chart/NumberText.h"
 #include "platform/chart/PaintKit.h"
 #include "platform/chart/SeriesView.h"
 
@@ -248,18 +247,13 @@ void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const Carte
         const PointLabel& label = view.Label(series);
         if (label.LocationType() == kLabelNone) continue;
         const SeriesValues values = view.Values(series);
-        double total = 0.0;
-        for (int point = 0; point < values.count; ++point)
-            if (!std::isnan(values[point])) total += values[point];
+        const double total = SumOf(values);
         const QFont font = kit.Font(label.Font());
         const QColor color = label.Font().Color().ToQColor();
         for (int point = 0; point < values.count; ++point) {
             const double value = values[point];
-            if (std::isnan(value)) continue;
-            if (label.Component() == kLabelPercent && total == 0.0) continue;
-            const QString text = label.Component() == kLabelPercent
-                                     ? FormatPercent(value / total, label.PercentFormat())
-                                     : FormatValue(value);
+            const QString text = LabelText(label, value, total);
+            if (text.isEmpty()) continue;
             const QSizeF size = kit.TextSize(text, font);
             const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
             const double y = frame.Y(value);

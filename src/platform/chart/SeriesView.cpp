@@ -2,8 +2,24 @@
 
 #include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartModel.h"
+#include "platform/chart/NumberText.h"
+
+#include <cmath>
 
 namespace platform::chart {
+
+double SumOf(const SeriesValues& values) {
+    double sum = 0.0;
+    for (int point = 0; point < values.count; ++point)
+        if (!std::isnan(values[point])) sum += values[point];
+    return sum;
+}
+
+QString LabelText(const PointLabel& label, double value, double total) {
+    if (std::isnan(value)) return QString();
+    if (label.Component() != kLabelPercent) return FormatValue(value);
+    return total == 0.0 ? QString() : FormatPercent(value / total, label.PercentFormat());
+}
 
 SeriesView::SeriesView(const ChartModel& chart)
     : chart_(chart),

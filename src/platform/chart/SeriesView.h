@@ -18,6 +18,13 @@ struct SeriesValues {
     double operator[](int i) const { return base[static_cast<std::ptrdiff_t>(i) * stride]; }
 };
 
+// The sum of a series' figures (null points left out).
+double SumOf(const SeriesValues& values);
+
+// What a point's label says: its value, or its share of `total` in the
+// label's percentage format; empty for a null point or a share of nothing.
+QString LabelText(const PointLabel& label, double value, double total);
+
 // The chart's table seen as series and points, with each series' colours
 // and label settings (a series nobody styled has the default look).
 class SeriesView {
