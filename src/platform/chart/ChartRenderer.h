@@ -1,0 +1,24 @@
+#pragma once
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+namespace platform::chart {
+
+class ChartModel;
+class HitMap;
+
+// Draws the chart into `box` of any paint device: the chart backdrop, the
+// legend on the right, and the plot (2D bars, lines, areas, a pie, or one
+// of the 3D scenes) in the rest. Nothing is drawn outside the box. Sizes
+// follow the device's resolution. When `hits` is given, it receives where
+// every series was drawn.
+void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, HitMap* hits = nullptr);
+
+// The chart as a picture of `size` pixels at `dotsPerInch`.
+QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch = 96.0,
+                        HitMap* hits = nullptr);
+
+}  // namespace platform::chart

@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/chart/ChartModel.h"
+#include "platform/chart/HitMap.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace platform::chart {
+
+// The chart control: shows its chart model and redraws when it changes,
+// tells mouse presses, moves and releases with the pointer in twips from
+// its top-left corner, tells which series a press hit, takes drops of a
+// dragged control (by the control's name), and hands its picture out as an
+// image or on the clipboard.
+class ChartWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartWidget(QWidget* parent = nullptr);
+
+    ChartModel& Chart() { return chart_; }
+    const ChartModel& Chart() const { return chart_; }
+
+    // Place and size in twips within the parent.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top, int width = -1, int height = -1);
+
+    // The chart as it looks now, at the control's size.
+    QImage RenderImage() const;
+    // Puts that picture on the clipboard.
+    void EditCopy() const;
+
+    // Mouse buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
+    // x and y in twips.
+    std::function<void(int button, int shift, float x, float y)> MouseDown;
+    std::function<void(int button, int shift, float x, float y)> MouseMove;
+    std::function<void(int button, int shift, float x, float y)> MouseUp;
+    // A press on a series (its bars, line, area, slices or legend entry).
+    std::function<void(int series)> SeriesSelected;
+    // A control dropped on the chart: its name and the drop point in twips.
+    std::function<void(const QString& source, float x, float y)> DragDrop;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    int SeriesAt(const QPointF& point);
+
+    ChartModel chart_;
+    HitMap hits_;
+    std::uint64_t hitsRevision_ = ~std::uint64_t{0};
+    QSize hitsSize_;
+};
+
+}  // namespace platform::chart

@@ -1,0 +1,273 @@
+#include "platform/chart/SeriesPainter2D.h"
+
+#include "platform/chart/CartesianFrame.h"
+#include "platform/chart/ColumnReduction.h"
+#include "platform/chart/HitMap.h"
+#include "platform/chart/LabelPlacer.h"
+#include "platform/chart/PaintKit.h"
+#include "platform/chart/SeriesView.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::chart {
+
+namespace {
+
+constexpr double kGroupShare = 0.72;  // of a point's slot taken by its bars
+constexpr int kAreaAlpha = 220;
+
+int PixelColumns(const CartesianFrame& frame) { return std::max(1, static_cast<int>(std::ceil(frame.data.width()))); }
+
+bool Reduced(const CartesianFrame& frame) { return frame.points > 2 * PixelColumns(frame); }
+
+// The runs of a series between null points, each as screen points.
+std::vector<QPolygonF> Runs(const SeriesValues& values, const CartesianFrame& frame) {
+    std::vector<QPolygonF> runs;
+    QPolygonF run;
+    for (int i = 0; i < values.count; ++i) {
+        const double value = values[i];
+        if (std::isnan(value)) {
+            if (!run.isEmpty()) runs.push_back(std::exchange(run, {}));
+            continue;
+        }
+        run << QPointF(frame.X(i), frame.Y(value));
+    }
+    if (!run.isEmpty()) runs.push_back(run);
+    return runs;
+}
+
+// The outline of a reduced series: each pixel column spans from the
+// lowest to the highest value given for it, widened by `pad` above and
+// below and by `reach` columns to each side (as a pen of that width would
+// sweep it), one closed band per run between null columns. Columns fall on
+// whole device pixels, so a one-pixel extreme shows at full strength.
+template <typename Low, typename High>
+std::vector<QPolygonF> ColumnBands(const SeriesValues& values, const CartesianFrame& frame, Low low, High high,
+                                   int reach, double pad) {
+    const int columns = PixelColumns(frame);
+    const std::vector<ColumnSummary> summaries = ReduceToColumns(values, columns);
+    const double step = 1.0;
+    const double left = std::round(frame.data.left());
+    std::vector<QPolygonF> bands;
+    for (int first = 0; first < columns;) {
+        if (summaries[static_cast<std::size_t>(first)].empty) {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < columns && !summaries[static_cast<std::size_t>(end)].empty) ++end;
+        std::vector<double> tops, bottoms;
+        for (int c = first; c < end; ++c) {
+            double top = frame.data.bottom() + pad, bottom = frame.data.top() - pad;
+            for (int k = std::max(first, c - reach); k <= std::min(end - 1, c + reach); ++k) {
+                const ColumnSummary& summary = summaries[static_cast<std::size_t>(k)];
+                top = std::min(top, frame.Y(high(summary)) - pad);
+                bottom = std::max(bottom, frame.Y(low(summary)) + pad);
+            }
+            tops.push_back(top);
+            bottoms.push_back(bottom);
+        }
+        QPolygonF band;
+        for (int c = first; c < end; ++c) {
+            const double top = tops[static_cast<std::size_t>(c - first)];
+            band << QPointF(left + c * step, top) << QPointF(left + (c + 1) * step, top);
+        }
+        for (int c = end - 1; c >= first; --c) {
+            const double bottom = bottoms[static_cast<std::size_t>(c - first)];
+            band << QPointF(left + (c + 1) * step, bottom) << QPointF(left + c * step, bottom);
+        }
+        bands.push_back(band);
+        first = end;
+    }
+    return bands;
+}
+
+void FillBands(const PaintKit& kit, const std::vector<QPolygonF>& bands, const QColor& color, int series) {
+    kit.painter.save();
+    kit.painter.setRenderHint(QPainter::Antialiasing, false);
+    kit.painter.setPen(Qt::NoPen);
+    kit.painter.setBrush(color);
+    for (const QPolygonF& band : bands) {
+        kit.painter.drawPolygon(band);
+        if (kit.hits) kit.hits->AddPolygon(series + 1, band);
+    }
+    kit.painter.restore();
+}
+
+void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
+    const int columns = PixelColumns(frame);
+    const double step = frame.data.width() / columns;
+    const double base = frame.ticks.Base();
+    std::vector<std::vector<ColumnSummary>> perSeries;
+    for (int series = 0; series < view.SeriesCount(); ++series)
+        perSeries.push_back(ReduceToColumns(view.Values(series), columns));
+
+    struct Column {
+        double extent;
+        int series;
+        QRectF rect;
+    };
+    std::vector<Column> stack;
+    kit.painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int c = 0; c < columns; ++c) {
+        stack.clear();
+        const double left = frame.data.left() + c * step;
+        for (int series = 0; series < view.SeriesCount(); ++series) {
+            const ColumnSummary& s = perSeries[static_cast<std::size_t>(series)][static_cast<std::size_t>(c)];
+            if (s.empty) continue;
+            const double top = frame.Y(std::max(s.high, base));
+            const double bottom = frame.Y(std::min(s.low, base));
+            stack.push_back({bottom - top, series, QRectF(left, top, std::max(step, 1.0), bottom - top)});
+        }
+        // Taller columns behind shorter ones, so every series shows.
+        std::sort(stack.begin(), stack.end(), [](const Column& a, const Column& b) { return a.extent > b.extent; });
+        for (const Column& column : stack) {
+            kit.painter.fillRect(column.rect, view.FillColor(column.series));
+            if (kit.hits) kit.hits->AddRect(column.series + 1, column.rect);
+        }
+    }
+    kit.painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+}  // namespace
+
+void PaintBars2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
+    const int seriesCount = view.SeriesCount();
+    if (seriesCount == 0 || frame.points == 0) return;
+    const double group = frame.Slot() * kGroupShare;
+    const double width = group / seriesCount;
+    if (width < 1.0) {
+        PaintReducedBars(kit, view, frame);
+        return;
+    }
+    QPainter& painter = kit.painter;
+    const double baseY = frame.BaseY();
+    const bool outlined = width >= kit.Px(4);
+    for (int series = 0; series < seriesCount; ++series) {
+        const SeriesValues values = view.Values(series);
+        const QColor color = view.FillColor(series);
+        painter.setBrush(color);
+        painter.setPen(outlined ? QPen(Lit(color, 0.78), kit.Px(1)) : QPen(Qt::NoPen));
+        for (int point = 0; point < values.count; ++point) {
+            const double value = values[point];
+            if (std::isnan(value)) continue;
+            const double left = frame.X(point) - group / 2 + series * width;
+            const double y = frame.Y(value);
+            const QRectF bar(left, std::min(y, baseY), width, std::fabs(baseY - y));
+            painter.drawRect(outlined ? bar.adjusted(kit.Px(0.5), kit.Px(0.5), -kit.Px(0.5), 0) : bar);
+            if (kit.hits) kit.hits->AddRect(series + 1, bar);
+        }
+    }
+}
+
+void PaintLines2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
+    if (Reduced(frame)) {
+        // A line through every point of a column covers the column from its
+        // lowest point to its highest.
+        const double halfPen = kit.Px(1.1);
+        const int reach = static_cast<int>(std::ceil(halfPen - 0.5));
+        for (int series = 0; series < view.SeriesCount(); ++series) {
+            FillBands(kit,
+                      ColumnBands(
+                          view.Values(series), frame, [](const ColumnSummary& s) { return s.low; },
+                          [](const ColumnSummary& s) { return s.high; }, reach, halfPen),
+                      view.LineColor(series), series);
+        }
+        return;
+    }
+    QPainter& painter = kit.painter;
+    const bool markers = frame.Slot() >= kit.Px(14);
+    for (int series = 0; series < view.SeriesCount(); ++series) {
+        const QColor color = view.LineColor(series);
+        const QPen pen(color, kit.Px(2.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (const QPolygonF& run : Runs(view.Values(series), frame)) {
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (run.size() == 1) {
+                painter.setBrush(color);
+                painter.drawEllipse(run.front(), kit.Px(2.5), kit.Px(2.5));
+            } else {
+                painter.drawPolyline(run);
+            }
+            if (markers) {
+                painter.setPen(QPen(Qt::white, kit.Px(1)));
+                painter.setBrush(color);
+                for (const QPointF& point : run) painter.drawEllipse(point, kit.Px(3), kit.Px(3));
+            }
+            if (kit.hits) kit.hits->AddPolyline(series + 1, run, kit.Px(4));
+        }
+    }
+}
+
+void PaintAreas2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
+    const double base = frame.ticks.Base();
+    for (int series = 0; series < view.SeriesCount(); ++series) {
+        const QColor color = view.FillColor(series);
+        QColor fill = color;
+        fill.setAlpha(kAreaAlpha);
+        if (Reduced(frame)) {  // each pixel column filled from zero to its extremes
+            FillBands(kit,
+                      ColumnBands(
+                          view.Values(series), frame, [base](const ColumnSummary& s) { return std::min(s.low, base); },
+                          [base](const ColumnSummary& s) { return std::max(s.high, base); }, 0, 0.0),
+                      fill, series);
+            continue;
+        }
+        QPainter& painter = kit.painter;
+        const double baseY = frame.BaseY();
+        for (const QPolygonF& run : Runs(view.Values(series), frame)) {
+            QPolygonF area = run;
+            area.prepend(QPointF(run.front().x(), baseY));
+            area.append(QPointF(run.back().x(), baseY));
+            if (run.size() == 1) {  // a lone point between nulls: a thin column
+                const double half = std::max(kit.Px(1.5), frame.Slot() / 4);
+                area = QPolygonF(QRectF(run.front().x() - half, std::min(run.front().y(), baseY), 2 * half,
+                                        std::fabs(baseY - run.front().y())));
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawPolygon(area);
+            painter.setPen(QPen(Lit(color, 0.75), kit.Px(1.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(run);
+            if (kit.hits) kit.hits->AddPolygon(series + 1, area);
+        }
+    }
+}
+
+void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame, bool bars) {
+    if (!view.AnyLabels() || Reduced(frame) || frame.Slot() < kit.Px(3)) return;
+    LabelPlacer placer(frame.data.adjusted(-kit.Px(2), -kit.Px(16), kit.Px(2), kit.Px(2)), kit.Px(2));
+    const int seriesCount = view.SeriesCount();
+    const double group = frame.Slot() * kGroupShare;
+    const double baseY = frame.BaseY();
+    for (int series = 0; series < seriesCount; ++series) {
+        const PointLabel& label = view.Label(series);
+        if (label.LocationType() == kLabelNone) continue;
+        const SeriesValues values = view.Values(series);
+        const double total = SumOf(values);
+        const QFont font = kit.Font(label.Font());
+        const QColor color = label.Font().Color().ToQColor();
+        for (int point = 0; point < values.count; ++point) {
+            const double value = values[point];
+            const QString text = LabelText(label, value, total);
+            if (text.isEmpty()) continue;
+            const QSizeF size = kit.TextSize(text, font);
+            const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
+            const double y = frame.Y(value);
+            const bool up = y <= baseY;
+            const double gap = kit.Px(3);
+            double top;
+            if (label.LocationType() == kLabelInside)
+                top = up ? y + gap : y - gap - size.height();
+            else
+                top = up ? y - gap - size.height() : y + gap;
+            const QRectF box(x - size.width() / 2, top, size.width(), size.height());
+            if (placer.TryPlace(box)) kit.DrawText(box, Qt::AlignCenter, text, font, color);
+        }
+    }
+}
+
+}  // namespace platform::chart

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/chart/ChartSeries.h"
+
+#include <QColor>
+#include <QString>
+#include <cstddef>
+
+namespace platform::chart {
+
+class ChartModel;
+
+// The figures of one series, evenly spaced: point i is base[i * stride];
+// NaN is a null point.
+struct SeriesValues {
+    const double* base = nullptr;
+    std::ptrdiff_t stride = 1;
+    int count = 0;
+    double operator[](int i) const { return base[static_cast<std::ptrdiff_t>(i) * stride]; }
+};
+
+// The sum of a series' figures (null points left out).
+double SumOf(const SeriesValues& values);
+
+// What a point's label says: its value, or its share of `total` in the
+// label's percentage format; empty for a null point or a share of nothing.
+QString LabelText(const PointLabel& label, double value, double total);
+
+// The chart's table seen as series and points, with each series' colours
+// and label settings (a series nobody styled has the default look).
+class SeriesView {
+public:
+    explicit SeriesView(const ChartModel& chart);
+
+    int SeriesCount() const { return seriesCount_; }
+    int PointCount() const { return pointCount_; }
+    SeriesValues Values(int series) const;  // 0-based
+    double Value(int series, int point) const { return Values(series)[point]; }
+    QString SeriesName(int series) const;  // its label, or "Series n" when it has none
+    QString PointName(int point) const;
+    QColor FillColor(int series) const;
+    QColor LineColor(int series) const;
+    // The colour that stands for the series in the legend and in hit tests.
+    QColor KeyColor(int series) const;
+    const PointLabel& Label(int series) const;
+    bool AnyLabels() const;
+
+private:
+    const ChartModel& chart_;
+    bool inRows_;
+    int seriesCount_;
+    int pointCount_;
+    int chartType_;
+    PointLabel defaultLabel_;
+};
+
+}  // namespace platform::chart

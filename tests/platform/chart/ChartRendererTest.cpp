@@ -1,0 +1,266 @@
+#include "platform/chart/ChartModel.h"
+#include "platform/chart/ChartRenderer.h"
+#include "platform/chart/ColumnReduction.h"
+#include "platform/chart/HitMap.h"
+#include "platform/chart/Projection3D.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace platform::chart;
+
+constexpr int kAllTypes[] = {kBar2D, kLine2D, kPie2D, kArea2D, kBar3D, kLine3D, kStep3D, kArea3D};
+
+void FillColumn(ChartModel& chart, int column, const std::vector<double>& values) {
+    if (chart.RowCount() < static_cast<int>(values.size())) chart.SetRowCount(static_cast<int>(values.size()));
+    if (chart.ColumnCount() < column) chart.SetColumnCount(column);
+    chart.SetColumn(column);
+    chart.SetColumnLabel(QStringLiteral("Series %1").arg(column));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        chart.SetRow(static_cast<int>(i) + 1);
+        chart.SetRowLabel(QStringLiteral("Item %1").arg(i + 1));
+        chart.SetData(QString::number(values[i]));
+    }
+}
+
+// A plain chart: no legend, no grid, one pure colour per series.
+void Plain(ChartModel& chart) {
+    chart.SetShowLegend(false);
+    chart.Plot().Axis(kAxisY).Grid().MajorPen().SetStyle(kPenNone);
+    for (int series = 1; series <= chart.SeriesCount(); ++series)
+        chart.Plot().SeriesCollection().Item(series).DataPoints(-1).Brush().FillColor().Set(255, 0, 0);
+}
+
+bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+// Top and bottom of the red run in one pixel column, or {-1, -1}.
+std::pair<int, int> RedExtent(const QImage& image, int x) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (IsRed(image.pixel(x, y))) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    return {top, bottom};
+}
+
+TEST(ChartRendererTest, ABarOfTwiceTheValueIsTwiceAsTallOnAZeroBasedAxis) {
+    ChartModel chart;
+    FillColumn(chart, 1, {10, 20, 35});
+    Plain(chart);
+    AxisValueScale& scale = chart.Plot().Axis(kAxisY).ValueScale();
+    scale.SetMinimum(0);
+    scale.SetMaximum(40);
+
+    HitMap hits;
+    const QImage image = RenderChartImage(chart, QSize(600, 400), 96, &hits);
+    ASSERT_EQ(hits.Shapes().size(), 3u);
+    std::vector<double> heights;
+    for (const HitMap::Shape& bar : hits.Shapes()) {
+        const auto [top, bottom] = RedExtent(image, static_cast<int>(bar.bounds.center().x()));
+        ASSERT_GE(top, 0);
+        heights.push_back(bottom - top + 1);
+        EXPECT_NEAR(bar.bounds.height(), bottom - top + 1, 1.5);
+    }
+    EXPECT_NEAR(heights[1] / heights[0], 2.0, 0.03);
+    EXPECT_NEAR(heights[2] / heights[0], 3.5, 0.04);
+}
+
+TEST(ChartRendererTest, NegativeBarsHangFromZero) {
+    ChartModel chart;
+    FillColumn(chart, 1, {-10, 20});
+    Plain(chart);
+    HitMap hits;
+    RenderChartImage(chart, QSize(600, 400), 96, &hits);
+    ASSERT_EQ(hits.Shapes().size(), 2u);
+    const QRectF down = hits.Shapes()[0].bounds, up = hits.Shapes()[1].bounds;
+    EXPECT_NEAR(down.top(), up.bottom(), 0.5);  // both start at the zero line
+    EXPECT_NEAR(up.height() / down.height(), 2.0, 0.02);
+}
+
+double PolygonArea(const QPolygonF& polygon) {
+    double area = 0.0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::fabs(area) / 2;
+}
+
+TEST(ChartRendererTest, PieSliceAnglesAreProportionalToTheValues) {
+    ChartModel chart;
+    chart.SetChartType(kPie2D);
+    FillColumn(chart, 1, {1, 2, 3, 6});
+    chart.Plot().SetDataSeriesInRow(true);  // the rows are the slices
+    chart.SetShowLegend(false);
+    HitMap hits;
+    const QImage image = RenderChartImage(chart, QSize(500, 500), 96, &hits);
+    ASSERT_EQ(hits.Shapes().size(), 4u);
+
+    std::vector<double> areas;
+    for (const HitMap::Shape& slice : hits.Shapes()) areas.push_back(PolygonArea(slice.points));
+    const double whole = areas[0] + areas[1] + areas[2] + areas[3];
+    EXPECT_NEAR(areas[0] / whole, 1.0 / 12, 0.005);
+    EXPECT_NEAR(areas[1] / whole, 2.0 / 12, 0.005);
+    EXPECT_NEAR(areas[2] / whole, 3.0 / 12, 0.005);
+    EXPECT_NEAR(areas[3] / whole, 6.0 / 12, 0.005);
+
+    // Slices run clockwise from twelve o'clock in row order: the first
+    // slice (30 degrees) lies just right of the top.
+    QRectF circle;
+    for (const HitMap::Shape& slice : hits.Shapes()) circle |= slice.bounds;
+    const QPointF centre = circle.center();
+    const double radius = circle.width() / 2;
+    const double angle = (90.0 - 15.0) * std::numbers::pi / 180.0;  // the middle of slice 1
+    const QPointF inFirst(centre.x() + 0.6 * radius * std::cos(angle), centre.y() - 0.6 * radius * std::sin(angle));
+    EXPECT_EQ(hits.SeriesAt(inFirst), 1);
+    EXPECT_EQ(image.pixelColor(inFirst.toPoint()), chart.Plot().SeriesCollection().Item(1).DataPoints(-1).Brush().FillColor().ToQColor());
+}
+
+TEST(ChartRendererTest, NothingIsDrawnOutsideTheChartsRectangle) {
+    for (int type : kAllTypes) {
+        ChartModel chart;
+        chart.SetChartType(type);
+        FillColumn(chart, 1, {5, -3, 12, 8, 20, 1});
+        FillColumn(chart, 2, {7, 9, 2, 15, 4, 11});
+        chart.Plot().Axis(kAxisX).Title().SetText(QStringLiteral("A rather long title for the items along the bottom"));
+        chart.Plot().Axis(kAxisY).Title().SetText(QStringLiteral("Values"));
+        chart.Plot().Axis(kAxisY2).Scale().SetHide(false);
+        chart.Backdrop().Frame().SetStyle(kFrameThickOuter);
+        chart.Legend().Backdrop().Frame().SetStyle(kFrameDouble);
+        for (int series = 1; series <= 2; ++series) {
+            PointLabel& label = chart.Plot().SeriesCollection().Item(series).DataPoints(-1).DataPointLabel();
+            label.SetLocationType(type == kPie2D ? kLabelInside : kLabelAbove);
+        }
+
+        const QColor outside(255, 0, 255);
+        QImage image(500, 380, QImage::Format_ARGB32_Premultiplied);
+        image.fill(outside);
+        const QRect box(60, 40, 360, 280);
+        {
+            QPainter painter(&image);
+            RenderChart(chart, painter, box);
+        }
+        int changedInside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool in = box.contains(x, y);
+                if (!in) ASSERT_EQ(image.pixelColor(x, y), outside) << "type " << type << " at " << x << "," << y;
+                else if (image.pixelColor(x, y) != outside) ++changedInside;
+            }
+        EXPECT_EQ(changedInside, box.width() * box.height()) << "type " << type;  // the backdrop covers the box
+    }
+}
+
+TEST(ChartRendererTest, EveryTypeRendersAnEmptyGrid) {
+    struct Shape {
+        int rows, columns;
+    };
+    for (int type : kAllTypes) {
+        for (Shape shape : {Shape{0, 0}, Shape{0, 3}, Shape{4, 0}, Shape{3, 2}}) {
+            ChartModel chart;
+            chart.SetChartType(type);
+            chart.SetRowCount(shape.rows);
+            chart.SetColumnCount(shape.columns);  // every cell null
+            HitMap hits;
+            const QImage image = RenderChartImage(chart, QSize(300, 200), 96, &hits);
+            EXPECT_FALSE(image.isNull()) << type;
+            for (const HitMap::Shape& hit : hits.Shapes())  // at most legend entries
+                EXPECT_EQ(hit.kind, HitMap::Kind::Rect) << type;
+        }
+    }
+}
+
+TEST(ChartRendererTest, ATinyOrEmptyRectangleIsNoFailure) {
+    ChartModel chart;
+    FillColumn(chart, 1, {1, 2, 3});
+    for (int type : kAllTypes) {
+        chart.SetChartType(type);
+        EXPECT_NO_THROW(RenderChartImage(chart, QSize(3, 2)));
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        EXPECT_NO_THROW(RenderChart(chart, painter, QRectF(5, 5, 0, 0)));
+    }
+}
+
+// A million points with one spike: the reduced drawing still shows it.
+TEST(ChartRendererTest, AMillionRowsDrawWithTheirExtremes) {
+    ChartModel chart;
+    chart.SetRowCount(1'000'000);
+    DataGrid& grid = chart.Grid();
+    for (int row = 0; row < grid.RowCount(); ++row) grid.SetValue(row, 0, (row % 7) * 0.1);
+    grid.SetValue(500'000, 0, 100.0);
+    Plain(chart);
+    chart.Plot().SeriesCollection().Item(1).Pen().Color().Set(255, 0, 0);
+    for (int type : {kLine2D, kBar2D, kArea2D, kBar3D}) {
+        chart.SetChartType(type);
+        const QImage image = RenderChartImage(chart, QSize(800, 500));
+        int highest = image.height();
+        for (int x = 0; x < image.width(); ++x) {
+            const auto [top, bottom] = RedExtent(image, x);
+            if (top >= 0) highest = std::min(highest, top);
+        }
+        EXPECT_LT(highest, image.height() / 4) << "type " << type;  // the spike reaches the top part
+    }
+}
+
+TEST(ColumnReductionTest, KeepsFirstLastAndBothExtremesInTheirOrder) {
+    const std::vector<double> values{5, 9, 1, 4, NAN, NAN, 3, 8};
+    const SeriesValues series{values.data(), 1, static_cast<int>(values.size())};
+    const std::vector<ColumnSummary> columns = ReduceToColumns(series, 3);  // points 0-2, 3-5, 6-7
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].first, 5);
+    EXPECT_EQ(columns[0].high, 9);
+    EXPECT_EQ(columns[0].low, 1);
+    EXPECT_EQ(columns[0].last, 1);
+    EXPECT_FALSE(columns[0].lowFirst);  // 9 came before 1
+    EXPECT_EQ(columns[1].first, 4);
+    EXPECT_EQ(columns[1].last, 4);
+    EXPECT_EQ(columns[2].low, 3);
+    EXPECT_EQ(columns[2].high, 8);
+    EXPECT_TRUE(columns[2].lowFirst);
+
+    const std::vector<double> nulls{NAN, NAN};
+    EXPECT_TRUE(ReduceToColumns({nulls.data(), 1, 2}, 1)[0].empty);
+}
+
+TEST(Projection3DTest, OneDegreeOfRotationMovesTheSceneOnlyALittle) {
+    const Vec3 size{1.0, 0.6, 0.3};
+    std::vector<Vec3> corners;
+    for (double x : {0.0, size.x})
+        for (double y : {0.0, size.y})
+            for (double z : {0.0, size.z}) corners.push_back({x, y, z});
+    const QRectF target(0, 0, 600, 400);
+    for (double rotation = 0; rotation < 360; rotation += 7) {
+        Projection3D before(rotation, 20, size), after(rotation + 1, 20, size);
+        before.FitTo(corners, target);
+        after.FitTo(corners, target);
+        for (const Vec3& corner : corners) {
+            const QPointF a = before.Project(corner), b = after.Project(corner);
+            EXPECT_LT(std::hypot(a.x() - b.x(), a.y() - b.y()), 20.0) << rotation;
+            EXPECT_TRUE(target.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(a));
+        }
+    }
+}
+
+TEST(Projection3DTest, SeesTheFrontTheTopAndTheSideTheRotationTurnsTowardsIt) {
+    const Projection3D front(0, 0, {1, 1, 1});
+    EXPECT_TRUE(front.Faces({0, 0, 1}));
+    EXPECT_FALSE(front.Faces({0, 1, 0}));
+    const Projection3D turned(30, 20, {1, 1, 1});
+    EXPECT_TRUE(turned.Faces({0, 1, 0}));   // the top from above
+    EXPECT_TRUE(turned.Faces({1, 0, 0}));   // the right side from the right
+    EXPECT_FALSE(turned.Faces({-1, 0, 0}));
+    EXPECT_GT(turned.Depth({0.5, 0, 1}), turned.Depth({0.5, 0, 0}));  // the front is nearer
+    EXPECT_TRUE(turned.XComesForward());
+    EXPECT_TRUE(turned.ZComesForward());
+    const Projection3D behind(200, 20, {1, 1, 1});
+    EXPECT_FALSE(behind.ZComesForward());
+}
+
+}  // namespace

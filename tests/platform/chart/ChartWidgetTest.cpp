@@ -1,0 +1,126 @@
+#include "platform/chart/ChartRenderer.h"
+#include "platform/chart/ChartWidget.h"
+#include "platform/chart/ControlDrag.h"
+#include "support/ProgramSandbox.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::chart;
+
+class ChartWidgetTest : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        widget.resize(400, 300);
+        ChartModel& chart = widget.Chart();
+        chart.SetRowCount(2);
+        chart.SetColumnCount(2);
+        for (int row = 1; row <= 2; ++row)
+            for (int column = 1; column <= 2; ++column) {
+                chart.SetRow(row);
+                chart.SetColumn(column);
+                chart.SetData(QString::number(10 * row + 5 * column));
+            }
+    }
+
+    void Press(QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), button, button, modifiers);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    ChartWidget widget;
+};
+
+TEST_F(ChartWidgetTest, TellsMouseEventsWithThePointerInTwips) {
+    std::vector<std::tuple<char, int, int, float, float>> heard;
+    widget.MouseDown = [&](int b, int s, float x, float y) { heard.emplace_back('D', b, s, x, y); };
+    widget.MouseMove = [&](int b, int s, float x, float y) { heard.emplace_back('M', b, s, x, y); };
+    widget.MouseUp = [&](int b, int s, float x, float y) { heard.emplace_back('U', b, s, x, y); };
+
+    Press({10, 20}, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 21), widget.mapToGlobal(QPointF(12, 21)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(12, 21), widget.mapToGlobal(QPointF(12, 21)),
+                        Qt::RightButton, Qt::NoButton, Qt::AltModifier);
+    QApplication::sendEvent(&widget, &release);
+
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], std::make_tuple('D', 2, 3, 150.0f, 300.0f));
+    EXPECT_EQ(heard[1], std::make_tuple('M', 2, 0, 180.0f, 315.0f));
+    EXPECT_EQ(heard[2], std::make_tuple('U', 2, 4, 180.0f, 315.0f));
+}
+
+TEST_F(ChartWidgetTest, APressOnASeriesTellsWhichSeries) {
+    HitMap hits;
+    RenderChartImage(widget.Chart(), widget.size(), widget.logicalDpiY(), &hits);
+    std::vector<int> selected;
+    widget.SeriesSelected = [&](int series) { selected.push_back(series); };
+    for (const HitMap::Shape& shape : hits.Shapes()) Press(shape.bounds.center());
+    Press({2, 2});  // the margin: no series
+    EXPECT_EQ(selected, (std::vector<int>{1, 2, 1, 1, 2, 2}));  // the two legend keys, then the bars series by series
+}
+
+TEST_F(ChartWidgetTest, APressAfterAChangeJudgesTheChartAsItIsNow) {
+    HitMap hits;
+    RenderChartImage(widget.Chart(), widget.size(), widget.logicalDpiY(), &hits);
+    const QPointF firstBar = hits.Shapes()[2].bounds.center();
+    widget.Chart().SetChartType(kPie2D);
+    int selected = -1;
+    widget.SeriesSelected = [&](int series) { selected = series; };
+    RenderChartImage(widget.Chart(), widget.size(), widget.logicalDpiY(), &hits);
+    Press(firstBar);
+    EXPECT_EQ(selected, hits.SeriesAt(firstBar) > 0 ? hits.SeriesAt(firstBar) : -1);
+}
+
+TEST_F(ChartWidgetTest, CopiesItsPictureToTheClipboard) {
+    widget.EditCopy();
+    ASSERT_TRUE(clipboard.HasImage());
+    const QImage copied = clipboard.GetImage();
+    EXPECT_EQ(copied.size(), widget.size());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), widget.RenderImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ChartWidgetTest, TakesADroppedControlByName) {
+    QString source;
+    float x = 0, y = 0;
+    widget.DragDrop = [&](const QString& name, float dropX, float dropY) {
+        source = name;
+        x = dropX;
+        y = dropY;
+    };
+    QMimeData other;
+    other.setText(QStringLiteral("text"));
+    QDragEnterEvent refused(QPoint(5, 5), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData handle;
+    handle.setData(QString::fromLatin1(kControlDragFormat), QByteArrayLiteral("lowerRight"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &handle, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 10), Qt::MoveAction, &handle, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &drop);
+    EXPECT_EQ(source, QStringLiteral("lowerRight"));
+    EXPECT_EQ(x, 300.0f);
+    EXPECT_EQ(y, 150.0f);
+}
+
+TEST_F(ChartWidgetTest, IsPlacedAndSizedInTwips) {
+    widget.Move(1440, 720, 2880, 1440);
+    EXPECT_EQ(widget.geometry(), QRect(96, 48, 192, 96));
+    EXPECT_EQ(widget.Left(), 1440);
+    EXPECT_EQ(widget.Top(), 720);
+    EXPECT_EQ(widget.Width(), 2880);
+    EXPECT_EQ(widget.Height(), 1440);
+    widget.Move(150, 150);
+    EXPECT_EQ(widget.geometry(), QRect(10, 10, 192, 96));
+}
+
+}  // namespace

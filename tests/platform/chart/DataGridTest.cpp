@@ -1,0 +1,139 @@
+#include "platform/chart/ChartCodes.h"
+#include "ErrorNumber.h"
+#include "platform/chart/ChartModel.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+using chart_test::ErrorOf;
+using namespace platform::chart;
+
+TEST(DataGridTest, ANewChartHasOneEmptyCell) {
+    ChartModel chart;
+    EXPECT_EQ(chart.RowCount(), 1);
+    EXPECT_EQ(chart.ColumnCount(), 1);
+    EXPECT_EQ(chart.Row(), 1);
+    EXPECT_EQ(chart.Column(), 1);
+    EXPECT_EQ(chart.Data(), QString());
+    EXPECT_EQ(chart.SeriesCount(), 1);
+}
+
+TEST(DataGridTest, ResizingKeepsTheCellsThatStayAndAddsNullOnes) {
+    ChartModel chart;
+    chart.SetRowCount(2);
+    chart.SetColumnCount(2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            chart.SetRow(r);
+            chart.SetColumn(c);
+            chart.SetData(QString::number(10 * r + c));
+        }
+    chart.SetRowCount(3);
+    chart.SetColumnCount(3);
+    EXPECT_EQ(chart.Grid().Value(0, 0), 11);
+    EXPECT_EQ(chart.Grid().Value(1, 1), 22);
+    EXPECT_TRUE(std::isnan(chart.Grid().Value(2, 2)));
+    EXPECT_TRUE(std::isnan(chart.Grid().Value(0, 2)));
+
+    chart.SetRowCount(1);
+    EXPECT_EQ(chart.Grid().Value(0, 1), 12);
+    EXPECT_EQ(chart.Row(), 1);  // the current row follows a shrinking grid
+}
+
+TEST(DataGridTest, CurrentCellOutsideTheGridIsRefused) {
+    ChartModel chart;
+    chart.SetRowCount(3);
+    chart.SetColumnCount(2);
+    EXPECT_EQ(ErrorOf([&] { chart.SetRow(0); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(ErrorOf([&] { chart.SetRow(4); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(ErrorOf([&] { chart.SetColumn(3); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(ErrorOf([&] { chart.SetRowCount(-1); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(ErrorOf([&] { chart.SetRowCount(2'000'000'000); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(chart.RowCount(), 3);
+}
+
+TEST(DataGridTest, AnEmptyGridHasNoCurrentCell) {
+    ChartModel chart;
+    chart.SetRowCount(0);
+    EXPECT_EQ(chart.Row(), 0);
+    EXPECT_EQ(chart.SeriesCount(), 1);  // one value column, no points
+    EXPECT_EQ(ErrorOf([&] { chart.SetData(QStringLiteral("1")); }), kErrInvalidPropertyValue);
+    EXPECT_EQ(ErrorOf([&] { chart.SetRowLabel(QStringLiteral("a")); }), kErrInvalidPropertyValue);
+}
+
+struct CellText {
+    const char* text;
+    bool taken;
+    double value;  // NaN: a null point
+};
+
+void PrintTo(const CellText& cell, std::ostream* out) { *out << '"' << cell.text << '"'; }
+
+class CellTextTest : public ::testing::TestWithParam<CellText> {};
+
+TEST_P(CellTextTest, DataIsReadAsANumberWithAPointOrRefusedWith380) {
+    const CellText& cell = GetParam();
+    ChartModel chart;
+    chart.SetData(QStringLiteral("42"));
+    const long error = ErrorOf([&] { chart.SetData(QString::fromUtf8(cell.text)); });
+    if (!cell.taken) {
+        EXPECT_EQ(error, kErrInvalidPropertyValue);
+        EXPECT_EQ(chart.Grid().Value(0, 0), 42);  // the cell keeps its value
+        return;
+    }
+    EXPECT_EQ(error, 0);
+    if (std::isnan(cell.value))
+        EXPECT_TRUE(std::isnan(chart.Grid().Value(0, 0)));
+    else
+        EXPECT_DOUBLE_EQ(chart.Grid().Value(0, 0), cell.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CellTextTest,
+    ::testing::Values(CellText{"1.5", true, 1.5}, CellText{" 2 ", true, 2}, CellText{"-3e2", true, -300},
+                      CellText{"+0.25", true, 0.25}, CellText{"", true, NAN}, CellText{"   ", true, NAN},
+                      CellText{"abc", false, 0}, CellText{"1,5", false, 0}, CellText{"6,718", false, 0},
+                      CellText{".", false, 0}, CellText{"1.2.3", false, 0}, CellText{"12abc", false, 0},
+                      CellText{"inf", false, 0}, CellText{"nan", false, 0}));
+
+TEST(DataGridTest, DataReadsBackAsText) {
+    ChartModel chart;
+    chart.SetData(QStringLiteral(" 315.98 "));
+    EXPECT_EQ(chart.Data(), QStringLiteral("315.98"));
+    chart.SetData(QString());
+    EXPECT_EQ(chart.Data(), QString());
+}
+
+TEST(DataGridTest, LabelsBelongToTheCurrentRowAndColumn) {
+    ChartModel chart;
+    chart.SetRowCount(2);
+    chart.SetColumnCount(2);
+    chart.SetRow(2);
+    chart.SetColumn(2);
+    chart.SetRowLabel(QStringLiteral("1960"));
+    chart.SetColumnLabel(QStringLiteral("Mean"));
+    EXPECT_EQ(chart.Grid().RowLabelAt(1), QStringLiteral("1960"));
+    EXPECT_EQ(chart.Grid().ColumnLabelAt(1), QStringLiteral("Mean"));
+    EXPECT_EQ(chart.Grid().RowLabelAt(0), QString());
+    chart.SetRow(1);
+    EXPECT_EQ(chart.RowLabel(), QString());
+}
+
+TEST(DataGridTest, AMillionRowsFitTheCounters) {
+    ChartModel chart;
+    chart.SetRowCount(1'000'000);
+    chart.SetColumnCount(2);
+    chart.SetRow(1'000'000);
+    chart.SetColumn(2);
+    chart.SetData(QStringLiteral("7"));
+    chart.SetRowLabel(QStringLiteral("last"));
+    EXPECT_EQ(chart.Row(), 1'000'000);
+    EXPECT_EQ(chart.Grid().Value(999'999, 1), 7);
+    EXPECT_EQ(chart.Grid().RowLabelAt(999'999), QStringLiteral("last"));
+    chart.Plot().SetDataSeriesInRow(true);
+    EXPECT_EQ(chart.SeriesCount(), 1'000'000);
+}
+
+}  // namespace
