@@ -224,10 +224,5 @@ QImage RulerTilePicture(int widthPixels, int heightPixels) {
     return tile;
 }
 
-QImage LoadSkinPicture(const QString& stem) {
-    QImage picture;
-    picture.load(platform::ProgramPath(QStringLiteral("Icons/img/images/") + stem + QStringLiteral(".jpg")));
-    return picture;
-}
 
 }  // namespace canvas

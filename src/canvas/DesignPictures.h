@@ -18,8 +18,5 @@ QImage FrameTilePicture();
 // One inch of ruler scale, `widthPixels` x `heightPixels`.
 QImage RulerTilePicture(int widthPixels, int heightPixels);
 
-// The skin picture "<stem>.jpg" from the program's Icons/img/images folder;
-// a null image when the file is missing or cannot be read.
-QImage LoadSkinPicture(const QString& stem);
 
 }  // namespace canvas

@@ -4,7 +4,8 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/DesignPictures.h"
-#include "canvas/PictureButton.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/Skins.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/clipboard/Clipboard.h"
@@ -150,15 +151,15 @@ void frmCanvas::buildTopBar() {
 void frmCanvas::buildDoneBar() {
     picOptions = panel(Picture1, 1680, 0, 3735, 800, 0x333333);
     picOptions->hide();
-    const auto half = [this](double left, PictureButton*& button, QLabel*& label, platform::Shape*& frame,
+    const auto half = [this](double left, platform::PictureButton*& button, QLabel*& label, platform::Shape*& frame,
                              const QString& text, int32_t frameColour, ButtonPicture picture) {
         QWidget* box = panel(picOptions, left, 20, 1455, 615, 0xFFFFFF);
         frame = new platform::Shape(box);
         frame->BorderColor = frameColour;
         frame->BorderWidth = 2;
         MoveControl(*frame, 0, 0, 1440, 600);
-        button = new PictureButton(box);
-        button->SetPicture(DesignButtonPicture(picture, 33));
+        button = new platform::PictureButton(box);
+        button->SetPicture(QPixmap::fromImage(DesignButtonPicture(picture, 33)));
         MoveControl(*button, 75, 52, 495, 495);
         label = caption(box, text, 0xFFFFFF);
         MoveControl(*label, 630, 300 - platform::units::PixelsToTwips(label->height()) / 2);
@@ -309,20 +310,14 @@ void frmCanvas::LoadSkinCanvas() {
     };
     // A missing file leaves the control's own picture.
     for (const Skin& s : skins) {
-        const QImage resting = LoadSkinPicture(QString::fromLatin1(s.resting));
+        const QImage resting = shell::SkinPicture(QString::fromLatin1(s.resting)).toImage();
         if (!resting.isNull()) s.button->SetPicture(resting);
         *s.keep = s.button->Picture();
-        const QImage hover = LoadSkinPicture(QString::fromLatin1(s.hoverFile));
+        const QImage hover = shell::SkinPicture(QString::fromLatin1(s.hoverFile)).toImage();
         *s.hover = hover.isNull() ? s.button->Picture() : hover;
     }
-    const auto graphical = [](PictureButton* button, const char* resting, const char* pressed) {
-        const QImage up = LoadSkinPicture(QString::fromLatin1(resting));
-        if (!up.isNull()) button->SetPicture(up);
-        const QImage down = LoadSkinPicture(QString::fromLatin1(pressed));
-        if (!down.isNull()) button->SetDownPicture(down);
-    };
-    graphical(cmdUnDone, "canceldown", "cancelnorm");
-    graphical(cmdConfirm, "rightdown", "rightnorm");
+    shell::ApplySkin(cmdUnDone, "canceldown", "cancelnorm");
+    shell::ApplySkin(cmdConfirm, "rightdown", "rightnorm");
 }
 
 void frmCanvas::ApplyThemeCanvas() {
@@ -331,7 +326,7 @@ void frmCanvas::ApplyThemeCanvas() {
     platform::SetBackColor(hScale, 0x404040);
     for (QWidget* w : {Picture1, picTools, picOptions}) platform::SetBackColor(w, shell::gThemePanelColor);
     for (QWidget* w : {picCan, picDone}) platform::SetBackColor(w, 0x3F3F3F);
-    for (PictureButton* b : {cmdConfirm, cmdUnDone}) platform::SetBackColor(b, 0x3F3F3F);
+    for (platform::PictureButton* b : {cmdConfirm, cmdUnDone}) platform::SetBackColor(b, 0x3F3F3F);
     platform::SetBackColor(Command1, shell::gThemePanelColor);
 }
 

@@ -13,9 +13,12 @@
 #include <array>
 #include <initializer_list>
 
+namespace platform {
+class PictureButton;
+}
+
 namespace canvas {
 
-class PictureButton;
 
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
@@ -122,11 +125,11 @@ public:
         imgClear, imgClearTmp, imgClose, imgCloseTmp;
     QWidget* picOptions = nullptr;
     QWidget* picDone = nullptr;
-    PictureButton* cmdConfirm = nullptr;
+    platform::PictureButton* cmdConfirm = nullptr;
     QLabel* lblDone = nullptr;
     platform::Shape* shpDone = nullptr;
     QWidget* picCan = nullptr;
-    PictureButton* cmdUnDone = nullptr;
+    platform::PictureButton* cmdUnDone = nullptr;
     QLabel* Label9 = nullptr;  // "Cancel"
     platform::Shape* Shape2 = nullptr;
     QLabel* lblTip = nullptr;

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/DesignPictures.h"
+#include "shell/Skins.h"
 #include "canvas/frmCanvas.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
@@ -80,7 +81,7 @@ void frmToolbox::ApplyThemeToolbox() {
 }
 
 void frmToolbox::LoadSkinToolbox() {
-    const QImage background = LoadSkinPicture(QStringLiteral("toolbackf"));
+    const QImage background = shell::SkinPicture(QStringLiteral("toolbackf")).toImage();
     if (!background.isNull()) Picture1->SetPicture(background);
 }
 

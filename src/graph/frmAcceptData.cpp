@@ -65,10 +65,10 @@ frmAcceptData::frmAcceptData() {
         m.button->setToolTip(QString::fromUtf8(m.tip));
         Place(m.button, 120, m.top, 915, 735);
     }
-    connect(cmdAddItem, &QToolButton::clicked, this, [this] { cmdAddItem_Click(); });
-    connect(cmdAddValue, &QToolButton::clicked, this, [this] { cmdAddValue_Click(); });
-    connect(cmdRmItem, &QToolButton::clicked, this, [this] { cmdRmItem_Click(); });
-    connect(cmdRmValue, &QToolButton::clicked, this, [this] { cmdRmValue_Click(); });
+    connect(cmdAddItem, &QAbstractButton::clicked, this, [this] { cmdAddItem_Click(); });
+    connect(cmdAddValue, &QAbstractButton::clicked, this, [this] { cmdAddValue_Click(); });
+    connect(cmdRmItem, &QAbstractButton::clicked, this, [this] { cmdRmItem_Click(); });
+    connect(cmdRmValue, &QAbstractButton::clicked, this, [this] { cmdRmValue_Click(); });
 
     Frame2 = headedPanel(frmData, QStringLiteral("Columns as Items(X-Axis)"), Label10);
     Place(Frame2, 3480, 360, 1700, 3855);
@@ -129,9 +129,9 @@ frmAcceptData::frmAcceptData() {
     Place(cmdCancel, 5160, 240, 915, 735);
     cmdPlot = new look::PictureButton(QStringLiteral("Plot"), Picture1);
     Place(cmdPlot, 6120, 240, 915, 735);
-    connect(cmdClose, &QToolButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdCancel, &QToolButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdPlot, &QToolButton::clicked, this, [this] { cmdPlot_Click(); });
+    connect(cmdClose, &QAbstractButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdPlot, &QAbstractButton::clicked, this, [this] { cmdPlot_Click(); });
 
     Command1 = new QWidget(this);
     Command1->setEnabled(false);

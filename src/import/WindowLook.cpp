@@ -1,5 +1,7 @@
 #include "import/WindowLook.h"
 
+#include "shell/Skins.h"
+
 #include "platform/files/ProgramFolder.h"
 #include "platform/geometry/Units.h"
 
@@ -72,55 +74,17 @@ void BorderLines::paintEvent(QPaintEvent*) {
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-namespace {
-QPixmap skinPicture(const QString& stem) {
-    if (stem.isEmpty()) return {};
-    return QPixmap(platform::ProgramPath(QStringLiteral("Icons/img/images/") + stem + QStringLiteral(".jpg")));
-}
-}  // namespace
 
-PictureButton::PictureButton(const QString& caption, QWidget* parent) : QToolButton(parent) {
+PictureButton::PictureButton(const QString& caption, QWidget* parent) : platform::PictureButton(parent) {
     setText(caption);
+    setToolTip(caption);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::SetSkin(const QString& resting, const QString& pressed, const QString& disabled) {
-    // A missing file keeps what the button had.
-    if (QPixmap p = skinPicture(resting); !p.isNull()) resting_ = p;
-    if (QPixmap p = skinPicture(pressed); !p.isNull()) pressed_ = p;
-    if (QPixmap p = skinPicture(disabled); !p.isNull()) disabled_ = p;
-    update();
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QPixmap& picture = !isEnabled() && !disabled_.isNull() ? disabled_
-                             : isDown() && !pressed_.isNull()     ? pressed_
-                                                                  : resting_;
-    if (!picture.isNull()) {
-        painter.drawPixmap(rect(), picture);
-        if (!isEnabled() && disabled_.isNull()) painter.fillRect(rect(), QColor(0x33, 0x33, 0x33, 150));
-        return;
-    }
-    // No picture yet: a rounded white face with the caption.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    QColor fill = isDown() ? QColor(0xD8, 0xD8, 0xD8) : underMouse() ? QColor(0xF2, 0xF2, 0xF2) : QColor(Qt::white);
-    QColor ink(0x33, 0x33, 0x33);
-    if (!isEnabled()) {
-        fill = QColor(0x5A, 0x5A, 0x5A);
-        ink = QColor(0x99, 0x99, 0x99);
-    }
-    QPainterPath path;
-    path.addRoundedRect(face, 5, 5);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(QColor(0x22, 0x22, 0x22), 1));
-    painter.drawPath(path);
-    QFont f = Verdana(8, true);
-    painter.setFont(f);
-    painter.setPen(ink);
-    painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
+    shell::ApplySkin(this, resting.toLatin1().constData(), pressed.toLatin1().constData(),
+                     disabled.isEmpty() ? nullptr : disabled.toLatin1().constData());
 }
 
 }  // namespace import::look

@@ -2,7 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QToolButton>
+#include "platform/widgets/PictureButton.h"
 
 class QLabel;
 class QWidget;
@@ -44,20 +44,13 @@ private:
     int width_;
 };
 
-// A button shown by pictures: resting, pressed and disabled, loaded from
-// the skin folder by file stem. Until a picture is there it draws its
-// caption, so the window stays usable and readable.
-class PictureButton : public QToolButton {
+// A picture button whose pictures come from the skin folder by file stem;
+// its caption is its tool tip.
+class PictureButton : public platform::PictureButton {
     Q_OBJECT
 public:
     PictureButton(const QString& caption, QWidget* parent);
     void SetSkin(const QString& resting, const QString& pressed, const QString& disabled = QString());
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap resting_, pressed_, disabled_;
 };
 
 }  // namespace import::look

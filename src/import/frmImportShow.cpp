@@ -56,7 +56,7 @@ frmImportShow::frmImportShow() {
     cmdSQL = new look::PictureButton(QStringLiteral("Run"), Frame3);
     cmdSQL->setToolTip(QStringLiteral("Run the query"));
     Place(cmdSQL, 6480, 120, 495, 495);
-    connect(cmdSQL, &QToolButton::clicked, this, [this] { cmdSQL_Click(); });
+    connect(cmdSQL, &QAbstractButton::clicked, this, [this] { cmdSQL_Click(); });
     DBTableView = new RecordListView(Frame3);
     Place(DBTableView, 120, 840, 6885, 5250);
     DBTableView->ColumnClick = [this](int column) { DBTableView_ColumnClick(column); };
@@ -67,14 +67,14 @@ frmImportShow::frmImportShow() {
     cmdCancel->setToolTip(QStringLiteral("Cancel"));
     Place(cmdCancel, 240, 240, 495, 495);
     cmdCancel->hide();
-    connect(cmdCancel, &QToolButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
     cmdBack = new look::PictureButton(QStringLiteral("Back"), Picture1);
     Place(cmdBack, 7080, 45, 915, 735);
-    connect(cmdBack, &QToolButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdBack, &QAbstractButton::clicked, this, [this] { cmdBack_Click(); });
     cmdNext = new look::PictureButton(QStringLiteral("Next"), Picture1);
     Place(cmdNext, 8160, 45, 915, 735);
     cmdNext->setEnabled(false);
-    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdNext, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
 
     new look::BorderLines(this, Qt::white, 3);
 }

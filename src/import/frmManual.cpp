@@ -81,13 +81,13 @@ frmManual::frmManual() {
     Place(line1, 240, 3360, 960, 15);
     cmdNext->setEnabled(false);
 
-    connect(cmdSave, &QToolButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdAddCol, &QToolButton::clicked, this, [this] { cmdAddCol_Click(); });
-    connect(cmdAddRow, &QToolButton::clicked, this, [this] { cmdAddRow_Click(); });
-    connect(cmdRemCol, &QToolButton::clicked, this, [this] { cmdRemCol_Click(); });
-    connect(cmdRemRows, &QToolButton::clicked, this, [this] { cmdRemRows_Click(); });
-    connect(cmdBack, &QToolButton::clicked, this, [this] { cmdBack_Click(); });
-    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdSave, &QAbstractButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdAddCol, &QAbstractButton::clicked, this, [this] { cmdAddCol_Click(); });
+    connect(cmdAddRow, &QAbstractButton::clicked, this, [this] { cmdAddRow_Click(); });
+    connect(cmdRemCol, &QAbstractButton::clicked, this, [this] { cmdRemCol_Click(); });
+    connect(cmdRemRows, &QAbstractButton::clicked, this, [this] { cmdRemRows_Click(); });
+    connect(cmdBack, &QAbstractButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdNext, &QAbstractButton::clicked, this, [this] { cmdNext_Click(); });
 
     CD.Filter = QStringLiteral("CSV|*.csv");
     CD.CancelError = true;

@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "canvas/PictureButton.h"
+#include "platform/widgets/PictureButton.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
