@@ -19,7 +19,7 @@ namespace {
 // A borderless panel with a bold white heading at its top.
 QWidget* headedPanel(QWidget* parent, const QString& heading, QLabel*& label) {
     auto* panel = new QWidget(parent);
-    label = look::MakeLabel(heading, panel, look::kTextColor, look::Verdana(8.25, true));
+    label = look::MakeLabel(heading, panel, look::TextColor(), look::Verdana(8.25, true));
     label->setWordWrap(true);
     return panel;
 }
@@ -115,7 +115,7 @@ frmAcceptData::frmAcceptData() {
             shell::gIs3D = is3D;
             shell::gIsPie = isPie;
         };
-        auto* caption = look::MakeLabel(QString::fromUtf8(o.caption), Frame1, look::kTextColor, look::Verdana(8.25, true));
+        auto* caption = look::MakeLabel(QString::fromUtf8(o.caption), Frame1, look::TextColor(), look::Verdana(8.25, true));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Place(caption, o.left - 120, o.top + 945, 1155, 255);
     }
@@ -158,11 +158,11 @@ void frmAcceptData::LoadSkinAcceptData() {
 
 void frmAcceptData::ApplyThemeAcceptData() {
     for (QWidget* w : {static_cast<QWidget*>(this), Frame2, Frame3, Frame4, frmData})
-        look::SetBackColor(w, look::kBackColor);
-    look::SetBackColor(Frame1, look::kPanelColor);
+        look::SetBackColor(w, look::BackColor());
+    look::SetBackColor(Frame1, look::PanelColor());
     look::SetBackColor(Command1, Qt::white);
-    look::SetBackColor(Picture2, look::kPanelColor);
-    look::SetBackColor(Picture1, look::kPanelColor);
+    look::SetBackColor(Picture2, look::PanelColor());
+    look::SetBackColor(Picture1, look::PanelColor());
 }
 
 void frmAcceptData::AddColumn(const QString& name) {

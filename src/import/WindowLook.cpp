@@ -1,6 +1,8 @@
 #include "import/WindowLook.h"
 
+#include "platform/drawing/Colors.h"
 #include "shell/Skins.h"
+#include "shell/Theme.h"
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/geometry/Units.h"
@@ -12,6 +14,11 @@
 #include <QWidget>
 
 namespace import::look {
+
+QColor BackColor() { return platform::ToQColor(shell::gThemeBackColor); }
+QColor PanelColor() { return platform::ToQColor(shell::gThemePanelColor); }
+QColor ButtonColor() { return platform::ToQColor(shell::gThemeButtonColor); }
+QColor TextColor() { return platform::ToQColor(shell::gThemeTextColor); }
 
 using platform::units::TwipsToPixels;
 

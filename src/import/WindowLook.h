@@ -11,13 +11,13 @@ class QWidget;
 // colours, fonts, and the picture buttons with their skin files.
 namespace import::look {
 
-// The theme's start values (colour values written as 0xBBGGRR greys, the
-// same in either byte order).
-inline const QColor kBackColor(0x3F, 0x3F, 0x3F);
-inline const QColor kPanelColor(0x33, 0x33, 0x33);
+// The theme's colours as they stand (set at start-up), and the fixed grey
+// some windows use directly.
+QColor BackColor();
+QColor PanelColor();
+QColor ButtonColor();
+QColor TextColor();
 inline const QColor kDarkColor(0x40, 0x40, 0x40);
-inline const QColor kButtonColor(Qt::white);
-inline const QColor kTextColor(Qt::white);
 
 // Puts a control at left, top with width, height, all in twips.
 void Place(QWidget* control, int left, int top, int width, int height);

@@ -29,7 +29,7 @@ frmDelimeter::frmDelimeter() {
 
     Label1 = look::MakeLabel(
         QStringLiteral("Give Delimeter to Parse the CSV file and Press Enter or, Escape to return back.."), this,
-        look::kTextColor, look::Verdana(8.25));
+        look::TextColor(), look::Verdana(8.25));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Kept inside the window (the frame's edge included), where it wraps.
@@ -53,7 +53,7 @@ void frmDelimeter::Form_Load() {
     txtDelimeter->setFocus();
 }
 
-void frmDelimeter::ApplyThemeDelimeter() { look::SetBackColor(this, look::kPanelColor); }
+void frmDelimeter::ApplyThemeDelimeter() { look::SetBackColor(this, look::PanelColor()); }
 
 void frmDelimeter::Timer1_Timer() { Shape1->setVisible(!Shape1->isVisible()); }
 

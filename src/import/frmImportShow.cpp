@@ -27,7 +27,7 @@ frmImportShow::frmImportShow() {
 
     Frame2 = new QWidget(Frame1);
     Place(Frame2, 60, 120, 1995, 7425);
-    Label1 = look::MakeLabel(QStringLiteral("Tablename"), Frame2, look::kTextColor, look::Verdana(8.25, true));
+    Label1 = look::MakeLabel(QStringLiteral("Tablename"), Frame2, look::TextColor(), look::Verdana(8.25, true));
     Place(Label1, 0, 615, 1905, 255);
     Shape1 = new QFrame(Frame2);
     Shape1->setFrameShape(QFrame::Box);
@@ -46,7 +46,7 @@ frmImportShow::frmImportShow() {
 
     Frame3 = new QWidget(Frame1);
     Place(Frame3, 2160, 120, 7020, 6225);
-    Label2 = look::MakeLabel(QStringLiteral("Database"), Frame3, look::kTextColor, look::Verdana(8.25, true));
+    Label2 = look::MakeLabel(QStringLiteral("Database"), Frame3, look::TextColor(), look::Verdana(8.25, true));
     Place(Label2, 120, 600, 1200, 255);
     txtSql = new QPlainTextEdit(QStringLiteral("Use SQL Query with the tables"), Frame3);
     txtSql->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -108,11 +108,11 @@ void frmImportShow::LoadSkinImportShow() {
 }
 
 void frmImportShow::ApplyThemeImportShow() {
-    for (QWidget* w : {static_cast<QWidget*>(this), Frame1, Frame2, Frame3}) look::SetBackColor(w, look::kBackColor);
+    for (QWidget* w : {static_cast<QWidget*>(this), Frame1, Frame2, Frame3}) look::SetBackColor(w, look::BackColor());
     look::SetTextColor(Label1, Qt::white);
     look::SetTextColor(Label2, Qt::white);
     look::SetBackColor(Command1, Qt::white);
-    look::SetBackColor(Picture1, look::kPanelColor);
+    look::SetBackColor(Picture1, look::PanelColor());
 }
 
 void frmImportShow::TView_Click() {

@@ -24,7 +24,7 @@ frmManual::frmManual() {
     SetCaption(QStringLiteral("Manual Data"));
     Move(0, 0, 10230, 7335);
 
-    Label1 = look::MakeLabel(QString(), this, look::kTextColor, look::Verdana(9));
+    Label1 = look::MakeLabel(QString(), this, look::TextColor(), look::Verdana(9));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setContentsMargins(8, 6, 0, 0);
     Place(Label1, 0, 0, 9015, 1575);
@@ -58,7 +58,7 @@ frmManual::frmManual() {
     Place(Picture1, 8880, 0, 1335, 7335);
     cmdSave = new look::PictureButton(QStringLiteral("Save"), Picture1);
     Place(cmdSave, 480, 360, 495, 500);
-    Label2 = look::MakeLabel(QStringLiteral("Save Data"), Picture1, look::kTextColor, look::Verdana(8.25));
+    Label2 = look::MakeLabel(QStringLiteral("Save Data"), Picture1, look::TextColor(), look::Verdana(8.25));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Place(Label2, 120, 900, 1215, 255);
     const struct {
@@ -114,8 +114,8 @@ void frmManual::LoadSkinManual() {
 }
 
 void frmManual::ApplyThemeManual() {
-    look::SetBackColor(this, look::kPanelColor);
-    look::SetBackColor(Picture1, look::kPanelColor);
+    look::SetBackColor(this, look::PanelColor());
+    look::SetBackColor(Picture1, look::PanelColor());
 }
 
 void frmManual::showGrid() {
