@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "canvas/frmCanvas.h"
 #include "import/SourceCommands.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
@@ -115,7 +116,8 @@ void MDImain::buildMenus() {
     addItem(edit, "mnuEditFIH", QStringLiteral("Flip Horizontal"), QKS(QStringLiteral("Ctrl+H")), false);
     addItem(edit, "mnuEditFIV", QStringLiteral("Flip Vertcal"), QKS(QStringLiteral("Ctrl+U")), false);
     edit->addSeparator();
-    addItem(edit, "mnuEditGraph", QStringLiteral("Graph"), QKS(QStringLiteral("Ctrl+G")));
+    connect(addItem(edit, "mnuEditGraph", QStringLiteral("Graph"), QKS(QStringLiteral("Ctrl+G"))), &QAction::triggered,
+            this, [this] { mnuEditGraph_Click(); });
     edit->addSeparator();
     addItem(edit, "mnuEditSelAll", QStringLiteral("Select All"), QKS(QStringLiteral("Ctrl+A")));
 
@@ -243,6 +245,21 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
 }
 
 void MDImain::mnuFileNew_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "NewVoz"); }
+void MDImain::mnuEditGraph_Click() {
+    if (auto* page = dynamic_cast<canvas::frmCanvas*>(FormRegistry::Instance().Find(QStringLiteral("frmCanvas"))))
+        for (QWidget* floating : {static_cast<QWidget*>(page->picSel), static_cast<QWidget*>(page->picImg),
+                                  static_cast<QWidget*>(page->HoldGraph)})
+            floating->hide();
+    for (const char* name : {"frmCanvas", "frmToolbox", "frmToolOptions"})
+        if (QWidget* window = FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
+    if (platform::Form* designer = FormRegistry::Instance().LoadByName(QStringLiteral("frmGraph"))) {
+        designer->SetWindowState(platform::vbMaximized);
+        designer->Show();
+    }
+    gCanvasReentered = true;
+    gEditingFromCanvas = true;
+}
+
 void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }
 void MDImain::mnuFileSave_Click() { SaveTemplateAs(); }
 void MDImain::mnuFileSaveAs_Click() { SaveTemplateAs(); }

@@ -43,6 +43,7 @@ public:
 
     // Menu commands.
     void mnuFileNew_Click();
+    void mnuEditGraph_Click();
     void mnuFileOpen_Click();
     void mnuOpenRecentVal_Click(int index);
     void mnuFileSave_Click();
