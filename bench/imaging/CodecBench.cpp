@@ -27,14 +27,7 @@ const char* Extension(Format f) {
     return "";
 }
 
-imaging::cDIB& Page() {
-    static imaging::cDIB* page = [] {
-        auto* dib = new imaging::cDIB;
-        bench::LoadInto(*dib, bench::ChartPage());
-        return dib;
-    }();
-    return *page;
-}
+imaging::cDIB& Page() { return bench::ChartBitmap(); }
 
 QString Scratch(Format f) {
     static QTemporaryDir dir;

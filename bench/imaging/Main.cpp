@@ -1,6 +1,9 @@
 // The imaging benchmarks. Beside Google Benchmark's own flags:
 //   --write-pages=<folder>  writes the benchmark pages (chart.ppm,
 //                           photo.ppm) for the comparison scripts and ends.
+//   --gallery=<folder>      writes the chart page through the dithers and
+//                           filters as PNG files and ends.
+#include "Gallery.h"
 #include "PageMaker.h"
 
 #include <QDir>
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
                             bench::PhotoPage().save(folder.filePath(QStringLiteral("photo.ppm")));
             return ok ? 0 : 1;
         }
+        if (std::strncmp(argv[i], "--gallery=", 10) == 0)
+            return bench::WriteGallery(QString::fromLocal8Bit(argv[i] + 10)) ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

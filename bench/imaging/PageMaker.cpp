@@ -95,4 +95,40 @@ void LoadInto(imaging::cDIB& dib, const QImage& image) {
                     static_cast<size_t>(dib.BytesPerScanLine()));
 }
 
+QImage ToImage(imaging::cDIB& dib) {
+    QImage image(dib.Width(), dib.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < dib.Height(); ++y)
+        std::memcpy(image.scanLine(y), dib.lpBits() + dib.BytesPerScanLine() * (dib.Height() - 1 - y),
+                    static_cast<size_t>(dib.BytesPerScanLine()));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) row[x] |= 0xFF000000u;
+    }
+    return image;
+}
+
+imaging::cDIB& PhotoBitmap() {
+    static imaging::cDIB* page = [] {
+        auto* dib = new imaging::cDIB;
+        LoadInto(*dib, PhotoPage());
+        return dib;
+    }();
+    return *page;
+}
+
+imaging::cDIB& ChartBitmap() {
+    static imaging::cDIB* page = [] {
+        auto* dib = new imaging::cDIB;
+        LoadInto(*dib, ChartPage());
+        return dib;
+    }();
+    return *page;
+}
+
+void CopyPixels(imaging::cDIB& to, imaging::cDIB& from) {
+    if (to.Width() != from.Width() || to.Height() != from.Height() || !to.hDIB())
+        to.Create(from.Width(), from.Height());
+    std::memcpy(to.lpBits(), from.lpBits(), static_cast<size_t>(from.Size()));
+}
+
 }  // namespace bench

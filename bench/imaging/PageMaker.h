@@ -20,4 +20,15 @@ QImage PhotoPage(int width = kPageWidth, int height = kPageHeight);
 // The image in a bitmap (top row of the image = top row of the picture).
 void LoadInto(imaging::cDIB& dib, const QImage& image);
 
+// The bitmap as an image (the inverse of LoadInto).
+QImage ToImage(imaging::cDIB& dib);
+
+// The photo page and the chart page as bitmaps, made once.
+imaging::cDIB& PhotoBitmap();
+imaging::cDIB& ChartBitmap();
+
+// Copies the pixels of `from` into `to` (same size), so that an operation
+// that works in place starts from the same picture every time.
+void CopyPixels(imaging::cDIB& to, imaging::cDIB& from);
+
 }  // namespace bench

@@ -91,6 +91,7 @@ QString StringFromPointer(const char16_t* address) {
 void ShutdownImaging() {
     if (gImagingToken != 0) GdiplusShutdown(gImagingToken);
     gImagingToken = 0;
+    gImagingFilter.reset();
     gImagingDither.reset();
     gImagingPal.reset();
     gImagingSave.reset();

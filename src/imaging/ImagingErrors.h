@@ -10,6 +10,11 @@ public:
     OutOfRange() : VbError(9, QStringLiteral("Subscript out of range")) {}
 };
 
+class OutOfMemory : public platform::VbError {
+public:
+    OutOfMemory() : VbError(7, QStringLiteral("Out of memory")) {}
+};
+
 class Overflow : public platform::VbError {
 public:
     Overflow() : VbError(6, QStringLiteral("Overflow")) {}

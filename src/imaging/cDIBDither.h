@@ -7,6 +7,9 @@
 
 namespace imaging {
 
+class cDIB;
+class cDIBPal;
+
 // A copy of the palette-index rows: Rows rows of Stride bytes, the bottom
 // row of the picture first, as a BMP file stores them.
 struct PalIDRows {
@@ -34,6 +37,24 @@ public:
     PalIDRows PalID() const { return rows_; }
     // The first byte of row 0; OutOfRange before any rows exist.
     uint8_t* PalIDPtr();
+
+    // The bitmap in black and white against its mean grey, with Stucki
+    // error diffusion; ErrorWeight 10 passes the errors whole, 20 half.
+    // DivisionByZero for a weight of 0 once the first pass is done.
+    void DitherToBlackAndWhite(cDIB& DIB, int32_t ErrorWeight);
+    // The bitmap in greys at the depth of the palette's size (2, 16 or 256
+    // entries; InvalidUseOfNull otherwise), optionally with Floyd-Steinberg
+    // diffusion. The indices are grey levels: the palette's entries are not
+    // read.
+    void DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Diffuse);
+    // The bitmap in the palette's colours (2, 16 or 256 entries), through a
+    // cube of 16 levels a channel of nearest entries, optionally with
+    // Floyd-Steinberg diffusion. Overflow when the palette has no handle.
+    void DitherToColorPalette(cDIB& DIB, cDIBPal& Palette, bool Diffuse);
+    // Changes nothing; raises Progress 0 to Height, then ProgressEnd.
+    void DitherToTrueColor(cDIB& DIB);
+    // The number of distinct colours (the fourth byte ignored).
+    int32_t CountColors(cDIB& DIB) const;
 
     // 2 to the power i for i from 0 to 30, and 0x80000000.
     const std::array<uint32_t, 32>& BitMask() const { return BitMask_; }

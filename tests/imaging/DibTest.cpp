@@ -62,7 +62,9 @@ TEST(Dib, PicturesOfEightBitsOrLessHandOverColourTableAndIndexRows) {
         EXPECT_EQ(pal.Count(), c.expectedEntries);
         EXPECT_EQ(pal.rgbR(1), 1);
         EXPECT_EQ(pal.rgbB(1), 255);
-        if (c.depth > 1) EXPECT_EQ(pal.rgbR(2), 0);  // entries past the picture's own table are black
+        if (c.depth > 1) {
+            EXPECT_EQ(pal.rgbR(2), 0);  // entries past the picture's own table are black
+        }
 
         const imaging::PalIDRows rows = dither.PalID();
         EXPECT_EQ(rows.Rows, 3);

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Times our image operations (Google Benchmark, the median of three) and
+# their nearest ImageMagick operations (the best of three, less the time
+# of reading the page and writing nothing) on the 300-dpi A4 photo-like
+# page, in the same run, and prints both with the ratio.
+#   compare_operations.sh palettes|filters
+set -euo pipefail
+set_name="${1:-palettes}"
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$here/build/bench"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j4 --target bench_imaging >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$build/bench/bench_imaging" --write-pages="$work"
+convert=/usr/bin/convert   # ImageMagick itself
+identify=/usr/bin/identify
+"$convert" "$work/photo.ppm" "$work/page.mpc"
+
+# Each line: our benchmark | the ImageMagick command (page.mpc is the input)
+case "$set_name" in
+palettes) table="$(dirname "$0")/operations_palettes.txt" ;;
+filters) table="$(dirname "$0")/operations_filters.txt" ;;
+*) echo "usage: $0 palettes|filters" >&2; exit 2 ;;
+esac
+
+ours_filter=$(cut -d'|' -f1 "$table" | sed 's/ *$//' | paste -sd'|')
+"$build/bench/bench_imaging" --benchmark_filter="^($ours_filter)\$" --benchmark_format=csv \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null >"$work/ours.csv"
+
+best_time() {
+    local best=999999
+    for _ in 1 2 3; do
+        local t0 t1
+        t0=$(date +%s.%N); (cd "$work" && eval "$1") >/dev/null 2>&1; t1=$(date +%s.%N)
+        best=$(awk -v a="$best" -v b="$(awk -v x="$t0" -v y="$t1" 'BEGIN{print y-x}')" 'BEGIN{print (b<a)?b:a}')
+    done
+    echo "$best"
+}
+ours_ms() {
+    awk -F, -v n="\"$1_median\"" 'NR == 1 { for (i = 1; i <= NF; i++) { if ($i == "real_time") t = i; if ($i == "time_unit") u = i } }
+        $1 == n { v = $t; if ($u == "ns") v /= 1e6; if ($u == "us") v /= 1e3; if ($u == "s") v *= 1e3; printf "%.1f", v }' "$work/ours.csv"
+}
+
+baseline=$(best_time "$convert page.mpc null:")
+printf '%-32s %10s %14s %8s   %s\n' operation "ours ms" "magick ms" ratio "ImageMagick"
+while IFS='|' read -r ours command; do
+    ours=$(echo "$ours" | sed 's/ *$//')
+    command=$(echo "$command" | sed 's/^ *//')
+    [ -z "$ours" ] && continue
+    command=${command//convert /$convert }
+    command=${command//identify /$identify }
+    t=$(best_time "$command")
+    magick=$(awk -v t="$t" -v b="$baseline" 'BEGIN { v = (t - b) * 1000; if (v < 0) v = 0; printf "%.1f", v }')
+    mine=$(ours_ms "$ours")
+    ratio=$(awk -v a="$magick" -v b="$mine" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else print "-" }')
+    printf '%-32s %10s %14s %8s   %s\n' "$ours" "$mine" "$magick" "$ratio" "$command" | sed "s|$convert|convert|; s|$identify|identify|"
+done <"$table"
+echo "(ImageMagick times less reading the page: $(awk -v b="$baseline" 'BEGIN{printf "%.1f", b*1000}') ms)"
