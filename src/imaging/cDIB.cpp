@@ -31,7 +31,8 @@ bool cDIB::Create(int32_t NewWidth, int32_t NewHeight, uint32_t BackColor) {
     InfoHeader_.biSizeImage = static_cast<uint32_t>(Size());
     lpBits_ = hDIB_->Bits();
     OldBitmap_ = hDC_->SelectObject(hDIB_.get());
-    FillSolidRect(hDC_.get(), 0, 0, NewWidth, NewHeight, BackColor);
+    // A new section is all zeros: black needs no fill.
+    if ((BackColor & 0x00FFFFFF) != 0) FillSolidRect(hDC_.get(), 0, 0, NewWidth, NewHeight, BackColor);
     return true;
 }
 

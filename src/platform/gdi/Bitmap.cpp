@@ -2,6 +2,9 @@
 
 #include "platform/gdi/IndexPacking.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,8 +31,9 @@ std::unique_ptr<Bitmap> Bitmap::CreateDIBSection(const BITMAPINFOHEADER& header,
     if (stride > kMaxBytes / height) return nullptr;
 
     std::unique_ptr<Bitmap> bitmap(new Bitmap);
+    bitmap->bits_ = AllocateCleared(static_cast<size_t>(stride * height));
+    if (!bitmap->bits_) return nullptr;
     try {
-        bitmap->bits_.assign(static_cast<size_t>(stride * height), 0);
         if (bpp <= 8) {
             colorTable.resize(size_t{1} << bpp);
             bitmap->colorTable_ = std::move(colorTable);
@@ -42,6 +46,26 @@ std::unique_ptr<Bitmap> Bitmap::CreateDIBSection(const BITMAPINFOHEADER& header,
     bitmap->bitsPerPixel_ = bpp;
     bitmap->stride_ = stride;
     return bitmap;
+}
+
+namespace {
+constexpr size_t kMappedFrom = size_t{4} << 20;
+}
+
+std::unique_ptr<uint8_t[], Bitmap::Release> Bitmap::AllocateCleared(size_t size) {
+    if (size < kMappedFrom)
+        return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(std::calloc(size, 1)), Release{0});
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return std::unique_ptr<uint8_t[], Release>(nullptr, Release{0});
+    ::madvise(p, size, MADV_HUGEPAGE);
+    return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(p), Release{size});
+}
+
+void Bitmap::Release::operator()(uint8_t* p) const {
+    if (size == 0)
+        std::free(p);
+    else
+        ::munmap(p, size);
 }
 
 RGBQUAD Bitmap::Colour(int x, int yTop) const {

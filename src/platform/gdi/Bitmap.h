@@ -30,13 +30,13 @@ public:
     int Height() const { return height_; }
     int BitsPerPixel() const { return bitsPerPixel_; }
     int64_t Stride() const { return stride_; }
-    int64_t SizeInBytes() const { return static_cast<int64_t>(bits_.size()); }
+    int64_t SizeInBytes() const { return stride_ * height_; }
 
-    uint8_t* Bits() { return bits_.data(); }
-    const uint8_t* Bits() const { return bits_.data(); }
+    uint8_t* Bits() { return bits_.get(); }
+    const uint8_t* Bits() const { return bits_.get(); }
     // Stored row y, 0 being the bottom row.
-    uint8_t* StoredRow(int y) { return bits_.data() + stride_ * y; }
-    const uint8_t* StoredRow(int y) const { return bits_.data() + stride_ * y; }
+    uint8_t* StoredRow(int y) { return bits_.get() + stride_ * y; }
+    const uint8_t* StoredRow(int y) const { return bits_.get() + stride_ * y; }
     // The row `yTop` rows below the top.
     const uint8_t* RowFromTop(int yTop) const { return StoredRow(height_ - 1 - yTop); }
 
@@ -52,7 +52,16 @@ private:
     int height_ = 0;
     int bitsPerPixel_ = 0;
     int64_t stride_ = 0;
-    std::vector<uint8_t> bits_;
+    // Cleared memory straight from the system, so a new bitmap costs no
+    // pass over its pixels; large blocks are asked for in huge pages,
+    // which spares the system most of its page faults on a page-sized
+    // picture.
+    struct Release {
+        size_t size;  // 0: from calloc
+        void operator()(uint8_t* p) const;
+    };
+    static std::unique_ptr<uint8_t[], Release> AllocateCleared(size_t size);
+    std::unique_ptr<uint8_t[], Release> bits_;
     std::vector<RGBQUAD> colorTable_;
 };
 

@@ -89,6 +89,17 @@ bool StretchBlt(DeviceContext* dst, int x, int y, int w, int h, const DeviceCont
     const int y0 = std::max(0, -y);
     const int y1 = static_cast<int>(std::min<int64_t>(h, int64_t{target.Height()} - y));
     if (x0 >= x1 || y0 >= y1) return true;
+    // At equal sizes every target pixel takes the source pixel under it:
+    // whole rows are copied.
+    const bool sameSize = w == wSrc && h == hSrc && source.BitsPerPixel() == 32 && x >= 0 && y >= 0 &&
+                          xSrc >= 0 && ySrc >= 0 && int64_t{xSrc} + w <= source.Width() &&
+                          int64_t{ySrc} + h <= source.Height();
+    if (sameSize) {
+        for (int j = y0; j < y1; ++j)
+            std::memcpy(TargetPixel(target, x + x0, y + j), source.RowFromTop(ySrc + j) + 4 * int64_t{xSrc + x0},
+                        static_cast<size_t>(4 * (x1 - x0)));
+        return true;
+    }
     std::vector<int64_t> columns(static_cast<size_t>(x1 - x0));
     for (int i = x0; i < x1; ++i) columns[i - x0] = sample(i, w, wSrc, xSrc, source.Width());
 
