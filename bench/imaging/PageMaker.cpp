@@ -107,22 +107,23 @@ QImage ToImage(imaging::cDIB& dib) {
     return image;
 }
 
+namespace {
+// A page made once and kept for the whole run.
+imaging::cDIB& Kept(QImage (*make)(int, int)) {
+    auto* dib = new imaging::cDIB;
+    LoadInto(*dib, make(kPageWidth, kPageHeight));
+    return *dib;
+}
+}  // namespace
+
 imaging::cDIB& PhotoBitmap() {
-    static imaging::cDIB* page = [] {
-        auto* dib = new imaging::cDIB;
-        LoadInto(*dib, PhotoPage());
-        return dib;
-    }();
-    return *page;
+    static imaging::cDIB& page = Kept(PhotoPage);
+    return page;
 }
 
 imaging::cDIB& ChartBitmap() {
-    static imaging::cDIB* page = [] {
-        auto* dib = new imaging::cDIB;
-        LoadInto(*dib, ChartPage());
-        return dib;
-    }();
-    return *page;
+    static imaging::cDIB& page = Kept(ChartPage);
+    return page;
 }
 
 void CopyPixels(imaging::cDIB& to, imaging::cDIB& from) {

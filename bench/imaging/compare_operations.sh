@@ -9,15 +9,10 @@
 #   compare_operations.sh palettes|filters
 set -euo pipefail
 set_name="${1:-palettes}"
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$here/build/bench"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_imaging >/dev/null
+source "$(dirname "$0")/common.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$build/bench/bench_imaging" --write-pages="$work"
-convert=/usr/bin/convert   # ImageMagick itself
-identify=/usr/bin/identify
+"$bench_imaging" --write-pages="$work"
 export MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1
 "$convert" "$work/photo.ppm" "$work/page.mpc"
 
@@ -29,21 +24,14 @@ filters) table="$(dirname "$0")/operations_filters.txt" ;;
 esac
 
 ours_filter=$(cut -d'|' -f1 "$table" | sed 's/ *$//' | paste -sd'|')
-"$build/bench/bench_imaging" --benchmark_filter="^($ours_filter)\$" --benchmark_format=csv \
+"$bench_imaging" --benchmark_filter="^($ours_filter)\$" --benchmark_format=csv \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null >"$work/ours.csv"
 
-best_time() {
-    local best=999999
-    for _ in 1 2 3; do
-        local t0 t1
-        t0=$(date +%s.%N); (cd "$work" && eval "$1") >/dev/null 2>&1; t1=$(date +%s.%N)
-        best=$(awk -v a="$best" -v b="$(awk -v x="$t0" -v y="$t1" 'BEGIN{print y-x}')" 'BEGIN{print (b<a)?b:a}')
-    done
-    echo "$best"
-}
 ours_ms() {
-    awk -F, -v n="\"$1_median\"" 'NR == 1 { for (i = 1; i <= NF; i++) { if ($i == "real_time") t = i; if ($i == "time_unit") u = i } }
-        $1 == n { v = $t; if ($u == "ns") v /= 1e6; if ($u == "us") v /= 1e3; if ($u == "s") v *= 1e3; printf "%.1f", v }' "$work/ours.csv"
+    local t u
+    t=$(ours_column "$work/ours.csv" "$1" real_time)
+    u=$(ours_column "$work/ours.csv" "$1" time_unit)
+    awk -v v="$t" -v u="$u" 'BEGIN { if (u == "ns") v /= 1e6; if (u == "us") v /= 1e3; if (u == "s") v *= 1e3; printf "%.1f", v }'
 }
 
 baseline=$(best_time "$convert page.mpc null:")
@@ -74,7 +62,8 @@ if [ "$set_name" = filters ] && command -v vips >/dev/null; then
         local best=999999
         for _ in 1 2 3 4 5 6 7; do
             local t
-            t=$( { /usr/bin/time -f "%U %S" sh -c "cd '$shm' && $1" >/dev/null 2>/dev/null; } 2>&1 | awk '{print $1 + $2}')
+            /usr/bin/time -o "$shm/time" -f "%U %S" sh -c "cd '$shm' && $1" >/dev/null 2>&1
+            t=$(awk '{print $1 + $2}' "$shm/time")
             best=$(awk -v a="$best" -v b="$t" 'BEGIN{print (b<a)?b:a}')
         done
         echo "$best"

@@ -4,14 +4,10 @@
 # crop of each, *-crop.png, small enough to look at).
 set -euo pipefail
 out="${1:?usage: gallery.sh <folder>}"
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$here/build/bench"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_imaging >/dev/null
+source "$(dirname "$0")/common.sh"
 mkdir -p "$out"
-"$build/bench/bench_imaging" --gallery="$out"
-"$build/bench/bench_imaging" --write-pages="$out"
-convert=/usr/bin/convert
+"$bench_imaging" --gallery="$out"
+"$bench_imaging" --write-pages="$out"
 "$convert" "$out/chart.ppm" -dither FloydSteinberg -remap netscape: "$out/magick-dither-websafe.png"
 "$convert" "$out/chart.ppm" -colorspace Gray -dither FloydSteinberg -colors 16 "$out/magick-dither-greys16.png"
 "$convert" "$out/chart.ppm" -dither FloydSteinberg -monochrome "$out/magick-dither-bw.png"

@@ -115,9 +115,7 @@ TEST(Dib, IconsAndEmptyPicturesAreRefusedWithoutChange) {
 
 TEST(Dib, TurnMovesTheTopRightCornerToTheTopLeft) {
     cDIB dib;
-    ASSERT_TRUE(dib.Create(4, 2));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) imaging_test::SetPixel(dib, x, y, static_cast<uint8_t>(10 * y + x), 0, 0);
+    imaging_test::FillNumbered(dib, 4, 2, 10);
     EventLog log;
     dib.SetListener(&log);
     dib.Orientation(true, false, false);
@@ -134,9 +132,7 @@ TEST(Dib, TurnMovesTheTopRightCornerToTheTopLeft) {
 
 TEST(Dib, MirrorsAndTheirOrderAroundATurn) {
     cDIB dib;
-    ASSERT_TRUE(dib.Create(3, 2));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) imaging_test::SetPixel(dib, x, y, static_cast<uint8_t>(10 * y + x), 0, 0);
+    imaging_test::FillNumbered(dib, 3, 2, 10);
     EventLog log;
     dib.SetListener(&log);
     dib.Orientation(false, true, false);  // left to right
@@ -178,9 +174,7 @@ TEST(Dib, BestFit) {
 
 TEST(Dib, LoadDibBltResamplesWholePixels) {
     cDIB source;
-    ASSERT_TRUE(source.Create(4, 4));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) imaging_test::SetPixel(source, x, y, static_cast<uint8_t>(16 * y + x), 0, 0);
+    imaging_test::FillNumbered(source, 4, 4, 16);
     cDIB target;
     ASSERT_TRUE(target.Create(2, 2, platform::gdi::RGB(9, 9, 9)));
     target.LoadDIBBlt(source);

@@ -12,11 +12,7 @@ using imaging::cDIBPal;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+using imaging_test::Rgb;
 
 Rgb EntryOf(const cDIBPal& pal, int i) {
     return {pal.rgbR(static_cast<uint8_t>(i)), pal.rgbG(static_cast<uint8_t>(i)), pal.rgbB(static_cast<uint8_t>(i))};

@@ -8,11 +8,21 @@
 
 #include <QImage>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <vector>
 
 // Pictures, bitmaps and event recorders the imaging tests share.
 namespace imaging_test {
+
+// A colour as red, green, blue, for comparisons.
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 // Records the progress events of an image operation.
 struct EventLog : imaging::ProgressListener {
@@ -50,6 +60,15 @@ inline void SetPixel(imaging::cDIB& dib, int x, int y, uint8_t b, uint8_t g, uin
 }
 
 inline imaging::Bgra Pixel(imaging::cDIB& dib, int x, int y) { return imaging::MapDIBArray(dib)(x, y); }
+
+// A w x h bitmap whose pixel (x, y) has blue = rowStep x y + x (green
+// and red 0), so that every pixel can be told from its neighbours.
+inline void FillNumbered(imaging::cDIB& dib, int w, int h, int rowStep) {
+    dib.Create(w, h);
+    imaging::PixelView v = imaging::MapDIBArray(dib);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) v(x, y) = imaging::Bgra{static_cast<uint8_t>(rowStep * y + x), 0, 0, 0};
+}
 
 // A bitmap of a grey level (every channel the same).
 inline void FillGrey(imaging::cDIB& dib, int w, int h, uint8_t level) {

@@ -8,6 +8,12 @@ namespace imaging {
 
 class cDIB;
 
+// The Mersenne Twister of std::mt19937 (the same parameters, so the same
+// sequence for a seed) kept in 32-bit words, which the standard type keeps
+// in 64-bit ones on this platform; half the memory makes it faster.
+using RandomEngine = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                                  0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
 // The image filters: each changes the picture of a bitmap in place,
 // raising Progress while it works and ProgressEnd when it is done. An
 // empty bitmap is left alone without an event; an arithmetic failure
@@ -64,7 +70,7 @@ private:
     // A uniform value from 0 up to but not including 1.
     float NextRandom() { return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f); }
 
-    std::mt19937 random_{5489u};
+    RandomEngine random_{5489u};
 };
 
 }  // namespace imaging

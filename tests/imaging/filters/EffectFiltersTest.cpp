@@ -134,40 +134,16 @@ TEST(EffectFilters, ParametersWithoutADivisorAreRefusedBeforeAnyChange) {
     cDIB stale;    // created and destroyed: a size but no bitmap
     stale.Create(3, 3);
     stale.Destroy();
-    struct Case {
-        const char* name;
-        std::function<void(cDIBFilter&, cDIB&)> run;
-        bool divisor;
-    };
-    const Case cases[] = {
-        {"Pixelize 0", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, 0); }, true},
-        {"Pixelize -2", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, -2); }, true},
-        {"Texturize empty", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, texture); }, true},
-        {"Texturize destroyed", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, stale); }, false},
-        {"Scanlines black -1", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, -1, 20); }, false},
-        {"Scanlines white -101", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, 20, -101); }, false},
-    };
-    for (const Case& c : cases) {
-        cDIB dib;
-        RandomPicture(dib, 5, 6, 9);
-        const Snapshot before(dib);
-        cDIBFilter f;
-        EventLog log;
-        f.SetListener(&log);
-        try {
-            c.run(f, dib);
-            ADD_FAILURE() << c.name << " was not refused";
-        } catch (const imaging::DivisionByZero&) {
-            EXPECT_TRUE(c.divisor) << c.name;
-        } catch (const imaging::Overflow&) {
-            EXPECT_FALSE(c.divisor) << c.name;
-        } catch (const imaging::OutOfRange&) {
-            EXPECT_FALSE(c.divisor) << c.name;
-        }
-        EXPECT_TRUE(Snapshot(dib) == before) << c.name;
-        EXPECT_TRUE(log.progress.empty()) << c.name;
-        EXPECT_EQ(dib.MappedViews(), 0);
-    }
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>({"Pixelize 0", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, 0); }});
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>({"Pixelize -2", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, -2); }});
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>(
+        {"Texturize empty", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, texture); }});
+    ExpectRefusedBeforeAnyChange<imaging::OutOfRange>(
+        {"Texturize destroyed", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, stale); }});
+    ExpectRefusedBeforeAnyChange<imaging::Overflow>(
+        {"Scanlines black -1", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, -1, 20); }});
+    ExpectRefusedBeforeAnyChange<imaging::Overflow>(
+        {"Scanlines white -101", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, 20, -101); }});
     cDIB dib;
     RandomPicture(dib, 5, 6, 9);
     cDIBFilter f;

@@ -57,3 +57,9 @@ TEST(FilterInvariants, NegativeTwiceIsTheIdentityAndOneSeedGivesOneNoise) {
     EXPECT_TRUE(noisy(7) == noisy(7));
     EXPECT_FALSE(noisy(7) == noisy(8));
 }
+
+TEST(FilterInvariants, TheRandomEngineDrawsTheStandardSequence) {
+    imaging::RandomEngine ours(2024u);
+    std::mt19937 standard(2024u);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << i;
+}

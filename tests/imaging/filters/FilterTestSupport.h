@@ -3,6 +3,8 @@
 #include "imaging/cDIB.h"
 #include "imaging/filters/cDIBFilter.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,23 @@ struct NamedFilter {
     std::string name;
     std::function<void(cDIBFilter&, cDIB&)> run;
 };
+
+// Runs the filter on a random picture and expects it to fail with E
+// before anything changed: the same pixels, no event, no view left.
+template <class E>
+void ExpectRefusedBeforeAnyChange(const NamedFilter& filter) {
+    cDIB dib;
+    RandomPicture(dib, 6, 5, 12);
+    const Snapshot before(dib);
+    cDIBFilter f;
+    imaging_test::EventLog log;
+    f.SetListener(&log);
+    EXPECT_THROW(filter.run(f, dib), E) << filter.name;
+    EXPECT_TRUE(Snapshot(dib) == before) << filter.name;
+    EXPECT_TRUE(log.progress.empty()) << filter.name;
+    EXPECT_EQ(log.ends, 0) << filter.name;
+    EXPECT_EQ(dib.MappedViews(), 0) << filter.name;
+}
 
 inline std::vector<NamedFilter> AllFilters() {
     return {

@@ -190,19 +190,7 @@ TEST(NeighbourhoodFilters, ZeroDivisorsAreRefusedBeforeAnyChange) {
                                 {"Soften 105", [](cDIBFilter& f, cDIB& d) { f.Soften(d, 105); }},
                                 {"Sharpen 101", [](cDIBFilter& f, cDIB& d) { f.Sharpen(d, 101); }},
                                 {"Relieve 101", [](cDIBFilter& f, cDIB& d) { f.Relieve(d, 101); }}};
-    for (const NamedFilter& z : zero) {
-        cDIB dib;
-        RandomPicture(dib, 6, 5, 12);
-        const Snapshot before(dib);
-        cDIBFilter f;
-        EventLog log;
-        f.SetListener(&log);
-        EXPECT_THROW(z.run(f, dib), imaging::DivisionByZero) << z.name;
-        EXPECT_TRUE(Snapshot(dib) == before) << z.name;
-        EXPECT_TRUE(log.progress.empty()) << z.name;
-        EXPECT_EQ(log.ends, 0);
-        EXPECT_EQ(dib.MappedViews(), 0);
-    }
+    for (const NamedFilter& z : zero) ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>(z);
 }
 
 TEST(NeighbourhoodFilters, ABrightSpikeOverflowsBlur105AtItsPixel) {

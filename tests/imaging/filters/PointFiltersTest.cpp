@@ -8,11 +8,7 @@ using imaging_test::EventLog;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+using imaging_test::Rgb;
 
 Rgb At(cDIB& dib, int x, int y) {
     const Bgra p = imaging_test::Pixel(dib, x, y);
@@ -151,17 +147,7 @@ TEST(ColourFilters, ParametersOutOfRangeFailBeforeAnyChange) {
         {"ReplaceL tol2", [](cDIBFilter& f, cDIB& d) { f.ReplaceL(d, 0, 0, -40000, 5); }},
         {"ReplaceHS tol2", [](cDIBFilter& f, cDIB& d) { f.ReplaceHS(d, 0, 0, 50000, 5, 5); }},
     };
-    for (const NamedFilter& z : failing) {
-        cDIB dib;
-        RandomPicture(dib, 4, 3, 5);
-        const Snapshot before(dib);
-        cDIBFilter f;
-        EventLog log;
-        f.SetListener(&log);
-        EXPECT_THROW(z.run(f, dib), imaging::Overflow) << z.name;
-        EXPECT_TRUE(Snapshot(dib) == before) << z.name;
-        EXPECT_TRUE(log.progress.empty()) << z.name;
-    }
+    for (const NamedFilter& z : failing) ExpectRefusedBeforeAnyChange<imaging::Overflow>(z);
     cDIB dib;
     RandomPicture(dib, 4, 3, 5);
     cDIBFilter f;
