@@ -54,10 +54,11 @@ if [ "$set_name" = filters ] && command -v vips >/dev/null; then
     # vips writes its result to a file: on a busy machine the wall time of
     # that swamps the convolution, so vips is measured by the processor
     # time it uses (user + system, the least of seven runs, in memory),
-    # less that of a plain copy.
+    # less that of a plain copy, on four pages side by side (a quarter of
+    # it is one page's), so that the convolution stands above the noise.
     shm="$(mktemp -d /dev/shm/zv-bench.XXXXXX)"
     trap 'rm -rf "$work" "$shm"' EXIT
-    vips copy "$work/photo.ppm" "$shm/page.v"
+    vips replicate "$work/photo.ppm" "$shm/page.v" 2 2
     cpu_time() {
         local best=999999
         for _ in 1 2 3 4 5 6 7; do
@@ -74,9 +75,9 @@ if [ "$set_name" = filters ] && command -v vips >/dev/null; then
         IFS=: read -r name r1 r2 r3 scale <<<"$kernel"
         printf '3 3 %s 0\n%s\n%s\n%s\n' "$scale" "$r1" "$r2" "$r3" >"$shm/$name.mat"
         t=$(cpu_time "vips conv page.v out.v $name.mat --precision integer")
-        vms=$(awk -v t="$t" -v b="$vips_base" 'BEGIN { v = (t - b) * 1000; if (v < 0) v = 0; printf "%.1f", v }')
+        vms=$(awk -v t="$t" -v b="$vips_base" 'BEGIN { v = (t - b) * 1000 / 4; if (v < 0) v = 0; printf "%.1f", v }')
         mine=$(ours_ms "BM_Filter/$name")
         printf '%-32s %10s %14s %8s\n' "$name" "$mine" "$vms" "$(awk -v a="$mine" -v b="$vms" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else print "-" }')"
     done
-    echo "(vips processor times less a plain copy: $(awk -v b="$vips_base" 'BEGIN{printf "%.1f", b*1000}') ms)"
+    echo "(vips processor times a page, less a plain copy: $(awk -v b="$vips_base" 'BEGIN{printf "%.1f", b*1000/4}') ms)"
 fi
