@@ -4,7 +4,7 @@
 # (bench_chart) and once with gnuplot's pngcairo terminal, and prints both
 # times side by side.
 #
-#   bench/chart_vs_gnuplot.sh [path/to/bench_chart]
+#   bench/chart/chart_vs_gnuplot.sh [path/to/bench_chart]
 #
 # Build bench_chart first, in a release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_BENCH=ON

@@ -1,0 +1,32 @@
+// The imaging benchmarks. Beside Google Benchmark's own flags:
+//   --write-pages=<folder>  writes the benchmark pages (chart.ppm,
+//                           photo.ppm) for the comparison scripts and ends.
+//   --gallery=<folder>      writes the chart page through the dithers and
+//                           filters as PNG files and ends.
+#include "Gallery.h"
+#include "PageMaker.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // fonts for the chart page
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--write-pages=", 14) == 0) {
+            const QDir folder(QString::fromLocal8Bit(argv[i] + 14));
+            const bool ok = bench::ChartPage().save(folder.filePath(QStringLiteral("chart.ppm"))) &&
+                            bench::PhotoPage().save(folder.filePath(QStringLiteral("photo.ppm")));
+            return ok ? 0 : 1;
+        }
+        if (std::strncmp(argv[i], "--gallery=", 10) == 0)
+            return bench::WriteGallery(QString::fromLocal8Bit(argv[i] + 10)) ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

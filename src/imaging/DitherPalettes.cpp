@@ -1,0 +1,115 @@
+#include "imaging/DitherShares.h"
+#include "imaging/ImagingErrors.h"
+#include "imaging/Rounding.h"
+#include "imaging/cDIB.h"
+#include "imaging/cDIBDither.h"
+#include "imaging/cDIBPal.h"
+#include "platform/gdi/IndexPacking.h"
+#include "platform/gdi/Palette.h"
+
+#include <array>
+#include <vector>
+
+namespace imaging {
+
+using dither::DepthForPaletteSize;
+using dither::SpreadFloydSteinberg;
+
+void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Diffuse) {
+    if (!DIB.hDIB()) return;
+    const int depth = DepthForPaletteSize(Palette.Count());
+    InitializePalID(DIB.Width(), DIB.Height(), static_cast<uint8_t>(depth));
+    const PixelView view = MapDIBArray(DIB);
+    for (int y = 0; y < view.Height(); ++y) {
+        uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
+        for (int x = 0; x < view.Width(); ++x) {
+            Bgra& p = view(x, y);
+            const uint8_t g = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
+            p.b = p.g = p.r = g;
+            int index = g;
+            int h = g;
+            if (depth == 4) {
+                index = (g + 8) / 17;
+                h = 17 * index;
+            } else if (depth == 1) {
+                index = g >= 128 ? 1 : 0;
+                h = 255 * index;
+            }
+            platform::gdi::SetIndexAt(indices, x, depth, static_cast<unsigned>(index));
+            if (Diffuse) {
+                // Without diffusion the pixel keeps its exact grey.
+                p.b = p.g = p.r = static_cast<uint8_t>(h);
+                SpreadFloydSteinberg(view, x, y, g - h, g - h, g - h);
+            }
+        }
+        RaiseProgress(y);
+    }
+    RaiseProgressEnd();
+}
+
+void cDIBDither::DitherToColorPalette(cDIB& DIB, cDIBPal& Palette, bool Diffuse) {
+    if (!DIB.hDIB()) return;
+    const int depth = DepthForPaletteSize(Palette.Count());
+    InitializePalID(DIB.Width(), DIB.Height(), static_cast<uint8_t>(depth));
+    const int32_t count = Palette.Count();
+    const std::vector<platform::gdi::RGBQUAD> entries(Palette.PalettePtr(), Palette.PalettePtr() + count);
+
+    // The nearest entry of every cell of a 16-level cube, asked with red and
+    // blue exchanged as the handle holds them.
+    std::vector<uint32_t> cube(16 * 16 * 16);
+    for (int r = 0; r < 16; ++r)
+        for (int g = 0; g < 16; ++g)
+            for (int b = 0; b < 16; ++b)
+                cube[(r * 16 + g) * 16 + b] = platform::gdi::GetNearestPaletteIndex(
+                    Palette.hPal(), platform::gdi::RGB(static_cast<uint8_t>(17 * b), static_cast<uint8_t>(17 * g),
+                                                       static_cast<uint8_t>(17 * r)));
+    std::array<uint8_t, 256> level{};
+    for (int v = 0; v < 256; ++v) level[v] = static_cast<uint8_t>((v + 8) / 17);
+
+    const PixelView view = MapDIBArray(DIB);
+    for (int y = 0; y < view.Height(); ++y) {
+        uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
+        for (int x = 0; x < view.Width(); ++x) {
+            Bgra& p = view(x, y);
+            const uint32_t i = cube[(level[p.r] * 16 + level[p.g]) * 16 + level[p.b]];
+            if (i > 255) throw Overflow();  // the lookup failed: no handle
+            if (i >= static_cast<uint32_t>(count)) throw OutOfRange();  // a handle of another palette
+            platform::gdi::SetIndexAt(indices, x, depth, depth == 1 ? (i != 0 ? 1u : 0u) : i);
+            const platform::gdi::RGBQUAD& e = entries[i];
+            const int eb = p.b - e.rgbBlue, eg = p.g - e.rgbGreen, er = p.r - e.rgbRed;
+            p = Bgra{e.rgbBlue, e.rgbGreen, e.rgbRed, e.rgbReserved};
+            if (Diffuse) SpreadFloydSteinberg(view, x, y, eb, eg, er);
+        }
+        RaiseProgress(y);
+    }
+    RaiseProgressEnd();
+}
+
+void cDIBDither::DitherToTrueColor(cDIB& DIB) {
+    if (!DIB.hDIB()) return;
+    for (int y = 0; y <= DIB.Height(); ++y) RaiseProgress(y);
+    RaiseProgressEnd();
+}
+
+int32_t cDIBDither::CountColors(cDIB& DIB) const {
+    if (!DIB.hDIB()) return 0;
+    // One bit for every colour there is: 2 MB, exact for any picture.
+    std::vector<uint64_t> seen(size_t{1} << 18);
+    int32_t count = 0;
+    const PixelView view = MapDIBArray(DIB);
+    for (int y = 0; y < view.Height(); ++y) {
+        const Bgra* row = view.Row(y);
+        for (int x = 0; x < view.Width(); ++x) {
+            const uint32_t key = (uint32_t{row[x].r} << 16) | (uint32_t{row[x].g} << 8) | row[x].b;
+            uint64_t& word = seen[key >> 6];
+            const uint64_t bit = uint64_t{1} << (key & 63);
+            if (!(word & bit)) {
+                word |= bit;
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace imaging

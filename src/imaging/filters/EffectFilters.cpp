@@ -1,0 +1,182 @@
+#include "imaging/ImagingErrors.h"
+#include "imaging/Rounding.h"
+#include "imaging/cDIB.h"
+#include "imaging/filters/CheckedArithmetic.h"
+#include "imaging/filters/FilterFrame.h"
+#include "imaging/filters/cDIBFilter.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace imaging {
+
+using namespace filters;
+
+void cDIBFilter::Noise(cDIB& DIB, int32_t Level, int32_t xyStep) {
+    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
+    if (frame.Empty()) return;
+    const int step = std::max(xyStep, 1);
+    const int32_t span = checked::Mul(2, Level);
+    const PixelView& view = frame.Target();
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    frame.Rows(Stepped(frame.Height(), step), counter, [&](int y) {
+        for (int64_t x = 0; x < frame.Width(); x += step) {
+            // One offset a pixel, the same for its three channels.
+            const int32_t d = RoundToInt32(static_cast<double>(NextRandom()) * span - Level);
+            Bgra& p = view(static_cast<int>(x), y);
+            p.b = checked::Clamp(int64_t{p.b} + d);
+            p.g = checked::Clamp(int64_t{p.g} + d);
+            p.r = checked::Clamp(int64_t{p.r} + d);
+        }
+    });
+    frame.Finish();
+}
+
+void cDIBFilter::Diffuse(cDIB& DIB, int32_t xRange, int32_t yRange, int32_t DiffuseStep) {
+    FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
+    if (frame.Empty()) return;
+    const int step = std::max(DiffuseStep, 1);
+    const int32_t xSpan = checked::Mul(2, xRange);
+    const int32_t ySpan = checked::Mul(2, yRange);
+    const PixelView& copy = frame.Source();
+    const PixelView& picture = frame.Target();
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    frame.Rows(Stepped(frame.Height(), step), counter, [&](int y) {
+        for (int64_t x = 0; x < frame.Width(); x += step) {
+            const float u1 = NextRandom();
+            const float u2 = NextRandom();
+            const int32_t nx = std::clamp(RoundToInt32(static_cast<double>(u1) * xSpan + static_cast<double>(x) - xRange), 0,
+                                          frame.Width() - 1);
+            const int32_t ny = std::clamp(RoundToInt32(static_cast<double>(u2) * ySpan + y - static_cast<double>(yRange)), 0,
+                                          frame.Height() - 1);
+            const Bgra& from = copy(nx, ny);
+            Bgra& to = picture(static_cast<int>(x), y);
+            to.b = from.b;
+            to.g = from.g;
+            to.r = from.r;
+        }
+    });
+    frame.Finish();
+}
+
+void cDIBFilter::Pixelize(cDIB& DIB, int32_t PixelSize) {
+    FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
+    if (frame.Empty()) return;
+    // A block size below 1 leaves no pixel to take the mean of.
+    if (PixelSize <= 0) throw DivisionByZero();
+    const int64_t size = PixelSize;
+    const int width = frame.Width();
+    const int height = frame.Height();
+    const PixelView& copy = frame.Source();
+    const PixelView& picture = frame.Target();
+    // The means of the blocks of one row of blocks, computed when the
+    // filter enters that row of blocks and used for each of its rows.
+    std::vector<Bgra> means(static_cast<size_t>((width + size - 1) / size));
+    std::vector<int64_t> sums(means.size() * 3);
+    int64_t meansFor = -1;
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    frame.Rows(All(height), counter, [&](int y) {
+        const int64_t top = size * (y / size);
+        if (top != meansFor) {
+            meansFor = top;
+            const int64_t rowEnd = std::min<int64_t>(top + size, height);
+            std::fill(sums.begin(), sums.end(), 0);
+            for (int64_t yy = top; yy < rowEnd; ++yy) {
+                const Bgra* row = copy.Row(static_cast<int>(yy));
+                for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k)
+                    for (int64_t x = x0; x < std::min<int64_t>(x0 + size, width); ++x) {
+                        sums[3 * k] += row[x].b;
+                        sums[3 * k + 1] += row[x].g;
+                        sums[3 * k + 2] += row[x].r;
+                    }
+            }
+            for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k) {
+                const int64_t n = (std::min<int64_t>(x0 + size, width) - x0) * (rowEnd - top);
+                means[k] = Bgra{static_cast<uint8_t>(sums[3 * k] / n), static_cast<uint8_t>(sums[3 * k + 1] / n),
+                                static_cast<uint8_t>(sums[3 * k + 2] / n), 0};
+            }
+        }
+        Bgra* row = picture.Row(y);
+        for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k) {
+            const Bgra& m = means[static_cast<size_t>(k)];
+            for (int64_t x = x0; x < std::min<int64_t>(x0 + size, width); ++x) {
+                row[x].b = m.b;
+                row[x].g = m.g;
+                row[x].r = m.r;
+            }
+        }
+    });
+    frame.Finish();
+}
+
+void cDIBFilter::Scanlines(cDIB& DIB, int32_t BlackLevel, int32_t WhiteLevel) {
+    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
+    if (frame.Empty()) return;
+    const auto wF = static_cast<float>(WhiteLevel / 100.0 + 1);
+    const auto bF = static_cast<float>(1 - BlackLevel / 100.0);
+    std::array<uint8_t, 256> brighter{}, darker{};
+    for (int i = 0; i < 256; ++i) {
+        const double w = static_cast<double>(wF) * i, b = static_cast<double>(bF) * i;
+        brighter[i] = w > 255 ? 255 : RoundToByte(w);
+        darker[i] = b < 0 ? 0 : RoundToByte(b);
+    }
+    const PixelView& view = frame.Target();
+    auto apply = [&](int y, const std::array<uint8_t, 256>& table) {
+        Bgra* row = view.Row(y);
+        for (int x = 0; x < frame.Width(); ++x) {
+            row[x].b = table[row[x].b];
+            row[x].g = table[row[x].g];
+            row[x].r = table[row[x].r];
+        }
+    };
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    // Row pairs from the bottom: the lower row brightened, the upper one
+    // darkened; with an odd height the top row stays.
+    frame.Rows({0, frame.Height() - 2, 2}, counter, [&](int y) {
+        apply(y, brighter);
+        apply(y + 1, darker);
+    });
+    frame.Finish();
+}
+
+void cDIBFilter::Texturize(cDIB& DIB, cDIB& TextureDIB) {
+    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
+    if (frame.Empty()) return;
+    const int tw = TextureDIB.Width();
+    const int th = TextureDIB.Height();
+    if (tw <= 0 || th <= 0) throw DivisionByZero();
+    if (!TextureDIB.hDIB()) throw OutOfRange();
+    const int32_t tiles = checked::Add(checked::Mul(frame.Height() / th, frame.Width() / tw), 1);
+
+    // result[t][v]: a picture value v under a texture value t.
+    std::vector<uint8_t> result(256 * 256);
+    for (int t = 0; t < 256; ++t) {
+        const auto k = static_cast<float>(t / 127.5);
+        for (int v = 0; v < 256; ++v)
+            result[t * 256 + v] = checked::Clamp(RoundToInt32(static_cast<double>(static_cast<float>(v) * k) + (t - 128)));
+    }
+    const PixelView texture = MapDIBArray(TextureDIB);
+    const PixelView& picture = frame.Target();
+    int32_t done = 0;
+    for (int64_t y0 = 0; y0 < frame.Height(); y0 += th) {
+        for (int64_t x0 = 0; x0 < frame.Width(); x0 += tw) {
+            for (int i = 0; i < th && y0 + i < frame.Height(); ++i) {
+                const Bgra* tex = texture.Row(i);
+                Bgra* row = picture.Row(static_cast<int>(y0 + i));
+                for (int j = 0; j < tw && x0 + j < frame.Width(); ++j) {
+                    const uint8_t* r = &result[tex[j].b * 256];
+                    Bgra& p = row[x0 + j];
+                    p.b = r[p.b];
+                    p.g = r[p.g];
+                    p.r = r[p.r];
+                }
+            }
+            ++done;
+            frame.RaiseProgress(RoundToInt32(static_cast<double>(done) / tiles * (frame.Height() - 1)));
+        }
+    }
+    frame.Finish();
+}
+
+}  // namespace imaging

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/gdi/GdiPlus.h"
+
+#include <QString>
+
+// The encoders behind GdipSaveImageToFile. Each writes the whole image to
+// the descriptor (which it closes) and answers whether it succeeded.
+namespace platform::gdiplus::encoders {
+
+bool WriteJpeg(const GpImage& image, int fd, int quality);
+bool WritePng(const GpImage& image, int fd);
+// Exact colours when the image has 256 or fewer, else each pixel the
+// nearest web-safe colour.
+bool WriteGif(const GpImage& image, int fd);
+// 24 bits per pixel, uncompressed.
+bool WriteTiff(const GpImage& image, int fd, const QString& name);
+
+// Reads a TIFF file as 32-bit ARGB; a null image when it cannot.
+QImage ReadTiff(const QString& path);
+
+}  // namespace platform::gdiplus::encoders

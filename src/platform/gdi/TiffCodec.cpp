@@ -1,0 +1,67 @@
+#include "platform/gdi/ImageEncoders.h"
+
+#include <QFile>
+#include <unistd.h>
+#include <vector>
+
+#include <tiffio.h>
+
+namespace platform::gdiplus::encoders {
+
+bool WriteTiff(const GpImage& image, int fd, const QString& name) {
+    TIFF* tif = TIFFFdOpen(fd, QFile::encodeName(name).constData(), "w");
+    if (!tif) {
+        ::close(fd);
+        return false;
+    }
+    const auto width = static_cast<uint32_t>(image.Width());
+    bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(tif, TIFFTAG_IMAGELENGTH, image.Height()) &&
+              TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3) &&
+              TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) &&
+              TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+              TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
+              TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
+              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    for (int y = 0; ok && y < image.Height(); ++y) {
+        const uint8_t* p = image.Row(y);
+        for (uint32_t x = 0; x < width; ++x, p += 4) {
+            row[3 * x] = p[2];
+            row[3 * x + 1] = p[1];
+            row[3 * x + 2] = p[0];
+        }
+        ok = TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) == 1;
+    }
+    ok = ok && TIFFFlush(tif) == 1;
+    TIFFClose(tif);
+    return ok;
+}
+
+QImage ReadTiff(const QString& path) {
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tif) return {};
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    QImage image;
+    if (width > 0 && height > 0 && width <= 65535 && height <= 65535)
+        image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
+        if (TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+            for (uint32_t y = 0; y < height; ++y) {
+                auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+                for (uint32_t x = 0; x < width; ++x) {
+                    const uint32_t p = raster[static_cast<size_t>(y) * width + x];
+                    out[x] = qRgba(TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p));
+                }
+            }
+        } else {
+            image = QImage();
+        }
+    }
+    TIFFClose(tif);
+    return image;
+}
+
+}  // namespace platform::gdiplus::encoders

@@ -1,0 +1,151 @@
+#include "FilterTestSupport.h"
+#include "imaging/ImagingErrors.h"
+
+#include <gtest/gtest.h>
+
+using namespace filter_test;
+using imaging_test::EventLog;
+
+TEST(EffectFilters, NoiseAndDiffuseAtZeroChangeNothing) {
+    cDIB dib;
+    RandomPicture(dib, 9, 7, 10);
+    const Snapshot before(dib);
+    cDIBFilter f;
+    f.Noise(dib, 0);
+    f.Diffuse(dib, 0, 0);
+    EXPECT_TRUE(Snapshot(dib) == before);
+}
+
+TEST(EffectFilters, NoiseVisitsEveryStepthPixel) {
+    for (const int step : {2, 0}) {
+        cDIB dib;
+        imaging_test::FillGrey(dib, 4, 4, 128);
+        cDIBFilter f;
+        EventLog log;
+        f.SetListener(&log);
+        f.Noise(dib, 100, step);
+        const int effective = step < 1 ? 1 : step;
+        int changed = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const Bgra p = imaging_test::Pixel(dib, x, y);
+                EXPECT_TRUE(p.b == p.g && p.g == p.r);  // one offset for the three channels
+                const bool visited = x % effective == 0 && y % effective == 0;
+                if (!visited) {
+                    EXPECT_EQ(p.b, 128) << x << "," << y;
+                }
+                changed += p.b != 128;
+            }
+        EXPECT_GT(changed, effective == 2 ? 1 : 8);
+        EXPECT_EQ(log.progress, effective == 2 ? (std::vector<int32_t>{0, 2}) : (std::vector<int32_t>{0, 1, 2, 3}));
+    }
+}
+
+TEST(EffectFilters, DiffuseTakesColoursFromNearbyPixelsOnly) {
+    cDIB dib;
+    ASSERT_TRUE(dib.Create(20, 15));
+    {
+        imaging::PixelView v = imaging::MapDIBArray(dib);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x) v(x, y) = Bgra{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 0};
+    }
+    cDIBFilter f;
+    f.Diffuse(dib, 3, 2);
+    int moved = 0;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const Bgra p = imaging_test::Pixel(dib, x, y);  // blue = source x, green = source y
+            ASSERT_LE(std::abs(p.b - x), 3);
+            ASSERT_LE(std::abs(p.g - y), 2);
+            moved += p.b != x || p.g != y;
+        }
+    EXPECT_GT(moved, 100);
+}
+
+TEST(EffectFilters, PixelizeBlocksAreTheirMeans) {
+    cDIB dib;
+    ASSERT_TRUE(dib.Create(3, 3));
+    const int values[3][3] = {{10, 20, 30}, {40, 51, 60}, {70, 80, 90}};  // [y][x], y from the bottom
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const auto v = static_cast<uint8_t>(values[y][x]);
+            imaging_test::SetPixel(dib, x, y, v, v, v);
+        }
+    cDIBFilter f;
+    f.Pixelize(dib, 2);
+    const int expected[3][3] = {{30, 30, 45}, {30, 30, 45}, {75, 75, 90}};  // (10+20+40+51)\4, (30+60)\2, (70+80)\2, 90
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(Channel(dib, x, y, 1), expected[y][x]) << x << "," << y;
+
+    RandomPicture(dib, 5, 4, 3);
+    const Snapshot before(dib);
+    f.Pixelize(dib, 1);
+    EXPECT_TRUE(Snapshot(dib) == before);
+}
+
+TEST(EffectFilters, ScanlinesBrightenAndDarkenAlternateRows) {
+    cDIB dib;
+    imaging_test::FillGrey(dib, 3, 5, 100);
+    imaging_test::SetPixel(dib, 0, 2, 220, 220, 220);
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    f.Scanlines(dib);
+    EXPECT_EQ(Channel(dib, 1, 0, 0), 120);
+    EXPECT_EQ(Channel(dib, 1, 1, 0), 80);
+    EXPECT_EQ(Channel(dib, 0, 2, 0), 255);
+    EXPECT_EQ(Channel(dib, 1, 4, 0), 100);  // odd height: the top row stays
+    EXPECT_EQ(log.progress, (std::vector<int32_t>{0, 2}));
+
+    RandomPicture(dib, 4, 4, 1);
+    const Snapshot before(dib);
+    f.Scanlines(dib, 0, 0);
+    EXPECT_TRUE(Snapshot(dib) == before);
+}
+
+TEST(EffectFilters, TexturizeByTheTexturesBlue) {
+    struct Case {
+        uint8_t texture, picture, result;
+    };
+    for (const Case c : {Case{0, 200, 0}, Case{255, 50, 227}, Case{255, 64, 255}, Case{128, 100, 100}}) {
+        cDIB dib, texture;
+        imaging_test::FillGrey(dib, 6, 5, c.picture);
+        ASSERT_TRUE(texture.Create(4, 3, platform::gdi::RGB(9, 9, c.texture)));  // green and red are not used
+        cDIBFilter f;
+        f.Texturize(dib, texture);
+        EXPECT_EQ(Channel(dib, 5, 4, 1), c.result) << int(c.texture) << " over " << int(c.picture);
+    }
+}
+
+TEST(EffectFilters, TexturizeProgressPerTile) {
+    cDIB dib, texture;
+    RandomPicture(dib, 7, 11, 1);
+    RandomPicture(texture, 7, 11, 2);
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    f.Texturize(dib, texture);
+    EXPECT_EQ(log.progress, std::vector<int32_t>{5});  // one tile of two: 10 / 2
+    EXPECT_EQ(log.ends, 1);
+}
+
+TEST(EffectFilters, ParametersWithoutADivisorAreRefusedBeforeAnyChange) {
+    cDIB texture;  // never created: no bitmap and no size
+    cDIB stale;    // created and destroyed: a size but no bitmap
+    stale.Create(3, 3);
+    stale.Destroy();
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>({"Pixelize 0", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, 0); }});
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>({"Pixelize -2", [](cDIBFilter& f, cDIB& d) { f.Pixelize(d, -2); }});
+    ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>(
+        {"Texturize empty", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, texture); }});
+    ExpectRefusedBeforeAnyChange<imaging::OutOfRange>(
+        {"Texturize destroyed", [&](cDIBFilter& f, cDIB& d) { f.Texturize(d, stale); }});
+    ExpectRefusedBeforeAnyChange<imaging::Overflow>(
+        {"Scanlines black -1", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, -1, 20); }});
+    ExpectRefusedBeforeAnyChange<imaging::Overflow>(
+        {"Scanlines white -101", [](cDIBFilter& f, cDIB& d) { f.Scanlines(d, 20, -101); }});
+    cDIB dib;
+    RandomPicture(dib, 5, 6, 9);
+    cDIBFilter f;
+    f.Scanlines(dib, 0, -100);  // the extremes that still work
+}

@@ -1,0 +1,212 @@
+#include "FilterTestSupport.h"
+#include "imaging/ImagingErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace filter_test;
+using imaging_test::EventLog;
+
+namespace {
+
+void Flat(cDIB& dib, int w, int h, uint8_t grey) { imaging_test::FillGrey(dib, w, h, grey); }
+
+void Grey(cDIB& dib, int x, int y, uint8_t v) { imaging_test::SetPixel(dib, x, y, v, v, v); }
+
+int Clamp(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
+
+// The Part's formulas, pixel by pixel, on the picture before the call.
+int S8(const Snapshot& s, int x, int y, int c) {
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) sum += s.C(x + dx, y + dy, c);
+    return sum;
+}
+int S4(const Snapshot& s, int x, int y, int c) {
+    return s.C(x - 1, y, c) + s.C(x + 1, y, c) + s.C(x, y - 1, c) + s.C(x, y + 1, c);
+}
+int Max9(const Snapshot& s, int x, int y, int c) {
+    int m = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) m = std::max(m, s.C(x + dx, y + dy, c));
+    return m;
+}
+
+struct Reference {
+    const char* name;
+    std::function<void(cDIBFilter&, cDIB&)> run;
+    std::function<int(const Snapshot&, int x, int y, int c)> expected;
+};
+
+}  // namespace
+
+TEST(NeighbourhoodFilters, MatchTheFormulasOnRandomPictures) {
+    const Reference references[] = {
+        {"Blur", [](cDIBFilter& f, cDIB& d) { f.Blur(d); },
+         [](const Snapshot& s, int x, int y, int c) { return (s.C(x, y, c) + S8(s, x, y, c)) / 9; }},
+        {"Blur 40", [](cDIBFilter& f, cDIB& d) { f.Blur(d, 40); },
+         [](const Snapshot& s, int x, int y, int c) { return (61 * s.C(x, y, c) + S8(s, x, y, c)) / 69; }},
+        {"Soften", [](cDIBFilter& f, cDIB& d) { f.Soften(d); },
+         [](const Snapshot& s, int x, int y, int c) { return (6 * s.C(x, y, c) + S4(s, x, y, c)) / 10; }},
+        {"Sharpen", [](cDIBFilter& f, cDIB& d) { f.Sharpen(d); },
+         [](const Snapshot& s, int x, int y, int c) { return Clamp((24 * s.C(x, y, c) - S8(s, x, y, c)) / 16); }},
+        {"Relieve", [](cDIBFilter& f, cDIB& d) { f.Relieve(d); },
+         [](const Snapshot& s, int x, int y, int c) {
+             const float f = static_cast<float>(26 / 10.0);
+             const double p = std::nearbyint(static_cast<float>(s.C(x, y, c)) * f);
+             const double t = p + s.C(x + 1, y - 1, c) + s.C(x + 1, y, c) + s.C(x, y - 1, c) - s.C(x - 1, y + 1, c) -
+                              s.C(x - 1, y, c) - s.C(x, y + 1, c);
+             return Clamp(std::nearbyint(t / f));
+         }},
+        {"Contour", [](cDIBFilter& f, cDIB& d) { f.Contour(d); },
+         [](const Snapshot& s, int x, int y, int c) { return 255 - (Max9(s, x, y, c) - s.C(x, y, c)); }},
+        {"Outline", [](cDIBFilter& f, cDIB& d) { f.Outline(d, -75, 3); },
+         [](const Snapshot& s, int x, int y, int c) {
+             const int t = (s.C(x, y, c) + S4(s, x, y, c)) / 5;
+             const float k = static_cast<float>(75 / 50.0);
+             return Clamp(std::nearbyint(t - static_cast<double>(k) * (Max9(s, x, y, c) - s.C(x, y, c)) + 3));
+         }},
+    };
+    cDIB dib;
+    for (const Reference& r : references) {
+        RandomPicture(dib, 31, 23, 3);
+        const Snapshot before(dib);
+        cDIBFilter f;
+        r.run(f, dib);
+        for (int y = 1; y < 22; y += 3)
+            for (int x = 1; x < 30; x += 4)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(Channel(dib, x, y, c), r.expected(before, x, y, c)) << r.name << " at " << x << "," << y;
+        EXPECT_EQ(Channel(dib, 0, 5, 1), before.C(0, 5, 1)) << r.name;  // the border stays
+    }
+}
+
+TEST(NeighbourhoodFilters, EmbossAndEngraveMatchTheFormulas) {
+    for (int sign : {1, -1}) {
+        cDIB dib;
+        RandomPicture(dib, 17, 13, 8);
+        const Snapshot s(dib);
+        cDIBFilter f;
+        sign > 0 ? f.Emboss(dib, 70) : f.Engrave(dib, 70, true);
+        const float factor = static_cast<float>(70 / 100.0);
+        for (int y = 0; y < 12; y += 2)
+            for (int x = 0; x < 17; x += 3) {
+                int v[3];
+                for (int c = 0; c < 3; ++c) {
+                    const int d = sign * (s.C(x, y, c) - s.C(std::max(x - 1, 0), y + 1, c));
+                    v[c] = Clamp(std::nearbyint(std::fabs(static_cast<double>(factor) * d + 128)));
+                }
+                const int grey = static_cast<int>(std::nearbyint(0.707 * v[1] + 0.222 * v[2] + 0.071 * v[0]));
+                ASSERT_EQ(Channel(dib, x, y, 0), grey) << sign << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(NeighbourhoodFilters, ThePartsExamples) {
+    cDIBFilter f;
+    cDIB dib;
+
+    Flat(dib, 7, 7, 0);  // Blur: a spike of 90 spreads into its interior neighbours as 10
+    Grey(dib, 2, 2, 90);
+    f.Blur(dib);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const bool around = std::abs(x - 2) <= 1 && std::abs(y - 2) <= 1;
+            ASSERT_EQ(Channel(dib, x, y, 0), around ? 10 : 0) << x << "," << y;
+        }
+
+    Flat(dib, 5, 5, 77);
+    f.Sharpen(dib);
+    EXPECT_TRUE(Snapshot(dib) == [] { cDIB d; imaging_test::FillGrey(d, 5, 5, 77); return Snapshot(d); }());
+    f.Contour(dib);
+    EXPECT_EQ(Channel(dib, 2, 2, 1), 255);
+    EXPECT_EQ(Channel(dib, 0, 2, 1), 77);
+
+    Flat(dib, 5, 5, 100);
+    f.Outline(dib);
+    EXPECT_EQ(Channel(dib, 2, 2, 2), 105);
+    EXPECT_EQ(Channel(dib, 4, 2, 2), 100);
+
+    Flat(dib, 6, 4, 200);
+    f.Emboss(dib);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) ASSERT_EQ(Channel(dib, x, y, 0), 128);
+}
+
+TEST(NeighbourhoodFilters, EmbossMarginsAndHalves) {
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    cDIB dib;
+    ASSERT_TRUE(dib.Create(3, 3, platform::gdi::RGB(200, 100, 50)));
+    f.Emboss(dib, 100, false);
+    EXPECT_EQ(log.progress, (std::vector<int32_t>{0, 1, 2, 2, 2}));
+    EXPECT_EQ(Channel(dib, 1, 1, 0), 128);
+    EXPECT_EQ(Channel(dib, 2, 0, 0), 119);  // never in pass 1: only turned grey
+    EXPECT_EQ(Channel(dib, 0, 2, 2), 119);
+
+    // Left half black, right half 100: the first column of the right half
+    // is 100 brighter than its partner.
+    struct Case {
+        bool emboss;
+        bool connect;
+        int edge;
+    };
+    for (const Case c : {Case{true, true, 228}, Case{false, true, 28}, Case{true, false, 228}}) {
+        ASSERT_TRUE(dib.Create(8, 6));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 4; x < 8; ++x) Grey(dib, x, y, 100);
+        c.emboss ? f.Emboss(dib, 100, c.connect) : f.Engrave(dib, 100, c.connect);
+        const int lastRow = c.connect ? 5 : 4;
+        for (int y = 0; y <= lastRow; ++y)
+            for (int x = 0; x < (c.connect ? 8 : 7); ++x)
+                ASSERT_EQ(Channel(dib, x, y, 0), x == 4 ? c.edge : 128) << c.emboss << c.connect << " " << x << "," << y;
+    }
+
+    ASSERT_TRUE(dib.Create(2, 3));  // two columns: Emboss with connected margins still treats both
+    Grey(dib, 1, 0, 50);
+    f.Emboss(dib);
+    EXPECT_EQ(Channel(dib, 1, 0, 0), 178);
+}
+
+TEST(NeighbourhoodFilters, NarrowPicturesAreCountedButUnchanged) {
+    cDIB dib;
+    RandomPicture(dib, 2, 10, 6);
+    const Snapshot before(dib);
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    f.Blur(dib);
+    f.Sharpen(dib);
+    EXPECT_TRUE(Snapshot(dib) == before);
+    EXPECT_EQ(log.progress, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(log.ends, 2);
+}
+
+TEST(NeighbourhoodFilters, ZeroDivisorsAreRefusedBeforeAnyChange) {
+    const NamedFilter zero[] = {{"Blur 109", [](cDIBFilter& f, cDIB& d) { f.Blur(d, 109); }},
+                                {"Soften 105", [](cDIBFilter& f, cDIB& d) { f.Soften(d, 105); }},
+                                {"Sharpen 101", [](cDIBFilter& f, cDIB& d) { f.Sharpen(d, 101); }},
+                                {"Relieve 101", [](cDIBFilter& f, cDIB& d) { f.Relieve(d, 101); }}};
+    for (const NamedFilter& z : zero) ExpectRefusedBeforeAnyChange<imaging::DivisionByZero>(z);
+}
+
+TEST(NeighbourhoodFilters, ABrightSpikeOverflowsBlur105AtItsPixel) {
+    cDIB dib;
+    Flat(dib, 7, 7, 100);
+    Grey(dib, 3, 1, 110);  // changes row 1 (written before the error)
+    Grey(dib, 3, 4, 255);  // -4 x 255 + 800 is below 0
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    EXPECT_THROW(f.Blur(dib, 105), imaging::Overflow);
+    EXPECT_EQ(Channel(dib, 3, 1, 0), 90);   // (-440 + 800) \ 4
+    EXPECT_EQ(Channel(dib, 2, 1, 0), 102);  // (-400 + 810) \ 4
+    EXPECT_EQ(Channel(dib, 2, 4, 0), 138);  // the pixel before the spike in its row
+    EXPECT_EQ(Channel(dib, 4, 4, 0), 100);  // after it: untouched
+    EXPECT_EQ(log.progress, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(log.ends, 0);
+    EXPECT_EQ(dib.MappedViews(), 0);
+}

@@ -1,0 +1,131 @@
+#include "FilterTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace filter_test;
+using imaging_test::EventLog;
+
+namespace {
+
+// A black picture with one white pixel at (x, y).
+void Spike(cDIB& dib, int w, int h, int x, int y, uint8_t v = 255) {
+    imaging_test::FillGrey(dib, w, h, 0);
+    imaging_test::SetPixel(dib, x, y, v, v, v);
+}
+
+std::vector<std::pair<int, int>> NonZero(cDIB& dib) {
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            if (Channel(dib, x, y, 0)) out.emplace_back(x, y);
+    return out;
+}
+
+}  // namespace
+
+TEST(RankFilters, DespeckleMovesASpikeTwoOrFourLevelsAPass) {
+    cDIB dib;
+    Spike(dib, 9, 9, 4, 4);
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    f.Despeckle(dib);
+    EXPECT_EQ(Channel(dib, 4, 4, 0), 247);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ(Channel(dib, 4 + dx, 4 + dy, 1), dx || dy ? 1 : 247) << dx << "," << dy;
+    EXPECT_EQ(Channel(dib, 2, 4, 2), 0);
+    // Four passes of seven rows, a quarter each: the counter reaches 7.
+    ASSERT_EQ(log.progress.size(), 28u);
+    EXPECT_EQ(log.progress.front(), 0);
+    EXPECT_EQ(log.progress[2], 1);
+    EXPECT_EQ(log.progress.back(), 7);
+
+    Spike(dib, 9, 9, 4, 4);
+    f.DespeckleMore(dib);
+    EXPECT_EQ(Channel(dib, 4, 4, 0), 239);
+}
+
+TEST(RankFilters, CrossOfTheMaximumAndTheMinimum) {
+    cDIB dib;
+    cDIBFilter f;
+    Spike(dib, 7, 7, 3, 3);
+    f.RankFilterMaximum(dib);
+    EXPECT_EQ(NonZero(dib), (std::vector<std::pair<int, int>>{{3, 2}, {2, 3}, {3, 3}, {4, 3}, {3, 4}}));
+    Spike(dib, 7, 7, 3, 3);
+    f.RankFilterMinimum(dib);
+    EXPECT_TRUE(NonZero(dib).empty());
+}
+
+TEST(RankFilters, FlatPicturesStayFlat) {
+    const NamedFilter filters[] = {{"Despeckle", [](cDIBFilter& f, cDIB& d) { f.Despeckle(d); }},
+                                   {"DespeckleMore", [](cDIBFilter& f, cDIB& d) { f.DespeckleMore(d); }},
+                                   {"Maximum", [](cDIBFilter& f, cDIB& d) { f.RankFilterMaximum(d); }},
+                                   {"Minimum", [](cDIBFilter& f, cDIB& d) { f.RankFilterMinimum(d); }},
+                                   {"SaltAndPepper", [](cDIBFilter& f, cDIB& d) { f.SaltAndPepperRemoval(d, -5); }}};
+    for (const NamedFilter& filter : filters) {
+        cDIB dib;
+        ASSERT_TRUE(dib.Create(8, 6, platform::gdi::RGB(30, 140, 220)));
+        const Snapshot before(dib);
+        cDIBFilter f;
+        filter.run(f, dib);
+        EXPECT_TRUE(Snapshot(dib) == before) << filter.name;
+    }
+}
+
+TEST(RankFilters, SaltAndPepperRemovesOnlyWhatExceedsTheThreshold) {
+    cDIB dib;
+    cDIBFilter f;
+    Spike(dib, 9, 9, 4, 4, 255);
+    f.SaltAndPepperRemoval(dib);
+    EXPECT_TRUE(NonZero(dib).empty());
+
+    Spike(dib, 9, 9, 4, 4, 60);
+    f.SaltAndPepperRemoval(dib);
+    EXPECT_EQ(NonZero(dib), (std::vector<std::pair<int, int>>{{4, 4}}));
+
+    // Three columns: no position, but the rows are still counted.
+    cDIB narrow;
+    RandomPicture(narrow, 3, 7, 2);
+    const Snapshot before(narrow);
+    EventLog log;
+    f.SetListener(&log);
+    f.SaltAndPepperRemoval(narrow);
+    EXPECT_TRUE(Snapshot(narrow) == before);
+    EXPECT_EQ(log.progress, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+TEST(RankFilters, DespeckleMatchesTheStepsPixelByPixel) {
+    // The Part's eight guarded steps, in place, pass by pass, on a copy.
+    auto reference = [](Snapshot s, bool all) {
+        const int dirs[4][4] = {{0, -1, 0, 1}, {-1, 0, 1, 0}, {-1, -1, 1, 1}, {-1, 1, 1, -1}};
+        auto at = [&](int x, int y) -> Bgra& { return s.pixels[static_cast<size_t>(y) * s.width + x]; };
+        for (const auto& d : dirs)
+            for (int y = 1; y <= s.height - 2; ++y)
+                for (int x = 1; x <= s.width - 2; ++x)
+                    for (uint8_t Bgra::*ch : {&Bgra::b, &Bgra::g, &Bgra::r}) {
+                        int c = at(x, y).*ch;
+                        const int a = at(x + d[0], y + d[1]).*ch, b = at(x + d[2], y + d[3]).*ch;
+                        if (a < c - 1 && c > 0) c--;
+                        if (all && a < c && b <= c && c > 0) c--;
+                        if (all && b < c && a <= c && c > 0) c--;
+                        if (b < c - 1 && c > 0) c--;
+                        if (a > c + 1 && c < 255) c++;
+                        if (all && a > c && b >= c && c < 255) c++;
+                        if (all && b > c && a >= c && c < 255) c++;
+                        if (b > c + 1 && c < 255) c++;
+                        at(x, y).*ch = static_cast<uint8_t>(c);
+                    }
+        return s;
+    };
+    for (const bool all : {false, true}) {
+        cDIB dib;
+        RandomPicture(dib, 29, 17, all ? 31 : 32);
+        // Small differences too, where the steps decide one level at a time.
+        for (int i = 0; i < 29 * 17 * 4; i += 7) dib.lpBits()[i] = static_cast<uint8_t>(100 + (dib.lpBits()[i] & 3));
+        const Snapshot expected = reference(Snapshot(dib), all);
+        cDIBFilter f;
+        all ? f.DespeckleMore(dib) : f.Despeckle(dib);
+        EXPECT_TRUE(Snapshot(dib) == expected) << (all ? "DespeckleMore" : "Despeckle");
+    }
+}
