@@ -1,6 +1,7 @@
 #include "shell/MDImain.h"
 
 #include "canvas/frmCanvas.h"
+#include "imaging/GdiPlusBridge.h"
 #include "import/SourceCommands.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
@@ -381,6 +382,7 @@ void MDImain::mnuFileExit_Click() {
         for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
             FormRegistry::Instance().Unload(QString::fromLatin1(name));
         FormRegistry::Instance().Unload(this);
+        imaging::ShutdownImaging();
         platform::SystemClipboard().Clear();
         platform::EndProgramAtOnce();
     }
