@@ -10,6 +10,7 @@ packages=(
   mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev odbc-postgresql tdsodbc
   libsqlite3-dev sqlite3 postgresql
   xvfb xauth fonts-dejavu-core
+  qpdf poppler-utils clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

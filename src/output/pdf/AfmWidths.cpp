@@ -48,10 +48,27 @@ bool EndsMetrics(const QByteArray& line) { return line.contains("EndCharMetrics"
 
 }  // namespace
 
-double CharWidths::Measure(const QByteArray& ansiText, double size) const {
+double CharWidths::Measure(QByteArrayView ansiText, double size) const {
     int64_t sum = 0;
     for (const char c : ansiText) sum += width[static_cast<unsigned char>(c)];
     return static_cast<double>(sum) * size / 1000.0;
+}
+
+const CharWidths::Advances& CharWidths::AdvancesAt(int size) const {
+    if (advances_.size == size) return advances_;
+    for (int code = 0; code < 256; ++code) {
+        const int64_t thousandths = static_cast<int64_t>(width[code]) * size;
+        int64_t whole = thousandths / 1000;
+        int64_t rest = thousandths % 1000;
+        if (rest < 0) {
+            whole -= 1;
+            rest += 1000;
+        }
+        advances_.whole[code] = static_cast<int32_t>(whole);
+        advances_.thousandths[code] = static_cast<int32_t>(rest);
+    }
+    advances_.size = size;
+    return advances_;
 }
 
 CharWidths ParseAfmWidths(const QByteArray& content, const QString& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,7 +15,20 @@ struct CharWidths {
     std::array<int32_t, 256> width{};  // by code; entry 0 stays 0
 
     // The width of the bytes at `size` points, in points. Code 0 measures 0.
-    double Measure(const QByteArray& ansiText, double size) const;
+    double Measure(QByteArrayView ansiText, double size) const;
+
+    // The widths at one size, split into whole points and thousandths of a
+    // point (width x size = 1000 x whole + thousandths), for sums that are
+    // rounded after every character. Kept for the last size asked for.
+    struct Advances {
+        int size = -1;
+        std::array<int32_t, 256> whole{};
+        std::array<int32_t, 256> thousandths{};  // 0 to 999
+    };
+    const Advances& AdvancesAt(int size) const;
+
+private:
+    mutable Advances advances_;
 };
 
 // Reads the metrics section: the line after the one holding

@@ -1,7 +1,5 @@
 #include "output/pdf/CellWrap.h"
 
-#include "output/pdf/PdfNumberFormat.h"
-
 namespace output::pdf {
 
 namespace {
@@ -12,7 +10,7 @@ bool IsLineBreakAt(const QByteArray& text, qsizetype i, qsizetype end) {
 
 }  // namespace
 
-std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, double size) {
+std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size) {
     std::vector<CellLineSpan> lines;
     qsizetype end = text.size();
     if (text.endsWith("\r\n")) end -= 2;
@@ -21,6 +19,7 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
     qsizetype i = 0;
     qsizetype j = 0;             // the current line's first character
     qsizetype sep = kNoSpace;    // the line's last space
+    const CharWidths::Advances& advances = widths.AdvancesAt(size);
     int64_t lineWidth = 0;
     const auto startLine = [&](qsizetype next) {
         i = next;
@@ -36,7 +35,10 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
         }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == ' ') sep = i;
-        lineWidth = RoundHalfEven(static_cast<double>(lineWidth) + widths.width[c] * size / 1000.0);
+        // The running width, rounded half to even after every character.
+        lineWidth += advances.whole[c];
+        const int32_t rest = advances.thousandths[c];
+        if (rest > 500 || (rest == 500 && lineWidth % 2 != 0)) lineWidth += 1;
         if (lineWidth <= limit) {
             ++i;
             continue;

@@ -19,10 +19,10 @@ struct CellLineSpan {
 
 // Cuts `text` (Windows-1252 bytes) into lines. A line grows one character
 // at a time, its width being the running sum in points of the characters'
-// widths at `size`, rounded half to even after each character, until that
-// sum exceeds `limit`; a line holds at least one character. The remaining
+// widths at `size` points, rounded half to even after each character, until
+// that sum exceeds `limit`; a line holds at least one character. The remaining
 // characters form the last line, which may be empty. A CR LF ends a line
 // and is not part of any; a CR LF at the very end of the text adds no line.
-std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, double size);
+std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size);
 
 }  // namespace output::pdf

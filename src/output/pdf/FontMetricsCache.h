@@ -1,8 +1,9 @@
 #pragma once
 #include "output/pdf/AfmWidths.h"
 
-#include <QHash>
+#include <QHashFunctions>  // std::hash<QString>
 #include <QString>
+#include <unordered_map>
 
 // Character widths by metric file, each file read once: measuring text with
 // a font whose widths are cached reads no file.
@@ -10,13 +11,14 @@ namespace output::pdf {
 
 class FontMetricsCache {
 public:
-    // The widths of the metric file at `path`. Throws PdfMetricFileMissing
-    // when the file cannot be read, PdfMetricFormatError when its metric
-    // lines are broken (nothing is cached then).
+    // The widths of the metric file at `path`; the reference stays valid as
+    // long as the cache. Throws PdfMetricFileMissing when the file cannot be
+    // read, PdfMetricFormatError when its metric lines are broken (nothing
+    // is cached then).
     const CharWidths& Widths(const QString& path);
 
 private:
-    QHash<QString, CharWidths> widths_;
+    std::unordered_map<QString, CharWidths> widths_;
 };
 
 }  // namespace output::pdf

@@ -3,30 +3,70 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace output::pdf {
 
 namespace {
 
-// Fixed notation through std::to_chars, which never looks at the locale.
-QByteArray ToFixedChars(double value, int decimals) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return QByteArray(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
+// Two decimal digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-bool IsNegativeZeroText(const QByteArray& text) {
-    return text.startsWith('-') && std::all_of(text.begin() + 1, text.end(), [](char c) { return c == '0' || c == '.'; });
+// Fixed notation through std::to_chars, which never looks at the locale:
+// for numbers too large for the fast path.
+std::string_view ToFixedChars(char (&buffer)[kFixedCharsSize], double value, int decimals) {
+    const auto result = std::to_chars(buffer, buffer + kFixedCharsSize, value, std::chars_format::fixed, decimals);
+    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    const bool allZero = text.find_first_not_of("-0.") == std::string_view::npos;
+    if (allZero && text.front() == '-') text.remove_prefix(1);
+    return text;
 }
 
 }  // namespace
 
-QByteArray FormatFixed(double value, int decimals) {
+std::string_view FixedChars(char (&buffer)[kFixedCharsSize], double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
-    QByteArray text = ToFixedChars(value, std::max(decimals, 0));
-    if (IsNegativeZeroText(text)) text.remove(0, 1);
-    return text;
+    decimals = std::clamp(decimals, 0, 300);
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    constexpr double kExactIntegers = 9.0e15;  // below 2^53: the scaled value is an exact integer
+    if (decimals >= static_cast<int>(std::size(kPowersOfTen))) return ToFixedChars(buffer, value, decimals);
+    const double scaled = value * kPowersOfTen[decimals];
+    if (!(std::fabs(scaled) < kExactIntegers)) return ToFixedChars(buffer, value, decimals);
+
+    const int64_t units = std::llrint(scaled);  // the default mode rounds halves to even
+    uint64_t rest = static_cast<uint64_t>(units < 0 ? -units : units);
+    char* const end = buffer + kFixedCharsSize;
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (decimals > 0) *--p = '.';
+    while (rest >= 100) {
+        const auto pair = static_cast<size_t>(rest % 100) * 2;
+        rest /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    }
+    if (rest >= 10) {
+        const auto pair = static_cast<size_t>(rest) * 2;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    } else {
+        *--p = static_cast<char>('0' + rest);
+    }
+    if (units < 0) *--p = '-';
+    return std::string_view(p, static_cast<size_t>(end - p));
+}
+
+QByteArray FormatFixed(double value, int decimals) {
+    char buffer[kFixedCharsSize];
+    const std::string_view text = FixedChars(buffer, value, decimals);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray PlainNumber(double value) {
@@ -44,10 +84,9 @@ QByteArray PlainNumber(double value) {
 
 int32_t RoundHalfEven(double value) {
     if (!std::isfinite(value)) return 0;
-    const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
     constexpr double kMin = std::numeric_limits<int32_t>::min();
     constexpr double kMax = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(rounded, kMin, kMax));
+    return static_cast<int32_t>(std::llrint(std::clamp(value, kMin, kMax)));  // halves to even
 }
 
 }  // namespace output::pdf

@@ -26,18 +26,33 @@ bool PdfOutputStream::IsOpen() const { return file_ != nullptr; }
 
 QString PdfOutputStream::ErrorText() const { return lastError_; }
 
-void PdfOutputStream::Write(const QByteArray& bytes) {
+namespace {
+constexpr qsizetype kBlockSize = 1 << 20;
+}  // namespace
+
+void PdfOutputStream::Write(QByteArrayView bytes) {
     if (!file_) throw PdfOutputError(QStringLiteral("The PDF file is not open for writing"));
-    file_->write(bytes);
+    if (pending_.size() + bytes.size() > kBlockSize) Flush();
+    if (bytes.size() >= kBlockSize) {
+        file_->write(bytes.data(), bytes.size());  // a large block (an image) goes as it is
+    } else {
+        pending_.append(bytes);
+    }
 }
 
-void PdfOutputStream::WriteLine(const QByteArray& text) {
+void PdfOutputStream::WriteLine(QByteArrayView text) {
     Write(text);
-    Write(QByteArrayLiteral("\r\n"));
+    Write(QByteArrayView("\r\n", 2));
+}
+
+void PdfOutputStream::Flush() {
+    if (file_ && !pending_.isEmpty()) file_->write(pending_);
+    pending_.resize(0);
 }
 
 void PdfOutputStream::Close() {
     if (!file_) throw PdfOutputError(QStringLiteral("The PDF file is not open for writing"));
+    Flush();
     const std::unique_ptr<QSaveFile> file = std::move(file_);
     if (!file->commit()) {
         lastError_ = file->errorString();
@@ -48,6 +63,7 @@ void PdfOutputStream::Close() {
 void PdfOutputStream::Discard() {
     if (file_) file_->cancelWriting();
     file_.reset();
+    pending_.clear();
 }
 
 }  // namespace output::pdf

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -25,9 +26,9 @@ public:
     QString ErrorText() const;
 
     // The bytes, then (for WriteLine) CR LF. Throw PdfOutputError when no
-    // file is open.
-    void Write(const QByteArray& bytes);
-    void WriteLine(const QByteArray& text);
+    // file is open. Small writes are gathered and written in large blocks.
+    void Write(QByteArrayView bytes);
+    void WriteLine(QByteArrayView text);
 
     // Puts the finished file in place of the target. Throws PdfOutputError
     // when a write failed or the rename fails; the target then stays as it
@@ -37,7 +38,10 @@ public:
     void Discard();
 
 private:
+    void Flush();
+
     std::unique_ptr<QSaveFile> file_;
+    QByteArray pending_;
     QString lastError_;
 };
 

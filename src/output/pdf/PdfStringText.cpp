@@ -23,20 +23,27 @@ char AnsiByte(char16_t c) {
 }  // namespace
 
 QByteArray AnsiBytes(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) bytes.append(AnsiByte(c.unicode()));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) *out++ = AnsiByte(c.unicode());
     return bytes;
 }
 
-QByteArray EscapePdfString(const QByteArray& text) {
-    QByteArray escaped;
-    escaped.reserve(text.size() + 8);
-    for (const char c : text) {
-        if (c == '\\' || c == '(' || c == ')') escaped.append('\\');
-        escaped.append(c);
+void AppendEscapedPdfString(ContentBuffer& out, QByteArrayView text) {
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* p = run; p != end; ++p) {
+        if (*p != '\\' && *p != '(' && *p != ')') continue;
+        out << QByteArrayView(run, p - run) << '\\';  // the characters since the last special one
+        run = p;
     }
-    return escaped;
+    out << QByteArrayView(run, end - run);
+}
+
+QByteArray EscapePdfString(const QByteArray& text) {
+    ContentBuffer escaped;
+    AppendEscapedPdfString(escaped, text);
+    return escaped.ToByteArray();
 }
 
 }  // namespace output::pdf

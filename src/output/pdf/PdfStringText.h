@@ -1,5 +1,8 @@
 #pragma once
+#include "output/pdf/PdfContentBuffer.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Text as the PDF file holds it: bytes of the Windows-1252 code page (the
@@ -14,5 +17,6 @@ QByteArray AnsiBytes(const QString& text);
 // A string operand's inside: every backslash doubled, then "(" and ")"
 // preceded by a backslash. Nothing else changes.
 QByteArray EscapePdfString(const QByteArray& text);
+void AppendEscapedPdfString(ContentBuffer& out, QByteArrayView text);
 
 }  // namespace output::pdf

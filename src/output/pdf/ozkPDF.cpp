@@ -93,7 +93,7 @@ void ozkPDF::PDFInit() {
     in_Y = in_TopMargin;
 
     sObject.clear();
-    sContent.clear();
+    sContent.Clear();
     sLineColorOp = QByteArrayLiteral("0 G");
     sDrawColorOp = QByteArrayLiteral("0 g");
     sTextColorOp = QByteArrayLiteral("0 g");
@@ -117,6 +117,7 @@ void ozkPDF::PDFLoadAfm(const QString& folder) {
     const QList<pdf::AfmFile> found = pdf::ListAfmFolder(folder);
     if (found.isEmpty()) return;
     sAfmFonts = found;
+    afmListing_ += 1;
     sAfmFolder = folder;
 }
 

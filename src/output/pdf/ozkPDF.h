@@ -1,6 +1,7 @@
 #pragma once
 #include "output/pdf/AfmFolder.h"
 #include "output/pdf/FontMetricsCache.h"
+#include "output/pdf/PdfContentBuffer.h"
 #include "output/pdf/PdfOutputStream.h"
 
 #include <QByteArray>
@@ -184,7 +185,8 @@ private:
     int NextObject();
     void BeginObject();
     void WriteObject();
-    void WriteObjectText(const QByteArray& text);
+    void RecordOffset();
+    void Emit(QByteArrayView bytes);
     void PutHeader();
     void PutInfo();
     void OpenPageStream();
@@ -209,7 +211,10 @@ private:
     QByteArray DashPattern(int32_t style) const;
     void SetColor(ColorSlot slot, const QVariant& color);
     void AppendContent(const QByteArray& line);
+    void AppendContent(const char* line);
+    void AppendContent(const pdf::ContentBuffer& line);
     QByteArray Point(double x, double y) const;
+    void AppendPoint(pdf::ContentBuffer& out, double x, double y) const;
     QByteArray LineWidthText() const;
     void AppendDrawModeColors();
     QByteArray CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const;
@@ -220,20 +225,27 @@ private:
 
     // Fonts and text (ozkPDFText.cpp)
     QString CurrentFontName() const;
+    // The font text is drawn in, resolved once: its "/Fn" number and widths.
+    struct DrawingFont {
+        QString name;
+        int listing = -1;  // the metric folder listing it was resolved in
+        int number = 0;
+        const pdf::CharWidths* widths = nullptr;
+    };
     int ListedFontNumber(const QString& fontName) const;
-    int FontNumber() const;
     QString MetricFilePath(const QString& fontName) const;
     const pdf::CharWidths& DrawingWidths(const QString& fontName);
+    const DrawingFont& CurrentFont();
     const pdf::CharWidths& CurrentWidths();
     double CurrentTextWidth(const QByteArray& ansiText, double size);
-    QByteArray UnderlineBar(int mode, const QByteArray& ansiText, double x, double y);
+    QByteArray UnderlineBar(int mode, QByteArrayView ansiText, double x, double y);
     void PdfRotatedTextMatrix(double angle, double X, double Y);
     void DrawWatermark();
     void RotatedTextOut(double X, double Y, const QString& text, int angle);
 
     // Cells and links (ozkPDFCells.cpp)
-    void CellLine(const QByteArray& ansiLine, double X, double Y, double w, double h, const QString& link);
-    QByteArray CellSides(const QByteArray& code, double X, double Y, double w, double h) const;
+    void CellLine(QByteArrayView ansiLine, double X, double Y, double w, double h, const QString& link);
+    void AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w, double h) const;
     void AddLinkAnnotation(double X, double Y, int32_t width, int32_t height, const QString& target);
     void RecordLinkArea(const LinkEntry& entry);
     void AttachLink(const QString& link, LinkKind kind, double X, double Y);
@@ -257,7 +269,9 @@ private:
     QString sWatermarkText;
     QString sAfmFolder;
     QList<pdf::AfmFile> sAfmFonts;  // the listed metric files, font n at index n - 1
+    int afmListing_ = 0;            // counts the listings taken
     pdf::FontMetricsCache metricsCache_;
+    DrawingFont drawingFont_;
 
     // Units, geometry, margins and position
     double in_K = 1;
@@ -273,7 +287,7 @@ private:
 
     // Document assembly
     int in_PageNumber = 0;
-    QByteArray sContent;  // the open page's content stream
+    pdf::ContentBuffer sContent;  // the open page's content stream
     QByteArray sObject;   // the object being built
     qsizetype in_StreamHead = 0;
     int in_LastObject = 0;

@@ -7,6 +7,8 @@
 #include "output/pdf/PdfNumberFormat.h"
 #include "output/pdf/PdfStringText.h"
 
+#include <algorithm>
+
 namespace output {
 
 namespace {
@@ -74,7 +76,7 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
         const pdf::CellLineSpan& line = lines[k];
         sBorder = SidesOfLine(code, k == 0, k + 1 == lines.size());
         const double x = line.brokenInWord ? X : X - in_CellMargin;
-        CellLine(ansi.mid(line.start, line.length), x, top, w, h, URLLink);
+        CellLine(QByteArrayView(ansi.constData() + line.start, line.length), x, top, w, h, URLLink);
         top = in_Y;
     }
     boUnderline = false;
@@ -87,35 +89,42 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 
 // The segments of a line's sides, each ended by a lone CR, in the order
 // left, top, right, bottom.
-QByteArray ozkPDF::CellSides(const QByteArray& code, double X, double Y, double w, double h) const {
-    const QByteArray upper = code.toUpper();
-    QByteArray sides;
-    if (upper.contains('L')) sides += Point(X, Y) + " m " + Point(X, Y + h) + " l S\r";
-    if (upper.contains('T')) sides += Point(X, Y) + " m " + Point(X + w, Y) + " l S \r";
-    if (upper.contains('R')) sides += Point(X + w, Y) + " m " + Point(X + w, Y + h) + " l S \r";
-    if (upper.contains('B')) sides += Point(X, Y + h) + " m " + Point(X + w, Y + h) + " l S \r";
-    return sides;
+void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
+                             double h) const {
+    const auto has = [&](char side) { return code.contains(side) || code.contains(static_cast<char>(side + 32)); };
+    const auto segment = [&](double x1, double y1, double x2, double y2, const char* end) {
+        AppendPoint(block, x1, y1);
+        block << " m ";
+        AppendPoint(block, x2, y2);
+        block << end;
+    };
+    if (has('L')) segment(X, Y, X, Y + h, " l S\r");
+    if (has('T')) segment(X, Y, X + w, Y, " l S \r");
+    if (has('R')) segment(X + w, Y, X + w, Y + h, " l S \r");
+    if (has('B')) segment(X, Y + h, X + w, Y + h, " l S \r");
 }
 
 // One line of a cell; its baseline lies 0.3 x the font size below the
 // middle of the line's box.
-void ozkPDF::CellLine(const QByteArray& ansiLine, double X, double Y, double w, double h, const QString& link) {
-    const pdf::CharWidths& widths = CurrentWidths();
+void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, double h, const QString& link) {
+    const DrawingFont& font = CurrentFont();
     if (in_FontSizePt == 0) in_FontSizePt = 10;
     if (!link.isEmpty()) boUnderline = true;
     const double size = in_FontSizePt;
     const double pageHeight = CurrentPageHeight();
-    const double textWidth = widths.Measure(ansiLine, size);
+    const double textWidth = font.widths->Measure(ansiLine, size);
 
     if (!sLineColorOp.isEmpty()) AppendContent(sLineColorOp.trimmed());
     if (!sDrawColorOp.isEmpty()) AppendContent(sDrawColorOp);
-    QByteArray block;
+    pdf::ContentBuffer block;
     if (boFill) {
-        block += Point(X, Y) + ' ' + pdf::FormatFixed(w * in_K, 2) + ' ' + pdf::FormatFixed(-(h * in_K), 2) + " re f\r";
+        AppendPoint(block, X, Y);
+        block << ' ' << pdf::Fixed{w * in_K, 2} << ' ' << pdf::Fixed{-(h * in_K), 2} << " re f\r";
     }
     if (sBorder != "0" && sBorder != "1") {
-        AppendContent(LineWidthText() + " w");
-        block += CellSides(sBorder, X, Y, w, h);
+        sContent << LineWidthText() << " w";
+        sContent.EndLine();
+        AppendCellSides(block, sBorder, X, Y, w, h);
     }
     sBorder = "0";
 
@@ -128,31 +137,32 @@ void ozkPDF::CellLine(const QByteArray& ansiLine, double X, double Y, double w, 
     } else if (sAlignment == "C") {
         dx = pdf::RoundHalfEven((w * in_K - pdf::RoundHalfEven(textWidth)) / 2);
     } else if (sAlignment == "FJ") {
-        const auto spaces = static_cast<double>(ansiLine.count(' '));
+        const auto spaces = static_cast<double>(std::count(ansiLine.begin(), ansiLine.end(), ' '));
         // Tw is in text space, that is in points, whatever the writer's unit.
         in_WordSpacing = (w * in_K - (spaces + 1) * in_CellMargin - textWidth) / (spaces > 0 ? spaces : 1);
-        AppendContent(pdf::FormatFixed(in_WordSpacing, 3) + " Tw");
+        sContent << pdf::Fixed{in_WordSpacing, 3} << " Tw";
+        sContent.EndLine();
         dx = 2 * in_CellMargin;
     }
-    if (!block.isEmpty()) AppendContent(block);
+    if (!block.IsEmpty()) AppendContent(block);
 
     const double textX = dx + X * in_K;
     const double baseline = pageHeight - (h * 0.5 * in_K + Y * in_K + size * 0.3);
     const QByteArray bar = boUnderline ? UnderlineBar(-1, ansiLine, textX, baseline) : QByteArray();
     const bool colored = !sTextColorOp.isEmpty();
     if (colored) {
-        AppendContent("q " + sTextColorOp + ' ');
+        sContent << "q " << sTextColorOp << ' ';
+        sContent.EndLine();
         if (boUnderline) AppendContent(bar);
     }
     in_CellX = X;
     in_CellY = Y;
-    AppendContent("BT");
-    AppendContent("/F" + QByteArray::number(FontNumber()) + ' ' + QByteArray::number(in_FontSizePt) + " Tf");
+    sContent << "BT\r\n/F" << font.number << ' ' << in_FontSizePt << " Tf\r\n";
     boFontsUsed = true;
-    AppendContent(pdf::FormatFixed(textX, 2) + ' ' + pdf::FormatFixed(baseline, 2) + " Td");
-    AppendContent('(' + pdf::EscapePdfString(ansiLine) + ") Tj");
-    AppendContent("ET");
-    if (colored) AppendContent("Q");
+    sContent << pdf::Fixed{textX, 2} << ' ' << pdf::Fixed{baseline, 2} << " Td\r\n(";
+    pdf::AppendEscapedPdfString(sContent, ansiLine);
+    sContent << ") Tj\r\nET\r\n";
+    if (colored) sContent << "Q\r\n";
 
     // The cell's link covers the line's text, as high as the font size
     // around the middle of the line.

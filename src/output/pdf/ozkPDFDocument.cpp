@@ -69,18 +69,24 @@ void ozkPDF::BeginObject() {
     AppendLine(sObject, Num(in_LastObject) + " 0 obj");
 }
 
-// Records the offset of the object just built (the last number given out)
-// and writes it, followed by an empty line.
+// Writes the object just built (the last number given out), followed by an
+// empty line.
 void ozkPDF::WriteObject() {
     AppendLine(sObject, "endobj");
-    WriteObjectText(sObject);
+    RecordOffset();
+    Emit(sObject);
+    Emit(kCrLf);
 }
 
-void ozkPDF::WriteObjectText(const QByteArray& text) {
+// The object about to be written starts at the current byte count.
+void ozkPDF::RecordOffset() {
     if (in_Offsets.size() <= static_cast<size_t>(in_LastObject)) in_Offsets.resize(in_LastObject + 1);
     in_Offsets[in_LastObject] = in_ByteCount;
-    oOutStream.WriteLine(text);
-    in_ByteCount += text.size() + kCrLf.size();
+}
+
+void ozkPDF::Emit(QByteArrayView bytes) {
+    oOutStream.Write(bytes);
+    in_ByteCount += bytes.size();
 }
 
 // --- Pages of the document ----------------------------------------------
@@ -149,8 +155,7 @@ void ozkPDF::PDFEndDoc() {
     PutOutlines();
     PutCatalog();
     PutXref();
-    oOutStream.WriteLine("%%EOF");
-    in_ByteCount += 7;
+    Emit("%%EOF\r\n");
     oOutStream.Close();
     FinishDocument();
 }
@@ -169,9 +174,7 @@ void ozkPDF::PDFSetBookmark(const QString& title, int level, double y) {
 // --- The objects --------------------------------------------------------
 
 void ozkPDF::PutHeader() {
-    const QByteArray header = QByteArrayLiteral("%PDF-1.3");
-    oOutStream.WriteLine(header);
-    in_ByteCount += header.size() + kCrLf.size();
+    Emit("%PDF-1.3\r\n");
 }
 
 void ozkPDF::PutInfo() {
@@ -199,15 +202,24 @@ void ozkPDF::OpenPageStream() {
     AppendLine(sObject, " >>");
     in_StreamHead = sObject.size();
     AppendLine(sObject, "stream");
-    sContent.clear();
+    sContent.Clear();
 }
 
+// The content object is written in three pieces: its head (built when the
+// page was opened), the page content, and its end.
 void ozkPDF::ClosePageStream() {
-    sObject += sContent;
-    sContent.clear();
-    AppendLine(sObject, "endstream");
-    WriteObject();
-    const qsizetype length = sObject.size() - in_StreamHead - kStreamFrameBytes;
+    QByteArray tail;
+    AppendLine(tail, "endstream");
+    AppendLine(tail, "endobj");
+    const qsizetype objectBytes = sObject.size() + sContent.Size() + tail.size();
+    const qsizetype length = objectBytes - in_StreamHead - kStreamFrameBytes;
+
+    RecordOffset();
+    Emit(sObject);
+    Emit(sContent.View());
+    Emit(tail);
+    Emit(kCrLf);
+    sContent.Clear();
 
     NextObject();
     BeginObject();
@@ -281,12 +293,11 @@ void ozkPDF::PutImageObject(int image) {
     sObject = kCrLf + "endstream" + kCrLf;
     AppendLine(sObject, "endobj");
 
-    if (in_Offsets.size() <= static_cast<size_t>(in_LastObject)) in_Offsets.resize(in_LastObject + 1);
-    in_Offsets[in_LastObject] = in_ByteCount;
-    oOutStream.Write(head);
-    oOutStream.Write(record.data);
-    oOutStream.WriteLine(sObject);
-    in_ByteCount += head.size() + record.data.size() + sObject.size() + kCrLf.size();
+    RecordOffset();
+    Emit(head);
+    Emit(record.data);
+    Emit(sObject);
+    Emit(kCrLf);
 }
 
 void ozkPDF::PutPage(int page) {
@@ -433,8 +444,8 @@ void ozkPDF::PutXref() {
     AppendLine(text, ">>");
     AppendLine(text, "startxref");
     AppendLine(text, Num(xrefOffset));
-    oOutStream.WriteLine(text);
-    in_ByteCount += text.size() + kCrLf.size();
+    Emit(text);
+    Emit(kCrLf);
 }
 
 }  // namespace output

@@ -30,13 +30,29 @@ PaintOperators PaintFor(const QByteArray& drawMode) {
 }  // namespace
 
 void ozkPDF::AppendContent(const QByteArray& line) {
-    sContent += line;
-    sContent += "\r\n";
+    sContent << line;
+    sContent.EndLine();
+}
+
+void ozkPDF::AppendContent(const char* line) {
+    sContent << line;
+    sContent.EndLine();
+}
+
+void ozkPDF::AppendContent(const pdf::ContentBuffer& line) {
+    sContent << line;
+    sContent.EndLine();
 }
 
 // A point in user units as the page content writes it: x, a blank, y.
 QByteArray ozkPDF::Point(double x, double y) const {
-    return pdf::FormatFixed(x * in_K, 2) + ' ' + pdf::FormatFixed(CurrentPageHeight() - y * in_K, 2);
+    pdf::ContentBuffer point;
+    AppendPoint(point, x, y);
+    return point.ToByteArray();
+}
+
+void ozkPDF::AppendPoint(pdf::ContentBuffer& out, double x, double y) const {
+    out << pdf::Fixed{x * in_K, 2} << ' ' << pdf::Fixed{CurrentPageHeight() - y * in_K, 2};
 }
 
 QByteArray ozkPDF::LineWidthText() const { return pdf::FormatFixed(in_LineWidth * in_K, 2); }

@@ -13,6 +13,7 @@
 #include "output/pdf/PdfStringText.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace output {
@@ -75,8 +76,6 @@ int ozkPDF::ListedFontNumber(const QString& fontName) const {
     return 0;
 }
 
-int ozkPDF::FontNumber() const { return sFontName.isEmpty() ? 1 : ListedFontNumber(sFontName); }
-
 QString ozkPDF::MetricFilePath(const QString& fontName) const {
     const int listed = ListedFontNumber(fontName);
     if (listed > 0) return sAfmFonts[listed - 1].path;
@@ -90,7 +89,17 @@ const pdf::CharWidths& ozkPDF::DrawingWidths(const QString& fontName) {
     return metricsCache_.Widths(MetricFilePath(fontName));
 }
 
-const pdf::CharWidths& ozkPDF::CurrentWidths() { return DrawingWidths(CurrentFontName()); }
+// "/F1" when no font is set: the first listed font, measured as such.
+const ozkPDF::DrawingFont& ozkPDF::CurrentFont() {
+    const QString name = CurrentFontName();
+    if (drawingFont_.widths == nullptr || drawingFont_.listing != afmListing_ || drawingFont_.name != name) {
+        const pdf::CharWidths& widths = DrawingWidths(name);
+        drawingFont_ = {name, afmListing_, ListedFontNumber(name), &widths};
+    }
+    return drawingFont_;
+}
+
+const pdf::CharWidths& ozkPDF::CurrentWidths() { return *CurrentFont().widths; }
 
 double ozkPDF::CurrentTextWidth(const QByteArray& ansiText, double size) {
     return CurrentWidths().Measure(ansiText, size);
@@ -124,7 +133,7 @@ void ozkPDF::PDFTextOut(const QString& text, double X, double Y) {
         AppendContent(pdf::FormatFixed((in_LeftMargin + X) * in_K, 2) + ' ' +
                       pdf::FormatFixed(CurrentPageHeight() - Y * in_K, 2) + " Td");
     }
-    AppendContent("/F" + QByteArray::number(FontNumber()) + ' ' + pdf::FormatFixed(in_FontSizePt, 2) + " Tf");
+    AppendContent("/F" + QByteArray::number(CurrentFont().number) + ' ' + pdf::FormatFixed(in_FontSizePt, 2) + " Tf");
     boFontsUsed = true;
     AppendContent('(' + pdf::EscapePdfString(ansi) + ") Tj");
     AppendContent("ET");
@@ -150,11 +159,11 @@ void ozkPDF::PdfRotatedTextMatrix(double angle, double X, double Y) {
 
 // The filled bar under a text (mode 0) or a cell line (mode -1); x and y in
 // points. Its thickness grows with the text's width.
-QByteArray ozkPDF::UnderlineBar(int mode, const QByteArray& ansiText, double x, double y) {
+QByteArray ozkPDF::UnderlineBar(int mode, QByteArrayView ansiText, double x, double y) {
     const pdf::CharWidths& widths = CurrentWidths();
     const double size = in_FontSizePt;
     const int32_t up = pdf::RoundHalfEven(widths.Measure("up", size));
-    const auto spaces = static_cast<double>(ansiText.count(' '));
+    const auto spaces = static_cast<double>(std::count(ansiText.begin(), ansiText.end(), ' '));
     const double spaceWidth = widths.Measure(" ", size);
     const double textWidth = widths.Measure(ansiText, size);
     double width = spaces * spaceWidth + textWidth + spaces * in_WordSpacing;

@@ -72,22 +72,37 @@ TEST_F(PdfCellTest, WrappedLinesGoDownOneLineHeightEach) {
 TEST_F(PdfCellTest, FrameSpreadsOverTheLinesAndLetterCodesGoOnEveryLine) {
     struct Case {
         int border;
-        QList<int> segmentsPerLine;  // sides drawn on each of the two lines
+        QList<int> segmentsPerLine;  // sides drawn on each of the three lines
     };
-    for (const Case& c : {Case{1, {3, 3}}, Case{45, {2, 2}}, Case{2345, {4, 4}}, Case{6, {0, 0}}, Case{0, {0, 0}}}) {
+    for (const Case& c : {Case{1, {3, 2, 3}}, Case{45, {2, 2, 2}}, Case{2345, {4, 4, 4}}, Case{6, {0, 0, 0}},
+                          Case{0, {0, 0, 0}}}) {
         pdf->PDFSetBorder(c.border);
-        pdf->PDFCell(QStringLiteral("Hello world"), 50, 100, 40, 12);
+        pdf->PDFCell(QStringLiteral("Hello big world"), 50, 100, 40, 12);
         const QList<QByteArray> lines = ContentLines(PageContent(Finish()));
         QList<int> segments;
         for (const QByteArray& line : lines) {
             if (line.contains(" l S")) segments << static_cast<int>(line.count(" l S"));
         }
-        while (segments.size() < 2) segments << 0;
+        while (segments.size() < 3) segments << 0;
         EXPECT_EQ(segments, c.segmentsPerLine) << c.border;
         pdf = NewWriter();
         pdf->PDFBeginDoc();
         pdf->PDFSetFont(0, 10, 0);
     }
+
+    // The frame's top is on the first line only, its bottom on the last.
+    pdf->PDFSetBorder(1);
+    pdf->PDFCell(QStringLiteral("Hello big world"), 50, 100, 40, 12);
+    QList<QByteArray> sides;
+    for (const QByteArray& line : ContentLines(PageContent(Finish()))) {
+        if (line.contains(" l S")) sides << line;
+    }
+    ASSERT_EQ(sides.size(), 3);
+    EXPECT_TRUE(sides[0].contains("47.00 741.89 m 87.00 741.89 l S"));   // top
+    EXPECT_TRUE(sides[2].contains("47.00 705.89 m 87.00 705.89 l S"));   // bottom
+    pdf = NewWriter();
+    pdf->PDFBeginDoc();
+    pdf->PDFSetFont(0, 10, 0);
 
     // A one-line framed cell has all four sides, filled box first.
     pdf->PDFSetBorder(1);

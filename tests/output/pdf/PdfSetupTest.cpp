@@ -131,6 +131,11 @@ TEST_F(PdfSetupTest, MetricFolderListsAfmFilesInSortedOrder) {
                                   QStringLiteral("Courier-Bold")}));
     EXPECT_TRUE(output::pdf::ListAfmFolder(root.filePath(QStringLiteral("missing"))).isEmpty());
     EXPECT_EQ(output::pdf::ListAfmFolder(CoreFontFolder()).size(), 14);
+
+    // A folder without metric files changes nothing.
+    pdf = NewWriter();
+    pdf->PDFLoadAfm(root.filePath(QStringLiteral("db")));
+    EXPECT_NEAR(pdf->PDFGetStringWidth(QStringLiteral(" "), QStringLiteral("Helvetica"), 10), 2.78, 1e-9);
 }
 
 // The program folder is the default metric folder: the build puts the
