@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vector>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kPages = 100;
+
+// On a busy machine the fastest run is the one least disturbed.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 constexpr int kCellsPerPage = 40;
 
 QTemporaryDir& Scratch() {
@@ -33,14 +37,14 @@ const QString& LargeJpeg() {
         jpeg_create_compress(&cinfo);
         FILE* out = std::fopen(file.toLocal8Bit().constData(), "wb");
         jpeg_stdio_dest(&cinfo, out);
-        cinfo.image_width = 900;
-        cinfo.image_height = 800;
+        cinfo.image_width = 1100;
+        cinfo.image_height = 1000;
         cinfo.input_components = 3;
         cinfo.in_color_space = JCS_RGB;
         jpeg_set_defaults(&cinfo);
         jpeg_set_quality(&cinfo, 100, TRUE);
         jpeg_start_compress(&cinfo, TRUE);
-        std::vector<unsigned char> row(900 * 3);
+        std::vector<unsigned char> row(1100 * 3);
         QRandomGenerator random(7);
         while (cinfo.next_scanline < cinfo.image_height) {
             for (unsigned char& byte : row) byte = static_cast<unsigned char>(random.bounded(256));
@@ -73,7 +77,7 @@ void BM_OnePagePdfAroundALargeJpeg(benchmark::State& state) {
     for (auto _ : state) WriteImagePdf(jpeg, target);
     state.SetBytesProcessed(state.iterations() * QFile(jpeg).size());
 }
-BENCHMARK(BM_OnePagePdfAroundALargeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OnePagePdfAroundALargeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 // The limit: reading the JPEG and writing it to a new file the same safe way.
 void BM_CopyTheJpegFile(benchmark::State& state) {
@@ -89,7 +93,7 @@ void BM_CopyTheJpegFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * QFile(jpeg).size());
 }
-BENCHMARK(BM_CopyTheJpegFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyTheJpegFile)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 void WriteCellPages(const QString& target) {
     static const QString kText =
@@ -122,7 +126,7 @@ void BM_HundredPagesOfCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPages);  // pages per second
     state.SetBytesProcessed(state.iterations() * QFile(target).size());
 }
-BENCHMARK(BM_HundredPagesOfCells)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HundredPagesOfCells)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 // The limit: the same document's bytes written with one buffered write.
 void BM_WriteTheSameBytesAtOnce(benchmark::State& state) {
@@ -141,7 +145,7 @@ void BM_WriteTheSameBytesAtOnce(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPages);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_WriteTheSameBytesAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteTheSameBytesAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

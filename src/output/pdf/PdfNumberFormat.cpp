@@ -26,31 +26,47 @@ std::string_view ToFixedChars(char (&buffer)[kFixedCharsSize], double value, int
     return text;
 }
 
+// The nearest integer to x, halves to even, for |x| below 2^52: adding and
+// taking away 2^52 leaves no fraction, and the addition rounds as the
+// default mode does (an inline stand-in for rint).
+constexpr double kTwoPow52 = 4503599627370496.0;
+double RoundToEven(double x) {
+    const double magnitude = (std::fabs(x) + kTwoPow52) - kTwoPow52;
+    return std::copysign(magnitude, x);
+}
+
 }  // namespace
 
 std::string_view FixedChars(char (&buffer)[kFixedCharsSize], double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
     decimals = std::clamp(decimals, 0, 300);
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    constexpr double kExactIntegers = 9.0e15;  // below 2^53: the scaled value is an exact integer
     if (decimals >= static_cast<int>(std::size(kPowersOfTen))) return ToFixedChars(buffer, value, decimals);
     const double scaled = value * kPowersOfTen[decimals];
-    if (!(std::fabs(scaled) < kExactIntegers)) return ToFixedChars(buffer, value, decimals);
+    if (!(std::fabs(scaled) < kTwoPow52)) return ToFixedChars(buffer, value, decimals);
 
-    const int64_t units = std::llrint(scaled);  // the default mode rounds halves to even
+    const auto units = static_cast<int64_t>(RoundToEven(scaled));
     uint64_t rest = static_cast<uint64_t>(units < 0 ? -units : units);
     char* const end = buffer + kFixedCharsSize;
     char* p = end;
-    for (int i = 0; i < decimals; ++i) {
+    const auto putPair = [&p](uint64_t twoDigits) {
+        const auto pair = static_cast<size_t>(twoDigits) * 2;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    };
+    int decimalsLeft = decimals;
+    for (; decimalsLeft >= 2; decimalsLeft -= 2) {
+        putPair(rest % 100);
+        rest /= 100;
+    }
+    if (decimalsLeft == 1) {
         *--p = static_cast<char>('0' + rest % 10);
         rest /= 10;
     }
     if (decimals > 0) *--p = '.';
     while (rest >= 100) {
-        const auto pair = static_cast<size_t>(rest % 100) * 2;
+        putPair(rest % 100);
         rest /= 100;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
     }
     if (rest >= 10) {
         const auto pair = static_cast<size_t>(rest) * 2;
@@ -86,7 +102,7 @@ int32_t RoundHalfEven(double value) {
     if (!std::isfinite(value)) return 0;
     constexpr double kMin = std::numeric_limits<int32_t>::min();
     constexpr double kMax = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::llrint(std::clamp(value, kMin, kMax)));  // halves to even
+    return static_cast<int32_t>(RoundToEven(std::clamp(value, kMin, kMax)));
 }
 
 }  // namespace output::pdf

@@ -27,17 +27,19 @@ bool PdfOutputStream::IsOpen() const { return file_ != nullptr; }
 QString PdfOutputStream::ErrorText() const { return lastError_; }
 
 namespace {
-constexpr qsizetype kBlockSize = 1 << 20;
+constexpr qsizetype kBlockSize = 1 << 20;  // what is gathered before a write
+constexpr qsizetype kDirectSize = 1 << 14;  // larger pieces (pages, images) are written as they are
 }  // namespace
 
 void PdfOutputStream::Write(QByteArrayView bytes) {
     if (!file_) throw PdfOutputError(QStringLiteral("The PDF file is not open for writing"));
-    if (pending_.size() + bytes.size() > kBlockSize) Flush();
-    if (bytes.size() >= kBlockSize) {
-        file_->write(bytes.data(), bytes.size());  // a large block (an image) goes as it is
-    } else {
-        pending_.append(bytes);
+    if (bytes.size() >= kDirectSize) {
+        Flush();
+        file_->write(bytes.data(), bytes.size());
+        return;
     }
+    if (pending_.size() + bytes.size() > kBlockSize) Flush();
+    pending_.append(bytes);
 }
 
 void PdfOutputStream::WriteLine(QByteArrayView text) {

@@ -227,6 +227,7 @@ private:
     QString CurrentFontName() const;
     // The font text is drawn in, resolved once: its "/Fn" number and widths.
     struct DrawingFont {
+        QString fontSet;  // sFontName when it was resolved
         QString name;
         int listing = -1;  // the metric folder listing it was resolved in
         int number = 0;
@@ -341,6 +342,7 @@ private:
     QByteArray sLinkLabel;
     int32_t in_LinkRectWidth = 0;
     bool boImageLink = false;
+    pdf::ContentBuffer cellBlock_;  // a cell line's box and sides, kept for its room
 };
 
 }  // namespace output

@@ -19,8 +19,11 @@ constexpr int64_t kBlue = 0xFF0000;  // 0x00BBGGRR
 // over the lines (top on the first, bottom on the last), "0" draws none,
 // letter codes put their sides on every line.
 QByteArray SidesOfLine(const QByteArray& code, bool first, bool last) {
-    if (code == "1") return QByteArray(first ? "LRT" : "LR") + (last ? "B" : "");
-    if (code == "0") return last ? "0" : "";
+    if (code == "1") {
+        if (first) return last ? QByteArrayLiteral("LRTB") : QByteArrayLiteral("LRT");
+        return last ? QByteArrayLiteral("LRB") : QByteArrayLiteral("LR");
+    }
+    if (code == "0") return last ? QByteArrayLiteral("0") : QByteArray();
     return code;
 }
 
@@ -114,21 +117,25 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
     const double pageHeight = CurrentPageHeight();
     const double textWidth = font.widths->Measure(ansiLine, size);
 
-    if (!sLineColorOp.isEmpty()) AppendContent(sLineColorOp.trimmed());
+    if (!sLineColorOp.isEmpty()) {
+        sContent << QByteArrayView(sLineColorOp).trimmed();
+        sContent.EndLine();
+    }
     if (!sDrawColorOp.isEmpty()) AppendContent(sDrawColorOp);
-    pdf::ContentBuffer block;
+    pdf::ContentBuffer& block = cellBlock_;
+    block.Clear();
     if (boFill) {
         AppendPoint(block, X, Y);
         block << ' ' << pdf::Fixed{w * in_K, 2} << ' ' << pdf::Fixed{-(h * in_K), 2} << " re f\r";
     }
     if (sBorder != "0" && sBorder != "1") {
-        sContent << LineWidthText() << " w";
+        sContent << pdf::Fixed{in_LineWidth * in_K, 2} << " w";
         sContent.EndLine();
         AppendCellSides(block, sBorder, X, Y, w, h);
     }
-    sBorder = "0";
+    sBorder = QByteArrayLiteral("0");
 
-    if (sAlignment.isEmpty()) sAlignment = "L";
+    if (sAlignment.isEmpty()) sAlignment = QByteArrayLiteral("L");
     double dx = 0;
     if (sAlignment == "L") {
         dx = 2 * in_CellMargin;

@@ -91,10 +91,10 @@ const pdf::CharWidths& ozkPDF::DrawingWidths(const QString& fontName) {
 
 // "/F1" when no font is set: the first listed font, measured as such.
 const ozkPDF::DrawingFont& ozkPDF::CurrentFont() {
-    const QString name = CurrentFontName();
-    if (drawingFont_.widths == nullptr || drawingFont_.listing != afmListing_ || drawingFont_.name != name) {
+    if (drawingFont_.widths == nullptr || drawingFont_.listing != afmListing_ || drawingFont_.fontSet != sFontName) {
+        const QString name = CurrentFontName();
         const pdf::CharWidths& widths = DrawingWidths(name);
-        drawingFont_ = {name, afmListing_, ListedFontNumber(name), &widths};
+        drawingFont_ = {sFontName, name, afmListing_, ListedFontNumber(name), &widths};
     }
     return drawingFont_;
 }
