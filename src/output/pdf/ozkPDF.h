@@ -169,7 +169,7 @@ private:
         double height = 0;
         QString target;
     };
-    enum class LinkKind { None, Ellipse, Rectangle, Cell, Image };
+    enum class LinkKind { None, Ellipse, Rectangle, Image };
     enum class ColorSlot { Text, Line, Draw };
 
     // Set-up (ozkPDF.cpp)

@@ -184,7 +184,7 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
 // links to `target`; an empty target links to the text.
 void ozkPDF::PDFLink(double X, double Y, const QString& text, const QString& target) {
     const bool direct = sLinkKind == LinkKind::None && !boImageLink;
-    if (direct || sLinkKind == LinkKind::Ellipse || sLinkKind == LinkKind::Cell) CurrentWidths();
+    if (direct || sLinkKind == LinkKind::Ellipse) CurrentWidths();
     // A direct call at 0 starts at the current position; shapes and images
     // give their own point.
     if (direct && X == 0) X = in_X;
@@ -198,7 +198,7 @@ void ozkPDF::PDFLink(double X, double Y, const QString& text, const QString& tar
         PDFSetTextColor(QVariant::fromValue<qlonglong>(kBlue));
         width = pdf::RoundHalfEven(in_ImageWidth);
         height = pdf::RoundHalfEven(in_ImageHeight);
-    } else if (sLinkKind == LinkKind::Ellipse || sLinkKind == LinkKind::Cell) {
+    } else if (sLinkKind == LinkKind::Ellipse) {
         width = pdf::RoundHalfEven(CurrentTextWidth(sLinkLabel, in_FontSizePt));
     } else if (sLinkKind == LinkKind::Rectangle) {
         width = in_LinkRectWidth;
