@@ -1,5 +1,7 @@
 #include "output/pdf/PdfStringText.h"
 
+#include <QStringView>
+
 namespace output::pdf {
 
 namespace {
@@ -23,6 +25,7 @@ char AnsiByte(char16_t c) {
 }  // namespace
 
 QByteArray AnsiBytes(const QString& text) {
+    if (QtPrivate::isAscii(text)) return text.toLatin1();  // the common case, converted in bulk
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar c : text) *out++ = AnsiByte(c.unicode());
