@@ -2,6 +2,7 @@
 
 #include "output/pdf/AfmFolder.h"
 #include "output/pdf/PdfErrors.h"
+#include "output/pdf/PdfStringText.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,13 @@ int CoreFontNumber(const QString& name) {
 }
 
 }  // namespace
+
+TEST(PdfStringTextTest, TextBecomesWindows1252AndEscapedOperands) {
+    EXPECT_EQ(output::pdf::AnsiBytes(QStringLiteral("plain")), QByteArray("plain"));
+    EXPECT_EQ(output::pdf::AnsiBytes(QStringLiteral("\u20ac5 \u00e9t\u00e9 \u2013 \u3042")), QByteArray("\x80" "5 \xE9t\xE9 \x96 ?"));
+    EXPECT_EQ(output::pdf::EscapePdfString("a(b)\\c"), QByteArray("a\\(b\\)\\\\c"));
+    EXPECT_EQ(output::pdf::EscapePdfString("plain"), QByteArray("plain"));
+}
 
 class PdfTextTest : public PdfWriterTest {
 protected:
