@@ -91,20 +91,24 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 }
 
 // The segments of a line's sides, each ended by a lone CR, in the order
-// left, top, right, bottom.
+// left, top, right, bottom. The box has two x and two y values: each is
+// formatted once.
 void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
                              double h) const {
     const auto has = [&](char side) { return code.contains(side) || code.contains(static_cast<char>(side + 32)); };
-    const auto segment = [&](double x1, double y1, double x2, double y2, const char* end) {
-        AppendPoint(block, x1, y1);
-        block << " m ";
-        AppendPoint(block, x2, y2);
-        block << end;
-    };
-    if (has('L')) segment(X, Y, X, Y + h, " l S\r");
-    if (has('T')) segment(X, Y, X + w, Y, " l S \r");
-    if (has('R')) segment(X + w, Y, X + w, Y + h, " l S \r");
-    if (has('B')) segment(X, Y + h, X + w, Y + h, " l S \r");
+    char leftText[pdf::kFixedCharsSize], rightText[pdf::kFixedCharsSize];
+    char topText[pdf::kFixedCharsSize], bottomText[pdf::kFixedCharsSize];
+    const double pageHeight = CurrentPageHeight();
+    const std::string_view left = pdf::FixedChars(leftText, X * in_K, 2);
+    const std::string_view right = pdf::FixedChars(rightText, (X + w) * in_K, 2);
+    const std::string_view top = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
+    const std::string_view bottom = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
+    const auto segment = [&](std::string_view x1, std::string_view y1, std::string_view x2, std::string_view y2,
+                             const char* end) { block << x1 << ' ' << y1 << " m " << x2 << ' ' << y2 << end; };
+    if (has('L')) segment(left, top, left, bottom, " l S\r");
+    if (has('T')) segment(left, top, right, top, " l S \r");
+    if (has('R')) segment(right, top, right, bottom, " l S \r");
+    if (has('B')) segment(left, bottom, right, bottom, " l S \r");
 }
 
 // One line of a cell; its baseline lies 0.3 x the font size below the
