@@ -4,7 +4,7 @@ namespace output::pdf {
 
 namespace {
 
-bool IsLineBreakAt(const QByteArray& text, qsizetype i, qsizetype end) {
+bool IsLineBreakAt(const char* text, qsizetype i, qsizetype end) {
     return text[i] == '\r' && i + 1 < end && text[i + 1] == '\n';
 }
 
@@ -27,13 +27,14 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
         sep = kNoSpace;
         lineWidth = 0;
     };
+    const char* const bytes = text.constData();
     while (i < end) {
-        if (IsLineBreakAt(text, i, end)) {
+        if (IsLineBreakAt(bytes, i, end)) {
             lines.push_back({j, i - j, false});
             startLine(i + 2);
             continue;
         }
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == ' ') sep = i;
         // The running width, rounded half to even after every character.
         lineWidth += advances.whole[c];

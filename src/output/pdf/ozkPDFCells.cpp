@@ -95,20 +95,31 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 // formatted once.
 void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
                              double h) const {
-    const auto has = [&](char side) { return code.contains(side) || code.contains(static_cast<char>(side + 32)); };
+    bool left = false, top = false, right = false, bottom = false;
+    for (const char letter : code) {
+        switch (letter) {
+        case 'L': case 'l': left = true; break;
+        case 'T': case 't': top = true; break;
+        case 'R': case 'r': right = true; break;
+        case 'B': case 'b': bottom = true; break;
+        default: break;
+        }
+    }
     char leftText[pdf::kFixedCharsSize], rightText[pdf::kFixedCharsSize];
     char topText[pdf::kFixedCharsSize], bottomText[pdf::kFixedCharsSize];
     const double pageHeight = CurrentPageHeight();
-    const std::string_view left = pdf::FixedChars(leftText, X * in_K, 2);
-    const std::string_view right = pdf::FixedChars(rightText, (X + w) * in_K, 2);
-    const std::string_view top = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
-    const std::string_view bottom = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
-    const auto segment = [&](std::string_view x1, std::string_view y1, std::string_view x2, std::string_view y2,
-                             const char* end) { block << x1 << ' ' << y1 << " m " << x2 << ' ' << y2 << end; };
-    if (has('L')) segment(left, top, left, bottom, " l S\r");
-    if (has('T')) segment(left, top, right, top, " l S \r");
-    if (has('R')) segment(right, top, right, bottom, " l S \r");
-    if (has('B')) segment(left, bottom, right, bottom, " l S \r");
+    const std::string_view leftX = pdf::FixedChars(leftText, X * in_K, 2);
+    const std::string_view rightX = pdf::FixedChars(rightText, (X + w) * in_K, 2);
+    const std::string_view topY = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
+    const std::string_view bottomY = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
+    const auto segment = [&](std::string_view fromX, std::string_view fromY, std::string_view toX,
+                             std::string_view toY, const char* end) {
+        block << fromX << ' ' << fromY << " m " << toX << ' ' << toY << end;
+    };
+    if (left) segment(leftX, topY, leftX, bottomY, " l S\r");
+    if (top) segment(leftX, topY, rightX, topY, " l S \r");
+    if (right) segment(rightX, topY, rightX, bottomY, " l S \r");
+    if (bottom) segment(leftX, bottomY, rightX, bottomY, " l S \r");
 }
 
 // One line of a cell; its baseline lies 0.3 x the font size below the
