@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev sqlite3 postgresql
   xvfb xauth fonts-dejavu-core
   gnuplot-nox
+  qpdf poppler-utils clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
