@@ -30,20 +30,12 @@ constexpr int kMillion = 1'000'000;
 const QSize kPage(2480, 1754);
 const graph::ColumnChoice kColumns{QStringLiteral("Row"), {QStringLiteral("Demand"), QStringLiteral("Supply")}};
 
-// The row's two figures, written with two decimals as the record list holds them.
+// The row's two figures: a slow trend with weekly swings, and a steadier
+// series beside it; the same every run.
 void Figures(int row, double& first, double& second) {
-    static std::uint64_t state = 0;
-    static double walk = 500.0;
-    if (row == 0) {
-        state = 88172645463325252ULL;
-        walk = 500.0;
-    }
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    walk += (static_cast<double>(state % 2001) - 1000.0) / 250.0;
-    first = walk;
-    second = 300.0 + 120.0 * std::sin(row / 15000.0) + static_cast<double>(state % 97);
+    const double noise = static_cast<double>((static_cast<std::uint32_t>(row) * 2654435761u) >> 22) / 1024.0;
+    first = 400.0 + row / 5000.0 + 60.0 * std::sin(row / 7.0) + 25.0 * noise;
+    second = 300.0 + 120.0 * std::cos(row / 20000.0) + 10.0 * noise;
 }
 
 // "." whatever the user's locale, as a CSV file of figures has it.

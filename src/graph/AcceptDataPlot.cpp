@@ -122,6 +122,8 @@ void frmAcceptData::Plot() {
         return;
     }
     Store();
+    // The designer loaded before the fill: its limit boxes show the scale now.
+    designer.ShowAxisLimits();
     designer.SetWindowState(platform::vbMaximized);
     designer.Show();
     platform::Unload<shell::frmProgress>();

@@ -7,6 +7,8 @@
 #include "platform/runtime/VbError.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -27,6 +29,34 @@ constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
 constexpr int kNoField = -1;
 
 enum class Kind { Others, Pie };
+
+enum class Cell { Blank, Number, Text };
+
+// What a record's field holds, read the way the chart reads a typed figure.
+// Plain ASCII figures are read here without building any string; anything
+// else goes to the chart's own reading, which decides.
+Cell ReadCell(const QString& text, double& value) {
+    const QChar* begin = text.constData();
+    const QChar* end = begin + text.size();
+    while (begin < end && begin->isSpace()) ++begin;
+    while (end > begin && (end - 1)->isSpace()) --end;
+    if (begin == end) return Cell::Blank;
+    char digits[64];
+    const auto length = end - begin;
+    if (length < static_cast<qsizetype>(sizeof digits)) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < length && ascii; ++i) {
+            const char16_t c = begin[i].unicode();
+            ascii = c < 0x80;
+            digits[i] = static_cast<char>(c);
+        }
+        if (ascii) {
+            const auto [stop, error] = std::from_chars(digits, digits + length, value);
+            if (error == std::errc() && stop == digits + length && std::isfinite(value)) return Cell::Number;
+        }
+    }
+    return platform::chart::ParseCellNumber(text, value) ? Cell::Number : Cell::Text;
+}
 
 // The record field (0 the item text, k sub-item k) each value column reads;
 // kNoField for a column no header names. The first column of the table is
@@ -76,14 +106,12 @@ FillEnd Fill(ChartModel& chart, const import::RecordTable& table, const ColumnCh
             const int field = fields[static_cast<size_t>(j)];
             double value = kNull;
             if (field != kNoField) {
-                const QString text = table.Field(i, field);
-                if (!text.trimmed().isEmpty() && !platform::chart::ParseCellNumber(text, value)) {
-                    if (kind == Kind::Pie) {
-                        end = FillEnd::BadValue;
-                        break;
-                    }
-                    value = kNull;
+                const Cell cell = ReadCell(table.Field(i, field), value);
+                if (cell == Cell::Text && kind == Kind::Pie) {
+                    end = FillEnd::BadValue;
+                    break;
                 }
+                if (cell != Cell::Number) value = kNull;
             }
             grid.SetValue(i, j, value);
         }

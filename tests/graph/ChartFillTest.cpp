@@ -113,10 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"100", "200"},
                  {"a", "b"}},
         FillCase{"text_that_is_no_number_is_a_null_point",
-                 {{"Item", "V"}, {{"a", " 12.5 "}, {"b", "n/a"}, {"c", "1,5"}, {"d", ""}, {"e", "1e3"}}},
+                 {{"Item", "V"},
+                  {{"a", " 12.5 "}, {"b", "n/a"}, {"c", "1,5"}, {"d", ""}, {"e", "1e3"}, {"f", "nan"},
+                   {"g", "0x10"}, {"h", "-.5"}, {"i", "\u2212" "4"}}},
                  {"Item", {"V"}},
-                 {"12.5", "-", "-", "-", "1000"},
-                 {"a", "b", "c", "d", "e"}},
+                 {"12.5", "-", "-", "-", "1000", "-", "-", "-0.5", "-4"},
+                 {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
         FillCase{"no_records", {{"Item", "V"}, {}}, {"Item", {"V"}}, {}, {}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
