@@ -1,8 +1,143 @@
 #include "graph/frmAcceptData.h"
 
+#include "graph/frmGraph.h"
+#include "import/StepHost.h"
+#include "import/frmImportShow.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+#include "shell/frmProgress.h"
+
+#include <QCoreApplication>
+
 namespace graph {
 
-// The chart, its data fill and the designer take over from here.
-void frmAcceptData::Plot() {}
+namespace pc = platform::chart;
+
+namespace {
+
+const import::RecordTable& records() { return platform::Load<import::frmImportShow>(false).Records().Table(); }
+
+pc::ChartModel& designerChart() { return platform::Load<frmGraph>(false).MSChart1->Chart(); }
+
+void tellIncompatibleData() { platform::MsgBox(QStringLiteral("Incompatible data, Please Check Data or Columns")); }
+
+// What the designer's 3D panel does for a graph type chosen here.
+enum class Panel3D { Unchanged, Shown, Hidden };
+
+}  // namespace
+
+ColumnChoice frmAcceptData::columnChoice() const {
+    ColumnChoice choice;
+    choice.item = lstItemLabel->List(0);
+    for (int i = 0; i < lstValues->ListCount(); ++i) choice.values << lstValues->List(i);
+    return choice;
+}
+
+int frmAcceptData::GetColumnPosition(const QString& name) { return ColumnPosition(records(), name); }
+
+int frmAcceptData::GetColHeaderIndex(const QString& headerName) { return GetColumnPosition(headerName) - 1; }
+
+void frmAcceptData::DropUncheckedRows() { platform::Load<import::frmImportShow>(false).Records().RemoveUncheckedRows(); }
+
+bool frmAcceptData::cmdPlotOthers() {
+    if (FillChart(designerChart(), records(), columnChoice()) == FillEnd::Refused) {
+        tellIncompatibleData();
+        return false;
+    }
+    ReadYAxisScale();
+    return true;
+}
+
+bool frmAcceptData::PlotPie() {
+    switch (FillPieChart(designerChart(), records(), columnChoice())) {
+    case FillEnd::Refused: tellIncompatibleData(); return false;
+    case FillEnd::BadValue: tellIncompatibleData(); return true;
+    case FillEnd::Filled: break;
+    }
+    ReadYAxisScale();
+    return true;
+}
+
+void frmAcceptData::ReadYAxisScale() {
+    const pc::AxisValueScale& scale = designerChart().Plot().Axis(pc::kAxisY).ValueScale();
+    shell::gYScaleMin = scale.Minimum();
+    shell::gYScaleMax = scale.Maximum();
+    shell::gYLabelDivisions = static_cast<int16_t>(scale.MinorDivision());
+    shell::gYTickDivisions = static_cast<int16_t>(scale.MajorDivision());
+}
+
+bool frmAcceptData::selectdefault() {
+    const struct {
+        GraphTypeButton* option;
+        int code;
+        Panel3D panel;
+    } types[] = {
+        {opt2dBar, pc::kBar2D, Panel3D::Unchanged},   {opt2dLine, pc::kLine2D, Panel3D::Unchanged},
+        {Opt2dPie, pc::kPie2D, Panel3D::Unchanged},   {Opt3dBar, pc::kBar3D, Panel3D::Shown},
+        {opt3dLine, pc::kLine3D, Panel3D::Shown},     {opt3dSteps, pc::kStep3D, Panel3D::Shown},
+        {opt2dArea, pc::kArea2D, Panel3D::Hidden},    {opt3DArea, pc::kArea3D, Panel3D::Shown},
+    };
+    for (const auto& type : types) {
+        if (!type.option->Value()) continue;
+        frmGraph& designer = platform::Load<frmGraph>(false);
+        pc::ChartModel& chart = designer.MSChart1->Chart();
+        chart.SetShowLegend(true);
+        designer.optdef->SetValue(false);
+        chart.SetChartType(type.code);
+        shell::gGraphType = type.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
+        const bool filled = type.code == pc::kPie2D ? PlotPie() : cmdPlotOthers();
+        if (!filled) return false;
+        if (type.panel != Panel3D::Unchanged) designer.pic3D->setVisible(type.panel == Panel3D::Shown);
+        return true;
+    }
+    return true;
+}
+
+void frmAcceptData::Store() {
+    shell::AppendSetting(QString::fromLatin1(shell::keys::Item), lstItemLabel->List(0));
+    shell::AppendSetting(QString::fromLatin1(shell::keys::ColCount), QString::number(lstValues->ListCount()));
+    for (int i = 0; i < lstValues->ListCount(); ++i) shell::AppendSetting(shell::keys::Value(i), lstValues->List(i));
+    shell::AppendSetting(QString::fromLatin1(shell::keys::GraphType),
+                         shell::gGraphType.isValid() ? QString::number(shell::gGraphType.toInt()) : QString());
+}
+
+void frmAcceptData::ShowPlotProgress() {
+    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
+    progress.SetText(QStringLiteral("Generating Graph Please Wait...."));
+    progress.Show();
+}
+
+void frmAcceptData::Plot() {
+    DropUncheckedRows();
+    Hide();
+    QCoreApplication::processEvents();
+    ShowPlotProgress();
+    frmGraph& designer = platform::Load<frmGraph>(false);
+    if (!selectdefault()) {
+        backFromRefusedPlot();
+        return;
+    }
+    Store();
+    // The designer loaded before the fill: its limit boxes show the scale now.
+    designer.ShowAxisLimits();
+    designer.SetWindowState(platform::vbMaximized);
+    designer.Show();
+    platform::Unload<shell::frmProgress>();
+}
+
+void frmAcceptData::backFromRefusedPlot() {
+    platform::Unload<shell::frmProgress>();
+    // The designer goes without its quit question: the project stays.
+    const bool skip = shell::gSkipQuitPrompt;
+    shell::gSkipQuitPrompt = true;
+    platform::Unload<frmGraph>();
+    shell::gSkipQuitPrompt = skip;
+    shell::SetStep(shell::Step::AcceptData);
+    import::Host().ShowCentered(*this);
+}
 
 }  // namespace graph

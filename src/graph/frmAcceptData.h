@@ -1,4 +1,5 @@
 #pragma once
+#include "graph/ChartFill.h"
 #include "graph/GraphTypeButton.h"
 #include "import/WindowLook.h"
 #include "platform/forms/Controls.h"
@@ -63,6 +64,29 @@ public:
     // the chart, records the choice and opens the designer.
     void Plot();
 
+    // The designer's chart filled from the record list with this window's
+    // two lists (also while the window is hidden): every type but the pie,
+    // and the pie. Both read the chart's value scale back into the shared
+    // globals. False when the chart refused the table before its first cell
+    // (the user has been told); a pie cell that is no number is told and
+    // ends the fill, which still counts as done.
+    bool cmdPlotOthers();
+    bool PlotPie();
+    // The field a value column reads: its header position - 1 (0 the item
+    // text, k sub-item k), -1 when no header has the name.
+    int GetColHeaderIndex(const QString& headerName);
+    // The 1-based position of the last header with the name; 0 for none.
+    int GetColumnPosition(const QString& name);
+    // The chosen graph type on the chart, then the fill; false as above.
+    bool selectdefault();
+    // Appends the column choice and the graph type to the settings store.
+    void Store();
+    // Removes the unticked records from the record list, for good.
+    void DropUncheckedRows();
+    // The chart's Y value scale into the shared Y-scale globals.
+    void ReadYAxisScale();
+    void ShowPlotProgress();
+
 private:
     void LoadSkinAcceptData();
     void ApplyThemeAcceptData();
@@ -70,6 +94,9 @@ private:
     // `from` the same index, or the one before when it was the last.
     void moveSelected(platform::VbListBox* from, platform::VbListBox* to);
     void selectLatestColumn();
+    ColumnChoice columnChoice() const;
+    // After a refused fill the designer goes and the chooser is back.
+    void backFromRefusedPlot();
 
     int listColLatest_ = -1;  // listCol's most recently added entry; -1 after a removal
 };

@@ -1,0 +1,117 @@
+// Opening the graph designer on a record list of 100,000 rows and 3
+// columns (Plot in the column chooser until the designer is shown and
+// painted), and switching the graph type from the designer's side bar
+// (the chart filled again and painted). Runs the program's own windows
+// offscreen, on one thread.
+#include "graph/SideBarRules.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/RecordTable.h"
+#include "import/frmImportShow.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/ScriptedDialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kRows = 100'000;
+
+import::RecordTable Table() {
+    import::RecordTable table;
+    for (const char* name : {"Day", "Sales", "Returns"}) table.AddColumn({QString::fromLatin1(name), QString()});
+    table.Reserve(kRows);
+    for (int row = 0; row < kRows; ++row) {
+        const qsizetype r = table.AddRow(QString::number(row + 1));
+        table.SetField(r, 1, QString::number(500 + 200 * std::sin(row / 900.0) + row % 37, 'f', 2));
+        table.SetField(r, 2, QString::number(40 + 15 * std::cos(row / 1300.0) + row % 11, 'f', 2));
+        table.SetChecked(r, true);
+    }
+    return table;
+}
+
+// The chooser as the user leaves it: Day as the items, the two figures as values.
+graph::frmAcceptData& Chooser() {
+    auto& chooser = platform::Load<graph::frmAcceptData>(false);
+    chooser.lstItemLabel->Clear();
+    chooser.lstValues->Clear();
+    chooser.lstItemLabel->AddItem(QStringLiteral("Day"));
+    chooser.lstValues->AddItem(QStringLiteral("Sales"));
+    chooser.lstValues->AddItem(QStringLiteral("Returns"));
+    chooser.opt2dLine->SetValue(true);
+    return chooser;
+}
+
+void CloseDesigner() {
+    shell::gSkipQuitPrompt = true;
+    platform::Unload<graph::frmGraph>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_PlotToThePaintedDesigner(benchmark::State& state) {
+    const import::RecordTable table = Table();
+    auto& records = platform::Load<import::frmImportShow>(false).Records();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseDesigner();
+        records.Assign(table);
+        graph::frmAcceptData& chooser = Chooser();
+        state.ResumeTiming();
+        chooser.Plot();
+        const QPixmap shown = platform::Load<graph::frmGraph>(false).grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+
+void BM_SwitchGraphType(benchmark::State& state) {
+    CloseDesigner();
+    platform::Load<import::frmImportShow>(false).Records().Assign(Table());
+    Chooser().Plot();
+    graph::frmGraph& designer = platform::Load<graph::frmGraph>(false);
+    platform::ExplorerBar& types = *designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+    bool threeD = false;
+    for (auto _ : state) {
+        threeD = !threeD;
+        designer.vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(threeD ? "1d" : "1a")));
+        const QPixmap shown = designer.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+
+BENCHMARK(BM_PlotToThePaintedDesigner)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwitchGraphType)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("temp"));
+    platform::SetProgramFolder(folder.path());
+    platform::ScriptedDialogService dialogs;  // nothing is asked; nothing may wait
+    platform::SetDialogService(&dialogs);
+    platform::MemoryClipboard clipboard;
+    platform::SetClipboard(&clipboard);
+    shell::StartProgram(QString());
+    platform::Load<shell::MDImain>(false).resize(1280, 880);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::FormRegistry::Instance().DiscardAll();
+    platform::SetClipboard(nullptr);
+    platform::SetDialogService(nullptr);
+    return dialogs.messages.empty() ? 0 : 1;
+}

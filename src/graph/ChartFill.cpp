@@ -1,0 +1,137 @@
+#include "graph/ChartFill.h"
+
+#include "import/RecordTable.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/chart/ChartError.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/runtime/VbError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace graph {
+
+using platform::chart::ChartModel;
+using platform::chart::DataGrid;
+
+int ColumnPosition(const import::RecordTable& table, const QString& name) {
+    for (int c = table.ColumnCount() - 1; c >= 0; --c)
+        if (table.ColumnAt(c).text == name) return c + 1;
+    return 0;
+}
+
+namespace {
+
+constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
+constexpr int kNoField = -1;
+
+enum class Kind { Others, Pie };
+
+enum class Cell { Blank, Number, Text };
+
+// What a record's field holds, read the way the chart reads a typed figure.
+// Plain ASCII figures are read here without building any string; anything
+// else goes to the chart's own reading, which decides.
+Cell ReadCell(const QString& text, double& value) {
+    const QChar* begin = text.constData();
+    const QChar* end = begin + text.size();
+    while (begin < end && begin->isSpace()) ++begin;
+    while (end > begin && (end - 1)->isSpace()) --end;
+    if (begin == end) return Cell::Blank;
+    char digits[64];
+    const auto length = end - begin;
+    if (length < static_cast<qsizetype>(sizeof digits)) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < length && ascii; ++i) {
+            const char16_t c = begin[i].unicode();
+            ascii = c < 0x80;
+            digits[i] = static_cast<char>(c);
+        }
+        if (ascii) {
+            const auto [stop, error] = std::from_chars(digits, digits + length, value);
+            if (error == std::errc() && stop == digits + length && std::isfinite(value)) return Cell::Number;
+        }
+    }
+    return platform::chart::ParseCellNumber(text, value) ? Cell::Number : Cell::Text;
+}
+
+// The record field (0 the item text, k sub-item k) each value column reads;
+// kNoField for a column no header names. The first column of the table is
+// field 0 like any other, so it plots its figures too.
+std::vector<int> ValueFields(const import::RecordTable& table, const QStringList& values) {
+    std::vector<int> fields;
+    fields.reserve(static_cast<size_t>(values.size()));
+    for (const QString& name : values) fields.push_back(ColumnPosition(table, name) - 1);
+    return fields;
+}
+
+FillEnd Fill(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns, Kind kind) {
+    const qsizetype records = table.RowCount();
+    const qsizetype valueCount = columns.values.size();
+    try {
+        if (records > std::numeric_limits<int>::max() || valueCount > std::numeric_limits<int>::max())
+            platform::chart::ThrowInvalidValue();
+        if (kind == Kind::Pie) {
+            chart.Plot().SetDataSeriesInRow(true);
+            chart.SetChartType(platform::chart::kPie2D);
+        }
+        chart.SetRowCount(static_cast<int>(records));
+        chart.SetColumnCount(static_cast<int>(valueCount));
+    } catch (const platform::VbError&) {
+        return FillEnd::Refused;
+    }
+
+    DataGrid& grid = chart.Grid();
+    const std::vector<int> fields = ValueFields(table, columns.values);
+    // The item column's values label the rows; without a header of that
+    // name the records' item texts do.
+    const int labelField = std::max(ColumnPosition(table, columns.item), 1) - 1;
+    bool anyFound = false;
+    for (int j = 0; j < static_cast<int>(valueCount); ++j) {
+        grid.SetColumn(j + 1);
+        grid.SetColumnLabel(columns.values[j]);
+        anyFound = anyFound || fields[static_cast<size_t>(j)] != kNoField;
+    }
+    // A pie labels its rows only through a column it found (or a later item
+    // column); the other types label every row that has a column at all.
+    const bool labelRows = valueCount > 0 && (kind == Kind::Others || anyFound || labelField > 0);
+
+    FillEnd end = FillEnd::Filled;
+    const int rows = static_cast<int>(records);
+    for (int i = 0; i < rows && end == FillEnd::Filled; ++i) {
+        for (int j = 0; j < static_cast<int>(valueCount); ++j) {
+            const int field = fields[static_cast<size_t>(j)];
+            double value = kNull;
+            if (field != kNoField) {
+                const Cell cell = ReadCell(table.Field(i, field), value);
+                if (cell == Cell::Text && kind == Kind::Pie) {
+                    end = FillEnd::BadValue;
+                    break;
+                }
+                if (cell != Cell::Number) value = kNull;
+            }
+            grid.SetValue(i, j, value);
+        }
+        if (labelRows) {
+            grid.SetRow(i + 1);
+            grid.SetRowLabel(table.Field(i, labelField));
+        }
+    }
+    chart.Plot().SetDataSeriesInRow(kind == Kind::Pie);
+    return end;
+}
+
+}  // namespace
+
+FillEnd FillChart(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns) {
+    return Fill(chart, table, columns, Kind::Others);
+}
+
+FillEnd FillPieChart(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns) {
+    return Fill(chart, table, columns, Kind::Pie);
+}
+
+}  // namespace graph

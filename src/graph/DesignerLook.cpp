@@ -1,0 +1,86 @@
+#include "graph/DesignerLook.h"
+
+#include "import/WindowLook.h"
+#include "platform/drawing/Colors.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/Theme.h"
+
+#include <QLabel>
+
+namespace graph::look {
+
+namespace {
+
+constexpr int kFieldHeight = 315;
+
+// Entry fields keep a light face on the dark panels they inherit from; a
+// disabled one is greyed.
+void lightField(QWidget* field) {
+    QPalette pal = field->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            pal.setColor(group, role, off ? QColor(0xD8, 0xD8, 0xD8) : QColor(Qt::white));
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            pal.setColor(group, role, off ? QColor(0x70, 0x70, 0x70) : QColor(Qt::black));
+    }
+    field->setPalette(pal);
+}
+
+template <typename Control>
+Control* placed(Control* control, int left, int top, int width, int height) {
+    platform::MoveControl(*control, left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+QFont Font(double points, bool bold) { return import::look::Verdana(points, bold); }
+
+QWidget* Panel(QWidget* window, int width, int height) {
+    auto* panel = new QWidget(window);
+    platform::SetBackColor(panel, shell::gExplorerBarColor3);
+    platform::SetForeColor(panel, shell::gThemeTextColor);
+    panel->setFont(Font(8.25));
+    platform::MoveControl(*panel, 0, 0, width, height);
+    panel->hide();
+    return panel;
+}
+
+QLabel* CaptionLabel(QWidget* panel, const QString& text, int left, int top, int width, Qt::Alignment align) {
+    auto* label = new QLabel(text, panel);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return placed(label, left, top, width, 255);
+}
+
+platform::VbOptionButton* Option(QWidget* panel, const QString& caption, int left, int top) {
+    return placed(new platform::VbOptionButton(caption, panel), left, top, 2400, kFieldHeight);
+}
+
+platform::VbCheckBox* Check(QWidget* panel, const QString& caption, int left, int top, int width, int height) {
+    return placed(new platform::VbCheckBox(caption, panel), left, top, width, height);
+}
+
+platform::VbComboBox* Combo(QWidget* panel, int left, int top, int width, bool editable) {
+    auto* combo = new platform::VbComboBox(panel);
+    combo->setEditable(editable);
+    lightField(combo);
+    return placed(combo, left, top, width, kFieldHeight);
+}
+
+QLineEdit* TextBox(QWidget* panel, int left, int top, int width, int height, const QFont& font) {
+    auto* box = new QLineEdit(panel);
+    box->setFont(font);
+    lightField(box);
+    return placed(box, left, top, width, height);
+}
+
+platform::PictureButton* Button(QWidget* panel, int left, int top, const QString& tip, int side) {
+    auto* button = new platform::PictureButton(panel);
+    button->setToolTip(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    return placed(button, left, top, side, side);
+}
+
+}  // namespace graph::look

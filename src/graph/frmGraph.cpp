@@ -1,0 +1,276 @@
+#include "graph/frmGraph.h"
+
+#include "canvas/CanvasWindows.h"
+#include "canvas/frmCanvas.h"
+#include "graph/BoxNumbers.h"
+#include "graph/ChartHandOff.h"
+#include "graph/PageSize.h"
+#include "graph/frmAcceptData.h"
+#include "import/frmImportShow.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/drawing/Colors.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/Globals.h"
+#include "shell/MenuLists.h"
+#include "shell/Settings.h"
+#include "shell/Skins.h"
+#include "shell/StoreKeys.h"
+#include "shell/Theme.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmProgress.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace graph {
+
+using platform::units::PixelsToTwips;
+
+frmGraph::frmGraph() {
+    setObjectName(QStringLiteral("frmGraph"));
+    SetCaption(QStringLiteral("Plot Graph"));
+    buildPageView();
+    buildBottomBar();
+    buildSettingsPanels();
+    buildColorPanels();
+
+    vbeGraph = new platform::ExplorerBarControl(this);
+    vbeGraph->SetWidth(3885);
+    vbeGraph->SetAlign(platform::kAlignRight);
+    vbeColors = new platform::ExplorerBarControl(this);
+    vbeColors->SetWidth(4845);
+    vbeColors->hide();
+
+    optdef = new platform::VbOptionButton(QString(), this);
+    optdef->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(100);
+    picPlot = new QWidget(this);
+    platform::MoveControl(*picPlot, -6000, -6000, 1215, 975);
+
+    connectHandlers();
+}
+
+frmGraph::~frmGraph() = default;
+
+void frmGraph::connectHandlers() {
+    cmdOk->Click = [this] { cmdOk_Click(); };
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+    cmdColDone->Click = [this] { cmdColDone_Click(); };
+    optLegendOn->Click = [this] { optLegendOn_Click(); };
+    optLegendOff->Click = [this] { optLegendOff_Click(); };
+    optRowCol->Click = [this] { optRowCol_Click(); };
+    optColRow->Click = [this] { optColRow_Click(); };
+    optdef->Click = [this] { optdef_Click(); };
+    chkXgrid->Click = [this] { chkXgrid_Click(); };
+    chkYgrid->Click = [this] { chkYgrid_Click(); };
+    chkY2grid->Click = [this] { chkY2grid_Click(); };
+    chkZGrid->Click = [this] { chkZGrid_Click(); };
+    chkYaxis->Click = [this] { chkYaxis_Click(); };
+    cmbOri->Click = [this] { cmbOri_Click(); };
+    cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
+    connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });
+    connect(hs, &QScrollBar::valueChanged, this, [this] { hs_Change(); });
+    vbeGraph->BarClick = [this](platform::ExplorerBar& bar) { vbeGraph_BarClick(bar); };
+    vbeGraph->ItemClick = [this](platform::ExplorerBarItem& item) { vbeGraph_ItemClick(item); };
+}
+
+void frmGraph::Form_Load() {
+    shell::gSkipQuitPrompt = false;
+    shell::SetStep(shell::Step::Graph);
+    shell::ApplyMenuList(shell::menulists::DesignerLoad);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Move(Left(), Top(), PixelsToTwips(screen->size().width()), PixelsToTwips(screen->size().height()));
+    ApplyThemeGraph();
+    SetFormBackColor();
+    graphModeText = shell::keys::Bool(false);
+    BuildGraphBar();
+    BuildColorBar();
+    SetColors();
+    LoadSkinGraph();
+    ListFonts();
+    freeMoveMode = false;
+    Combo1->SetListIndex(0);
+    Combo2->SetListIndex(0);
+    Combo3->SetListIndex(0);
+    ResizeControls(0);
+    initialChartWidth = static_cast<float>(MSChart1->Width() / 1440.0f);
+    initialChartHeight = static_cast<float>(MSChart1->Height() / 1440.0f);
+    txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
+    txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
+    cmbOri->SetListIndex(kPortrait);
+    shell::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
+    cmbSizeOpts->SetListIndex(kSizeCustom);
+    shell::gCanvasSizeOption = kSizeCustom;
+    optLegendOn->SetValue(true);
+    BuildRulers();
+    if (shell::gIs3D) picRotate->setEnabled(true);
+    MSChart1->Chart().Plot().Axis(platform::chart::kAxisY2).Scale().SetHide(true);
+    SetXGrid(false);
+    SetZGrid(false);
+    txtMinLim->setText(BoxText(shell::gYScaleMin));
+    txtMaxLim->setText(BoxText(shell::gYScaleMax));
+    txtMinDiv->setText(QString::number(shell::gYLabelDivisions));
+    txtMaxDiv->setText(QString::number(shell::gYTickDivisions));
+    DefaultFontProps();
+    DefaultColorSettings();
+    optRowCol->SetValue(true);
+    if (shell::gIsPie) isPie = true;
+}
+
+void frmGraph::Form_Resize() { ResizeControls(0); }
+
+void frmGraph::LayoutInMainWindow() {
+    // Maximised, the designer fills the main window's new client area.
+    if (WindowState() == platform::vbMaximized) SetWindowState(platform::vbMaximized);
+    ResizeControls(0);
+    vs->setMaximum(RoundHalfEven(platform::units::TwipsToInches(platform::ControlHeight(*page))) + 2);
+    hs->setMaximum(RoundHalfEven(platform::units::TwipsToInches(platform::ControlWidth(*page))) + 2);
+}
+
+std::optional<double> frmGraph::requireInches(QLineEdit* box, const QString& name) {
+    const std::optional<double> inches = BoxNumber(box->text());
+    if (inches && *inches > 0) return inches;
+    platform::MsgBox(QStringLiteral("Please Input ") + name, platform::vbInformation, QStringLiteral("Value Input Error"));
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
+}
+
+void frmGraph::cmdOk_Click() {
+    // Nothing leaves the designer with a size that is no size: the user is
+    // told which box to mend and stays here.
+    if (!requireInches(txtWidth, QStringLiteral("Chart Width")) ||
+        !requireInches(txtHeight, QStringLiteral("Chart Height")))
+        return;
+    const std::optional<double> pageHeight = requireInches(txtCHeight, QStringLiteral("Canvas Height"));
+    if (!pageHeight) return;
+    const std::optional<double> pageWidth = requireInches(txtCWidth, QStringLiteral("Canvas Width"));
+    if (!pageWidth) return;
+
+    shell::SetStep(shell::Step::Canvas);
+    shell::ClearSources();
+    Store();
+    StoreCanvasSettings();
+    CopyGraph();
+    SetPaperSize(shell::gCanvasSizeOption);
+    shell::gCanvasHeightInches = *pageHeight;
+    shell::gCanvasWidthInches = *pageWidth;
+    Hide();
+    QCoreApplication::processEvents();
+    ShowPreparingCanvas();
+
+    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.picOptions->show();
+    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
+    // Another program may have taken the clipboard since the copy: the
+    // chart is drawn again so the canvas still receives it.
+    if (!platform::SystemClipboard().HasImage()) platform::SystemClipboard().SetImage(MSChart1->RenderImage());
+    PlaceGraphOnCanvas();
+    EnableMenus();
+    platform::Unload<shell::frmProgress>();
+    canvas::ShowCanvasWindows();
+    if (platform::IsLoaded<frmAcceptData>()) platform::Load<frmAcceptData>(false).Hide();
+    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+}
+
+void frmGraph::cmdCancel_Click() {
+    if (shell::gEditingFromCanvas) {
+        Hide();
+        canvas::ShowCanvasWindows();
+    } else {
+        platform::Unload<frmGraph>();
+    }
+    shell::ShowStartButtons();
+}
+
+void frmGraph::Form_QueryUnload(int& cancel, int) {
+    if (shell::gEditingFromCanvas) {
+        cancel = 1;
+        shell::gSkipQuitPrompt = true;
+        Hide();
+        canvas::ShowCanvasWindows();
+        return;
+    }
+    if (shell::gSkipQuitPrompt) return;
+    if (platform::MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo | platform::vbExclamation,
+                         QStringLiteral("Quit")) != platform::vbYes) {
+        cancel = 1;
+        return;
+    }
+    shell::ClearSettings();
+    platform::Unload<frmAcceptData>();
+    platform::Unload<import::frmImportShow>();
+    if (shell::gSrcManual) platform::FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
+    shell::gStepGraph = false;
+    shell::ApplyMenuList(shell::menulists::DesignerClose);
+    QCoreApplication::processEvents();
+    shell::ReturnToStartScreen();
+    shell::gOpeningProject = false;
+}
+
+void frmGraph::CopyGraph() {
+    platform::SystemClipboard().Clear();
+    MSChart1->EditCopy();
+}
+
+void frmGraph::ShowPreparingCanvas() {
+    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
+    shell::ShowCentered(progress, &platform::Load<shell::MDImain>(false));
+    progress.SetText(QStringLiteral("Preparing Canvas Please Wait....."));
+    progress.Show();
+}
+
+void frmGraph::stickThem() {
+    const double left = MSChart1->Left(), top = MSChart1->Top();
+    const double right = left + MSChart1->Width(), bottom = top + MSChart1->Height();
+    const double w = platform::ControlWidth(*upperLeft), h = platform::ControlHeight(*upperLeft);
+    const struct {
+        QWidget* handle;
+        double left, top;
+    } corners[] = {{upperLeft, left - w, top - h},
+                   {upperRight, right, top - h},
+                   {lowerLeft, left - w, bottom},
+                   {lowerRight, right, bottom}};
+    for (const auto& c : corners) {
+        c.handle->show();
+        c.handle->raise();
+        platform::MoveControl(*c.handle, c.left, c.top);
+    }
+}
+
+void frmGraph::SetFormBackColor() { platform::SetBackColor(this, 0x3F3F3F); }
+
+void frmGraph::ApplyThemeGraph() {
+    platform::SetBackColor(this, shell::gThemeBackColor);
+    platform::SetBackColor(Frame1, 0x404040);
+    for (platform::PictureButton* button : {cmdOk, cmdSizeOk, cmdSizeCancel}) button->SetBackColor(shell::gThemeButtonColor);
+    for (platform::ExplorerBarControl* bar : {vbeGraph, vbeColors}) {
+        bar->SetBackColorStart(shell::gExplorerBackColor1);
+        bar->SetBackColorEnd(shell::gExplorerBackColor2);
+    }
+    for (QWidget* w : {Picture1, picClose, picPlot}) platform::SetBackColor(w, 0x333333);
+}
+
+void frmGraph::LoadSkinGraph() {
+    shell::ApplySkin(cmdCancel, "canceldown", "cancelnorm");
+    shell::ApplySkin(cmdOk, "plotnorm", "plotdown");
+    for (platform::PictureButton* button : {cmdSetSize, cmdSizeOk}) shell::ApplySkin(button, "rightdown", "rightnorm");
+    shell::ApplySkin(cmdSizeCancel, "canceldown", "cancelnorm");
+    shell::ApplySkin(cmdTitle, "rightdown", "rightnorm");
+    shell::ApplySkin(cmdColDone, "canceldown", "cancelnorm");
+    shell::ApplySkin(cmdSet, "rightdown", "rightnorm");
+    shell::ApplySkin(picStop, "stopdown", "stopnorm", "stopdis");
+    shell::ApplySkin(picRotate, "playdown", "playnorm", "playdis");
+    platform::SetBackColor(Frame1, 0xFFFFFF);
+}
+
+}  // namespace graph

@@ -1,0 +1,286 @@
+#pragma once
+#include "graph/SideBarRules.h"
+#include "platform/chart/ChartWidget.h"
+#include "platform/explorerbar/ExplorerBarControl.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "shell/MDImain.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+namespace platform {
+class PictureBox;
+class PictureButton;
+}  // namespace platform
+
+namespace graph {
+
+// The graph designer ("Plot Graph"): the chart on a white page with inch
+// rulers and scroll bars, the side bar of graph types and settings panels
+// (or the colour bar in its place), and the bottom bar with OK and Cancel.
+// OK hands the chart to the canvas as a picture.
+class frmGraph : public platform::Form, public shell::MainWindowLayout {
+    Q_OBJECT
+public:
+    frmGraph();
+    ~frmGraph() override;
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Resize() override;
+    // The main window's resize at the designer's step: the layout, then
+    // scroll ranges that reach the whole page.
+    void LayoutInMainWindow() override;
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+    // The four corner handles shown just outside the chart's corners.
+    void stickThem();
+    // The chart's picture on the clipboard, the clipboard cleared first.
+    void CopyGraph();
+    // The chart's Y value scale in the four limit boxes.
+    void ShowAxisLimits();
+    // Writes the designer's state into the settings store (at OK).
+    void Store();
+
+    // Chart setters: they change the chart only and store nothing.
+    void SetRowCol(bool seriesInRows);  // also shows the legend
+    void LegendsOn();
+    void LegendsOff();
+    void SetXGrid(bool on);
+    void SetYGrid(bool on);
+    void SetY2Grid(bool on);
+    void SetZGrid(bool on);
+    void SetY2Axis(bool shown);
+    // Value labels above the points, or percentages inside pie slices, on
+    // every series; a type that refuses them is told to the user.
+    void ShowValsOnBar(bool on);
+    void ShowValsOnPie(bool on);
+    // Chart size in inches; the stored page width and height go until OK
+    // writes them again.
+    void SetSize(double width, double height);
+
+    // Layout of the page view and the bottom bar from the main window's
+    // size: 1 with room for the colour bar, anything else for the side bar.
+    void ResizeControls(int which);
+    void BuildRulers();
+    // The scroll ranges for a page of this height and width (inches).
+    void SetScrollMax(double height, double width);
+    void SetColors();
+    void ListFonts();
+    void DefaultFontProps();
+    void DefaultColorSettings();
+    // Upper-case hexadecimal of the colour made of the three parts.
+    static QString HexVals(int red, int green, int blue);
+
+    // Handlers the load and the graph-type switch run from code too.
+    void optLegendOn_Click();
+    void optLegendOff_Click();
+    void optRowCol_Click();
+    void optColRow_Click();
+    void optdef_Click();
+    void chkXgrid_Click();
+    void chkYgrid_Click();
+    void chkY2grid_Click();
+    void chkZGrid_Click();
+    void chkYaxis_Click();
+    void cmbOri_Click();
+    void cmbSizeOpts_Click();
+    void vs_Change();
+    void hs_Change();
+    void vbeGraph_BarClick(platform::ExplorerBar& bar);
+    void vbeGraph_ItemClick(platform::ExplorerBarItem& item);
+    // Back from the colour bar to the settings bar.
+    void cmdColDone_Click();
+
+    // Window state the styling side reads and writes.
+    QString graphModeText;  // "True": series in rows; "False": in columns
+    bool isPie = false;
+    bool showVal = false;
+    bool isRotate = false;
+    bool pieValsShown = false;
+    bool dataShown = false;
+    bool freeMoveMode = false;
+    double initialChartWidth = 0;  // inches, at the load
+    double initialChartHeight = 0;
+
+    // The chart and its page.
+    platform::chart::ChartWidget* MSChart1 = nullptr;
+    QWidget* Frame1 = nullptr;  // viewport of the page, rulers and scroll bars
+    QWidget* page = nullptr;  // the white page the chart stands on
+    QWidget* hscale = nullptr;
+    QWidget* vscale = nullptr;
+    std::vector<QWidget*> skale;  // top ruler tiles, one per inch
+    std::vector<QLabel*> lblhpos;
+    std::vector<QWidget*> skaleb;  // side ruler tiles
+    std::vector<QLabel*> lblvpos;
+    QScrollBar* vs = nullptr;
+    QScrollBar* hs = nullptr;
+    QWidget* upperLeft = nullptr;
+    QWidget* upperRight = nullptr;
+    QWidget* lowerLeft = nullptr;
+    QWidget* lowerRight = nullptr;
+
+    // The side bars.
+    platform::ExplorerBarControl* vbeGraph = nullptr;
+    platform::ExplorerBarControl* vbeColors = nullptr;
+
+    // The bottom bar.
+    QWidget* Picture1 = nullptr;
+    platform::PictureButton* cmdOk = nullptr;
+    QWidget* picClose = nullptr;
+    platform::PictureButton* cmdCancel = nullptr;
+    QWidget* picPlot = nullptr;  // empty panel outside the visible area
+
+    platform::VbOptionButton* optdef = nullptr;  // hidden: the chart's default look
+    QTimer* Timer1 = nullptr;                    // 3D rotation
+    QTimer* Timer2 = nullptr;
+
+    // Graph Mode: data orientation.
+    QWidget* picRowCol = nullptr;
+    platform::VbOptionButton* optRowCol = nullptr;
+    platform::VbOptionButton* optColRow = nullptr;
+
+    // Fonts.
+    QWidget* picFonts = nullptr;
+    QLabel* Label12 = nullptr;
+    platform::VbComboBox* cmbComp = nullptr;
+    QLabel* Label1 = nullptr;
+    platform::VbComboBox* Combo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    platform::VbComboBox* Combo2 = nullptr;
+    QLabel* Label3 = nullptr;
+    platform::VbComboBox* Combo3 = nullptr;
+
+    // Chart size.
+    QWidget* picSize = nullptr;
+    platform::VbCheckBox* optFree = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtWidth = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    platform::PictureButton* cmdSizeOk = nullptr;
+    platform::PictureButton* cmdSizeCancel = nullptr;
+
+    // Canvas size.
+    QWidget* picCanvasSize = nullptr;
+    QLabel* Label42 = nullptr;
+    platform::VbComboBox* cmbOri = nullptr;
+    QLabel* Label45 = nullptr;
+    platform::VbComboBox* cmbSizeOpts = nullptr;
+    QLabel* Label44 = nullptr;
+    QLineEdit* txtCWidth = nullptr;
+    QLabel* Label43 = nullptr;
+    QLineEdit* txtCHeight = nullptr;
+    platform::PictureButton* cmdSetSize = nullptr;
+
+    // 3D effects.
+    QWidget* pic3D = nullptr;
+    platform::PictureButton* picRotate = nullptr;
+    QLabel* Label7 = nullptr;
+    platform::PictureButton* picStop = nullptr;
+    QLabel* Label8 = nullptr;
+
+    // Legend.
+    QWidget* picLegend = nullptr;
+    platform::VbOptionButton* optLegendOn = nullptr;
+    platform::VbOptionButton* optLegendOff = nullptr;
+
+    // Graph settings: grids, second Y axis, value limits, data labels.
+    QWidget* picProp = nullptr;
+    platform::VbCheckBox* chkXgrid = nullptr;
+    platform::VbCheckBox* chkYgrid = nullptr;
+    platform::VbCheckBox* chkY2grid = nullptr;
+    platform::VbCheckBox* chkZGrid = nullptr;
+    platform::VbCheckBox* chkYaxis = nullptr;
+    platform::VbCheckBox* chkData = nullptr;
+    QLineEdit* txtMinLim = nullptr;
+    QLineEdit* txtMaxLim = nullptr;
+    QLineEdit* txtMinDiv = nullptr;
+    QLineEdit* txtMaxDiv = nullptr;
+    platform::PictureButton* cmdSet = nullptr;
+
+    // Graph properties: axis titles and borders.
+    QWidget* picTitle = nullptr;
+    QLineEdit* txtXTitle = nullptr;
+    QLineEdit* txtYTitle = nullptr;
+    platform::PictureButton* cmdTitle = nullptr;
+    platform::VbCheckBox* optLB = nullptr;
+    platform::VbComboBox* cmbLBorder = nullptr;
+    platform::VbCheckBox* optGB = nullptr;
+    platform::VbComboBox* cmbGBorder = nullptr;
+
+    // Colour palette.
+    QWidget* picCol = nullptr;
+    platform::PictureBox* picColor = nullptr;
+    QWidget* picHover = nullptr;
+
+    // Colour settings: one hexadecimal box and Set button per element.
+    QWidget* picColSettings = nullptr;
+    QLineEdit *txtGBCol = nullptr, *txtLBCol = nullptr, *txtGWCol = nullptr;
+    QLineEdit *txtXValCol = nullptr, *txtYValCol = nullptr, *txt2YValCol = nullptr, *txtZValCol = nullptr;
+    QLineEdit* txtLLCol = nullptr;
+    QLineEdit *txtXGCol = nullptr, *txtYGCol = nullptr, *txt2YGCol = nullptr, *txtZGCol = nullptr;
+    QLineEdit *txtXCol = nullptr, *txtYCol = nullptr, *txt2YCol = nullptr, *txtZCol = nullptr;
+    QLineEdit *txtXTCol = nullptr, *txtYTCol = nullptr, *txt2YTCol = nullptr, *txtZTCol = nullptr;
+    QLineEdit *txtGBRCol = nullptr, *txtLBRCol = nullptr, *txtValCol = nullptr, *txtGCol = nullptr;
+    platform::PictureButton *cmdGBCol = nullptr, *cmdLBCol = nullptr, *cmdWCol = nullptr;
+    platform::PictureButton *cmdXVCol = nullptr, *cmdYVCOl = nullptr, *cmdY2VCol = nullptr, *cmdZVCol = nullptr;
+    platform::PictureButton* cmdLLCol = nullptr;
+    platform::PictureButton *cmdXGCol = nullptr, *cmdYGCol = nullptr, *cmdY2GCol = nullptr, *cmdZGCol = nullptr;
+    platform::PictureButton *cmdXCol = nullptr, *cmdYCol = nullptr, *cmdY2Col = nullptr, *cmdZCol = nullptr;
+    platform::PictureButton *cmdXTCol = nullptr, *cmdYTCol = nullptr, *cmdY2TCol = nullptr, *cmdZTCol = nullptr;
+    platform::PictureButton *cmdGBRCol = nullptr, *cmdLBRCol = nullptr, *cmdValCol = nullptr, *cmdGCol = nullptr;
+    platform::PictureButton* cmdColDone = nullptr;
+
+    // One row of the font snapshot: the component's font as the chart had it.
+    struct FontRow {
+        QString name;
+        QString size;
+        QString style;
+    };
+    // Components 1 to 8 of the font list (X axis ... legend); empty until the load.
+    const std::array<FontRow, 8>& FontSnapshot() const { return fontSnapshot_; }
+
+private:
+    // Building the window (the constructor's parts).
+    void buildPageView();
+    void buildBottomBar();
+    void buildSettingsPanels();
+    void buildColorPanels();
+    void connectHandlers();
+
+    void BuildGraphBar();
+    void BuildColorBar();
+    void ApplyThemeGraph();
+    void LoadSkinGraph();
+    void SetFormBackColor();
+    void StoreCanvasSettings();
+    void SetPaperSize(int sizeOption);
+    void ShowPreparingCanvas();
+    void SetCanvasSizeBoxes(int height, int width);
+    // Gives the page the portrait height and width in the orientation
+    // `cmbOri` shows.
+    void sizePage(double height, double width, int orientation);
+    // The graph-type switch of a side-bar link.
+    void switchGraphType(const GraphTypeLink& link);
+    // The box's number, or a message naming the box and nothing.
+    std::optional<double> requireInches(QLineEdit* box, const QString& name);
+    void writePointLabels(int location, int component, const QString& refusal);
+    void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
+
+    std::array<FontRow, 8> fontSnapshot_;
+    std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
+};
+
+}  // namespace graph

@@ -1,0 +1,97 @@
+// The page the chart goes on (orientation and size lists) and the
+// designer's writers of its state into the settings store at OK.
+#include "graph/BoxNumbers.h"
+#include "graph/PageSize.h"
+#include "graph/frmGraph.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+#include <utility>
+
+namespace graph {
+
+namespace {
+
+void replace(const char* key, const QString& value) { shell::ReplaceSetting(QString::fromLatin1(key), value); }
+
+QString tick(const platform::VbCheckBox* box) { return box->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A box's text as the decimal text of its number; text that is no number stays.
+QString normalised(const QString& text) {
+    const std::optional<double> number = BoxNumber(text);
+    return number ? BoxText(*number) : text;
+}
+
+}  // namespace
+
+void frmGraph::sizePage(double height, double width, int orientation) {
+    if (orientation == kLandscape) SetCanvasPageSize(*page, width, height, kLandscape);
+    else SetCanvasPageSize(*page, height, width, kPortrait);
+}
+
+void frmGraph::cmbOri_Click() {
+    const int orientation = cmbOri->ListIndex();
+    if (orientation != kPortrait && orientation != kLandscape) return;
+    if (boxOrientation_ && *boxOrientation_ != orientation) {
+        const QString oldHeight = txtCHeight->text();
+        txtCHeight->setText(normalised(txtCWidth->text()));
+        txtCWidth->setText(normalised(oldHeight));
+    }
+    boxOrientation_ = orientation;
+    // Boxes that hold no number leave the page as it is.
+    const std::optional<double> height = BoxNumber(txtCHeight->text());
+    const std::optional<double> width = BoxNumber(txtCWidth->text());
+    if (height && width) {
+        sizePage(*height, *width, orientation);
+        SetScrollMax(*height, *width);
+    }
+    shell::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
+    shell::gCanvasOrientation = static_cast<int16_t>(orientation);
+}
+
+void frmGraph::cmbSizeOpts_Click() {
+    const int orientation = cmbOri->ListIndex();
+    const int option = cmbSizeOpts->ListIndex();
+    const std::optional<PageInches> preset = PresetPage(option);
+    if ((orientation != kPortrait && orientation != kLandscape) || !preset) return;
+    double height = preset->height, width = preset->width;
+    if (orientation == kLandscape) std::swap(height, width);
+    sizePage(height, width, orientation);
+    SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
+    shell::gCanvasSizeOption = static_cast<int16_t>(option);
+    SetScrollMax(height, width);
+}
+
+void frmGraph::Store() {
+    replace(shell::keys::Legend, shell::keys::Bool(optLegendOn->Value()));
+    const std::optional<double> width = BoxNumber(txtWidth->text());
+    const std::optional<double> height = BoxNumber(txtHeight->text());
+    // A size that is no number goes no further: no key without its value.
+    if (!width || !height) return;
+    SetSize(*width, *height);
+    replace(shell::keys::PageWidth, txtWidth->text());
+    replace(shell::keys::PageHeight, txtHeight->text());
+    replace(shell::keys::XGrid, tick(chkXgrid));
+    replace(shell::keys::Y2Grid, tick(chkY2grid));
+    replace(shell::keys::Y2Axis, shell::keys::Bool(chkYaxis->Value() == 1));
+    replace(shell::keys::YGrid, tick(chkYgrid));
+    replace(shell::keys::ZGrid, tick(chkZGrid));
+}
+
+void frmGraph::StoreCanvasSettings() {
+    const std::optional<double> height = BoxNumber(txtCHeight->text());
+    const std::optional<double> width = BoxNumber(txtCWidth->text());
+    if (!height || !width) return;
+    replace(shell::keys::CanvasHeight, BoxText(*height));
+    replace(shell::keys::CanvasWidth, BoxText(*width));
+    replace(shell::keys::CanvasOri, QString::number(cmbOri->ListIndex()));
+    replace(shell::keys::SizeOpt, QString::number(shell::gCanvasSizeOption));
+}
+
+void frmGraph::SetPaperSize(int sizeOption) {
+    const QString code = PaperSizeCode(sizeOption);
+    if (!code.isEmpty()) shell::gPaperSizeCode = code;
+}
+
+}  // namespace graph

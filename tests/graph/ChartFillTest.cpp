@@ -1,0 +1,354 @@
+// The chart fill from the record list: the table model on its own, then
+// Plot through the column chooser.
+#include "graph/ChartFill.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/RecordTable.h"
+#include "import/frmImportShow.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/frmProgress.h"
+#include "support/ProgramSandbox.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
+
+using graph::ColumnChoice;
+using graph::FillEnd;
+using graph::frmAcceptData;
+using graph::frmGraph;
+using platform::Load;
+using platform::chart::ChartModel;
+
+namespace {
+
+struct Table {
+    QStringList headers;
+    std::vector<QStringList> rows;  // field 0 the item text
+};
+
+// Every record ticked unless `ticked` names the ones that are.
+import::RecordTable MakeTable(const Table& t, const std::vector<int>* ticked = nullptr) {
+    import::RecordTable table;
+    for (const QString& h : t.headers) table.AddColumn({h, QString()});
+    for (const QStringList& row : t.rows) {
+        const qsizetype r = table.AddRow(row.value(0));
+        for (int f = 1; f < row.size(); ++f) table.SetField(r, f, row[f]);
+        table.SetChecked(r, !ticked);
+    }
+    if (ticked)
+        for (int r : *ticked) table.SetChecked(r, true);
+    return table;
+}
+
+// The grid as text, row after row: numbers, or "-" for a null point.
+QStringList GridCells(const ChartModel& chart) {
+    QStringList cells;
+    for (int r = 0; r < chart.RowCount(); ++r)
+        for (int c = 0; c < chart.ColumnCount(); ++c) {
+            const double v = chart.Grid().Value(r, c);
+            cells << (std::isnan(v) ? QStringLiteral("-") : QString::number(v));
+        }
+    return cells;
+}
+
+QStringList RowLabels(const ChartModel& chart) {
+    QStringList labels;
+    for (int r = 0; r < chart.RowCount(); ++r) labels << chart.Grid().RowLabelAt(r);
+    return labels;
+}
+
+QStringList ColumnLabels(const ChartModel& chart) {
+    QStringList labels;
+    for (int c = 0; c < chart.ColumnCount(); ++c) labels << chart.Grid().ColumnLabelAt(c);
+    return labels;
+}
+
+const Table kSales{{"Year", "North", "Region", "South"},
+                   {{"2001", "10", "East", "4.5"}, {"2002", "12", "West", "-3"}, {"2003", "7", "East", "0"}}};
+
+struct FillCase {
+    const char* name;
+    Table table;
+    ColumnChoice columns;
+    QStringList cells;
+    QStringList rowLabels;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
+class ChartFillTable : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(ChartFillTable, FillsTheGridFromTheChosenColumns) {
+    const FillCase& c = GetParam();
+    ChartModel chart;
+    chart.SetChartType(platform::chart::kBar2D);
+    ASSERT_EQ(graph::FillChart(chart, MakeTable(c.table), c.columns), FillEnd::Filled);
+    EXPECT_EQ(chart.RowCount(), static_cast<int>(c.table.rows.size()));
+    EXPECT_EQ(ColumnLabels(chart), c.columns.values);
+    EXPECT_EQ(GridCells(chart), c.cells);
+    EXPECT_EQ(RowLabels(chart), c.rowLabels);
+    EXPECT_FALSE(chart.Plot().DataSeriesInRow());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartFillTable,
+    ::testing::Values(
+        FillCase{"item_is_the_first_column", kSales, {"Year", {"North", "South"}},
+                 {"10", "4.5", "12", "-3", "7", "0"}, {"2001", "2002", "2003"}},
+        FillCase{"item_is_column_three", kSales, {"Region", {"North"}}, {"10", "12", "7"}, {"East", "West", "East"}},
+        FillCase{"item_names_no_header", kSales, {"Quarter", {"North"}}, {"10", "12", "7"}, {"2001", "2002", "2003"}},
+        FillCase{"value_is_the_first_column", kSales, {"Region", {"Year"}}, {"2001", "2002", "2003"},
+                 {"East", "West", "East"}},
+        FillCase{"value_names_no_header", kSales, {"Year", {"North", "Missing"}}, {"10", "-", "12", "-", "7", "-"},
+                 {"2001", "2002", "2003"}},
+        FillCase{"duplicate_header_uses_the_later_column",
+                 {{"Item", "Sales", "Sales"}, {{"a", "1", "100"}, {"b", "2", "200"}}},
+                 {"Item", {"Sales"}},
+                 {"100", "200"},
+                 {"a", "b"}},
+        FillCase{"text_that_is_no_number_is_a_null_point",
+                 {{"Item", "V"},
+                  {{"a", " 12.5 "}, {"b", "n/a"}, {"c", "1,5"}, {"d", ""}, {"e", "1e3"}, {"f", "nan"},
+                   {"g", "0x10"}, {"h", "-.5"}, {"i", "\u2212" "4"}}},
+                 {"Item", {"V"}},
+                 {"12.5", "-", "-", "-", "1000", "-", "-", "-0.5", "-4"},
+                 {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
+        FillCase{"no_records", {{"Item", "V"}, {}}, {"Item", {"V"}}, {}, {}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST(ChartFillTest, ARefillLeavesNothingOfTheLastTable) {
+    ChartModel chart;
+    const import::RecordTable table = MakeTable(kSales);
+    graph::FillChart(chart, table, {"Year", {"North", "South"}});
+    graph::FillChart(chart, table, {"Year", {"Missing", "North"}});
+    EXPECT_EQ(GridCells(chart), (QStringList{"-", "10", "-", "12", "-", "7"}));
+}
+
+TEST(ChartFillTest, PieSlicesFollowTheRecords) {
+    ChartModel chart;
+    ASSERT_EQ(graph::FillPieChart(chart, MakeTable(kSales), {"Region", {"North"}}), FillEnd::Filled);
+    EXPECT_EQ(chart.ChartType(), platform::chart::kPie2D);
+    EXPECT_TRUE(chart.Plot().DataSeriesInRow());
+    EXPECT_EQ(chart.SeriesCount(), 3);
+    EXPECT_EQ(GridCells(chart), (QStringList{"10", "12", "7"}));
+    EXPECT_EQ(RowLabels(chart), (QStringList{"East", "West", "East"}));
+}
+
+TEST(ChartFillTest, PieStopsAtTheFirstCellThatIsNoNumber) {
+    ChartModel chart;
+    const Table table{{"Item", "V", "W"}, {{"a", "1", "2"}, {"b", "3", "x"}, {"c", "5", "6"}}};
+    EXPECT_EQ(graph::FillPieChart(chart, MakeTable(table), {"Item", {"V", "W"}}), FillEnd::BadValue);
+    EXPECT_EQ(GridCells(chart), (QStringList{"1", "2", "3", "-", "-", "-"}));
+    EXPECT_TRUE(chart.Plot().DataSeriesInRow());
+}
+
+TEST(ChartFillTest, ATableTooLargeForTheChartIsRefusedWhole) {
+    ChartModel chart;
+    Table table{{"Item"}, {}};
+    ColumnChoice columns{"Item", {}};
+    for (int i = 0; i < 10001; ++i) {
+        table.rows.push_back({QString::number(i)});
+        columns.values << QStringLiteral("V%1").arg(i);
+    }
+    EXPECT_EQ(graph::FillChart(chart, MakeTable(table), columns), FillEnd::Refused);
+    EXPECT_EQ(graph::FillPieChart(chart, MakeTable(table), columns), FillEnd::Refused);
+}
+
+TEST(ChartFillTest, ColumnPositionTakesTheLastEqualHeader) {
+    const import::RecordTable table = MakeTable({{"Year", "Sales", "sales", "Sales"}, {}});
+    EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Year")), 1);
+    EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Sales")), 4);
+    EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("sales")), 3);
+    EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Sale")), 0);
+}
+
+}  // namespace
+
+// Plot from the column chooser, with a record list as the data view holds it.
+class ChartFillPlotTest : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        shell::StartProgram(QString());
+    }
+
+    import::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
+    frmAcceptData& chooser() { return Load<frmAcceptData>(false); }
+    ChartModel& chart() { return Load<frmGraph>(false).MSChart1->Chart(); }
+
+    // The data view's record list; only the rows in `ticked` are ticked.
+    void LoadRecords(const Table& table, const std::vector<int>& ticked) {
+        records().Assign(MakeTable(table, &ticked));
+    }
+
+    // The chooser as the user leaves it before Plot.
+    void Choose(const QString& item, const QStringList& values, platform::VbOptionButton* type) {
+        chooser().lstItemLabel->AddItem(item);
+        for (const QString& v : values) chooser().lstValues->AddItem(v);
+        type->SetValue(true);
+    }
+
+    QStringList storePairs() const {
+        QStringList pairs;
+        const shell::SettingsStore& store = shell::Store();
+        for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
+        return pairs;
+    }
+};
+
+TEST_F(ChartFillPlotTest, PlotsTheTickedRecordsAndRecordsTheChoice) {
+    LoadRecords({{"Year", "North", "South", "East"},
+                 {{"2001", "1", "10", "5"},
+                  {"2002", "2", "20", "5"},
+                  {"2003", "3", "30", "5"},
+                  {"2004", "4", "40", "5"},
+                  {"2005", "5", "50", "5"}}},
+                {0, 2, 4});
+    Choose(QStringLiteral("Year"), {QStringLiteral("South"), QStringLiteral("North")}, chooser().opt2dLine);
+    chooser().cmdPlot->click();
+
+    EXPECT_EQ(records().RowCount(), 3);  // the unticked records are gone for good
+    EXPECT_EQ(records().ItemText(1), QStringLiteral("2003"));
+    EXPECT_EQ(chart().RowCount(), 3);
+    EXPECT_EQ(ColumnLabels(chart()), (QStringList{"South", "North"}));
+    EXPECT_EQ(GridCells(chart()), (QStringList{"10", "1", "30", "3", "50", "5"}));
+    EXPECT_EQ(RowLabels(chart()), (QStringList{"2001", "2003", "2005"}));
+    EXPECT_EQ(chart().ChartType(), platform::chart::kLine2D);
+    EXPECT_TRUE(chart().ShowLegend());
+    EXPECT_EQ(shell::gGraphType.toInt(), platform::chart::kLine2D);
+
+    EXPECT_EQ(storePairs().mid(storePairs().indexOf(QStringLiteral("Item:Year"))),
+              (QStringList{"Item:Year", "ColCount:2", "Value0:South", "Value1:North", "GraphType:3"}));
+    frmGraph& designer = Load<frmGraph>(false);
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(designer.WindowState(), platform::vbMaximized);
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ChartFillPlotTest, EachGraphTypeSetsItsCodeAndThe3DPanel) {
+    LoadRecords(kSales, {0, 1, 2});
+    Choose(QStringLiteral("Year"), {QStringLiteral("North")}, chooser().opt2dBar);
+    struct Case {
+        platform::VbOptionButton* option;
+        int code;
+        bool panelShown;
+    };
+    frmAcceptData& c = chooser();
+    frmGraph& designer = Load<frmGraph>(false);
+    const Case cases[] = {{c.opt3dSteps, 6, true}, {c.opt2dArea, 5, false}, {c.Opt3dBar, 0, true},
+                          {c.opt2dBar, 1, true},   {c.opt3DArea, 4, true},  {c.Opt2dPie, 14, true},
+                          {c.opt3dLine, 2, true},  {c.opt2dLine, 3, true}};
+    for (const Case& k : cases) {
+        k.option->SetValue(true);
+        ASSERT_TRUE(c.selectdefault());
+        EXPECT_EQ(chart().ChartType(), k.code);
+        EXPECT_EQ(shell::gGraphType.toInt(), k.code);
+        EXPECT_EQ(chart().Plot().DataSeriesInRow(), k.code == 14) << k.code;
+        EXPECT_EQ(!designer.pic3D->isHidden(), k.panelShown) << k.code;
+    }
+}
+
+TEST_F(ChartFillPlotTest, StoreAppendsAFullSetEveryTime) {
+    LoadRecords(kSales, {0, 1, 2});
+    Choose(QStringLiteral("Region"), {QStringLiteral("North"), QStringLiteral("South")}, chooser().opt3dSteps);
+    chooser().Plot();
+    chooser().Plot();
+    const QStringList pairs = storePairs();
+    EXPECT_EQ(pairs.count(QStringLiteral("GraphType:6")), 2);
+    EXPECT_EQ(pairs.count(QStringLiteral("Value1:South")), 2);
+    EXPECT_EQ(pairs.count(QStringLiteral("Item:Region")), 2);
+}
+
+TEST_F(ChartFillPlotTest, APieCellThatIsNoNumberIsToldOnce) {
+    LoadRecords({{"Item", "V"}, {{"a", "1"}, {"b", "lots"}, {"c", "3"}}}, {0, 1, 2});
+    Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().Opt2dPie);
+    chooser().cmdPlot->click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Incompatible data, Please Check Data or Columns / " +
+                                                platform::ProgramTitle()});
+    EXPECT_EQ(GridCells(chart()), (QStringList{"1", "-", "-"}));
+    EXPECT_TRUE(Load<frmGraph>(false).isVisible());  // the pie shows what it got
+}
+
+TEST_F(ChartFillPlotTest, ATableTheChartRefusesLeavesTheChooserUsable) {
+    Table wide{{"Item"}, {}};
+    for (int i = 0; i < 10001; ++i) wide.rows.push_back({QString::number(i)});
+    records().Assign(MakeTable(wide));
+    chooser().lstItemLabel->AddItem(QStringLiteral("Item"));
+    for (int i = 0; i < 10001; ++i) chooser().lstValues->AddItem(QStringLiteral("V%1").arg(i));
+    chooser().opt2dBar->SetValue(true);
+    chooser().cmdPlot->click();
+
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Incompatible data, Please Check Data or Columns / " +
+                                                platform::ProgramTitle()});
+    EXPECT_FALSE(platform::IsLoaded<frmGraph>());
+    EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
+    EXPECT_TRUE(chooser().isVisible());
+    EXPECT_TRUE(shell::gStepAcceptData);
+    EXPECT_FALSE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(chooser().cmdPlot->isEnabled());
+}
+
+TEST_F(ChartFillPlotTest, MoreRecordsThanASixteenBitCounterHolds) {
+    Table big{{"Item", "V"}, {}};
+    for (int i = 0; i < 40000; ++i) big.rows.push_back({QString::number(i), QString::number(i % 100)});
+    records().Assign(MakeTable(big));
+    Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dLine);
+    chooser().Plot();
+    EXPECT_EQ(chart().RowCount(), 40000);
+    EXPECT_EQ(chart().Grid().Value(39999, 0), 99);
+    EXPECT_EQ(chart().Grid().RowLabelAt(39999), QStringLiteral("39999"));
+}
+
+TEST_F(ChartFillPlotTest, ColumnLookupsTellTheFirstColumnFromNone) {
+    LoadRecords({{"Year", "Sales", "Sales"}, {}}, {});
+    EXPECT_EQ(chooser().GetColumnPosition(QStringLiteral("Year")), 1);
+    EXPECT_EQ(chooser().GetColHeaderIndex(QStringLiteral("Year")), 0);
+    EXPECT_EQ(chooser().GetColHeaderIndex(QStringLiteral("Sales")), 2);
+    EXPECT_EQ(chooser().GetColHeaderIndex(QStringLiteral("Cost")), -1);
+    EXPECT_EQ(chooser().GetColumnPosition(QStringLiteral("Cost")), 0);
+}
+
+// The Y scale the fill reads back into the shared globals, which the
+// designer shows in its limit boxes.
+struct ScaleCase {
+    const char* name;
+    QStringList values;
+    double min, max;
+    int labelDivisions, tickDivisions;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class ChartFillScale : public ChartFillPlotTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ChartFillScale, ReadsTheValueScaleBack) {
+    const ScaleCase& c = GetParam();
+    Table table{{"Item", "V"}, {}};
+    std::vector<int> ticked;
+    for (int i = 0; i < c.values.size(); ++i) {
+        table.rows.push_back({QString::number(i), c.values[i]});
+        ticked.push_back(i);
+    }
+    LoadRecords(table, ticked);
+    Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dBar);
+    chooser().Plot();
+    EXPECT_EQ(shell::gYScaleMin, c.min);
+    EXPECT_EQ(shell::gYScaleMax, c.max);
+    EXPECT_EQ(shell::gYLabelDivisions, c.labelDivisions);
+    EXPECT_EQ(shell::gYTickDivisions, c.tickDivisions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,
+                         ::testing::Values(ScaleCase{"zero_to_97", {"0", "12", "97", "45"}, 0, 100, 2, 10},
+                                           ScaleCase{"negative_and_positive", {"-40", "75", "3"}, -40, 80, 2, 6},
+                                           ScaleCase{"one_constant_value", {"5", "5", "5"}, 0, 5, 5, 10},
+                                           ScaleCase{"no_rows", {}, 0, 10, 2, 10}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,77 @@
+#include "DesignerFixture.h"
+
+#include "import/frmImportShow.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+
+using platform::Load;
+
+void DesignerFixture::SetUp() {
+    ProgramSandbox::SetUp();
+    shell::StartProgram(QString());
+    main().resize(1280, 880);
+}
+
+shell::MDImain& DesignerFixture::main() { return Load<shell::MDImain>(false); }
+graph::frmAcceptData& DesignerFixture::chooser() { return Load<graph::frmAcceptData>(false); }
+graph::frmGraph& DesignerFixture::designer() { return Load<graph::frmGraph>(false); }
+platform::chart::ChartModel& DesignerFixture::chart() { return designer().MSChart1->Chart(); }
+
+graph::frmGraph& DesignerFixture::Plot(const import::RecordTable& table, const QString& item,
+                                       const QStringList& values, platform::VbOptionButton* type) {
+    Load<import::frmImportShow>(false).Records().Assign(table);
+    graph::frmAcceptData& c = chooser();
+    c.lstItemLabel->Clear();
+    c.lstValues->Clear();
+    c.lstItemLabel->AddItem(item);
+    for (const QString& v : values) c.lstValues->AddItem(v);
+    (type ? type : c.opt2dBar)->SetValue(true);
+    c.Plot();
+    return designer();
+}
+
+graph::frmGraph& DesignerFixture::PlotSales(platform::VbOptionButton* type) {
+    return Plot(MakeRecords({"Year", "North", "South", "East"}, {{"2001", "12", "30", "7"},
+                                                                 {"2002", "18", "26", "9"},
+                                                                 {"2003", "25", "21", "14"},
+                                                                 {"2004", "31", "24", "16"},
+                                                                 {"2005", "36", "28", "22"}}),
+                QStringLiteral("Year"), {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")},
+                type);
+}
+
+void DesignerFixture::InstallSkins() {
+    const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources/Icons/img/images"));
+    const QString target = ProgramFile(QStringLiteral("Icons/img/images"));
+    QDir().mkpath(target);
+    for (const QString& name : source.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::copy(source.filePath(name), target + QLatin1Char('/') + name);
+}
+
+QStringList DesignerFixture::StorePairs() const {
+    QStringList pairs;
+    const shell::SettingsStore& store = shell::Store();
+    for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
+    return pairs;
+}
+
+int DesignerFixture::PairsWithKey(const char* key) const {
+    return static_cast<int>(shell::Store().lstRef.count(QString::fromLatin1(key)));
+}
+
+bool DesignerFixture::MenuEnabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
+
+import::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {
+    import::RecordTable table;
+    for (const QString& h : headers) table.AddColumn({h, QString()});
+    for (const QStringList& row : rows) {
+        const qsizetype r = table.AddRow(row.value(0));
+        for (int f = 1; f < row.size(); ++f) table.SetField(r, f, row[f]);
+        table.SetChecked(r, true);
+    }
+    return table;
+}

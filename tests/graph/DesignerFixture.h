@@ -1,0 +1,40 @@
+#pragma once
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/RecordTable.h"
+#include "shell/MDImain.h"
+#include "support/ProgramSandbox.h"
+
+#include <QStringList>
+#include <vector>
+
+// A running program whose column chooser has plotted a table: the designer
+// loaded and shown in the main window, as after the user's Plot.
+class DesignerFixture : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override;
+
+    shell::MDImain& main();
+    graph::frmAcceptData& chooser();
+    graph::frmGraph& designer();
+    platform::chart::ChartModel& chart();
+
+    // The data view's record list holds `table` (every record ticked) and
+    // Plot runs with the item column, the value columns and the graph type.
+    graph::frmGraph& Plot(const import::RecordTable& table, const QString& item, const QStringList& values,
+                          platform::VbOptionButton* type = nullptr);
+    // Year, North, South, East: five records of small figures (2D bars
+    // unless another type is given).
+    graph::frmGraph& PlotSales(platform::VbOptionButton* type = nullptr);
+
+    // The skin pictures in the sandbox's program folder, as installed.
+    void InstallSkins();
+
+    // "key:value" of every pair of the settings store, in order.
+    QStringList StorePairs() const;
+    int PairsWithKey(const char* key) const;
+    bool MenuEnabled(const char* item);
+};
+
+// A record table from rows of texts (field 0 the item text).
+import::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows);

@@ -1,0 +1,67 @@
+// What the designer shows after a real CSV Plot, as pictures to look at
+// (set ZV_SCREENSHOTS to a folder).
+#include "DesignerFixture.h"
+
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/FormRegistry.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using platform::Load;
+
+class DesignerLookTest : public DesignerFixture {};
+
+TEST_F(DesignerLookTest, ACsvFileThroughTheChooserToTheDesigner) {
+    InstallSkins();
+    dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    platform::CommonDialog dialog;
+    import::CsvCommand(dialog);
+    auto& prompt = Load<import::frmDelimeter>();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(prompt.txtDelimeter, &enter);
+    Load<import::frmImportShow>().cmdNext->click();
+
+    graph::frmAcceptData& c = chooser();
+    c.listCol->SetListIndex(0);  // Year
+    c.cmdAddItem->click();
+    c.listCol->SetListIndex(0);  // Mean
+    c.cmdAddValue->click();
+    c.opt2dLine->click();
+    c.cmdPlot->click();
+
+    graph::frmGraph& d = designer();
+    ASSERT_TRUE(d.isVisible());
+    main().resize(1280, 880);  // a desktop's main window, larger than the test screen
+    EXPECT_EQ(chart().RowCount(), 67);
+    EXPECT_EQ(chart().Grid().RowLabelAt(0), QStringLiteral("1959"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    testing_support::SaveScreenshot(main(), QStringLiteral("designer-csv-2d-line"));
+    for (const graph::GraphTypeLink& link : graph::GraphTypeLinks()) {
+        d.vbeGraph_ItemClick(*d.vbeGraph->Bars().Item(graph::kBarGraphType)->Items().Item(QString::fromLatin1(link.key)));
+        EXPECT_EQ(chart().ChartType(), link.code);
+        testing_support::SaveScreenshot(main(), QStringLiteral("designer-csv-") + QString::fromLatin1(link.key));
+    }
+}
+
+TEST_F(DesignerLookTest, EverySettingsPanelOpenAlone) {
+    InstallSkins();
+    graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
+    main().resize(1280, 880);
+    d.vbeGraph->SetAnimated(false);
+    for (int position = graph::kBarGraphMode; position <= graph::kBarGraphProperties; ++position) {
+        platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(position);
+        bar.SetExpanded(true);
+        d.vbeGraph_BarClick(bar);
+        QApplication::processEvents();  // the bar's content settles
+        testing_support::SaveScreenshot(*d.vbeGraph, QStringLiteral("designer-panel-%1").arg(position));
+    }
+    d.vbeGraph_BarClick(*d.vbeGraph->Bars().Item(graph::kBarColorSettings));
+    EXPECT_TRUE(d.vbeColors->Visible());
+    testing_support::SaveScreenshot(main(), QStringLiteral("designer-colour-bar"));
+}

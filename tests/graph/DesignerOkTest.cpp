@@ -1,0 +1,178 @@
+// The designer's OK: its state into the store, the page size and paper code
+// into the globals, and the chart handed to the canvas as a picture.
+#include "DesignerFixture.h"
+
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
+#include "import/frmImportShow.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/frmProgress.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using platform::IsLoaded;
+using platform::Load;
+
+namespace {
+
+// A clipboard another program empties right after the designer's copy.
+class TakenClipboard : public platform::MemoryClipboard {
+public:
+    void SetImage(const QImage& image) override {
+        if (taken_++ == 0) return;
+        MemoryClipboard::SetImage(image);
+    }
+
+private:
+    int taken_ = 0;
+};
+
+}  // namespace
+
+class DesignerOkTest : public DesignerFixture {};
+
+TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
+    graph::frmGraph& d = PlotSales();
+    d.txtCHeight->setText(QStringLiteral("11.69"));
+    d.txtCWidth->setText(QStringLiteral("8.24"));
+    d.cmdOk->click();
+
+    EXPECT_TRUE(shell::gStepCanvas);
+    EXPECT_FALSE(shell::gStepGraph);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(IsLoaded<graph::frmGraph>());  // stays for Edit > Graph
+    EXPECT_FALSE(IsLoaded<shell::frmProgress>());
+    EXPECT_FALSE(chooser().isVisible());
+    EXPECT_FALSE(Load<import::frmImportShow>(false).isVisible());
+    EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(shell::gCanvasWidthInches, 8.24);
+    EXPECT_EQ(shell::gPaperSizeCode, QStringLiteral("256"));
+
+    canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
+    EXPECT_TRUE(canvas.isVisible());
+    EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
+    EXPECT_TRUE(canvas.MainPic->AutoRedraw());
+    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_TRUE(canvas.HoldGraph->isVisible());
+    EXPECT_EQ(platform::ControlLeft(*canvas.HoldGraph), 200);
+    EXPECT_EQ(platform::ControlTop(*canvas.HoldGraph), 100);
+    const QImage picture = d.MSChart1->RenderImage();
+    EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
+    EXPECT_EQ(clipboard.GetImage(), picture);  // stays there until the canvas's Done
+    EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
+    EXPECT_FALSE(Load<canvas::frmToolbox>(false).isEnabled());
+    for (const char* on : {"mnuFileSave", "mnuFileNew", "mnuFileExport", "mnuEdit", "mnuView", "mnuFilePrev",
+                           "mnuFilePrint", "mnuFileImport"})
+        EXPECT_TRUE(MenuEnabled(on)) << on;
+    EXPECT_FALSE(MenuEnabled("mnuFileSaveAs"));
+    // The chart took the size its boxes show.
+    EXPECT_EQ(d.MSChart1->width(), static_cast<int>(5.84f * 1440 / 15));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignerOkTest, StoresEachKeyOnceHoweverOftenOkRuns) {
+    graph::frmGraph& d = PlotSales();
+    d.chkY2grid->SetValue(1);
+    d.chkXgrid->SetValue(0);
+    for (int i = 0; i < 3; ++i) {
+        d.Show();
+        d.cmdOk_Click();
+    }
+    for (const char* key : {"Legend", "PageWidth", "PageHeight", "XGrid", "Y2Grid", "Y2Axis", "YGrid", "ZGrid",
+                            "CanvasHeight", "CanvasWidth", "CanvasOri", "SizeOpt"})
+        EXPECT_EQ(PairsWithKey(key), 1) << key;
+    const QStringList pairs = StorePairs();
+    for (const char* pair : {"Legend:True", "PageWidth:5.84", "PageHeight:4.09", "XGrid:0", "Y2Grid:1",
+                             "Y2Axis:False", "YGrid:1", "ZGrid:0", "CanvasOri:0", "SizeOpt:4"})
+        EXPECT_TRUE(pairs.contains(QString::fromLatin1(pair))) << pair;
+    EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:") + d.txtCHeight->text()));
+}
+
+TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
+    graph::frmGraph& d = PlotSales();
+    const struct {
+        int option;
+        const char* code;
+        const char* height;
+        const char* width;
+    } cases[] = {{0, "9", "12", "8"}, {1, "8", "17", "12"}, {2, "12", "14", "10"}, {3, "13", "10", "7"}};
+    for (const auto& c : cases) {
+        d.Show();
+        d.cmbSizeOpts->SetListIndex(c.option);
+        d.cmdOk_Click();
+        EXPECT_EQ(shell::gPaperSizeCode, QString::fromLatin1(c.code)) << c.option;
+        EXPECT_TRUE(StorePairs().contains(QStringLiteral("SizeOpt:%1").arg(c.option)));
+        // The canvas takes the page the boxes show.
+        EXPECT_EQ(shell::gCanvasHeightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
+        EXPECT_EQ(shell::gCanvasWidthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
+    }
+}
+
+struct BadBoxCase {
+    const char* name;
+    QLineEdit* graph::frmGraph::*box;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadBoxCase& c, std::ostream* out) { *out << c.name; }
+
+class DesignerOkBadBoxTest : public DesignerOkTest, public ::testing::WithParamInterface<BadBoxCase> {};
+
+TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
+    const BadBoxCase& c = GetParam();
+    graph::frmGraph& d = PlotSales();
+    (d.*c.box)->setText(QString::fromLatin1(c.text));
+    const int pairs = shell::Store().PairCount();
+    d.cmdOk->click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message) + " / Value Input Error"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(shell::gStepGraph);
+    EXPECT_FALSE(IsLoaded<canvas::frmCanvas>());
+    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    EXPECT_EQ(PairsWithKey("CanvasHeight"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DesignerOkBadBoxTest,
+    ::testing::Values(BadBoxCase{"empty_page_height", &graph::frmGraph::txtCHeight, "", "Please Input Canvas Height"},
+                      BadBoxCase{"page_width_no_number", &graph::frmGraph::txtCWidth, "8,5x", "Please Input Canvas Width"},
+                      BadBoxCase{"page_height_negative", &graph::frmGraph::txtCHeight, "-3", "Please Input Canvas Height"},
+                      BadBoxCase{"chart_width_zero", &graph::frmGraph::txtWidth, "0", "Please Input Chart Width"},
+                      BadBoxCase{"chart_height_no_number", &graph::frmGraph::txtHeight, "tall",
+                                 "Please Input Chart Height"}),
+    [](const ::testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {
+    TakenClipboard taken;
+    platform::SetClipboard(&taken);
+    graph::frmGraph& d = PlotSales();
+    d.cmdOk_Click();
+    const QImage picture = d.MSChart1->RenderImage();
+    EXPECT_EQ(taken.GetImage(), picture);
+    canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
+    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
+    platform::SetClipboard(&clipboard);
+}
+
+TEST_F(DesignerOkTest, SizesKeepTheirPointWhateverTheLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    graph::frmGraph& d = PlotSales();
+    d.txtCHeight->setText(QStringLiteral("11.69"));
+    d.txtCWidth->setText(QStringLiteral("8.5"));
+    d.cmdOk_Click();
+    QLocale::setDefault(before);
+    EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(shell::gCanvasWidthInches, 8.5);
+    const QStringList pairs = StorePairs();
+    EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:11.69")));
+    EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasWidth:8.5")));
+    EXPECT_TRUE(pairs.contains(QStringLiteral("PageWidth:5.84")));
+}

@@ -1,0 +1,216 @@
+// The designer's side bar: its bars, the accordion of their headers, the
+// colour bar in its place, and switching the graph type from its links.
+#include "DesignerFixture.h"
+
+#include "graph/SideBarRules.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/explorerbar/ExplorerBarControl.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using platform::ExplorerBar;
+namespace pc = platform::chart;
+
+namespace {
+
+void click(QWidget* widget, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// The positions of the bars that are open.
+std::vector<int> openBars(const platform::ExplorerBarControl& control) {
+    std::vector<int> open;
+    for (int p = 1; p <= control.Bars().Count(); ++p)
+        if (control.Bars().Item(p)->Expanded()) open.push_back(p);
+    return open;
+}
+
+}  // namespace
+
+class DesignerSideBarTest : public DesignerFixture {
+protected:
+    ExplorerBar& bar(int position) { return *designer().vbeGraph->Bars().Item(position); }
+    void clickLink(const char* key) {
+        designer().vbeGraph_ItemClick(*bar(graph::kBarGraphType).Items().Item(QString::fromLatin1(key)));
+    }
+    QStringList graphTypePairs() const {
+        QStringList values;
+        const shell::SettingsStore& store = shell::Store();
+        for (int i = 0; i < store.PairCount(); ++i)
+            if (store.lstRef[i] == QLatin1String("GraphType")) values << store.lstVars[i];
+        return values;
+    }
+};
+
+TEST_F(DesignerSideBarTest, TheBarsInOrderWithTheirPanels) {
+    graph::frmGraph& d = PlotSales();
+    const struct {
+        const char* key;
+        const char* title;
+        bool open;
+        QWidget* panel;
+    } expected[] = {{"Graph Type ", "Graph Type", true, nullptr},  {"Graph Mode", "Graph Mode", true, d.picRowCol},
+                    {"Font", "Fonts ", false, d.picFonts},          {"Size", "Chart Size", true, d.picSize},
+                    {"Canvas Size", "Canvas Size", false, d.picCanvasSize}, {"3D Effects", "3D effects ", false, d.pic3D},
+                    {"Legend", "Legend", false, d.picLegend},       {"GraphSets", "Graph Settings", false, d.picProp},
+                    {"GraphProp", "Graph Properties", false, d.picTitle},
+                    {"ColSets", "Graph Color Settings", false, nullptr}};
+    ASSERT_EQ(d.vbeGraph->Bars().Count(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const ExplorerBar& b = bar(i + 1);
+        EXPECT_EQ(b.Key(), QString::fromLatin1(expected[i].key));
+        EXPECT_EQ(b.Title(), QString::fromLatin1(expected[i].title));
+        EXPECT_EQ(b.Expanded(), expected[i].open) << i + 1;
+        if (expected[i].panel) {
+            EXPECT_EQ(b.Items().Item(1)->Control(), expected[i].panel) << i + 1;
+        }
+    }
+    QStringList links;
+    for (const auto& item : bar(1).Items()) links << item->Key() + QLatin1Char('=') + item->Text();
+    EXPECT_EQ(links, (QStringList{"1a=2D Bar", "1b=2D Line", "1c=2D Pie", "1h=2D Area", "1d=3D Bar", "1e=3D Line",
+                                  "1f=3D Step", "1g=3D Area"}));
+    EXPECT_EQ(d.vbeColors->Bars().Item(1)->Items().Item(1)->Control(), d.picCol);
+    EXPECT_EQ(d.vbeColors->Bars().Item(2)->Items().Item(1)->Control(), d.picColSettings);
+    EXPECT_FALSE(d.vbeColors->Visible());
+}
+
+struct AccordionCase {
+    int clicked;
+    std::vector<int> open;  // after the click
+};
+
+class DesignerAccordionTest : public DesignerSideBarTest, public ::testing::WithParamInterface<AccordionCase> {};
+
+TEST_P(DesignerAccordionTest, AHeaderClickClosesTheOtherBars) {
+    const AccordionCase& c = GetParam();
+    graph::frmGraph& d = PlotSales();
+    d.vbeGraph->SetAnimated(false);
+    for (int p = 1; p <= 10; ++p) bar(p).SetExpanded(p != c.clicked);
+    click(d.vbeGraph->widget(), d.vbeGraph->HeaderRect(bar(c.clicked)).center());
+    EXPECT_EQ(openBars(*d.vbeGraph), c.open);
+    const bool colours = c.clicked == graph::kBarColorSettings;
+    EXPECT_EQ(d.vbeColors->Visible(), colours);
+    EXPECT_EQ(d.vbeGraph->Visible(), !colours);
+    EXPECT_EQ(d.vbeColors->Align(), colours ? platform::kAlignRight : platform::kAlignNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DesignerAccordionTest,
+                         ::testing::Values(AccordionCase{1, {1, 2, 4}}, AccordionCase{2, {1, 2, 4}},
+                                           AccordionCase{3, {3}}, AccordionCase{4, {4}}, AccordionCase{5, {5}},
+                                           AccordionCase{6, {6}}, AccordionCase{7, {7}}, AccordionCase{8, {8}},
+                                           AccordionCase{9, {9}}, AccordionCase{10, {}}));
+
+TEST_F(DesignerSideBarTest, TheColourBarTakesTheSideAndGivesItBack) {
+    graph::frmGraph& d = PlotSales();
+    d.vbeGraph_BarClick(bar(graph::kBarColorSettings));
+    EXPECT_TRUE(d.picColSettings->isVisibleTo(d.vbeColors));
+    EXPECT_EQ(platform::ControlWidth(*d.Frame1),
+              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - d.vbeColors->Width() - 450);
+    d.cmdColDone->click();
+    EXPECT_TRUE(d.vbeGraph->Visible());
+    EXPECT_FALSE(d.vbeColors->Visible());
+    EXPECT_EQ(d.vbeGraph->Align(), platform::kAlignRight);
+    EXPECT_TRUE(openBars(*d.vbeGraph).empty());  // the colour bar's click closed all ten
+    EXPECT_EQ(platform::ControlWidth(*d.Frame1),
+              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - d.vbeGraph->Width() - 400);
+}
+
+TEST_F(DesignerSideBarTest, ThreeDStepSetsEveryGraphTypePairInPlace) {
+    PlotSales();
+    chooser().Plot();  // a second Plot appends a second set
+    ASSERT_EQ(graphTypePairs(), (QStringList{"1", "1"}));
+    const int pairs = shell::Store().PairCount();
+    clickLink("1f");
+    EXPECT_EQ(graphTypePairs(), (QStringList{"6", "6"}));
+    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    EXPECT_EQ(chart().ChartType(), pc::kStep3D);
+    EXPECT_EQ(shell::gGraphType.toInt(), 6);
+    EXPECT_TRUE(designer().picRotate->isEnabled());
+    EXPECT_TRUE(bar(graph::kBarCanvasSize).Expanded());
+    clickLink("1d");
+    EXPECT_EQ(graphTypePairs(), (QStringList{"0", "0"}));
+}
+
+TEST_F(DesignerSideBarTest, EachLinkRedrawsTheChartAndPutsItOnTheClipboard) {
+    PlotSales(chooser().opt3DArea);
+    QImage last = designer().MSChart1->RenderImage();
+    for (const graph::GraphTypeLink& link : graph::GraphTypeLinks()) {
+        clipboard.Clear();
+        clickLink(link.key);
+        EXPECT_EQ(chart().ChartType(), link.code) << link.key;
+        EXPECT_EQ(chart().RowCount(), 5) << link.key;
+        EXPECT_EQ(designer().picRotate->isEnabled(), link.threeD) << link.key;
+        EXPECT_EQ(bar(graph::kBarCanvasSize).Expanded(), link.threeD) << link.key;
+        const QImage now = designer().MSChart1->RenderImage();
+        EXPECT_EQ(clipboard.GetImage(), now) << link.key;
+        EXPECT_NE(now, last) << link.key;
+        last = now;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignerSideBarTest, ThePieKeepsItsSlicesInTheRecordsOrder) {
+    graph::frmGraph& d = PlotSales();
+    clickLink("1c");
+    EXPECT_TRUE(chart().Plot().DataSeriesInRow());
+    EXPECT_EQ(chart().SeriesCount(), 5);  // one slice per record
+    EXPECT_TRUE(d.optRowCol->Value());
+    EXPECT_TRUE(d.isPie);
+    EXPECT_FALSE(d.showVal);
+    EXPECT_TRUE(d.pieValsShown);
+    clickLink("1a");
+    EXPECT_FALSE(chart().Plot().DataSeriesInRow());
+    EXPECT_FALSE(d.isPie);
+    EXPECT_TRUE(d.showVal);
+    EXPECT_FALSE(d.pieValsShown);
+    // Column/Row chosen: the series are the records for every type.
+    d.optColRow->SetValue(true);
+    clickLink("1b");
+    EXPECT_TRUE(chart().Plot().DataSeriesInRow());
+    EXPECT_EQ(d.graphModeText, QStringLiteral("True"));
+}
+
+TEST_F(DesignerSideBarTest, DataLabelsFollowTheNewType) {
+    graph::frmGraph& d = PlotSales();
+    d.dataShown = true;
+    clickLink("1c");
+    const pc::PointLabel& pie = chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel();
+    EXPECT_EQ(pie.LocationType(), pc::kLabelInside);
+    EXPECT_EQ(pie.Component(), pc::kLabelPercent);
+    clickLink("1a");
+    const pc::PointLabel& bars = chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel();
+    EXPECT_EQ(bars.LocationType(), pc::kLabelAbove);
+    EXPECT_EQ(bars.Component(), pc::kLabelValue);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignerSideBarTest, TwoDTypesWaitForTheRotationToStop) {
+    graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
+    d.isRotate = true;
+    clickLink("1b");
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please Stop Rotation first / " + platform::ProgramTitle()});
+    EXPECT_EQ(chart().ChartType(), pc::kBar3D);
+    clickLink("1e");  // another 3D type is fine
+    EXPECT_EQ(chart().ChartType(), pc::kLine3D);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
+    graph::frmGraph& d = PlotSales();
+    clickLink("1b");
+    const pc::AxisValueScale& scale = chart().Plot().Axis(pc::kAxisY).ValueScale();
+    EXPECT_EQ(d.txtMinLim->text(), QString::number(scale.Minimum()));
+    EXPECT_EQ(d.txtMaxLim->text(), QString::number(scale.Maximum()));
+    EXPECT_EQ(d.txtMinDiv->text(), QString::number(scale.MinorDivision()));
+    EXPECT_EQ(d.txtMaxDiv->text(), QString::number(scale.MajorDivision()));
+}

@@ -1,0 +1,180 @@
+// The designer's life cycle: what its load sets up, its layout in the main
+// window, and leaving it by Cancel or by closing.
+#include "DesignerFixture.h"
+
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
+#include "graph/BoxNumbers.h"
+#include "import/frmImportShow.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/frmOptionsNew.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using platform::ControlHeight;
+using platform::ControlWidth;
+using platform::IsLoaded;
+using platform::Load;
+namespace pc = platform::chart;
+
+class DesignerTest : public DesignerFixture {};
+
+TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
+    graph::frmGraph& d = PlotSales();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Caption(), QStringLiteral("Plot Graph"));
+    EXPECT_TRUE(shell::gStepGraph);
+    EXPECT_FALSE(shell::gStepAcceptData);
+
+    EXPECT_TRUE(chart().ShowLegend());
+    EXPECT_TRUE(d.optLegendOn->Value());
+    EXPECT_FALSE(chart().Plot().DataSeriesInRow());
+    EXPECT_TRUE(d.optRowCol->Value());
+    EXPECT_EQ(d.graphModeText, QStringLiteral("False"));
+    EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
+    EXPECT_FALSE(chart().Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn());
+    EXPECT_FALSE(chart().Plot().Axis(pc::kAxisZ).Grid().MajorPen().Drawn());
+    EXPECT_TRUE(d.chkYgrid->Value());
+    EXPECT_FALSE(d.chkXgrid->Value());
+
+    EXPECT_EQ(d.cmbOri->Text(), QStringLiteral("Potrait"));
+    EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
+    EXPECT_EQ(shell::gCanvasSizeOption, 4);
+    EXPECT_EQ(shell::gPaperOrientation, QStringLiteral("1"));
+    EXPECT_EQ(shell::gCanvasOrientation, 0);
+    // The page is the screen and 2000 twips more each way; the boxes hold it in inches.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const double pageHeight = platform::units::PixelsToTwips(screen.height()) + 2000;
+    const double pageWidth = platform::units::PixelsToTwips(screen.width()) + 2000;
+    EXPECT_EQ(ControlHeight(*d.page), pageHeight);
+    EXPECT_EQ(ControlWidth(*d.page), pageWidth);
+    EXPECT_EQ(graph::BoxNumber(d.txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
+    EXPECT_EQ(graph::BoxNumber(d.txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
+    EXPECT_EQ(shell::gCanvasHeightInches, graph::RoundToCents(pageHeight / 1440));
+
+    EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.84"));
+    EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.09"));
+    EXPECT_FLOAT_EQ(d.initialChartWidth, 8415 / 1440.0f);
+    // The limit boxes show the scale of the chart Plot filled (North, South, East: 7 .. 36).
+    EXPECT_EQ(d.txtMinLim->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.txtMaxLim->text(), QStringLiteral("40"));
+    EXPECT_EQ(d.txtMaxDiv->text(), QString::number(chart().Plot().Axis(pc::kAxisY).ValueScale().MajorDivision()));
+
+    EXPECT_FALSE(d.picRotate->isEnabled());  // a 2D graph
+    EXPECT_FALSE(d.isPie);
+    EXPECT_EQ(d.cmbComp->currentIndex(), -1);
+    EXPECT_EQ(d.cmbComp->currentText(), QStringLiteral("Select"));
+    EXPECT_EQ(d.Combo2->Text(), QStringLiteral("1"));
+    EXPECT_EQ(d.Combo2->ListCount(), 100);
+    EXPECT_GT(d.Combo1->ListCount(), 0);
+    EXPECT_EQ(d.Combo3->Text(), QStringLiteral("Regular"));
+
+    const QStringList pairs = StorePairs();
+    EXPECT_TRUE(pairs.contains(QStringLiteral("Legend:True")));
+    EXPECT_TRUE(pairs.contains(QStringLiteral("GraphMode:False")));
+    for (const char* off : {"mnuFileRecent", "mnuFileSaveAs", "mnuFilePrint"}) EXPECT_FALSE(MenuEnabled(off)) << off;
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignerTest, ThreeDAndPieGraphsSetTheirFlagsAtLoad) {
+    PlotSales();
+    EXPECT_FALSE(designer().picRotate->isEnabled());
+    shell::gSkipQuitPrompt = true;
+    platform::Unload<graph::frmGraph>();
+
+    PlotSales(chooser().opt3dSteps);
+    EXPECT_TRUE(designer().picRotate->isEnabled());
+    EXPECT_FALSE(designer().isPie);
+    shell::gSkipQuitPrompt = true;
+    platform::Unload<graph::frmGraph>();
+
+    Plot(MakeRecords({"Item", "V"}, {{"a", "1"}, {"b", "3"}}), QStringLiteral("Item"), {QStringLiteral("V")},
+         chooser().Opt2dPie);
+    EXPECT_TRUE(designer().isPie);
+    EXPECT_TRUE(chart().Plot().DataSeriesInRow());  // the load's Row/Column came before the pie's fill
+}
+
+TEST_F(DesignerTest, FollowsTheMainWindowsSize) {
+    graph::frmGraph& d = PlotSales();
+    main().resize(1400, 900);
+    EXPECT_EQ(d.geometry(), d.parentWidget()->rect());
+    const QWidget& area = *d.parentWidget();
+    const double W = platform::units::PixelsToTwips(area.width()) + 120;
+    const double H = platform::units::PixelsToTwips(area.height()) + 765;
+    EXPECT_EQ(ControlWidth(*d.Frame1), W - d.vbeGraph->Width() - 400);
+    EXPECT_EQ(ControlHeight(*d.Frame1), H - 1335 - 1000);
+    EXPECT_EQ(platform::ControlTop(*d.Picture1), H - 1335 - 800);
+    EXPECT_EQ(ControlWidth(*d.Picture1), W);
+    EXPECT_EQ(platform::ControlLeft(*d.cmdOk), W - d.vbeColors->Width() - 2500);
+    EXPECT_EQ(platform::ControlLeft(*d.vs), ControlWidth(*d.Frame1) - ControlWidth(*d.vs) - 20);
+    EXPECT_EQ(platform::ControlTop(*d.hs), ControlHeight(*d.Frame1) - ControlHeight(*d.hs));
+    // The scroll ranges reach the whole page: its inches rounded, and two more.
+    EXPECT_EQ(d.vs->maximum(), graph::RoundHalfEven(ControlHeight(*d.page) / 1440) + 2);
+    EXPECT_EQ(d.hs->maximum(), graph::RoundHalfEven(ControlWidth(*d.page) / 1440) + 2);
+}
+
+TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
+    PlotSales();
+    dialogs.messageAnswers = {platform::vbNo};
+    EXPECT_FALSE(platform::Unload<graph::frmGraph>());
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
+    EXPECT_EQ(dialogs.messages[0].style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_TRUE(IsLoaded<graph::frmGraph>());
+    EXPECT_TRUE(designer().isVisible());
+    EXPECT_TRUE(shell::gStepGraph);
+    EXPECT_GT(shell::Store().PairCount(), 0);
+}
+
+TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
+    PlotSales();
+    shell::gOpeningProject = true;
+    dialogs.messageAnswers = {platform::vbYes};
+    designer().cmdCancel->click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
+    EXPECT_FALSE(IsLoaded<graph::frmGraph>());
+    EXPECT_FALSE(IsLoaded<graph::frmAcceptData>());
+    EXPECT_FALSE(IsLoaded<import::frmImportShow>());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_FALSE(shell::gStepGraph);
+    EXPECT_FALSE(shell::gOpeningProject);
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_FALSE(main().isVisible());
+    for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}) EXPECT_FALSE(MenuEnabled(off)) << off;
+    EXPECT_TRUE(MenuEnabled("mnuFileOpen"));
+}
+
+TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
+    PlotSales();
+    designer().cmdOk_Click();
+    ASSERT_TRUE(IsLoaded<canvas::frmCanvas>());
+    // Edit > Graph: the designer again, over the hidden canvas.
+    shell::gEditingFromCanvas = true;
+    for (QWidget* w : {static_cast<QWidget*>(&Load<canvas::frmCanvas>(false)),
+                       static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
+                       static_cast<QWidget*>(&Load<canvas::frmToolOptions>(false))})
+        w->hide();
+    designer().Show();
+
+    designer().cmdCancel->click();
+    EXPECT_FALSE(designer().isVisible());
+    EXPECT_TRUE(Load<canvas::frmCanvas>(false).isVisible());
+    EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
+    EXPECT_FALSE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    designer().Show();
+    EXPECT_FALSE(platform::FormRegistry::Instance().Unload(&designer(), platform::vbFormControlMenu));
+    EXPECT_TRUE(IsLoaded<graph::frmGraph>());
+    EXPECT_FALSE(designer().isVisible());
+    EXPECT_TRUE(Load<canvas::frmToolbox>(false).isVisible());
+    EXPECT_TRUE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
