@@ -3,6 +3,7 @@
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
+#include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAgent.h"
@@ -26,6 +27,7 @@ void RegisterProgramWindows() {
     add<canvas::frmCanvas>("frmCanvas");
     add<canvas::frmToolbox>("frmToolbox");
     add<canvas::frmToolOptions>("frmToolOptions");
+    add<import::frmPass>("frmPass");
 }
 
 }  // namespace shell
