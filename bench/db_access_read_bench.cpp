@@ -1,7 +1,7 @@
 // Reads the 2155 rows of Northwind's Order Details into the record list the
 // way the data view's query button does, and, beside it, only through the
 // data-access layer (open, query, read every value), so the cost of the
-// record list shows on its own. Prints rows per second.
+// record list shows on its own. Rows per second are the items per second.
 //
 // Northwind comes from the shared fixtures (it has no stated licence and is
 // not in the repository); without it the benchmark says so and ends.
@@ -22,21 +22,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 
 namespace {
 
 constexpr int kRows = 2155;
 const QString kQuery = QStringLiteral("select * from [Order Details]");
-
-class TimeCapture : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;  // per iteration
-};
 
 }  // namespace
 
@@ -88,12 +78,9 @@ int main(int argc, char** argv) {
         state.SetItemsProcessed(state.iterations() * kRows);
     })->Unit(benchmark::kMillisecond);
 
-    TimeCapture reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // items_per_second is rows per second.
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const char* name : {"access/order_details_into_record_list", "access/order_details_layer_only"})
-        if (const double seconds = reporter.seconds[name]; seconds > 0)
-            std::printf("%-40s %8.0f rows/s\n", name, kRows / seconds);
 
     import::gRs.Close();
     platform::FormRegistry::Instance().DiscardAll();

@@ -64,10 +64,21 @@ void ReturnToLoginPane(LoginPane pane) {
     shell::gOpeningProject = false;
 }
 
-bool TestOracleConnection(const QString& service, const QString& user, const QString& password) {
+void KeepOracleLogin(const QString& service, const QString& user, const QString& password) {
     shell::gOraService = service;
     shell::gOraUser = user;
     shell::gOraPassword = password;
+}
+
+void KeepSqlServerLogin(const QString& server, const QString& catalog, const QString& user, const QString& password) {
+    shell::gSqlServer = server;
+    shell::gSqlCatalog = catalog;
+    shell::gSqlUser = user;
+    shell::gSqlPassword = password;
+}
+
+bool TestOracleConnection(const QString& service, const QString& user, const QString& password) {
+    KeepOracleLogin(service, user, password);
     try {
         data::Connection connection;
         connection.SetConnectionString(data::OracleLoginText(service, user, password));
@@ -83,10 +94,7 @@ bool TestOracleConnection(const QString& service, const QString& user, const QSt
 
 bool TestSqlServerConnection(const QString& server, const QString& catalog, const QString& user,
                              const QString& password) {
-    shell::gSqlServer = server;
-    shell::gSqlCatalog = catalog;
-    shell::gSqlUser = user;
-    shell::gSqlPassword = password;
+    KeepSqlServerLogin(server, catalog, user, password);
     try {
         data::Connection connection;
         connection.Open(data::SqlServerConnectionText(server, catalog, user, password));

@@ -12,6 +12,10 @@ class VbError;
 // shell's login globals (gOra..., gSql...) even when they fail.
 namespace import {
 
+// The login kept for the queries that follow.
+void KeepOracleLogin(const QString& service, const QString& user, const QString& password);
+void KeepSqlServerLogin(const QString& server, const QString& catalog, const QString& user, const QString& password);
+
 // Opens and closes a connection with the login; true when it worked. A
 // failure is told (TellOracleFailure) and gives false; the pane stays up.
 bool TestOracleConnection(const QString& service, const QString& user, const QString& password);

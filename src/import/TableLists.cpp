@@ -4,6 +4,7 @@
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
 #include "import/QueryImport.h"
+#include "import/ServerLogins.h"
 #include "import/StepHost.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
@@ -144,19 +145,14 @@ ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& passwo
 }
 
 ListOutcome OpenOracleTables(const QString& service, const QString& user, const QString& password) {
-    shell::gOraService = service;
-    shell::gOraUser = user;
-    shell::gOraPassword = password;
+    KeepOracleLogin(service, user, password);
     return listServerTables(data::OracleLoginText(service, user, password),
                             QStringLiteral("select TABLE_NAME from user_tables"));
 }
 
 ListOutcome OpenSqlServerTables(const QString& server, const QString& catalog, const QString& user,
                                 const QString& password) {
-    shell::gSqlServer = server;
-    shell::gSqlCatalog = catalog;
-    shell::gSqlUser = user;
-    shell::gSqlPassword = password;
+    KeepSqlServerLogin(server, catalog, user, password);
     return listServerTables(data::SqlServerConnectionText(server, catalog, user, password),
                             QStringLiteral("select name from sysobjects where type='U'"));
 }
