@@ -1,6 +1,7 @@
 #include "import/SourceCommands.h"
 
 #include "graph/frmAcceptData.h"
+#include "import/FileChoice.h"
 #include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
@@ -18,20 +19,11 @@ namespace {
 
 constexpr char kCsvFilter[] = "CSV |*.csv|All Files | *.*";
 
-// Shows the open dialog with only its filter and cancel error set (it keeps
-// the file name of its last use) and takes the chosen file as gCsvFile.
-// False when the user cancelled.
+// Takes the chosen file as gCsvFile; false when the user cancelled.
 bool askForCsvFile(platform::CommonDialog& dialog) {
-    dialog.CancelError = true;
-    dialog.Filter = QString::fromLatin1(kCsvFilter);
-    try {
-        dialog.ShowOpen();
-    } catch (const platform::VbError& e) {
-        if (e.Number() == platform::kErrCancel) return false;
-        throw;
-    }
-    if (dialog.FileName.isEmpty()) return false;
-    shell::gCsvFile = dialog.FileName;
+    const std::optional<QString> path = AskForFile(dialog, QString::fromLatin1(kCsvFilter));
+    if (!path) return false;
+    shell::gCsvFile = *path;
     return true;
 }
 

@@ -1,9 +1,15 @@
 #include "import/SourceQuery.h"
 
+#include "import/QueryImport.h"
+#include "shell/Globals.h"
+
 namespace import {
 
-// No database source can be opened yet: the query readers come with the
-// data-access layer.
-bool RunSourceQuery(const QString&) { return false; }
+bool RunSourceQuery(const QString& query) {
+    if (shell::gSrcMdb) return ImportMdbQuery(query);
+    if (shell::gSrcOracle) return ImportOracleQuery(query);
+    if (shell::gSrcSqlServer) return ImportSqlServerQuery(query);
+    return false;
+}
 
 }  // namespace import

@@ -4,6 +4,8 @@
 #include "shell/MDImain.h"
 #include "shell/MenuLists.h"
 #include "shell/WindowRoutines.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
 
 #include <QScreen>
 
@@ -25,11 +27,41 @@ void StepHost::MaximiseMainWindow() {
         main.setGeometry(screen->availableGeometry());
 }
 
-void StepHost::CloseStartScreen() { platform::FormRegistry::Instance().Unload(QStringLiteral("frmOptionsNew")); }
+void StepHost::RestoreMainWindow() { platform::Load<shell::MDImain>(false).SetWindowState(platform::vbNormal); }
+
+void StepHost::HideMainWindow() { platform::Load<shell::MDImain>(false).Hide(); }
+
+void StepHost::CloseStartScreen() { platform::Unload<shell::frmOptionsNew>(); }
+
+void StepHost::HideStartScreen() {
+    if (platform::IsLoaded<shell::frmOptionsNew>()) platform::Load<shell::frmOptionsNew>(false).Hide();
+}
+
+void StepHost::ShowStartScreen() { platform::Load<shell::frmOptionsNew>(false).Show(); }
+
+void StepHost::ShowLoginPane(LoginPane pane) {
+    auto& start = platform::Load<shell::frmOptionsNew>(false);
+    start.ShowPane(pane == LoginPane::Oracle ? start.picOra : start.picSql);
+    start.Show();
+}
 
 void StepHost::DisableOpenMenus() { shell::ApplyMenuList(shell::menulists::SourceCommands); }
 
 void StepHost::ReturnToStartScreen() { shell::ReturnToStartScreen(); }
+
+void StepHost::ShowPleaseWait(const QString& text) {
+    auto& progress = platform::Load<shell::frmProgress>();
+    progress.Show();
+    progress.SetText(text);
+}
+
+void StepHost::ShowLoginPleaseWait() { shell::ShowPleaseWait(); }
+
+void StepHost::HidePleaseWait() {
+    if (platform::IsLoaded<shell::frmProgress>()) platform::Load<shell::frmProgress>(false).Hide();
+}
+
+void StepHost::ClosePleaseWait() { platform::Unload<shell::frmProgress>(); }
 
 void StepHost::CloseDesigner() { platform::FormRegistry::Instance().Unload(QStringLiteral("frmGraph")); }
 

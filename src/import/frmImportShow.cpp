@@ -4,6 +4,7 @@
 #include "import/QueryGuard.h"
 #include "import/SourceQuery.h"
 #include "import/StepHost.h"
+#include "import/TableTree.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
 #include "platform/dialogs/DialogService.h"
@@ -12,6 +13,7 @@
 #include "shell/Settings.h"
 #include "shell/StoreKeys.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace import {
@@ -85,15 +87,23 @@ void frmImportShow::Form_Load() {
     LoadSkinImportShow();
     ApplyThemeImportShow();
     Host().ShowCentered(*this);
-    if (IsFileSource()) {
-        cmdNext->setEnabled(true);
-        txtSql->hide();
-        cmdSQL->hide();
-        Frame2->hide();
-        Command1->hide();
-        look::Place(Frame3, 1320, 120, 7020, 6225);
-    }
+    if (IsFileSource()) ArrangeForSource();
 }
+
+void frmImportShow::ArrangeForSource() {
+    const bool file = IsFileSource();
+    cmdNext->setEnabled(file);
+    for (QWidget* w : {static_cast<QWidget*>(txtSql), static_cast<QWidget*>(cmdSQL), Frame2, Command1})
+        w->setVisible(!file);
+    look::Place(Frame3, file ? 1320 : 2160, 120, 7020, 6225);
+}
+
+void frmImportShow::ShowForSource() {
+    ArrangeForSource();
+    Host().ShowCentered(*this);
+}
+
+void frmImportShow::CallWaitBar() { Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
 void frmImportShow::Form_Unload(int&) { shell::gSkipQuitPrompt = true; }
 
@@ -120,8 +130,10 @@ void frmImportShow::TView_Click() {
     Shape1->hide();
     QTreeWidgetItem* node = TView->currentItem();
     if (TView->topLevelItemCount() == 0 || !node) return;
-    if (node->data(0, Qt::UserRole).toString() != QLatin1String("ROOT"))
-        txtSql->setPlainText(QStringLiteral("select * from ") + node->text(0));
+    if (NodeKey(*node) != QLatin1String(kRootKey))
+        txtSql->setPlainText(
+            QStringLiteral("select * from ") +
+            QuotedTableName(node->text(0), shell::gSrcOracle ? NameQuotes::DoubleQuotes : NameQuotes::Brackets));
 }
 
 void frmImportShow::txtSql_Change() {
@@ -135,8 +147,12 @@ void frmImportShow::cmdSQL_Click() {
         return;
     }
     if (!IsDatabaseSource()) return;
+    CallWaitBar();
+    QCoreApplication::processEvents();
+    const bool ran = RunSourceQuery(query);
+    Host().ClosePleaseWait();
     // A failed query has shown its own message; nothing of it is stored.
-    if (!RunSourceQuery(query)) return;
+    if (!ran) return;
     shell::ReplaceSetting(shell::keys::IsSql, shell::keys::Bool(true));
     if (shell::gSrcOracle || shell::gSrcSqlServer) shell::ReplaceSetting(shell::keys::IsPassword, shell::keys::Bool(true));
     cmdNext->setEnabled(true);

@@ -24,6 +24,16 @@ public:
     // The record list's rows and headers.
     RecordListModel& Records() { return DBTableView->Records(); }
 
+    // The panes the current source needs: a database source shows its
+    // tables and the query box (Next waits for a query), a file source its
+    // rows alone (Next at once). The load does this; a command that reuses
+    // the window for another source does it again.
+    void ArrangeForSource();
+    // Arranged for the source and placed over the main window.
+    void ShowForSource();
+    // The please-wait window while a query runs.
+    void CallWaitBar();
+
     QWidget* Frame1 = nullptr;
     QWidget* Frame2 = nullptr;
     QLabel* Label1 = nullptr;

@@ -57,7 +57,9 @@ platform::PictureButton* button(QWidget* pane, int left, int top) {
 // One row: the field name right-aligned before the box, the hint after it.
 void row(QWidget* pane, const QString& name, const QString& hint, int boxLeft, int boxTop, int boxWidth,
          int paneWidth) {
-    label(pane, name, 825, true, QRect(120, boxTop, boxLeft - 240, 375), Qt::AlignRight | Qt::AlignVCenter);
+    // A long name wraps beside its box instead of running off the pane.
+    label(pane, name, 825, true, QRect(120, boxTop - 120, boxLeft - 240, 615), Qt::AlignRight | Qt::AlignVCenter,
+          true);
     label(pane, hint, 825, false, QRect(boxLeft + boxWidth + 120, boxTop - 120, paneWidth - boxLeft - boxWidth - 240, 615),
           Qt::AlignLeft | Qt::AlignVCenter, true);
 }

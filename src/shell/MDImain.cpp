@@ -2,6 +2,7 @@
 
 #include "canvas/frmCanvas.h"
 #include "imaging/GdiPlusBridge.h"
+#include "import/DatabaseCommands.h"
 #include "import/SourceCommands.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
@@ -77,13 +78,17 @@ void MDImain::buildMenus() {
     addMenu(file, "mnuFileRecent", QStringLiteral("Open Recent"));
     file->addSeparator();
     QMenu* import = addMenu(file, "mnuFileImport", QStringLiteral("Import"), false);
-    addItem(import, "mnuImportMdb", QStringLiteral("MDB"));
+    connect(addItem(import, "mnuImportMdb", QStringLiteral("MDB")), &QAction::triggered, this,
+            [this] { import::ImportMdbMenuCommand(ComDialog); });
     connect(addItem(import, "mnuImportCsv", QStringLiteral("CSV")), &QAction::triggered, this,
             [this] { import::ImportCsvMenuCommand(ComDialog); });
-    addItem(import, "mnuImportXls", QStringLiteral("XLS"));
+    connect(addItem(import, "mnuImportXls", QStringLiteral("XLS")), &QAction::triggered, this,
+            [this] { import::ImportXlsMenuCommand(ComDialog); });
     import->addSeparator();
-    addItem(import, "mnuImportOra", QStringLiteral("Oracle"));
-    addItem(import, "mnuImportSQL", QStringLiteral("Sql Server"));
+    connect(addItem(import, "mnuImportOra", QStringLiteral("Oracle")), &QAction::triggered, this,
+            [] { import::ImportOracleMenuCommand(); });
+    connect(addItem(import, "mnuImportSQL", QStringLiteral("Sql Server")), &QAction::triggered, this,
+            [] { import::ImportSqlServerMenuCommand(); });
     import->addSeparator();
     connect(addItem(import, "mnuImportMan", QStringLiteral("Manual")), &QAction::triggered, this,
             [] { import::ImportManualMenuCommand(); });

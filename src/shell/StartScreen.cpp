@@ -1,5 +1,7 @@
 #include "shell/StartScreen.h"
 
+#include "import/DatabaseCommands.h"
+#include "import/PaneCommands.h"
 #include "import/SourceCommands.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
@@ -57,8 +59,10 @@ StartScreen::StartScreen() : ora(this), sql(this) {
     vbeExist->SetBackColorStart(0x333333);
     vbeExist->SetBackColorEnd(0x333333);
     vbeExist->ItemClick = [this](platform::ExplorerBarItem& item) { OnItemClick(item); };
-    ora.cmdOraCancel->Click = [this] { ShowSourcePanel(); ShowStartButtons(); };
-    sql.cmdSqlCancel->Click = [this] { ShowSourcePanel(); ShowStartButtons(); };
+    ora.cmdOraOk->Click = [this] { cmdOraOk_Click(); };
+    ora.cmdOraCancel->Click = [this] { cmdOraCancel_Click(); };
+    sql.cmdSqlOk->Click = [this] { cmdSqlOk_Click(); };
+    sql.cmdSqlCancel->Click = [this] { cmdSqlCancel_Click(); };
 }
 
 void StartScreen::buildSourcePanel() {
@@ -174,25 +178,42 @@ void StartScreen::ShowPane(QWidget* pane) {
     pane->raise();
 }
 
-void StartScreen::cmdMdb_Click() {}
-void StartScreen::cmdXls_Click() {}
+void StartScreen::cmdMdb_Click() { import::AccessCommand(ComDialog); }
+void StartScreen::cmdXls_Click() { import::ExcelCommand(ComDialog); }
 void StartScreen::cmdCsv_Click() { import::CsvCommand(ComDialog); }
 void StartScreen::cmdManual_Click() { import::ManualCommand(); }
 
+// The panes set no source: their OK does, once the login has worked.
 void StartScreen::cmdOra_Click() {
-    SetSource(Source::Oracle);
-    gOpeningProject = false;
     HideStartButtons();
-    CenterPicture(*picOra, this);
     ShowPane(picOra);
+    CenterPicture(*picOra, this);
+    gOpeningProject = false;
 }
 
 void StartScreen::cmdMSSQL_Click() {
-    SetSource(Source::SqlServer);
-    gOpeningProject = false;
     HideStartButtons();
-    CenterPicture(*picSql, this);
     ShowPane(picSql);
+    CenterPicture(*picSql, this);
+    gOpeningProject = false;
+}
+
+void StartScreen::cmdOraOk_Click() { import::OracleOkCommand(ora); }
+
+void StartScreen::cmdOraCancel_Click() {
+    ShowStartButtons();
+    ora.txtService->setText(QStringLiteral("Service Name"));
+    ora.txtUser->setText(QStringLiteral("Username"));
+    ora.txtPass->setText(QStringLiteral("Password"));
+    ShowSourcePanel();
+}
+
+// The SQL Server boxes keep what was typed, for the next time.
+void StartScreen::cmdSqlOk_Click() { import::SqlServerOkCommand(sql); }
+
+void StartScreen::cmdSqlCancel_Click() {
+    ShowStartButtons();
+    ShowSourcePanel();
 }
 
 }  // namespace shell

@@ -34,6 +34,11 @@ public:
     void cmdManual_Click();
     void cmdOra_Click();
     void cmdMSSQL_Click();
+    // The login panes' buttons.
+    void cmdOraOk_Click();
+    void cmdOraCancel_Click();
+    void cmdSqlOk_Click();
+    void cmdSqlCancel_Click();
 
     QWidget* frmOpt = nullptr;
     QWidget* picDB = nullptr;

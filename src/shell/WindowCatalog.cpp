@@ -4,6 +4,7 @@
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/frmGraph.h"
+#include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAgent.h"
@@ -28,6 +29,7 @@ void RegisterProgramWindows() {
     add<canvas::frmToolbox>("frmToolbox");
     add<canvas::frmToolOptions>("frmToolOptions");
     add<graph::frmGraph>("frmGraph");
+    add<import::frmPass>("frmPass");
 }
 
 }  // namespace shell

@@ -176,7 +176,9 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
             EXPECT_EQ(shell::Store().PairCount(), 0);
         }
         EXPECT_EQ(IsLoaded<graph::frmAcceptData>(), !c.replay);
-        if (c.replay) EXPECT_TRUE(shell::gSkipQuitPrompt);
+        if (c.replay) {
+            EXPECT_TRUE(shell::gSkipQuitPrompt);
+        }
         platform::Unload<frmDelimeter>();
         shell::ClearSettings();
     }

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace platform {
+class CommonDialog;
+}
+
+// The Access and Excel commands of the start screen's panel and the Access,
+// Excel, Oracle and SQL Server commands of the main window's File > Import
+// menu (import/SourceCommands.h has the CSV and manual ones; the login
+// panes' OK is import/PaneCommands.h).
+namespace import {
+
+// Start screen, MDB button: asks for the file on `dialog`, lists its tables
+// in the data view (or asks for its database password) and records it.
+void AccessCommand(platform::CommonDialog& dialog);
+// Start screen, XLS button: asks for the workbook and shows its sheet1.
+void ExcelCommand(platform::CommonDialog& dialog);
+
+// File > Import on a running project (`dialog`: the main window's import
+// dialog). MDB and XLS fill the data view and show it over the main
+// window, an Access file with a password by way of the password prompt;
+// they record nothing in the store. Oracle and Sql Server show the start
+// screen with their login pane.
+void ImportMdbMenuCommand(platform::CommonDialog& dialog);
+void ImportXlsMenuCommand(platform::CommonDialog& dialog);
+void ImportOracleMenuCommand();
+void ImportSqlServerMenuCommand();
+
+enum class FileSource { Access, Excel };
+// The end of an Access or Excel import that failed: "Error occured in
+// opening File <gDataFile>" titled "Open Error", the start screen back,
+// the data view closed. After an Access file the main window is hidden,
+// after a workbook it stays up in its normal state.
+void AbandonFileImport(FileSource source);
+
+}  // namespace import

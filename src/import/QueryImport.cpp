@@ -1,0 +1,101 @@
+#include "import/QueryImport.h"
+
+#include "import/ImportGlobals.h"
+#include "import/RecordsetTable.h"
+#include "import/ServerLogins.h"
+#include "import/frmImportShow.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/runtime/VbError.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+
+namespace import {
+
+namespace data = platform::data;
+
+namespace {
+
+constexpr int kNoRecordsColumnWidth = 5000;  // twips
+
+// The result in the record list, replacing what it held.
+void showResult(data::Recordset& records) {
+    RecordListModel& list = platform::Load<frmImportShow>().Records();
+    if (records.RecordCount() == 0) {
+        list.Clear();
+        list.AddColumn(QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth);
+        return;
+    }
+    list.Assign(TableFromRecordset(records, {.trimSubItems = true}));
+}
+
+// A failed query leaves an empty list, says so, and hands the query box
+// back to the user.
+void tellQueryFailure(const QString& message) {
+    ClearDataGrid();
+    platform::MsgBox(message, platform::vbInformation, QStringLiteral("SQL Error"));
+    if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().txtSql->setFocus();
+}
+
+// Runs the query on a server through its own connection and recordset.
+bool importServerQuery(const QString& connectionText, const QString& query, LoginPane pane, const QString& message) {
+    try {
+        data::Connection connection;
+        connection.Open(connectionText);
+        data::Recordset records;
+        records.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
+        showResult(records);
+        return true;
+    } catch (const platform::VbError& failure) {
+        if (IsConnectionFailure(failure) && !shell::gOpeningProject) {
+            // The server went away, or took the login back, since the listing.
+            ClearDataGrid();
+            TellLoginFailure(pane, failure);
+            ReturnToLoginPane(pane);
+        } else {
+            tellQueryFailure(message);
+        }
+        return false;
+    }
+}
+
+}  // namespace
+
+void ClearDataGrid() { platform::Load<frmImportShow>().Records().Clear(); }
+
+bool ImportMdbQuery(const QString& query) {
+    try {
+        data::Connection connection;
+        if (shell::gMdbHasPassword) {
+            connection.Open(data::AccessConnectionText(shell::gDataFile, shell::gMdbPassword));
+            shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(true));
+            shell::AppendSetting(shell::keys::Password, shell::gMdbPassword);
+        } else {
+            connection.Open(data::AccessConnectionText(shell::gDataFile));
+        }
+        gRs.Close();
+        gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
+        showResult(gRs);
+        gRs.Close();
+        return true;
+    } catch (const platform::VbError&) {
+        tellQueryFailure(QStringLiteral("Please check your Query"));
+        return false;
+    }
+}
+
+bool ImportOracleQuery(const QString& query) {
+    return importServerQuery(data::OracleQueryText(shell::gOraService, shell::gOraUser, shell::gOraPassword), query,
+                             LoginPane::Oracle, QStringLiteral("Please check your Query"));
+}
+
+bool ImportSqlServerQuery(const QString& query) {
+    return importServerQuery(
+        data::SqlServerConnectionText(shell::gSqlServer, shell::gSqlCatalog, shell::gSqlUser, shell::gSqlPassword),
+        query, LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
+}
+
+}  // namespace import

@@ -1,0 +1,160 @@
+#include "import/TableLists.h"
+
+#include "import/CsvImport.h"
+#include "import/DatabaseCommands.h"
+#include "import/ImportGlobals.h"
+#include "import/QueryImport.h"
+#include "import/ServerLogins.h"
+#include "import/StepHost.h"
+#include "import/TableTree.h"
+#include "import/frmImportShow.h"
+#include "import/frmPass.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/Settings.h"
+#include "shell/StoreKeys.h"
+
+namespace import {
+
+namespace data = platform::data;
+
+namespace {
+
+QTreeWidget& preparedTree() {
+    QTreeWidget& tree = *platform::Load<frmImportShow>().TView;
+    PrepareTableTree(tree);
+    return tree;
+}
+
+// One node per listed name, numbered over the listed names only; then the
+// root opened and the record list emptied.
+void fillTree(QTreeWidget& tree, data::Recordset& list, const data::Field& nameField,
+              bool (*listed)(const QString&)) {
+    int number = 1;
+    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
+        const QString name = nameField.Value().ToText();
+        if (listed(name)) AddTableNode(tree, name, number++);
+    }
+    list.Close();
+    ExpandRoot(tree);
+    ClearDataGrid();
+}
+
+bool isListedAccessName(const QString& name) { return !IsAccessSystemTable(name) && !FilterSysName(name).isEmpty(); }
+bool anyName(const QString&) { return true; }
+
+// The database listed no table: the user may still go on with a query of
+// their own, or the import ends here.
+ListOutcome askToGoOn(data::Connection& connection) {
+    platform::MsgBox(QStringLiteral("Couldn't list the table(s)!!!"), platform::vbInformation,
+                     QStringLiteral("Database Table(s) Information"));
+    if (platform::MsgBox(QStringLiteral("Do you want to Continue with SQL Query"),
+                         platform::vbYesNo + platform::vbExclamation, QStringLiteral("Continue")) == platform::vbYes)
+        return ListOutcome::QueryOnly;
+    platform::Unload<frmImportShow>();
+    Host().ClosePleaseWait();
+    Host().ReturnToStartScreen();
+    Host().RestoreMainWindow();
+    connection.Close();
+    return ListOutcome::Stopped;
+}
+
+ListOutcome listAccessTables() {
+    data::Recordset list = gConn.OpenSchema(data::adSchemaTables);
+    QTreeWidget& tree = preparedTree();
+    if (list.RecordCount() < 1) return askToGoOn(gConn);
+    fillTree(tree, list, list.Fields()[QStringLiteral("TABLE_NAME")], isListedAccessName);
+    return ListOutcome::Listed;
+}
+
+ListOutcome listServerTables(const QString& connectionText, const QString& listQuery) {
+    data::Connection connection;
+    connection.SetConnectionString(connectionText);
+    connection.SetCursorLocation(data::adUseClient);
+    connection.Open();
+    Host().HideStartScreen();
+    QTreeWidget& tree = preparedTree();
+    data::Recordset list;
+    list.Open(listQuery, connection, data::adOpenKeyset, data::adLockOptimistic);
+    if (list.RecordCount() < 1) return askToGoOn(connection);
+    fillTree(tree, list, list.Fields()[0], anyName);
+    return ListOutcome::Listed;
+}
+
+// A password open that failed. While a template is replayed the import is
+// abandoned; otherwise a wrong password brings the prompt back with its
+// warning, and a file that cannot be read ends the import as the Access
+// command's own failures do.
+void tellPasswordOpenFailure(const platform::VbError& failure) {
+    const bool wrongPassword = failure.Number() == data::kErrAuthentication;
+    if (shell::gOpeningProject) {
+        if (wrongPassword)
+            platform::MsgBox(QStringLiteral("Wrong Password, Cant' Import!"), platform::vbCritical,
+                             QStringLiteral("Import Error"));
+        else
+            platform::MsgBox(QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
+                             platform::vbInformation, QStringLiteral("Import Error"));
+        AbortTemplateImport();
+        Host().ClosePleaseWait();
+    } else if (wrongPassword) {
+        shell::gRetryPassword = true;
+        platform::MsgBox(QStringLiteral("Wrong Password!"), platform::vbCritical, QStringLiteral("Warning"));
+        ShowPasswordPrompt();
+    } else {
+        AbandonFileImport(FileSource::Access);
+    }
+}
+
+}  // namespace
+
+ListOutcome OpenMdbTables(const QString& path) {
+    Host().HideStartScreen();
+    shell::gDataFile = path;
+    gConn = data::Connection();
+    gConn.Open(data::AccessConnectionText(path));
+    // The file has no database password: its queries send none.
+    shell::gMdbHasPassword = false;
+    shell::gMdbPassword.clear();
+    shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(false));
+    return listAccessTables();
+}
+
+ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password) {
+    try {
+        platform::Load<frmImportShow>();
+        shell::gDataFile = path;
+        gConn = data::Connection();
+        gConn.Open(data::AccessConnectionText(path, password));
+        // The password that opened the file is the one its queries send
+        // (a replayed template brings it without the prompt).
+        shell::gMdbHasPassword = true;
+        shell::gMdbPassword = password;
+        const ListOutcome outcome = listAccessTables();
+        if (outcome == ListOutcome::Stopped) return outcome;
+        Host().CloseStartScreen();
+        platform::Load<frmImportShow>().ShowForSource();
+        gConn.Close();
+        return outcome;
+    } catch (const platform::VbError& failure) {
+        tellPasswordOpenFailure(failure);
+        return ListOutcome::Stopped;
+    }
+}
+
+ListOutcome OpenOracleTables(const QString& service, const QString& user, const QString& password) {
+    KeepOracleLogin(service, user, password);
+    return listServerTables(data::OracleLoginText(service, user, password),
+                            QStringLiteral("select TABLE_NAME from user_tables"));
+}
+
+ListOutcome OpenSqlServerTables(const QString& server, const QString& catalog, const QString& user,
+                                const QString& password) {
+    KeepSqlServerLogin(server, catalog, user, password);
+    return listServerTables(data::SqlServerConnectionText(server, catalog, user, password),
+                            QStringLiteral("select name from sysobjects where type='U'"));
+}
+
+}  // namespace import

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/forms/Form.h"
+#include "platform/tooltip/CBalloonToolTip.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTimer>
+#include <memory>
+
+class QLabel;
+
+namespace import {
+
+// The small prompt for an Access database's password: Enter opens the file
+// chosen before (gMdbFileForPassword) with the typed password, Esc goes
+// back to the start screen. Its red frame blinks while it is open; a
+// balloon on the box gives the hint, or the warning after a wrong password.
+class frmPass : public platform::Form {
+    Q_OBJECT
+public:
+    frmPass();
+    void Form_Load() override;
+
+    QLineEdit* txtPass = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QTimer Timer1;
+
+    void Timer1_Timer();
+    void txtPass_MouseDown(Qt::MouseButton button);
+    void txtPass_KeyDown(int keyCode);
+
+    // The hints on the password box (shown when the pointer rests on it).
+    void ShowPasswordTip(bool show);
+    void ShowWrongPasswordTip(bool show);
+    platform::CBalloonToolTip* PasswordTip() const { return passwordTip_.get(); }
+    platform::CBalloonToolTip* WrongPasswordTip() const { return wrongPasswordTip_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<platform::CBalloonToolTip> passwordTip_;
+    std::unique_ptr<platform::CBalloonToolTip> wrongPasswordTip_;
+};
+
+// Shows the prompt anew over the main window (its load picks its hint).
+void ShowPasswordPrompt();
+
+}  // namespace import

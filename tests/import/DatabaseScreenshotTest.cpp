@@ -1,0 +1,108 @@
+#include "import/DatabaseCommands.h"
+#include "import/StepHost.h"
+#include "import/frmImportShow.h"
+#include "import/frmPass.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/frmOptionsNew.h"
+#include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// Pictures of the password prompt with its balloon, the two login panes and
+// the data view of a database, for a person to look at: written when
+// ZV_SCREENSHOTS names a folder.
+class DatabaseScreenshotTest : public testing_support::ProgramSandbox {
+protected:
+    // The program's skin pictures in the sandbox's program folder.
+    void CopySkins() {
+        const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources"));
+        QDirIterator files(source.filePath(QStringLiteral("Icons")), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = ProgramFile(source.relativeFilePath(file));
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::copy(file, target);
+        }
+    }
+};
+
+TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
+    if (qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) GTEST_SKIP() << "ZV_SCREENSHOTS is not set";
+    CopySkins();
+    shell::StartProgram(QString());
+    auto& start = platform::Load<shell::frmOptionsNew>(false);
+    start.cmdOra->Click();
+    start.ora.txtService->setText(QStringLiteral("XE"));
+    QApplication::processEvents();
+    testing_support::SaveScreenshot(start, QStringLiteral("oracle_pane"));
+    start.ora.cmdOraCancel->Click();
+    start.cmdMSSQL->Click();
+    QApplication::processEvents();
+    testing_support::SaveScreenshot(start, QStringLiteral("sqlserver_pane"));
+    start.sql.cmdSqlCancel->Click();
+
+    start.Hide();
+    import::Host().MaximiseMainWindow();
+    for (bool retry : {false, true}) {
+        shell::gRetryPassword = retry;
+        import::ShowPasswordPrompt();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto& prompt = platform::Load<import::frmPass>(false);
+        platform::CBalloonToolTip* tip = retry ? prompt.WrongPasswordTip() : prompt.PasswordTip();
+        ASSERT_NE(tip, nullptr);
+        // The pointer rests on the box; the frame caught in its shown half.
+        prompt.Timer1.stop();
+        prompt.Shape1->show();
+        QApplication::processEvents();
+        QCursor::setPos(prompt.txtPass->mapToGlobal(QPoint(40, 10)));
+        QApplication::processEvents();
+        QEnterEvent enter(QPointF(40, 10), QPointF(40, 10), prompt.txtPass->mapToGlobal(QPointF(40, 10)));
+        QApplication::sendEvent(prompt.txtPass, &enter);
+        QElapsedTimer clock;
+        clock.start();
+        while (!tip->TipShown() && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        ASSERT_TRUE(tip->TipShown());
+
+        // The main window with the balloon drawn where it stands over it.
+        QWidget& main = platform::Load<shell::MDImain>(false);
+        QPixmap picture = main.grab();
+        QPainter painter(&picture);
+        const QPoint at = main.mapFromGlobal(tip->TipWindow()->pos());
+        painter.setClipRegion(tip->TipWindow()->mask().translated(at));  // the balloon's own shape
+        painter.drawPixmap(at, tip->TipWindow()->grab());
+        painter.end();
+        QLabel shot;
+        shot.setPixmap(picture);
+        shot.resize(picture.size());
+        testing_support::SaveScreenshot(shot, retry ? QStringLiteral("password_prompt_warning")
+                                                    : QStringLiteral("password_prompt_hint"));
+        tip->Destroy();
+    }
+    platform::Unload<import::frmPass>();
+
+    start.Show();
+    dialogs.fileAnswers.push_back(testing_support::TestData(QStringLiteral("meza_test.mdb")));
+    start.cmdMdb->Click();
+    auto& view = platform::Load<import::frmImportShow>(false);
+    view.txtSql->setPlainText(QStringLiteral("select Surname, Forenames, Freedom, Livery from merchant_taylors"));
+    view.cmdSQL->click();
+    QApplication::processEvents();
+    testing_support::SaveScreenshot(view, QStringLiteral("data_view_database"));
+}

@@ -1,0 +1,121 @@
+#include "import/frmPass.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "support/ProgramSandbox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace import;
+using platform::Load;
+
+namespace {
+
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// The pointer comes to rest on the widget; true once `shown` holds.
+template <typename Condition>
+bool restOn(QWidget* widget, Condition shown) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(widget, &enter);
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return shown();
+}
+
+}  // namespace
+
+class PasswordPrompt : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        shell::StartProgram(QString());
+    }
+    frmPass& Prompt() {
+        ShowPasswordPrompt();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Load<frmPass>(false);
+    }
+};
+
+TEST_F(PasswordPrompt, LoadMakesItTheStepWithItsHint) {
+    shell::gMdbHasPassword = false;
+    frmPass& prompt = Prompt();
+    EXPECT_TRUE(prompt.isVisible());
+    EXPECT_EQ(prompt.objectName(), QStringLiteral("frmPass"));
+    EXPECT_TRUE(shell::gStepPassword);
+    EXPECT_FALSE(shell::gStepStart);
+    EXPECT_TRUE(shell::gMdbHasPassword);
+    EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enter"));
+    EXPECT_EQ(prompt.txtPass->echoMode(), QLineEdit::Password);
+
+    const platform::CBalloonToolTip* tip = prompt.PasswordTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Style(), platform::kTipStyleBalloon);
+    EXPECT_EQ(tip->Icon(), platform::kTipIconInfo);
+    EXPECT_EQ(tip->Title(), QStringLiteral("Info..."));
+    EXPECT_EQ(tip->TipText(), QStringLiteral("Enter Password to Proceed or, Esc to Return Back"));
+    EXPECT_EQ(tip->VisibleTime(), 2000);
+    EXPECT_EQ(tip->DelayTime(), 500);
+    EXPECT_FALSE(tip->PopupOnDemand());
+    EXPECT_EQ(tip->Tool(), prompt.txtPass);
+    EXPECT_EQ(prompt.WrongPasswordTip(), nullptr);
+
+    // The hint shows when the pointer rests on the box.
+    ASSERT_TRUE(restOn(prompt.txtPass, [tip] { return tip->TipShown(); }));
+    EXPECT_EQ(tip->TipWindow()->ShownTitle(), QStringLiteral("Info..."));
+    EXPECT_TRUE(tip->TipWindow()->IsBalloon());
+}
+
+TEST_F(PasswordPrompt, AfterAWrongPasswordTheWarningShowsOnce) {
+    shell::gRetryPassword = true;
+    frmPass* prompt = &Prompt();
+    EXPECT_FALSE(shell::gRetryPassword);
+    EXPECT_EQ(prompt->PasswordTip(), nullptr);
+    const platform::CBalloonToolTip* warning = prompt->WrongPasswordTip();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->Icon(), platform::kTipIconWarning);
+    EXPECT_EQ(warning->Title(), QStringLiteral("Warning."));
+    EXPECT_EQ(warning->TipText(), QStringLiteral("Wrong Password"));
+    EXPECT_EQ(warning->VisibleTime(), 5000);
+
+    prompt = &Prompt();  // the one after that: the hint again
+    EXPECT_NE(prompt->PasswordTip(), nullptr);
+    EXPECT_EQ(prompt->WrongPasswordTip(), nullptr);
+}
+
+TEST_F(PasswordPrompt, ClickEmptiesTheBoxAndTheFrameKeepsBlinking) {
+    frmPass& prompt = Prompt();
+    EXPECT_TRUE(prompt.Timer1.isActive());
+    EXPECT_EQ(prompt.Timer1.interval(), 250);
+    // Typing without a click first keeps the five characters of "Enter".
+    prompt.txtPass->setCursorPosition(5);
+    typeText(prompt.txtPass, QStringLiteral("abc"));
+    EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enterabc"));
+    prompt.txtPass_MouseDown(Qt::LeftButton);
+    EXPECT_EQ(prompt.txtPass->text(), QString());
+    typeText(prompt.txtPass, QStringLiteral("xy"));
+    prompt.txtPass_MouseDown(Qt::RightButton);
+    EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("xy"));
+    prompt.txtPass_MouseDown(Qt::LeftButton);
+    EXPECT_EQ(prompt.txtPass->text(), QString());
+
+    const bool before = prompt.Shape1->isVisible();
+    prompt.Timer1_Timer();
+    EXPECT_NE(prompt.Shape1->isVisible(), before);
+    EXPECT_TRUE(prompt.Timer1.isActive());
+}

@@ -1,0 +1,257 @@
+// The Oracle and SQL Server panes, their table lists and queries, against
+// the PostgreSQL stand-in (both providers routed to it; the catalog and the
+// service name name its database).
+#include "PostgresStandIn.h"
+#include "import/DatabaseCommands.h"
+#include "import/ImportRoad.h"
+#include "platform/data/odbc/OdbcRoutes.h"
+
+using namespace import;
+using namespace odbc_test;
+using import_test::RowTexts;
+using platform::IsLoaded;
+using platform::Load;
+
+class ServerRoad : public import_test::ImportRoad {
+protected:
+    void SetUp() override {
+        ImportRoad::SetUp();
+        const int port = StandInPort();
+        if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
+        RouteProvidersTo(port);
+    }
+    void TearDown() override {
+        RestoreRoutes();
+        ImportRoad::TearDown();
+    }
+
+    shell::OraclePane& Ora() { return StartScreen().ora; }
+    shell::SqlServerPane& Sql() { return StartScreen().sql; }
+
+    void OracleOk(const QString& service, const QString& user, const QString& password) {
+        StartScreen().cmdOra->Click();
+        Ora().txtService->setText(service);
+        Ora().txtUser->setText(user);
+        Ora().txtPass->setText(password);
+        Ora().cmdOraOk->Click();
+        Settle();
+    }
+    void SqlServerOk(const QString& catalog, const QString& user, const QString& password) {
+        StartScreen().cmdMSSQL->Click();
+        Sql().txtServer->setText(QStringLiteral("stand-in"));
+        Sql().txtCatalog->setText(catalog);
+        Sql().txtSqlUser->setText(user);
+        Sql().txtSqlPass->setText(password);
+        Sql().cmdSqlOk->Click();
+        Settle();
+    }
+    // The start screen shows the pane in place of its source panel.
+    void ExpectPaneUp(QWidget* pane) {
+        EXPECT_TRUE(StartScreen().isVisible());
+        EXPECT_TRUE(pane->isVisibleTo(&StartScreen()));
+        EXPECT_FALSE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
+        EXPECT_FALSE(StartScreen().vbeExist->isVisibleTo(&StartScreen()));
+    }
+    static QStringList SortedTables() {
+        QStringList nodes = TreeNodes().mid(1);
+        for (QString& node : nodes) node = node.section(u'=', 1);
+        nodes.sort(Qt::CaseInsensitive);
+        return nodes;
+    }
+};
+
+TEST_F(ServerRoad, OraclePaneListsTablesAndAQueryFillsTheList) {
+    StartScreen().cmdOra->Click();
+    EXPECT_FALSE(shell::gSrcOracle);  // the pane alone chooses nothing
+    ExpectPaneUp(StartScreen().picOra);
+
+    OracleOk(kDatabase, kUser, kPassword);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_TRUE(shell::gSrcOracle);
+    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_FALSE(StartScreen().isVisible());
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileRecent"))->isEnabled());
+    // Server names are never filtered: SysLog is listed.
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(TreeNodes()[0], QStringLiteral("ROOT=Table Names"));
+    EXPECT_TRUE(TreeNodes()[1].section(u'=', 0, 0).endsWith(u'1'));
+    EXPECT_EQ(StoreLines(), (QStringList{"Provider=Oracle", "OraService=" + kDatabase, "OraUser=" + kUser,
+                                         "OraPass=" + kPassword}));
+    // The please-wait window is hidden, not closed.
+    QWidget* progress = platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+
+    ClickTable(QStringLiteral("sales"));
+    EXPECT_EQ(DataView().txtSql->toPlainText(), QStringLiteral("select * from sales"));
+    RunQuery(QStringLiteral("select units, region, amount from sales order by units nulls first"));
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_EQ(Headers(), (QStringList{"units", "region", "amount"}));
+    ASSERT_EQ(Records().RowCount(), 4);
+    // Sub-items trimmed, nulls empty; the item text as it came.
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "x", "", "South", "80.00"}));
+    EXPECT_EQ(RowTexts(Records(), 1), (QStringList{"A2", "x", "1", "", "15.25"}));
+    EXPECT_EQ(RowTexts(Records(), 3), (QStringList{"A4", "x", "7", "East", ""}));
+    RunQuery(QStringLiteral("select region from sales where units = 3"));
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "North"}));
+    EXPECT_EQ(StoreLines().mid(4), (QStringList{"IsSql=True", "IsPassword=True",
+                                                "SQL=select region from sales where units = 3"}));
+}
+
+TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
+    SqlServerOk(kDatabase, kUser, kPassword);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_TRUE(shell::gSrcSqlServer);
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(StoreLines(), (QStringList{"Provider=SQLServer", "Server=stand-in", "Catalog=" + kDatabase,
+                                         "SQLUser=" + kUser, "SQLPass=" + kPassword}));
+    RunQuery(QStringLiteral("select count(*) as n from sales"));
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
+
+    // A query the server refuses: its own message, an empty list.
+    RunQuery(QStringLiteral("select * from nosuchtable"));
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please Check your Query / SQL Error"});
+    EXPECT_EQ(Records().ColumnCount(), 0);
+    EXPECT_TRUE(DataViewShown());
+}
+
+TEST_F(ServerRoad, WrongPasswordOnEachPane) {
+    // Untouched boxes send their prompts as the login.
+    StartScreen().cmdOra->Click();
+    Ora().cmdOraOk->Click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Username/Password / Username/Password Error"});
+    EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+    EXPECT_EQ(shell::gOraUser, QStringLiteral("Username"));
+    EXPECT_EQ(shell::gOraPassword, QStringLiteral("Password"));
+    EXPECT_FALSE(shell::gSrcOracle);
+    ExpectPaneUp(StartScreen().picOra);
+
+    dialogs.messages.clear();
+    Ora().cmdOraCancel->Click();
+    EXPECT_TRUE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
+    EXPECT_FALSE(StartScreen().picOra->isVisibleTo(&StartScreen()));
+    shell::gOpeningProject = true;
+    SqlServerOk(kDatabase, kUser, QStringLiteral("wrong"));
+    const QStringList log = dialogs.MessageLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], QStringLiteral("Invalid Username/Password / Username/Password Error"));
+    EXPECT_TRUE(log[1].endsWith(QStringLiteral(" / Zentrova"))) << log[1].toStdString();  // the driver's own words
+    EXPECT_EQ(dialogs.messages[1].style, platform::vbOKOnly);
+    EXPECT_FALSE(shell::gOpeningProject);
+    EXPECT_FALSE(shell::gSrcSqlServer);
+    ExpectPaneUp(StartScreen().picSql);
+    // The typed values are still there for another try.
+    EXPECT_EQ(Sql().txtSqlPass->text(), QStringLiteral("wrong"));
+}
+
+TEST_F(ServerRoad, StoppedServerOnEachPane) {
+    RouteProvidersTo(ClosedLoopbackPort());
+    OracleOk(kDatabase, kUser, kPassword);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Incorrect Paramters/Service Error / Connection Timedout!"});
+    ExpectPaneUp(StartScreen().picOra);
+
+    dialogs.messages.clear();
+    Ora().cmdOraCancel->Click();
+    EXPECT_EQ(Ora().txtService->text(), QStringLiteral("Service Name"));  // the prompts back
+    SqlServerOk(kDatabase, kUser, kPassword);
+    const QStringList log = dialogs.MessageLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], QStringLiteral("Incorrect Parameters/Service Error / Connection Timeout!"));
+    EXPECT_TRUE(log[1].contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << log[1].toStdString();
+    ExpectPaneUp(StartScreen().picSql);
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+}
+
+TEST_F(ServerRoad, OracleTestTellsOtherFailuresByTheirDescription) {
+    RestoreRoutes();  // the Oracle driver is not installed here
+    OracleOk(QStringLiteral("ORCL"), QStringLiteral("scott"), QStringLiteral("tiger"));
+    const QStringList log = dialogs.MessageLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Oracle"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(" / Zentrova")));
+    ExpectPaneUp(StartScreen().picOra);
+}
+
+TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
+    // The server's own database has no listing views: the login works,
+    // the listing does not.
+    OracleOk(QStringLiteral("postgres"), kUser, kPassword);
+    QStringList log = dialogs.MessageLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("user_tables"))) << log[0].toStdString();
+    ExpectPaneUp(StartScreen().picOra);
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
+    EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+
+    dialogs.messages.clear();
+    SqlServerOk(QStringLiteral("postgres"), kUser, kPassword);
+    log = dialogs.MessageLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("sysobjects"))) << log[0].toStdString();
+    ExpectPaneUp(StartScreen().picSql);
+}
+
+TEST_F(ServerRoad, QueryAfterTheServerStoppedGoesBackToThePane) {
+    OracleOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select * from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    RouteProvidersTo(ClosedLoopbackPort());
+    RunQuery(QStringLiteral("select * from sales"));
+    Settle();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Incorrect Paramters/Service Error / Connection Timedout!"});
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    ExpectPaneUp(StartScreen().picOra);
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+}
+
+TEST_F(ServerRoad, DatabaseWithoutTablesAsksWhetherToGoOn) {
+    // Yes: the root alone, and a query of the user's own.
+    OracleOk(kEmptyDatabase, kUser, kPassword);
+    EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Couldn't list the table(s)!!! / Database Table(s) Information",
+                                                 "Do you want to Continue with SQL Query / Continue"}));
+    EXPECT_EQ(dialogs.messages[1].style, platform::vbYesNo + platform::vbExclamation);
+    EXPECT_EQ(TreeNodes(), QStringList{"ROOT=Table Names"});
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(shell::Store().lstRef.front(), QStringLiteral("Provider"));
+    RunQuery(QStringLiteral("select 6 * 7 as answer, 'x' as mark"));
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "x", "42", "x"}));
+
+    // No: back to the start screen, nothing recorded.
+    DataView().cmdBack->click();
+    Settle();
+    dialogs.messages.clear();
+    dialogs.messageAnswers = {platform::vbOK, platform::vbNo};
+    SqlServerOk(kEmptyDatabase, kUser, kPassword);
+    EXPECT_EQ(dialogs.MessageLog().size(), 2);
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
+    EXPECT_TRUE(StartScreen().isVisible());
+    EXPECT_TRUE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
+    EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
+    EXPECT_EQ(shell::Store().PairCount(), 0);
+}
+
+TEST_F(ServerRoad, ImportMenuOpensThePanes) {
+    auto& main = Load<shell::MDImain>(false);
+    main.Show();
+    StartScreen().Hide();
+    main.Item(QStringLiteral("mnuImportSQL"))->trigger();
+    EXPECT_TRUE(shell::gSrcSqlServer);
+    EXPECT_TRUE(shell::gCanvasReentered);
+    ExpectPaneUp(StartScreen().picSql);
+    EXPECT_TRUE(StartScreen().picBtnControls->isVisibleTo(&StartScreen()));  // the top strip stays
+
+    main.Item(QStringLiteral("mnuImportOra"))->trigger();
+    EXPECT_TRUE(shell::gSrcOracle);
+    ExpectPaneUp(StartScreen().picOra);
+    Ora().txtService->setText(kDatabase);
+    Ora().txtUser->setText(kUser);
+    Ora().txtPass->setText(kPassword);
+    Ora().cmdOraOk->Click();
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+}
