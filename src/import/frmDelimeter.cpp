@@ -17,6 +17,7 @@ namespace import {
 using look::Place;
 
 frmDelimeter::frmDelimeter() {
+    setObjectName(QStringLiteral("frmDelimeter"));
     SetCaption(QStringLiteral("Delimeter"));
     Move(0, 0, 2670, 1380);
 

@@ -21,6 +21,7 @@ namespace import {
 using look::Place;
 
 frmImportShow::frmImportShow() {
+    setObjectName(QStringLiteral("frmImportShow"));
     SetCaption(QStringLiteral("Data View"));
     Move(0, 0, 9615, 7365);
 

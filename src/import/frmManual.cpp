@@ -21,6 +21,7 @@ const QString kPlaceholder = QStringLiteral("Insert Values ans Press Enter");
 }
 
 frmManual::frmManual() {
+    setObjectName(QStringLiteral("frmManual"));
     SetCaption(QStringLiteral("Manual Data"));
     Move(0, 0, 10230, 7335);
 

@@ -4,6 +4,9 @@
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/frmGraph.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "import/frmManual.h"
 #include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
@@ -30,6 +33,9 @@ void RegisterProgramWindows() {
     add<canvas::frmToolOptions>("frmToolOptions");
     add<graph::frmGraph>("frmGraph");
     add<import::frmPass>("frmPass");
+    add<import::frmDelimeter>("frmDelimeter");
+    add<import::frmImportShow>("frmImportShow");
+    add<import::frmManual>("frmManual");
 }
 
 }  // namespace shell

@@ -19,6 +19,7 @@ Counts counts;
 
 class frmProbe : public Form {
 public:
+    frmProbe() { setObjectName(QStringLiteral("frmProbe")); }
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override {

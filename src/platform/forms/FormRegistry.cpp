@@ -29,6 +29,8 @@ Form* FormRegistry::LoadByName(const QString& name, bool show) {
 
 void FormRegistry::load(std::unique_ptr<Form> owned, bool show) {
     Form* form = owned.get();
+    // Other subsystems find windows by the name each gives itself.
+    Q_ASSERT_X(!form->objectName().isEmpty(), "FormRegistry", "a window without a name");
     const std::type_index type = typeid(*form);
     if (form->IsMdiChild() && mdiClient_) {
         form->setParent(mdiClient_);
