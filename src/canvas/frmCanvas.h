@@ -263,7 +263,6 @@ private:
     void LoadDIBFromPicture(const platform::gdi::Picture& picture);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
-    static void reportWriteFailure(const QString& path);
 
     void showPointerCursor();
     void switchMenus(const UndoMenuSwitch& menus);

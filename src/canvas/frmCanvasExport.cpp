@@ -22,11 +22,9 @@ namespace {
 
 QString scratchFile(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
 
-}  // namespace
+void reportWriteFailure(const QString& path) { MsgBox(QStringLiteral("Error occured in opening File ") + path); }
 
-void frmCanvas::reportWriteFailure(const QString& path) {
-    MsgBox(QStringLiteral("Error occured in opening File ") + path);
-}
+}  // namespace
 
 void frmCanvas::GDIInitialization() {
     if (platform::gdiplus::GdiplusStartup(&gdipToken, platform::gdiplus::GdiplusStartupInput{}) !=
@@ -68,7 +66,8 @@ bool frmCanvas::CreateImg() {
     const platform::gdi::Picture picture = LoadImageFile(path, ok);
     if (!ok) return failSnapshot();
     LoadDIBFromPicture(picture);
-    return DIBbpp != 0 || failSnapshot();
+    if (DIBbpp == 0) return failSnapshot();
+    return true;
 }
 
 platform::gdi::Picture frmCanvas::LoadImageFile(const QString& path, bool& ok) {

@@ -2,12 +2,12 @@
 
 #include "canvas/PageExportFiles.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/gdi/ImageEncoders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 using canvas::frmCanvas;
 
@@ -33,36 +33,12 @@ int BmpDepth(const QString& path) {
     return head.size() < 30 ? 0 : static_cast<uint8_t>(head[28]) | (static_cast<uint8_t>(head[29]) << 8);
 }
 
-// A TIFF read through libtiff itself, with the layout it was written in.
-struct TiffFile {
-    QImage image;
-    uint16_t samples = 0;
-    uint16_t bits = 0;
-    uint16_t compression = 0;
-};
-
-TiffFile ReadTiff(const QString& path) {
-    TiffFile result;
-    TIFFSetWarningHandler(nullptr);
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
-    if (!tif) return result;
-    uint32_t width = 0, height = 0;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &result.samples);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &result.bits);
-    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &result.compression);
-    QImage rgba(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888);
-    if (TIFFReadRGBAImageOriented(tif, width, height, reinterpret_cast<uint32_t*>(rgba.bits()), ORIENTATION_TOPLEFT,
-                                  0))
-        result.image = rgba.convertToFormat(QImage::Format_RGB32);
-    TIFFClose(tif);
-    return result;
-}
-
-// Any written page as 32-bit pixels, each type through a reader of its own.
+// Any written page as 32-bit pixels. The codecs' writers are checked
+// against independent readers with the image library; here the page's way
+// to them is.
 QImage ReadPage(const QString& path) {
-    if (path.endsWith(QLatin1String(".tif"))) return ReadTiff(path).image;
+    if (path.endsWith(QLatin1String(".tif")))
+        return platform::gdiplus::encoders::ReadTiff(path).convertToFormat(QImage::Format_RGB32);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -196,12 +172,6 @@ TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
     }
     if (type == "bmp") {
         EXPECT_EQ(BmpDepth(path), 24);
-    }
-    if (type == "tif") {
-        const TiffFile tiff = ReadTiff(path);
-        EXPECT_EQ(tiff.samples, 3);
-        EXPECT_EQ(tiff.bits, 8);
-        EXPECT_EQ(tiff.compression, COMPRESSION_NONE);
     }
     // The snapshot went through a 24-bit scratch bitmap; the imaging is
     // stopped again.
