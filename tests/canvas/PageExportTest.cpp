@@ -78,12 +78,6 @@ std::string Listing(const QStringList& list) { return list.join(QStringLiteral("
 
 class PageExportTest : public CanvasFixture {
 protected:
-    // A chart placed on a white A4 page.
-    frmCanvas& placedChart() {
-        frmCanvas& canvas = HandOverChart(ChartPicture());
-        canvas.cmdConfirm_Click();
-        return canvas;
-    }
     QImage page() { return platform::Load<frmCanvas>(false).MainPic->Image().convertToFormat(QImage::Format_RGB32); }
     // File > Export As > Image with the name typed and the file type chosen
     // (1 BMP, 2 GIF, 3 JPEG, 4 PNG, 5 TIFF).
@@ -147,7 +141,7 @@ class ImageExportTest : public PageExportTest, public ::testing::WithParamInterf
 
 TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
     const ExportCase& c = GetParam();
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     exportImage(QString::fromLatin1(c.typed), c.type);
 
     ASSERT_EQ(dialogs.files.size(), 1u);
@@ -192,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("first"), 1);
     const QString bmp = root.filePath(QStringLiteral("first.bmp"));
     EXPECT_EQ(canvas.LastFilename, bmp);
@@ -207,7 +201,7 @@ TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {
 }
 
 TEST_F(PageExportTest, PointerBandOnTheScreenIsNotExported) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     ASSERT_FALSE(canvas.MainPic->AutoRedraw());  // the Pointer tool draws on the screen only
     canvas.MainPic->PaintPicture(ChartPicture(QSize(50, 50), qRgb(0xFF, 0, 0)), 6000, 6000);
     ASSERT_NE(canvas.MainPic->Surface().Screen(), canvas.MainPic->Image());
@@ -216,7 +210,7 @@ TEST_F(PageExportTest, PointerBandOnTheScreenIsNotExported) {
 }
 
 TEST_F(PageExportTest, CancelWritesNothing) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     dialogs.fileAnswers.push_back(std::nullopt);
     main().mnuFileExportImg_Click();
     EXPECT_EQ(dialogs.files.size(), 1u);
@@ -227,7 +221,7 @@ TEST_F(PageExportTest, CancelWritesNothing) {
 
 TEST_F(PageExportTest, PopupExportTakesTheFileMenuSteps) {
     DesignerStandIn& designer = platform::Load<DesignerStandIn>(false);
-    placedChart();
+    PlacedChart();
     designer.show();
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("popup")));
     dialogs.filterAnswers.push_back(4);
@@ -252,7 +246,7 @@ class ImageWriteFailureTest : public PageExportTest, public ::testing::WithParam
 
 TEST_P(ImageWriteFailureTest, ShowsThePathAndLeavesNoFile) {
     const FailureCase& c = GetParam();
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     if (c.folder) {
         ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.folder)));
     }
@@ -276,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("good"), 4);
     // The scratch folder is gone: the page cannot be snapshot.
     ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
@@ -292,7 +286,7 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
 }
 
 TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("earlier"), 4);
     ASSERT_TRUE(canvas.CreateJpg());
 
@@ -310,7 +304,7 @@ TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
 }
 
 TEST_F(PageExportTest, FailedPdfJpegIsReported) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     ASSERT_TRUE(QDir().mkpath(ProgramFile(QStringLiteral("temp/pdf.jpg"))));
     EXPECT_FALSE(canvas.CreateJpg());
     EXPECT_EQ(messages(), "Error Creating PDF / Zentrova");
@@ -321,7 +315,7 @@ TEST_F(PageExportTest, FailedPdfJpegIsReported) {
 }
 
 TEST_F(PageExportTest, FailedSnapshotForThePdfLeavesTheNextImageSaveAlone) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     const QString scratch = ProgramFile(QStringLiteral("temp/temp.bmp"));
     ASSERT_TRUE(QDir().mkpath(scratch));
     EXPECT_FALSE(canvas.CreateJpg());
@@ -334,7 +328,7 @@ TEST_F(PageExportTest, FailedSnapshotForThePdfLeavesTheNextImageSaveAlone) {
 }
 
 TEST_F(PageExportTest, PreviewWritesThePage) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     canvas.picPre_Click();
     const QString path = ProgramFile(QStringLiteral("temp/print1.bmp"));
     EXPECT_EQ(BmpDepth(path), 24);
