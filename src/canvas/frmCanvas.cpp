@@ -8,6 +8,10 @@
 #include "shell/Skins.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
+#include "imaging/cDIBDither.h"
+#include "imaging/cDIBPal.h"
+#include "imaging/cDIBSave.h"
+#include "imaging/filters/cDIBFilter.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
@@ -89,6 +93,8 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+
+    picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 
     Timer1.setInterval(500);
     Timer5.setInterval(200);
@@ -261,6 +267,11 @@ void frmCanvas::Form_Load() {
     connect(main.Item(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pRedo();
     });
+    // The popup's Export Work As > Image takes the steps of File > Export
+    // As > Image.
+    connect(main.Item(QStringLiteral("popExpImage")), &QAction::triggered, this, [this, mainWindow = &main] {
+        if (!IsUnloading()) mainWindow->mnuFileExportImg_Click();
+    });
     MainPic->SetScaleMode(platform::vbTwips);
     Initialization();
     platform::Load<frmToolbox>(false);
@@ -426,13 +437,5 @@ void frmCanvas::PrintText(const QString& text) {
         page.Print(line);
     }
 }
-
-// The page on its way out: each waits for the library that writes it.
-void frmCanvas::CreateImg() {}
-void frmCanvas::SaveImage() {}
-void frmCanvas::WritePDF() {}
-void frmCanvas::ShowPreview() {}
-void frmCanvas::GDIInitialization() {}
-void frmCanvas::UnloadVars() {}
 
 }  // namespace canvas

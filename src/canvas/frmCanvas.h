@@ -1,5 +1,7 @@
 #pragma once
+#include "canvas/PageExportFiles.h"
 #include "canvas/UndoRing.h"
+#include "imaging/cDIB.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
@@ -12,10 +14,17 @@
 #include <QTimer>
 #include <array>
 #include <initializer_list>
+#include <memory>
 
 namespace platform {
 class PictureButton;
 }
+namespace imaging {
+class cDIBDither;
+class cDIBFilter;
+class cDIBPal;
+class cDIBSave;
+}  // namespace imaging
 
 namespace canvas {
 
@@ -37,16 +46,30 @@ public:
     Q_INVOKABLE void NewVoz();
     Q_INVOKABLE void pUndo();
     Q_INVOKABLE void pRedo();
-    // The page leaves as an image, a PDF or a preview. These wait for the
-    // image library, the PDF writer and the print preview: for now they do
-    // nothing.
-    Q_INVOKABLE void CreateImg();
+    // The page leaves as an image file, a PDF or a preview. Every write
+    // replaces its file only once the whole new file is written; a failed
+    // one is shown and leaves no partial file.
+    //
+    // Snapshots the page through temp/temp.bmp into Canvas.DIB, with the
+    // imaging started. False, with no bitmap there and the imaging stopped,
+    // when it fails.
+    Q_INVOKABLE bool CreateImg();
+    // Asks for a file and writes the bitmap of the last CreateImg in the
+    // type chosen; then stops the imaging, also after a cancel.
     Q_INVOKABLE void SaveImage();
+    // The page as temp/pdf.jpg at quality 100 for the PDF export, leaving
+    // the imaging started and FileExt at "*.jpg". False when it fails: a
+    // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
+    bool CreateJpg();
     Q_INVOKABLE void WritePDF();
+    // Writes the page as temp/print1.bmp for the print preview.
     Q_INVOKABLE void ShowPreview();
-    // The imaging start and stop around an export (with the image library).
+    // The imaging start and stop around an export: the codec library's
+    // token and the bitmap helpers.
     void GDIInitialization();
     void UnloadVars();
+    // The token of the running imaging; 0 when it is stopped.
+    uintptr_t ImagingToken() const { return gdipToken; }
 
     // The undo ring of the page.
     void SetImageBuffer();
@@ -101,6 +124,19 @@ public:
     QString FileExt;
     QString LastPath;
     bool DialogPreview = false;
+
+    // The hidden image holder: the bitmap the image and PDF exports save.
+    struct ImageHolder {
+        imaging::cDIB DIB;
+    } Canvas;
+    // The bitmap helpers of an export, from the imaging start to its stop
+    // (the palette and the BMP writer from their first use).
+    std::unique_ptr<imaging::cDIBFilter> DIBFilter;
+    std::unique_ptr<imaging::cDIBDither> DIBDither;
+    std::unique_ptr<imaging::cDIBPal> DIBPal;
+    std::unique_ptr<imaging::cDIBSave> DIBSave;
+    // The depth of the loaded snapshot (1, 4, 8 or 24; 0 when none).
+    uint8_t DIBbpp = 0;
 
     // Top bar.
     QWidget* Picture1 = nullptr;
@@ -221,6 +257,13 @@ private:
     // Leaving the project: the windows unloaded and the start screen shown.
     void returnToStartScreen(std::initializer_list<const char*> windows);
 
+    // The image export's steps.
+    void AddMissingExtension(QString& path);
+    platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
+    void LoadDIBFromPicture(const platform::gdi::Picture& picture);
+    bool writePageImage(const QString& path, const ImageWriter& writer);
+    bool failSnapshot();
+
     void showPointerCursor();
     void switchMenus(const UndoMenuSwitch& menus);
     void showRingPicture(const QImage* picture);
@@ -232,6 +275,8 @@ private:
     bool downSel = false;
     bool selectionMade = false;
     int eraserCursorNo = 0;
+    uintptr_t gdipToken = 0;
+    bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
 };
 
 }  // namespace canvas

@@ -41,6 +41,12 @@ canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
     return canvas;
 }
 
+canvas::frmCanvas& CanvasFixture::PlacedChart(const QImage& chart) {
+    canvas::frmCanvas& canvas = HandOverChart(chart);
+    canvas.cmdConfirm_Click();
+    return canvas;
+}
+
 QImage CanvasFixture::ChartPicture(QSize size, QRgb bars) {
     QImage chart(size, QImage::Format_RGB32);
     chart.fill(qRgb(0xF4, 0xF4, 0xF4));

@@ -21,6 +21,8 @@ protected:
     canvas::frmCanvas& HandOverChart(const QImage& chart);
     // A picture that looks like a small bar chart, `size` pixels.
     static QImage ChartPicture(QSize size = QSize(300, 200), QRgb bars = qRgb(0x2E, 0x6F, 0xD8));
+    // The chart handed over and Done where it was placed.
+    canvas::frmCanvas& PlacedChart(const QImage& chart = ChartPicture());
 
     // A left-button drag on a widget from `from` to `to` (its own pixels at
     // the press).

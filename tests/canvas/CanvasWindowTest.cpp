@@ -23,11 +23,6 @@ using platform::vbYes;
 
 class CanvasWindowTest : public CanvasFixture {
 protected:
-    frmCanvas& placedChart() {
-        frmCanvas& canvas = HandOverChart(ChartPicture());
-        canvas.cmdConfirm_Click();
-        return canvas;
-    }
     bool atStartScreen() const {
         return !platform::IsLoaded<frmCanvas>() && !platform::IsLoaded<canvas::frmToolbox>() &&
                !platform::IsLoaded<canvas::frmToolOptions>() && platform::IsLoaded<shell::frmOptionsNew>() &&
@@ -66,7 +61,7 @@ void script(platform::ScriptedDialogService& dialogs, const LeaveCase& c, const 
 
 TEST_P(CloseTest, AnswersDecide) {
     const LeaveCase& c = GetParam();
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     shell::gProjectSaved = c.saved;
     shell::AppendSetting(QStringLiteral("Legend"), QStringLiteral("True"));
     script(dialogs, c, root.path());
@@ -107,7 +102,7 @@ TEST_P(NewTest, AnswersDecide) {
     const LeaveCase& c = GetParam();
     DesignerStandIn& designer = platform::Load<DesignerStandIn>(false);
     designer.hide();
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     shell::gProjectSaved = c.saved;
     script(dialogs, c, root.path());
     // File > New reaches the canvas by name.
@@ -139,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasWindowTest, StaleEditFlagsDoNotReachTheNextProject) {
-    placedChart();
+    PlacedChart();
     // Edit > Graph, and the designer's Cancel back to the canvas: both flags
     // stay set; then the project is closed.
     shell::gEditingFromCanvas = shell::gCanvasReentered = true;
@@ -180,7 +175,7 @@ TEST_F(CanvasWindowTest, ToolWindowsLoadDisabledBesideTheCanvas) {
 }
 
 TEST_F(CanvasWindowTest, ScrollBarsMoveThePageAnInchAStep) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     canvas.HScroll1->setValue(3);
     EXPECT_DOUBLE_EQ(ControlLeft(*canvas.MainPic), -4320);
     EXPECT_DOUBLE_EQ(ControlLeft(*canvas.hScale), -4320);
@@ -201,7 +196,7 @@ TEST_F(CanvasWindowTest, ScrollBarsMoveThePageAnInchAStep) {
 }
 
 TEST_F(CanvasWindowTest, PageSizeLimits) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     options.SetFormSize(27, 10);
     options.SetFormSize(20, 23);
@@ -229,7 +224,7 @@ TEST_F(CanvasWindowTest, RestoreDefaultBeforeAnyChartGivesAWhitePage) {
 }
 
 TEST_F(CanvasWindowTest, PasteFollowsTheClipboardButIsNeverSwitchedOff) {
-    frmCanvas& canvas = placedChart();
+    frmCanvas& canvas = PlacedChart();
     main().Item("mnuEditPaste")->setEnabled(false);
     canvas.CheckClipBoard();
     EXPECT_FALSE(enabled("mnuEditPaste"));

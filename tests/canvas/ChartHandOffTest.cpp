@@ -20,15 +20,7 @@ using platform::ControlWidth;
 using platform::units::TwipsToPixels;
 using testing_support::SaveScreenshot;
 
-class ChartHandOffTest : public CanvasFixture {
-protected:
-    // Done on the chart where it was placed.
-    frmCanvas& placeFirstChart(const QImage& chart) {
-        frmCanvas& canvas = HandOverChart(chart);
-        canvas.cmdConfirm_Click();
-        return canvas;
-    }
-};
+class ChartHandOffTest : public CanvasFixture {};
 
 TEST_F(ChartHandOffTest, ChartArrivesOnAnA4Page) {
     const QImage chart = ChartPicture();
@@ -113,7 +105,7 @@ TEST_F(ChartHandOffTest, DraggedChartIsPaintedWhereItWasLeft) {
 
 TEST_F(ChartHandOffTest, DoneWithoutMovingPaintsAtTheHandOffPlace) {
     const QImage chart = ChartPicture(QSize(120, 90));
-    frmCanvas& canvas = placeFirstChart(chart);
+    frmCanvas& canvas = PlacedChart(chart);
     ExpectChartAt(canvas.MainPic->Image(), chart, QPoint(TwipsToPixels(200), TwipsToPixels(100)));
 }
 
@@ -146,7 +138,7 @@ TEST_F(ChartHandOffTest, CancelOfTheFirstChartReturnsToTheDesigner) {
 }
 
 TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
-    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    frmCanvas& canvas = PlacedChart(ChartPicture());
     const QImage page = canvas.MainPic->Image().copy();
 
     // Edit > Graph, then the designer's OK with another chart.
@@ -170,7 +162,7 @@ TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
 
 TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {
     const QImage first = ChartPicture();
-    frmCanvas& canvas = placeFirstChart(first);
+    frmCanvas& canvas = PlacedChart(first);
     const QImage before = canvas.MainPic->Image().copy();
 
     shell::gEditingFromCanvas = shell::gCanvasReentered = true;
@@ -195,7 +187,7 @@ TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {
 }
 
 TEST_F(ChartHandOffTest, ChartOfAnImportStartedOnTheCanvasBecomesTheNewBase) {
-    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    frmCanvas& canvas = PlacedChart(ChartPicture());
     canvas.SetImageBuffer();
     canvas.SetImageBuffer();
     ASSERT_TRUE(enabled("mnuEditUndo"));
@@ -229,7 +221,7 @@ TEST_F(ChartHandOffTest, WithoutAPictureOnTheClipboardNothingFloats) {
 }
 
 TEST_F(ChartHandOffTest, RestoreDefaultGivesThePageAsDoneStoredIt) {
-    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    frmCanvas& canvas = PlacedChart(ChartPicture());
     const QImage placed = canvas.MainPic->Image().copy();
     canvas.MainPic->SetAutoRedraw(true);
     canvas.MainPic->PaintPicture(ChartPicture(QSize(50, 50), qRgb(0, 0, 0)), 3000, 6000);
@@ -248,7 +240,7 @@ TEST_F(ChartHandOffTest, RestoreDefaultGivesThePageAsDoneStoredIt) {
 }
 
 TEST_F(ChartHandOffTest, OneDoneCommitsEverythingThatFloats) {
-    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    frmCanvas& canvas = PlacedChart(ChartPicture());
     // As the Insert Image tool leaves the page: persistent drawing, twips.
     canvas::gPointerMode = false;
     canvas.MainPic->SetAutoRedraw(true);
@@ -290,7 +282,7 @@ TEST_F(ChartHandOffTest, OneDoneCommitsEverythingThatFloats) {
 }
 
 TEST_F(ChartHandOffTest, CancelOfAMovedSelectionPutsTheAreaBack) {
-    frmCanvas& canvas = placeFirstChart(ChartPicture());
+    frmCanvas& canvas = PlacedChart(ChartPicture());
     const QImage before = canvas.MainPic->Image().copy();
     // The Move tool cut 40 x 30 pixels out at 1500, 1500 twips and floats them.
     const QRect area(100, 100, 40, 30);

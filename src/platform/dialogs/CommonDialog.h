@@ -14,6 +14,7 @@ public:
 
     QString DialogTitle;
     QString Filter;
+    // The filter proposed; after an accepted dialog, the one chosen.
     int FilterIndex = 1;
     QString FileName;
     QString InitDir;

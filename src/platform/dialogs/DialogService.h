@@ -28,6 +28,9 @@ struct FileRequest {
     QString initDir;
     bool overwritePrompt = false;
     bool fileMustExist = false;
+    // Receives the filter the user left chosen (counted from 1) when the
+    // dialog is accepted, where given.
+    int* chosenFilter = nullptr;
 };
 
 struct InputRequest {

@@ -29,7 +29,9 @@ int ScriptedDialogService::Message(const MessageRequest& request) {
 
 std::optional<QString> ScriptedDialogService::File(const FileRequest& request) {
     files.push_back(request);
-    return takeOr(fileAnswers, std::optional<QString>());
+    const std::optional<QString> answer = takeOr(fileAnswers, std::optional<QString>());
+    if (answer && request.chosenFilter) *request.chosenFilter = takeOr(filterAnswers, request.filterIndex);
+    return answer;
 }
 
 std::optional<QString> ScriptedDialogService::Input(const InputRequest& request) {

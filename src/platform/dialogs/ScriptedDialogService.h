@@ -17,6 +17,9 @@ public:
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<bool> printAnswers;
+    // The filter chosen in each accepted file dialog; unscripted: the one
+    // the request proposed.
+    std::deque<int> filterAnswers;
 
     std::vector<MessageRequest> messages;
     std::vector<FileRequest> files;

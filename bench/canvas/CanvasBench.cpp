@@ -1,0 +1,251 @@
+// The canvas page's costs on an A4 page (768 x 1152 pixels) and on the
+// largest page the option pane allows (22.99 x 26.99 inches): a push of
+// the undo ring, Restore Default, and the JPEG the PDF export places on
+// its page, stage by stage beside a plain libjpeg encode of the same
+// pixels. Each figure reports the ring's memory once its eleven slots hold
+// a page.
+#include "canvas/PageExportFiles.h"
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "imaging/GdiPlusBridge.h"
+#include "imaging/cDIBDither.h"
+#include "imaging/cDIBPal.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/ScriptedDialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/gdi/Picture.h"
+#include "shell/Globals.h"
+#include "shell/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+enum PageSize { kA4 = 0, kLargest = 1 };
+
+// A program folder of its own, scripted dialogs (every message answered
+// with its first button) and a private clipboard.
+struct Session {
+    Session() {
+        QDir(dir.path()).mkpath(QStringLiteral("temp"));
+        platform::SetProgramFolder(dir.path());
+        platform::SetClipboard(&clipboard);
+        shell::SetStartThemeColors();
+    }
+    QTemporaryDir dir;
+    platform::ScopedScriptedDialogs dialogs;
+    platform::MemoryClipboard clipboard;
+};
+
+// A chart on white paper, as a page looks after Done.
+void DrawChartPage(canvas::frmCanvas& canvas) {
+    platform::PictureBox& page = *canvas.MainPic;
+    page.SetAutoRedraw(true);
+    page.Cls();
+    const QSize size = page.Image().size();
+    QImage chart(size.width() * 3 / 4, size.height() / 3, QImage::Format_RGB32);
+    chart.fill(qRgb(0xF4, 0xF4, 0xF4));
+    QPainter p(&chart);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    const int base = chart.height() - 40;
+    p.drawLine(60, 20, 60, base);
+    p.drawLine(60, base, chart.width() - 20, base);
+    const int step = (chart.width() - 100) / 12;
+    for (int i = 0; i < 12; ++i) {
+        const int h = (base - 40) * (3 + (i * 7) % 10) / 12;
+        p.fillRect(80 + i * step, base - h, step - 12, h, QColor::fromHsv(i * 30, 180, 220));
+    }
+    p.setFont(QFont(QStringLiteral("Verdana"), 14));
+    p.drawText(QRect(0, 0, chart.width(), 20), Qt::AlignCenter, QStringLiteral("CO2 ppm, annual mean"));
+    p.end();
+    page.PaintPicture(chart, 200, 100);
+    // Done of the first chart keeps the page as the restore image.
+    canvas.picIniBuf.SetPixelSize(size);
+    canvas.picIniBuf.SetAutoRedraw(true);
+    canvas.picIniBuf.PaintPicture(page.Image(), 0, 0);
+}
+
+// The canvas with a chart page of the size asked for.
+canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
+    static Session session;
+    shell::SetStep(shell::Step::Canvas);
+    shell::gCanvasWidthInches = 8.24;
+    shell::gCanvasHeightInches = 11.69;
+    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
+    auto& options = platform::Load<canvas::frmToolOptions>(false);
+    if (state.range(0) == kLargest)
+        options.SetFormSize(26.99, 22.99);
+    else
+        options.SetFormSize(12, 8);
+    DrawChartPage(canvas);
+    const QSize size = canvas.MainPic->Image().size();
+    state.SetLabel(QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height()).toStdString());
+    return canvas;
+}
+
+void CountPage(benchmark::State& state, const canvas::frmCanvas& canvas) {
+    const QSize size = canvas.MainPic->Image().size();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size.width() * size.height() * 3);
+}
+
+void ReportRing(benchmark::State& state, canvas::frmCanvas& canvas) {
+    for (int i = 0; i < canvas::UndoRing::kSlots; ++i) canvas.SetImageBuffer();
+    state.counters["ring_MiB"] = static_cast<double>(canvas.Ring().MemoryBytes()) / (1024.0 * 1024.0);
+}
+
+QString Scratch(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
+
+void BM_RingPush(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    // Every slot already holds a page: a push copies into a kept slot.
+    for (int i = 0; i < canvas::UndoRing::kSlots; ++i) canvas.SetImageBuffer();
+    for (auto _ : state) canvas.SetImageBuffer();
+    CountPage(state, canvas);
+    ReportRing(state, canvas);
+}
+
+void BM_RestoreDefault(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    for (auto _ : state) canvas.picClear_Click();
+    CountPage(state, canvas);
+    ReportRing(state, canvas);
+}
+
+// The JPEG of the PDF export in one call.
+void BM_CreateJpg(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    for (auto _ : state)
+        if (!canvas.CreateJpg()) state.SkipWithError("CreateJpg failed");
+    canvas.UnloadVars();
+    CountPage(state, canvas);
+    ReportRing(state, canvas);
+}
+
+// Its stages: the page copied into the snapshot buffer,
+void BM_Stage1Snapshot(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    for (auto _ : state) {
+        canvas.picTempSave.SetPixelSize(canvas.MainPic->Image().size());
+        canvas.picTempSave.PaintPicture(canvas.MainPic->Image(), 0, 0);
+    }
+    CountPage(state, canvas);
+}
+
+// written as the 24-bit scratch bitmap,
+void BM_Stage2ScratchWrite(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    for (auto _ : state)
+        if (!canvas::SaveBitmapFile(canvas.MainPic->Image(), Scratch("temp.bmp"))) state.SkipWithError("write failed");
+    CountPage(state, canvas);
+}
+
+// read back into the bitmap,
+void BM_Stage3ScratchLoad(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    if (!canvas::SaveBitmapFile(canvas.MainPic->Image(), Scratch("temp.bmp"))) state.SkipWithError("write failed");
+    imaging::cDIBPal pal;
+    imaging::cDIBDither dither;
+    for (auto _ : state) {
+        const platform::gdi::Picture picture = platform::gdi::LoadPicture(Scratch("temp.bmp"));
+        if (canvas.Canvas.DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("load failed");
+    }
+    CountPage(state, canvas);
+}
+
+// and encoded as JPEG at quality 100.
+void BM_Stage4JpegWrite(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
+    for (auto _ : state)
+        if (!imaging::SaveDIBGdiPlus(canvas.Canvas.DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
+                                     canvas::kPdfJpegQuality, canvas::kCodecColorDepth, canvas::kCodecCompression))
+            state.SkipWithError("JPEG failed");
+    canvas.UnloadVars();
+    CountPage(state, canvas);
+}
+
+struct JpegErrors {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+// Kept free of objects with destructors: a library error jumps back here.
+bool PlainEncode(const imaging::cDIB& dib, FILE* out) {
+    jpeg_compress_struct cinfo{};
+    JpegErrors errors{};
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = [](j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); };
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = static_cast<JDIMENSION>(dib.Width());
+    cinfo.image_height = static_cast<JDIMENSION>(dib.Height());
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, canvas::kPdfJpegQuality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    const int64_t stride = dib.BytesPerScanLine();
+    while (cinfo.next_scanline < cinfo.image_height) {
+        // Rows are kept bottom row first.
+        JSAMPROW row = dib.lpBits() + (dib.Height() - 1 - static_cast<int64_t>(cinfo.next_scanline)) * stride;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+// The same pixels through libjpeg alone, into a plain file.
+void BM_PlainLibjpeg(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
+    const QByteArray path = QFile::encodeName(Scratch("plain.jpg"));
+    for (auto _ : state) {
+        FILE* out = std::fopen(path.constData(), "wb");
+        const bool ok = out && PlainEncode(canvas.Canvas.DIB, out);
+        if (out) std::fclose(out);
+        if (!ok) state.SkipWithError("libjpeg failed");
+    }
+    canvas.UnloadVars();
+    CountPage(state, canvas);
+}
+
+void Pages(benchmark::internal::Benchmark* b) {
+    b->ArgName("largest")->Arg(kA4)->Arg(kLargest)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RingPush)->Apply(Pages);
+BENCHMARK(BM_RestoreDefault)->Apply(Pages);
+BENCHMARK(BM_CreateJpg)->Apply(Pages);
+BENCHMARK(BM_Stage1Snapshot)->Apply(Pages);
+BENCHMARK(BM_Stage2ScratchWrite)->Apply(Pages);
+BENCHMARK(BM_Stage3ScratchLoad)->Apply(Pages);
+BENCHMARK(BM_Stage4JpegWrite)->Apply(Pages);
+BENCHMARK(BM_PlainLibjpeg)->Apply(Pages);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);  // the canvas is a window
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::FormRegistry::Instance().DiscardAll();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// The files the page leaves the canvas as: the file types of the image
+// save dialog, the writer each type takes, and the bitmap files of the
+// page snapshot and the print preview.
+namespace canvas {
+
+// The file types of the image save dialog, in its order.
+QString ImageSaveFilter();
+
+// The pattern of entry `index` (counted from 1) of a dialog filter
+// ("description|pattern|..."); empty when there is none.
+QString FilterPattern(const QString& filter, int index);
+// The entry of a dialog filter whose pattern ends in the name's extension
+// (case ignored); 1 when none does.
+int FilterIndexForName(const QString& filter, const QString& name);
+
+// The path with the last four characters of the file-type pattern appended
+// when its own last four differ from them (case ignored): "page" with
+// "*.png" gives "page.png", "page.PNG" stays, "page.jpeg" with "*.jpg"
+// gives "page.jpeg.jpg".
+QString WithTypeExtension(const QString& path, const QString& fileExt);
+
+// How the page image of a file type is written.
+struct ImageWriter {
+    bool bitmapWriter = false;  // the BMP writer, at the scratch bitmap's depth
+    int32_t format = 0;         // else the codec format code
+    int32_t quality = 0;        // reaches JPEG only
+};
+// The writer of a dialog file type ("*.bmp", "*.gif", "*.jpg", "*.png",
+// "*.tif", case ignored); nothing for any other text.
+std::optional<ImageWriter> WriterFor(const QString& fileExt);
+// The colour depth and compression every codec save passes: TIFF is
+// written at 24 bits a pixel without compression.
+inline constexpr int32_t kCodecColorDepth = 24;
+inline constexpr int32_t kCodecCompression = 6;
+// The quality of the JPEG the PDF export places on its page.
+inline constexpr int32_t kPdfJpegQuality = 100;
+
+// Writes the image as a 24-bit Windows bitmap. The file is replaced only
+// once the whole new file is written: false, leaving whatever was there
+// as it was and no partial file, when it cannot be.
+bool SaveBitmapFile(const QImage& image, const QString& path);
+
+}  // namespace canvas

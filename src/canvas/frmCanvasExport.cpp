@@ -1,0 +1,167 @@
+#include "canvas/PageExportFiles.h"
+#include "canvas/frmCanvas.h"
+#include "imaging/GdiPlusBridge.h"
+#include "imaging/cDIBDither.h"
+#include "imaging/cDIBPal.h"
+#include "imaging/cDIBSave.h"
+#include "imaging/filters/cDIBFilter.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/gdi/GdiPlus.h"
+
+#include <QCoreApplication>
+
+// The page on its way out of the canvas: the snapshot into the image
+// holder, the image save, the PDF's JPEG, the preview's bitmap, and the
+// imaging start and stop around them.
+namespace canvas {
+
+using platform::MsgBox;
+
+namespace {
+
+QString scratchFile(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
+
+void reportWriteFailure(const QString& path) { MsgBox(QStringLiteral("Error occured in opening File ") + path); }
+
+}  // namespace
+
+void frmCanvas::GDIInitialization() {
+    if (platform::gdiplus::GdiplusStartup(&gdipToken, platform::gdiplus::GdiplusStartupInput{}) !=
+        platform::gdiplus::Status::Ok) {
+        MsgBox(QStringLiteral("Error loading GDI+!"), platform::vbCritical);
+        return;
+    }
+    DIBFilter = std::make_unique<imaging::cDIBFilter>();
+    DIBDither = std::make_unique<imaging::cDIBDither>();
+}
+
+void frmCanvas::UnloadVars() {
+    if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
+    gdipToken = 0;
+    DIBFilter.reset();
+    DIBDither.reset();
+    DIBPal.reset();
+    DIBSave.reset();
+}
+
+bool frmCanvas::failSnapshot() {
+    // No bitmap of an older page may be saved in place of this one.
+    Canvas.DIB.Destroy();
+    DIBbpp = 0;
+    UnloadVars();
+    return false;
+}
+
+bool frmCanvas::CreateImg() {
+    GDIInitialization();
+    picTempSave.SetPixelSize(MainPic->Image().size());
+    picTempSave.PaintPicture(MainPic->Image(), 0, 0);
+    const QString path = scratchFile("temp.bmp");
+    if (!SaveBitmapFile(picTempSave.Image(), path)) {
+        reportWriteFailure(path);
+        return failSnapshot();
+    }
+    bool ok = false;
+    const platform::gdi::Picture picture = LoadImageFile(path, ok);
+    if (!ok) return failSnapshot();
+    LoadDIBFromPicture(picture);
+    if (DIBbpp == 0) return failSnapshot();
+    return true;
+}
+
+platform::gdi::Picture frmCanvas::LoadImageFile(const QString& path, bool& ok) {
+    const QString kind = path.right(3);
+    const bool codec = kind.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ||
+                       kind.compare(QLatin1String("tif"), Qt::CaseInsensitive) == 0;
+    platform::gdi::Picture picture = codec ? imaging::LoadPictureGdiPlus(path) : platform::gdi::LoadPicture(path);
+    ok = !picture.IsEmpty();
+    if (!ok) MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
+    return picture;
+}
+
+void frmCanvas::LoadDIBFromPicture(const platform::gdi::Picture& picture) {
+    if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
+    DIBPal->Clear();
+    // Without a started imaging there is no dither object yet; the index
+    // rows of a picture of 8 bits or less still need a home.
+    if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
+    DIBbpp = static_cast<uint8_t>(Canvas.DIB.CreateFromStdPicture(picture, *DIBPal, *DIBDither));
+}
+
+void frmCanvas::AddMissingExtension(QString& path) {
+    if (pdfJpegPending) {
+        FileExt = QStringLiteral(".jpg");
+        pdfJpegPending = false;
+    }
+    path = WithTypeExtension(path, FileExt);
+}
+
+bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {
+    if (!writer.bitmapWriter)
+        return imaging::SaveDIBGdiPlus(Canvas.DIB, path, writer.format, writer.quality, kCodecColorDepth,
+                                       kCodecCompression);
+    if (!DIBSave) DIBSave = std::make_unique<imaging::cDIBSave>();
+    if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
+    if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
+    return DIBSave->Save_BMP(path, Canvas.DIB, *DIBPal, *DIBDither, DIBbpp);
+}
+
+void frmCanvas::SaveImage() {
+    // A snapshot that failed has been reported already: there is no page
+    // to ask a file name for.
+    if (!Canvas.DIB.hDIB()) {
+        UnloadVars();
+        return;
+    }
+    platform::CommonDialog dialog;
+    dialog.DialogTitle = QStringLiteral("Save as");
+    dialog.Filter = ImageSaveFilter();
+    dialog.FilterIndex = FilterIndexForName(dialog.Filter, LastFilename);
+    dialog.FileName = LastFilename;
+    dialog.Flags = platform::CommonDialog::cdlOFNOverwritePrompt;
+    dialog.ShowSave();
+    QString path = dialog.FileName;
+    if (!path.isEmpty()) {
+        FileExt = FilterPattern(dialog.Filter, dialog.FilterIndex);
+        AddMissingExtension(path);
+        QCoreApplication::processEvents();
+        if (const auto writer = WriterFor(FileExt); writer && !writePageImage(path, *writer))
+            reportWriteFailure(path);
+        if (FileExt.compare(QLatin1String("*.bmp"), Qt::CaseInsensitive) == 0) LastFilename = path;
+    }
+    UnloadVars();
+}
+
+bool frmCanvas::CreateJpg() {
+    pdfJpegPending = true;
+    if (!CreateImg()) {
+        // The next image save must keep the type its dialog chose.
+        pdfJpegPending = false;
+        return false;
+    }
+    QString path = scratchFile("pdf.jpg");
+    AddMissingExtension(path);
+    QCoreApplication::processEvents();
+    FileExt = QStringLiteral("*.jpg");
+    if (imaging::SaveDIBGdiPlus(Canvas.DIB, path, imaging::kFormatJpeg, kPdfJpegQuality, kCodecColorDepth,
+                                kCodecCompression))
+        return true;
+    MsgBox(QStringLiteral("Error Creating PDF"));
+    UnloadVars();
+    return false;
+}
+
+// The page as a PDF waits for the PDF writer: for now it does nothing.
+void frmCanvas::WritePDF() {}
+
+void frmCanvas::ShowPreview() {
+    const QString path = scratchFile("print1.bmp");
+    if (!SaveBitmapFile(MainPic->Image(), path)) {
+        reportWriteFailure(path);
+        return;
+    }
+    // The print preview window opens on this file once it is built.
+}
+
+}  // namespace canvas

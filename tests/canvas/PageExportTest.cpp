@@ -1,0 +1,342 @@
+#include "CanvasFixture.h"
+
+#include "canvas/PageExportFiles.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/gdi/ImageEncoders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using canvas::frmCanvas;
+
+namespace {
+
+// The first bytes of each written file type.
+QByteArray Magic(const QString& type) {
+    if (type == "bmp") return QByteArray("BM");
+    if (type == "gif") return QByteArray("GIF8");
+    if (type == "jpg") return QByteArray("\xFF\xD8\xFF");
+    if (type == "png") return QByteArray("\x89PNG");
+    return QByteArray("II*\0", 4);
+}
+
+QByteArray Head(const QString& path, int bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+// The depth a BMP file's info header names.
+int BmpDepth(const QString& path) {
+    const QByteArray head = Head(path, 30);
+    return head.size() < 30 ? 0 : static_cast<uint8_t>(head[28]) | (static_cast<uint8_t>(head[29]) << 8);
+}
+
+// Any written page as 32-bit pixels. The codecs' writers are checked
+// against independent readers with the image library; here the page's way
+// to them is.
+QImage ReadPage(const QString& path) {
+    if (path.endsWith(QLatin1String(".tif")))
+        return platform::gdiplus::encoders::ReadTiff(path).convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// How far a JPEG lies from the page: the largest difference of brightness
+// (its colours are kept at half resolution, so a colour edge may differ
+// far more) and the mean difference of all colour channels.
+struct Difference {
+    int largestLuma = 0;
+    double mean = 0;
+};
+
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            d.largestLuma = std::max(d.largestLuma, std::abs(qGray(p) - qGray(q)));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    d.mean = sum / (3.0 * a.width() * a.height());
+    return d;
+}
+
+// At quality 100 the brightness stays within 7 of the page (95 gives 10,
+// 90 gives 13 on the test page).
+void ExpectFullQualityJpeg(const QImage& decoded, const QImage& page) {
+    ASSERT_EQ(decoded.size(), page.size());
+    const Difference d = Compare(decoded, page);
+    EXPECT_LE(d.largestLuma, 7);
+    EXPECT_LT(d.mean, 0.5);
+}
+
+std::string Listing(const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); }
+
+}  // namespace
+
+class PageExportTest : public CanvasFixture {
+protected:
+    QImage page() { return platform::Load<frmCanvas>(false).MainPic->Image().convertToFormat(QImage::Format_RGB32); }
+    // File > Export As > Image with the name typed and the file type chosen
+    // (1 BMP, 2 GIF, 3 JPEG, 4 PNG, 5 TIFF).
+    void exportImage(const QString& typed, int type) {
+        dialogs.fileAnswers.push_back(root.filePath(typed));
+        dialogs.filterAnswers.push_back(type);
+        main().mnuFileExportImg_Click();
+    }
+    // The files and folders of the scratch root beside the program folder.
+    std::string rootEntries() const {
+        QStringList entries = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        entries.removeAll(QStringLiteral("program"));
+        return Listing(entries);
+    }
+    // The scratch files of the program folder whose names begin so.
+    std::string scratchFiles(const char* start) const {
+        return Listing(QDir(ProgramFile(QStringLiteral("temp")))
+                           .entryList({QString::fromLatin1(start) + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden));
+    }
+    std::string messages() const { return Listing(dialogs.MessageLog()); }
+    static std::string failure(const QString& path) {
+        return (QStringLiteral("Error occured in opening File ") + path + QStringLiteral(" / Zentrova")).toStdString();
+    }
+};
+
+TEST(PageExportNames, TypeExtensionAndDialogFilter) {
+    struct Case {
+        const char* path;
+        const char* fileExt;
+        const char* result;
+    };
+    for (const Case& c : {Case{"page", "*.png", "page.png"}, Case{"page.PNG", "*.png", "page.PNG"},
+                          Case{"page.jpeg", "*.jpg", "page.jpeg.jpg"}, Case{"page.bmp", "*.tif", "page.bmp.tif"},
+                          Case{"pdf.jpg", ".jpg", "pdf.jpg"}, Case{"page", "", "page"}})
+        EXPECT_EQ(canvas::WithTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)),
+                  QString::fromLatin1(c.result))
+            << c.path << " " << c.fileExt;
+
+    const QString filter = canvas::ImageSaveFilter();
+    EXPECT_EQ(canvas::FilterPattern(filter, 4), QStringLiteral("*.png"));
+    EXPECT_EQ(canvas::FilterPattern(filter, 6), QString());
+    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page.TIF")), 5);
+    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page")), 1);
+    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page.jpeg")), 1);
+    EXPECT_FALSE(canvas::WriterFor(QStringLiteral("*.jpeg")));
+    EXPECT_EQ(canvas::WriterFor(QStringLiteral("*.JPG"))->quality, 100);
+}
+
+// One export of the page as the user names it and chooses its type.
+struct ExportCase {
+    const char* name;
+    const char* typed;
+    int type;
+    const char* written;
+    bool exact;  // pixel for pixel; else within JPEG's loss
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class ImageExportTest : public PageExportTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
+    const ExportCase& c = GetParam();
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QString::fromLatin1(c.typed), c.type);
+
+    ASSERT_EQ(dialogs.files.size(), 1u);
+    const platform::FileRequest& request = dialogs.files.front();
+    EXPECT_EQ(request.kind, platform::FileRequest::Save);
+    EXPECT_EQ(request.title, QStringLiteral("Save as"));
+    EXPECT_EQ(request.filter, QStringLiteral("Bitmap (*.bmp)|*.bmp|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|"
+                                             "PNG (*.png)|*.png|TIFF (*.tif)|*.tif"));
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_EQ(messages(), "");
+
+    EXPECT_EQ(rootEntries(), c.written);
+    const QString path = root.filePath(c.written);
+    const QString type = QFileInfo(path).suffix().toLower();
+    EXPECT_TRUE(Head(path, 4).startsWith(Magic(type))) << Head(path, 4).toHex().toStdString();
+    const QImage written = ReadPage(path);
+    ASSERT_EQ(written.size(), QSize(768, 1152));
+    if (c.exact) {
+        EXPECT_TRUE(written == page());
+    } else {
+        ExpectFullQualityJpeg(written, page());
+    }
+    if (type == "bmp") {
+        EXPECT_EQ(BmpDepth(path), 24);
+    }
+    // The snapshot went through a 24-bit scratch bitmap; the imaging is
+    // stopped again.
+    EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+    EXPECT_EQ(canvas.DIBbpp, 24);
+    EXPECT_EQ(canvas.ImagingToken(), 0u);
+    EXPECT_FALSE(canvas.DIBDither || canvas.DIBPal || canvas.DIBSave || canvas.DIBFilter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ImageExportTest,
+    ::testing::Values(ExportCase{"PngAddsItsExtension", "page", 4, "page.png", true},
+                      ExportCase{"TiffAfterAnotherExtension", "page.bmp", 5, "page.bmp.tif", true},
+                      ExportCase{"BmpKeepsItsOwnExtension", "page.bmp", 1, "page.bmp", true},
+                      ExportCase{"GifOfFewColours", "page", 2, "page.gif", true},
+                      ExportCase{"JpegAfterJpeg", "page.jpeg", 3, "page.jpeg.jpg", false},
+                      ExportCase{"UpperCaseExtensionKept", "page.PNG", 4, "page.PNG", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QStringLiteral("first"), 1);
+    const QString bmp = root.filePath(QStringLiteral("first.bmp"));
+    EXPECT_EQ(canvas.LastFilename, bmp);
+    exportImage(QStringLiteral("second"), 4);
+    EXPECT_EQ(canvas.LastFilename, bmp);
+
+    ASSERT_EQ(dialogs.files.size(), 2u);
+    EXPECT_EQ(dialogs.files[0].fileName, QString());
+    EXPECT_EQ(dialogs.files[1].fileName, bmp);
+    EXPECT_EQ(dialogs.files[1].filterIndex, 1);
+    EXPECT_EQ(rootEntries(), "first.bmp, second.png");
+}
+
+TEST_F(PageExportTest, PointerBandOnTheScreenIsNotExported) {
+    frmCanvas& canvas = PlacedChart();
+    ASSERT_FALSE(canvas.MainPic->AutoRedraw());  // the Pointer tool draws on the screen only
+    canvas.MainPic->PaintPicture(ChartPicture(QSize(50, 50), qRgb(0xFF, 0, 0)), 6000, 6000);
+    ASSERT_NE(canvas.MainPic->Surface().Screen(), canvas.MainPic->Image());
+    exportImage(QStringLiteral("page"), 1);
+    EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("page.bmp"))) == page());
+}
+
+TEST_F(PageExportTest, CancelWritesNothing) {
+    frmCanvas& canvas = PlacedChart();
+    dialogs.fileAnswers.push_back(std::nullopt);
+    main().mnuFileExportImg_Click();
+    EXPECT_EQ(dialogs.files.size(), 1u);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(rootEntries(), "");
+    EXPECT_EQ(canvas.ImagingToken(), 0u);
+}
+
+TEST_F(PageExportTest, PopupExportTakesTheFileMenuSteps) {
+    DesignerStandIn& designer = platform::Load<DesignerStandIn>(false);
+    PlacedChart();
+    designer.show();
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("popup")));
+    dialogs.filterAnswers.push_back(4);
+    main().Item(QStringLiteral("popExpImage"))->trigger();
+    EXPECT_FALSE(designer.isVisible());
+    EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("popup.png"))) == page());
+}
+
+// A target that cannot be written: as root a read-only folder does not stop
+// a write, so the folder is missing or the target is a folder itself.
+struct FailureCase {
+    const char* name;
+    const char* typed;
+    int type;
+    const char* target;
+    const char* folder;  // made beforehand, when given
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ImageWriteFailureTest : public PageExportTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImageWriteFailureTest, ShowsThePathAndLeavesNoFile) {
+    const FailureCase& c = GetParam();
+    frmCanvas& canvas = PlacedChart();
+    if (c.folder) {
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.folder)));
+    }
+    const std::string before = rootEntries();
+    exportImage(QString::fromLatin1(c.typed), c.type);
+
+    EXPECT_EQ(messages(), failure(root.filePath(c.target)));
+    EXPECT_EQ(rootEntries(), before);
+    if (c.folder) {
+        EXPECT_TRUE(QDir(root.filePath(c.folder)).isEmpty());
+    }
+    EXPECT_EQ(canvas.ImagingToken(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ImageWriteFailureTest,
+    ::testing::Values(FailureCase{"MissingFolderBmp", "gone/page", 1, "gone/page.bmp", nullptr},
+                      FailureCase{"MissingFolderPng", "gone/page", 4, "gone/page.png", nullptr},
+                      FailureCase{"FolderTargetTiff", "taken", 5, "taken.tif", "taken.tif"},
+                      FailureCase{"FolderTargetJpeg", "taken.jpg", 3, "taken.jpg", "taken.jpg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QStringLiteral("good"), 4);
+    // The scratch folder is gone: the page cannot be snapshot.
+    ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("stale")));
+    main().mnuFileExportImg_Click();
+
+    EXPECT_EQ(messages(), failure(ProgramFile(QStringLiteral("temp/temp.bmp"))));
+    EXPECT_EQ(dialogs.files.size(), 1u);  // no dialog for a page that is not there
+    EXPECT_EQ(rootEntries(), "good.png");
+    EXPECT_FALSE(canvas.Canvas.DIB.hDIB());
+    EXPECT_EQ(canvas.DIBbpp, 0);
+    EXPECT_EQ(canvas.ImagingToken(), 0u);
+}
+
+TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QStringLiteral("earlier"), 4);
+    ASSERT_TRUE(canvas.CreateJpg());
+
+    const QString jpeg = ProgramFile(QStringLiteral("temp/pdf.jpg"));
+    EXPECT_TRUE(Head(jpeg, 3).startsWith(Magic("jpg")));
+    ExpectFullQualityJpeg(ReadPage(jpeg), page());
+    EXPECT_EQ(canvas.FileExt, QStringLiteral("*.jpg"));
+    // The PDF export stops the imaging once its document is complete.
+    EXPECT_NE(canvas.ImagingToken(), 0u);
+    EXPECT_EQ(messages(), "");
+
+    // The next image save writes the type its own dialog chose.
+    exportImage(QStringLiteral("later"), 4);
+    EXPECT_EQ(rootEntries(), "earlier.png, later.png");
+}
+
+TEST_F(PageExportTest, FailedPdfJpegIsReported) {
+    frmCanvas& canvas = PlacedChart();
+    ASSERT_TRUE(QDir().mkpath(ProgramFile(QStringLiteral("temp/pdf.jpg"))));
+    EXPECT_FALSE(canvas.CreateJpg());
+    EXPECT_EQ(messages(), "Error Creating PDF / Zentrova");
+    EXPECT_EQ(canvas.ImagingToken(), 0u);
+    // The folder in the way is all there is of pdf.jpg.
+    EXPECT_EQ(scratchFiles("pdf"), "pdf.jpg");
+    EXPECT_TRUE(QDir(ProgramFile(QStringLiteral("temp/pdf.jpg"))).isEmpty());
+}
+
+TEST_F(PageExportTest, FailedSnapshotForThePdfLeavesTheNextImageSaveAlone) {
+    frmCanvas& canvas = PlacedChart();
+    const QString scratch = ProgramFile(QStringLiteral("temp/temp.bmp"));
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    EXPECT_FALSE(canvas.CreateJpg());
+    EXPECT_EQ(messages(), failure(scratch));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFile(QStringLiteral("temp/pdf.jpg"))));
+
+    ASSERT_TRUE(QDir(scratch).removeRecursively());
+    exportImage(QStringLiteral("page"), 5);
+    EXPECT_EQ(rootEntries(), "page.tif");
+}
+
+TEST_F(PageExportTest, PreviewWritesThePage) {
+    frmCanvas& canvas = PlacedChart();
+    canvas.picPre_Click();
+    const QString path = ProgramFile(QStringLiteral("temp/print1.bmp"));
+    EXPECT_EQ(BmpDepth(path), 24);
+    EXPECT_TRUE(ReadPage(path) == page());
+    EXPECT_EQ(messages(), "");
+
+    ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
+    main().mnuFilePrev_Click();
+    EXPECT_EQ(messages(), failure(path));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFile(QStringLiteral("temp"))));
+}
