@@ -1,5 +1,9 @@
 #include "canvas/PageExportFiles.h"
 
+#include "platform/geometry/Units.h"
+
+#include <cmath>
+
 #include "imaging/GdiPlusBridge.h"
 #include "platform/gdi/FileReplace.h"
 
@@ -61,6 +65,12 @@ bool SaveBitmapFile(const QImage& image, const QString& path) {
         QImageWriter writer(&file, "bmp");
         return writer.write(opaque);
     });
+}
+
+PdfPageSize PdfPageFor(double widthTwips, double heightTwips) {
+    const double width = widthTwips / platform::units::kTwipsPerInch * platform::units::kPointsPerInch;
+    const double height = heightTwips / platform::units::kTwipsPerInch * platform::units::kPointsPerInch;
+    return {static_cast<int32_t>(std::nearbyint(width)), static_cast<int32_t>(std::nearbyint(height)), width, height};
 }
 
 }  // namespace canvas

@@ -46,4 +46,15 @@ inline constexpr int32_t kPdfJpegQuality = 100;
 // as it was and no partial file, when it cannot be.
 bool SaveBitmapFile(const QImage& image, const QString& path);
 
+// The PDF page for a page picture of the given size in twips: the page size
+// in whole points (halves to the even neighbour) and the image's exact size
+// in points, which may be half a point larger.
+struct PdfPageSize {
+    int32_t pageWidth;
+    int32_t pageHeight;
+    double imageWidth;
+    double imageHeight;
+};
+PdfPageSize PdfPageFor(double widthTwips, double heightTwips);
+
 }  // namespace canvas

@@ -1,4 +1,7 @@
 #include "canvas/frmCanvas.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QFile>
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
@@ -271,6 +274,12 @@ void frmCanvas::Form_Load() {
     // As > Image.
     connect(main.Item(QStringLiteral("popExpImage")), &QAction::triggered, this, [this, mainWindow = &main] {
         if (!IsUnloading()) mainWindow->mnuFileExportImg_Click();
+    });
+    // Its PDF leaves no scratch JPEG behind, whatever the export's outcome.
+    connect(main.Item(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
+        if (IsUnloading()) return;
+        WritePDF();
+        QFile::remove(platform::ProgramPath(QStringLiteral("temp/pdf.jpg")));
     });
     MainPic->SetScaleMode(platform::vbTwips);
     Initialization();

@@ -5,7 +5,11 @@
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "output/pdf/ozkPDF.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/VbError.h"
+#include "shell/Globals.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/GdiPlus.h"
 
@@ -152,8 +156,34 @@ bool frmCanvas::CreateJpg() {
     return false;
 }
 
-// The page as a PDF waits for the PDF writer: for now it does nothing.
-void frmCanvas::WritePDF() {}
+void frmCanvas::WritePDF() {
+    if (!CreateJpg()) return;
+    try {
+        cd.Filter = QStringLiteral("PDF (*.pdf)");
+        cd.CancelError = true;
+        cd.Flags = platform::CommonDialog::cdlOFNOverwritePrompt;
+        cd.DefaultExt = QStringLiteral("pdf");
+        cd.ShowSave();
+        const QString target = cd.FileName;
+        if (target.isEmpty()) return;
+        output::ozkPDF pdf;
+        pdf.PDFFileName(target);
+        pdf.PDFSetLayoutMode(0);
+        const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));
+        shell::gPdfPageWidthPt = page.pageWidth;
+        shell::gPdfPageHeightPt = page.pageHeight;
+        pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
+        pdf.PDFSetUnit(0);
+        pdf.PDFBeginDoc();
+        pdf.PDFImage(scratchFile("pdf.jpg"), 0, 0, page.imageWidth, page.imageHeight, QString());
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+        UnloadVars();
+    } catch (const platform::VbError& e) {
+        if (e.Number() == platform::kErrCancel) return;
+        MsgBox(QStringLiteral("Error Creating PDF"));
+    }
+}
 
 void frmCanvas::ShowPreview() {
     const QString path = scratchFile("print1.bmp");

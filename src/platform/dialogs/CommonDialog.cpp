@@ -29,6 +29,8 @@ void CommonDialog::show(FileRequest::Kind kind) {
         return;
     }
     FileName = *chosen;
+    if (!DefaultExt.isEmpty() && !FileName.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
+        FileName += QLatin1Char('.') + DefaultExt;
 }
 
 }  // namespace platform

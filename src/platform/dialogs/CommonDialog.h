@@ -20,6 +20,8 @@ public:
     QString InitDir;
     int Flags = 0;
     bool CancelError = false;
+    // Added to a chosen name that has no extension of its own ("pdf").
+    QString DefaultExt;
 
     // On cancel: throws VbError 32755 when CancelError is set, else leaves
     // FileName empty. On success FileName holds the chosen path.
