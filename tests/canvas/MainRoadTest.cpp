@@ -1,0 +1,99 @@
+// The program's main road in one run, as a user takes it: a CSV file from
+// the start screen, the column chooser, the designer on an A4 page, the
+// chart placed and committed on the canvas, and the page out as a PDF.
+#include "CanvasFixture.h"
+
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/Globals.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using platform::ControlHeight;
+using platform::ControlLeft;
+using platform::ControlTop;
+using platform::ControlWidth;
+using platform::Load;
+
+class MainRoadTest : public CanvasFixture {
+protected:
+    static void pressEnter(QWidget* widget) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
+    static void select(platform::VbListBox* list, const QString& text) {
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == text) return list->SetListIndex(i);
+        FAIL() << "no entry " << text.toStdString();
+    }
+};
+
+TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
+    // Start screen, CSV, the delimiter prompt, the data view.
+    platform::CommonDialog startDialog;
+    dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    import::CsvCommand(startDialog);
+    pressEnter(Load<import::frmDelimeter>().txtDelimeter);
+    Load<import::frmImportShow>().cmdNext->click();
+
+    // The chooser: Year as the items, Mean as the values, a 2D bar.
+    auto& chooser = Load<graph::frmAcceptData>(false);
+    select(chooser.listCol, "Year");
+    chooser.cmdAddItem->click();
+    select(chooser.listCol, "Mean");
+    chooser.cmdAddValue->click();
+    chooser.opt2dBar->SetValue(true);
+    chooser.cmdPlot->click();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+
+    // The designer on an A4 page, then OK.
+    auto& designer = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(designer.isVisible());
+    EXPECT_EQ(designer.MSChart1->Chart().RowCount(), 67);
+    designer.cmbSizeOpts->SetListIndex(0);
+    designer.cmdOk->click();
+
+    // The chart floats on the page, waiting for Done.
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 11520);
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 17280);
+    EXPECT_EQ(canvas.HScroll1->maximum(), 4);
+    EXPECT_EQ(canvas.VScroll1->maximum(), 6);
+    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.HoldGraph), 200);
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.HoldGraph), 100);
+    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.tempshp), 180);
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.tempshp), 90);
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.tempshp), ControlWidth(*canvas.HoldGraph) + 30);
+    EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
+    const QImage chart = clipboard.GetImage();
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_EQ(canvas.HoldGraph->Picture(), chart);
+    testing_support::SaveScreenshot(main(), "main-road-floating-chart");
+
+    // Dragged by 600 x 300 twips and committed.
+    Drag(*canvas.HoldGraph, QPoint(10, 10), QPoint(50, 30));
+    canvas.cmdConfirm->click();
+    ExpectChartAt(canvas.MainPic->Image(), chart, QPoint(platform::units::TwipsToPixels(800),
+                                                         platform::units::TwipsToPixels(400)));
+    EXPECT_FALSE(clipboard.HasImage());
+    testing_support::SaveScreenshot(main(), "main-road-page-after-done");
+
+    // File > Export As > PDF.
+    const QString pdf = root.filePath("co2.pdf");
+    dialogs.fileAnswers.push_back(pdf);
+    main().muFileExportPdf_Click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(shell::gPdfPageWidthPt, 576);
+    EXPECT_EQ(shell::gPdfPageHeightPt, 864);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+}
