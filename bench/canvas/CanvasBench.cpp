@@ -10,6 +10,8 @@
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
+#include "output/pdf/ozkPDF.h"
+#include "platform/picture/ControlGeometry.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -174,6 +177,31 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
+// Stage 5: the PDF around the JPEG (file created, objects, the JPEG's
+// bytes copied, cross-reference table, renamed over the target).
+void BM_Stage5PdfDocument(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    if (!canvas.CreateJpg()) state.SkipWithError("JPEG failed");
+    canvas.UnloadVars();
+    const canvas::PdfPageSize page =
+        canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
+    shell::gPdfPageWidthPt = page.pageWidth;
+    shell::gPdfPageHeightPt = page.pageHeight;
+    for (auto _ : state) {
+        output::ozkPDF pdf;
+        pdf.PDFFileName(Scratch("page.pdf"));
+        pdf.PDFSetLayoutMode(0);
+        pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
+        pdf.PDFSetUnit(0);
+        pdf.PDFBeginDoc();
+        pdf.PDFImage(Scratch("pdf.jpg"), 0, 0, page.imageWidth, page.imageHeight, QString());
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+    }
+    state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(Scratch("page.pdf")).size()) / 1024.0;
+    CountPage(state, canvas);
+}
+
 struct JpegErrors {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -237,6 +265,7 @@ BENCHMARK(BM_Stage1Snapshot)->Apply(Pages);
 BENCHMARK(BM_Stage2ScratchWrite)->Apply(Pages);
 BENCHMARK(BM_Stage3ScratchLoad)->Apply(Pages);
 BENCHMARK(BM_Stage4JpegWrite)->Apply(Pages);
+BENCHMARK(BM_Stage5PdfDocument)->Apply(Pages);
 BENCHMARK(BM_PlainLibjpeg)->Apply(Pages);
 
 int main(int argc, char** argv) {
