@@ -1,6 +1,7 @@
 #include "shell/frmAgent.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "platform/widgets/WindowShape.h"
 
 #include <QStandardPaths>
 
@@ -16,8 +17,9 @@ frmAgent::frmAgent() {
 void frmAgent::Form_Load() {
     if (platform::Form* manual = platform::FormRegistry::Instance().Find(QStringLiteral("frmManual")))
         Move(manual->Left() - 1000, manual->Top() + manual->Height() - 1000);
-    // A borderless window whose client is cut away leaves nothing to see.
-    setVisible(false);
+    // A borderless window whose client is cut away leaves nothing to see
+    // and nothing to click.
+    platform::MakeClientSeeThrough(*this);
 }
 
 void frmAgent::LoadAgent() {

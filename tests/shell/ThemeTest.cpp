@@ -31,3 +31,17 @@ TEST(HelpCharacter, WindowsFolderEndsInOneBackslash) {
     EXPECT_EQ(shell::WithTrailingBackslash(""), QString());
     EXPECT_TRUE(shell::frmAgent::GetWindowsDir().endsWith('\\'));
 }
+
+#include "platform/forms/FormRegistry.h"
+#include "support/ProgramSandbox.h"
+
+class HelpCharacterWindow : public testing_support::ProgramSandbox {};
+
+TEST_F(HelpCharacterWindow, PlaysHintsWithoutShowingAnything) {
+    auto& agent = platform::Load<shell::frmAgent>();
+    agent.PlayNSpeak("Suggest", "Click On Text Box and Type");
+    agent.PlayNSpeak("", "");
+    EXPECT_EQ(agent.requests.size(), 2);
+    // Nothing of the window is left to see or to click.
+    EXPECT_TRUE(agent.mask().intersected(agent.rect()).isEmpty());
+}
