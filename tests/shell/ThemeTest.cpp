@@ -1,6 +1,8 @@
 #include "platform/drawing/Colors.h"
 #include "shell/Theme.h"
 #include "shell/frmAgent.h"
+#include "platform/forms/FormRegistry.h"
+#include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,6 @@ TEST(HelpCharacter, WindowsFolderEndsInOneBackslash) {
     EXPECT_TRUE(shell::frmAgent::GetWindowsDir().endsWith('\\'));
 }
 
-#include "platform/forms/FormRegistry.h"
-#include "support/ProgramSandbox.h"
 
 class HelpCharacterWindow : public testing_support::ProgramSandbox {};
 
