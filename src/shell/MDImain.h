@@ -84,6 +84,9 @@ public:
     // The lines of the recent-projects list read at load (at most five).
     QStringList recentLines;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {},
                      bool enabled = true);
