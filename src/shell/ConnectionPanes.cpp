@@ -42,6 +42,9 @@ QLineEdit* box(QWidget* pane, const QString& text, int left, int top, int width,
     QFont f(QStringLiteral("Verdana"));
     f.setPointSizeF(8.25);
     e->setFont(f);
+    // Every box of a pane looks alike; a password shows "*" for each letter.
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #8c8c8c; "
+                                    "border-radius: 2px; padding: 1px 4px; lineedit-password-character: 42; }"));
     if (masked) e->setEchoMode(QLineEdit::Password);
     e->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
     return e;
