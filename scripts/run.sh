@@ -5,5 +5,5 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
 cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF >/dev/null
-cmake --build "$here/build/release" --target Zentrova Lumivex
+cmake --build "$here/build/release"
 exec "$here/build/release/bin/Zentrova" "$@"
