@@ -23,6 +23,9 @@ frmAbout::frmAbout() {
     cmdClose->setGeometry(TwipsToPixels(3600), TwipsToPixels(2040), TwipsToPixels(495), TwipsToPixels(495));
     cmdClose->setCursor(Qt::PointingHandCursor);
     cmdClose->Click = [this] { cmdClose_Click(); };
+    // The round button pictures are drawn on the panel colour; this window
+    // is a shade lighter.
+    cmdClose->SetMaskColor(0x333333);
     Image1 = new platform::ImageControl(this);
     Image1->setGeometry(TwipsToPixels(1000), TwipsToPixels(80), TwipsToPixels(2250), TwipsToPixels(900));
     Label1 = new QLabel(this);

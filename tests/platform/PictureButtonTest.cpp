@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -89,6 +90,38 @@ TEST(PictureButton, RunsItsHandlersAndNoClickWhileDisabled) {
     button->SetEnabled(true);
     button->click();  // code may press it too
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(PictureButton, MaskColourLetsTheWindowShowAroundThePicture) {
+    // A red disc on a dark backdrop (with JPEG-like noise in one corner),
+    // and a dot of the backdrop's colour inside the disc.
+    QImage art(32, 32, QImage::Format_RGB32);
+    art.fill(QColor(0x33, 0x33, 0x33));
+    art.setPixelColor(0, 0, QColor(0x36, 0x31, 0x33));
+    QPainter p(&art);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::red);
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    p.end();
+    art.setPixelColor(16, 16, QColor(0x33, 0x33, 0x33));
+
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(0x3F, 0x3F, 0x3F)));
+    auto* button = new PictureButton(&window);
+    button->setGeometry(0, 0, 32, 32);
+    button->SetPicture(QPixmap::fromImage(art));
+    window.resize(32, 32);
+    window.show();
+    const auto shown = [&](int x, int y) { return window.grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(shown(0, 31), QColor(0x33, 0x33, 0x33)) << "without a mask colour the picture is square";
+
+    button->SetMaskColor(0x333333);
+    EXPECT_EQ(shown(0, 0), QColor(0x3F, 0x3F, 0x3F));
+    EXPECT_EQ(shown(0, 31), QColor(0x3F, 0x3F, 0x3F));
+    EXPECT_EQ(shown(16, 5), QColor(Qt::red));
+    EXPECT_EQ(shown(16, 16), QColor(0x33, 0x33, 0x33)) << "walled in by the disc, the dot stays";
+    EXPECT_EQ(Colour(button->ShownPicture()), QColor(0x36, 0x31, 0x33).rgb()) << "the picture itself is unchanged";
 }
 
 TEST(ImageControl, TakesThePicturesSizeUnlessStretched) {

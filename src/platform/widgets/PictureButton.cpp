@@ -18,27 +18,45 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 void PictureButton::SetPicture(const QPixmap& picture) {
     picture_ = picture;
     greyed_ = GreyedPicture(picture);
+    masked_.clear();
     update();
 }
 
 void PictureButton::SetDownPicture(const QPixmap& picture) {
     downPicture_ = picture;
+    masked_.clear();
     update();
 }
 
 void PictureButton::SetDisabledPicture(const QPixmap& picture) {
     disabledPicture_ = picture;
+    masked_.clear();
     update();
 }
 
 void PictureButton::SetHoverPicture(const QPixmap& picture) {
     hoverPicture_ = picture;
+    masked_.clear();
     update();
 }
 
 void PictureButton::SetBackColor(ColorValue color) {
     backColor_ = color;
     update();
+}
+
+void PictureButton::SetMaskColor(ColorValue color) {
+    maskColor_ = color;
+    masked_.clear();
+    update();
+}
+
+QPixmap PictureButton::painted(const QPixmap& picture) const {
+    if (!maskColor_ || picture.isNull()) return picture;
+    auto found = masked_.find(picture.cacheKey());
+    if (found == masked_.end())
+        found = masked_.emplace(picture.cacheKey(), WithoutBackdrop(picture, ColorFromValue(*maskColor_))).first;
+    return found->second;
 }
 
 QPixmap PictureButton::ShownPicture() const {
@@ -63,7 +81,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QRect area = rect();
     // Pressed without a pressed picture: the resting picture sinks a pixel.
     if (isDown() && downPicture_.isNull()) area.translate(1, 1);
-    DrawPictureCentred(painter, area, ShownPicture());
+    DrawPictureCentred(painter, area, painted(ShownPicture()));
 
     if (isEnabled() && hovered_ && hoverPicture_.isNull()) {
         painter.fillPath(rounded, QColor(255, 255, 255, isDown() ? 24 : 40));

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -34,6 +35,12 @@ public:
     std::optional<ColorValue> BackColor() const { return backColor_; }
     void SetBackColor(ColorValue color);
 
+    // The colour the pictures were drawn on. Where it reaches a picture's
+    // edge the button lets its parent show through, so a picture drawn on
+    // one colour sits cleanly on a window of another. None at first.
+    std::optional<ColorValue> MaskColor() const { return maskColor_; }
+    void SetMaskColor(ColorValue color);
+
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
     bool Visible() const { return !isHidden(); }  // its own setting, also while its window is hidden
@@ -60,6 +67,10 @@ private:
     QPixmap picture_, downPicture_, disabledPicture_, hoverPicture_;
     QPixmap greyed_;  // stand-in disabled picture, made when the resting one is set
     std::optional<ColorValue> backColor_;
+    std::optional<ColorValue> maskColor_;
+    // The pictures as painted with the mask colour see-through, by cache key.
+    mutable std::map<qint64, QPixmap> masked_;
+    QPixmap painted(const QPixmap& picture) const;
     bool hovered_ = false;
     bool keyboardFocus_ = false;
 };

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+#include <vector>
+
 namespace platform {
 
 void DrawPictureCentred(QPainter& painter, const QRect& area, const QPixmap& picture) {
@@ -40,6 +43,37 @@ QPixmap GreyedPicture(const QPixmap& picture) {
         }
     }
     QPixmap result = QPixmap::fromImage(grey);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
+}
+
+QPixmap WithoutBackdrop(const QPixmap& picture, const QColor& backdrop, int tolerance) {
+    if (picture.isNull()) return {};
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width(), h = image.height();
+    const auto isBackdrop = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qAlpha(c) != 0 && std::abs(qRed(c) - backdrop.red()) <= tolerance &&
+               std::abs(qGreen(c) - backdrop.green()) <= tolerance && std::abs(qBlue(c) - backdrop.blue()) <= tolerance;
+    };
+    // Flood from every edge pixel of the backdrop's colour.
+    std::vector<QPoint> pending;
+    const auto take = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || !isBackdrop(x, y)) return;
+        image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        pending.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) take(x, 0), take(x, h - 1);
+    for (int y = 0; y < h; ++y) take(0, y), take(w - 1, y);
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        take(p.x() + 1, p.y());
+        take(p.x() - 1, p.y());
+        take(p.x(), p.y() + 1);
+        take(p.x(), p.y() - 1);
+    }
+    QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(picture.devicePixelRatio());
     return result;
 }

@@ -17,4 +17,10 @@ void DrawPictureStretched(QPainter& painter, const QRect& area, const QPixmap& p
 // off and has no picture of its own for that.
 QPixmap GreyedPicture(const QPixmap& picture);
 
+// A copy of `picture` whose backdrop is see-through: the pixels of about
+// `backdrop`'s colour (within `tolerance` per channel, for JPEG noise)
+// that reach the picture's edge through each other. A backdrop colour
+// inside the picture, walled in by other colours, stays.
+QPixmap WithoutBackdrop(const QPixmap& picture, const QColor& backdrop, int tolerance = 12);
+
 }  // namespace platform
