@@ -45,6 +45,12 @@ Placement CentredPlacement(double parentWidth, double parentHeight, double width
     return {pw / 2 - fw / 2, 0.85 * (ph / 2) - fh / 2};
 }
 
+void CentreOnScreen(platform::Form& window) {
+    const QSizeF screen = parentSize(nullptr);
+    window.Move(roundHalfEven((screen.width() - window.Width()) / 2),
+                roundHalfEven((screen.height() - window.Height()) / 2));
+}
+
 void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
     WaitCursor wait;
     const QSizeF size = parentSize(parent);

@@ -14,6 +14,8 @@ namespace shell {
 // Places the window a little above the middle of the parent (the screen
 // when none is given) and shows it; modal when the modal number is odd.
 void ShowCentered(platform::Form& window, QWidget* parent = nullptr, int modal = 0);
+// Moves a top-level window to the exact middle of the screen.
+void CentreOnScreen(platform::Form& window);
 // Loads a window by name and shows it centred over the main window.
 void ShowWindowCentered(const QString& name);
 // The placement arithmetic of ShowCentered, in twips.

@@ -12,14 +12,11 @@
 #include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace shell {
 
-using platform::units::PixelsToTwips;
 using platform::units::TwipsToPixels;
 
 frmOptionsNew::frmOptionsNew() {
@@ -96,10 +93,7 @@ void frmOptionsNew::Form_Load() {
     LoadSourceSkins();
     ResetSharedState();
     Store();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->size();
-        Move((PixelsToTwips(size.width()) - Width()) / 2, (PixelsToTwips(size.height()) - Height()) / 2);
-    }
+    CentreOnScreen(*this);
     UnInitialize();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/geometry/Units.h"
 #include "shell/Skins.h"
 #include "shell/Theme.h"
+#include "shell/WindowRoutines.h"
 
 namespace shell {
 
@@ -19,6 +20,11 @@ frmSplash::frmSplash() {
     Picture1->SetPicture(SkinPicture(QStringLiteral("zentro")));
 }
 
-void frmSplash::Form_Load() { platform::SetBackColor(this, gThemeBackColor); }
+void frmSplash::Form_Load() {
+    ApplyThemeSplash();
+    CentreOnScreen(*this);
+}
+
+void frmSplash::ApplyThemeSplash() { platform::SetBackColor(this, gThemeBackColor); }
 
 }  // namespace shell

@@ -4,13 +4,15 @@
 
 namespace shell {
 
-// A splash window with the product picture; the program does not show it.
+// A splash window with the product picture, centred on the screen; the
+// program does not show it.
 class frmSplash : public platform::Form {
     Q_OBJECT
 public:
     frmSplash();
     bool IsMdiChild() const override { return false; }
     void Form_Load() override;
+    void ApplyThemeSplash();
 
     platform::ImageControl* Picture1 = nullptr;
 };

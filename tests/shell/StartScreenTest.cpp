@@ -4,12 +4,15 @@
 #include "shell/MDImain.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
 #include "shell/frmOptionsNew.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -44,6 +47,12 @@ TEST_F(StartScreenTest, RecentBarListsNewestFirstThenBrowseMore) {
                                   "Budget2|Budget|/p/Budget.ztv", "Sales1|Sales|/p/Sales.ztv",
                                   "L-0001|Browse More.....|Click to browse more Projects"}));
     EXPECT_TRUE(gStepStart);
+    // In the middle of the screen, with the corners cut round.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(start().geometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(start().geometry().center().y() - screen.center().y()), 1);
+    EXPECT_FALSE(start().mask().contains(QPoint(1, 1)));
+    EXPECT_TRUE(start().mask().contains(start().rect().center()));
     testing_support::SaveScreenshot(start(), "start-screen");
 }
 
@@ -74,6 +83,9 @@ TEST_F(StartScreenTest, UnreadableOrDatalessProjectsLeaveTheStartScreenUsable) {
 
 TEST_F(StartScreenTest, BrowseMoreAndTopButtons) {
     StartProgram(QString());
+    // No recent projects yet: the bar holds Browse More alone.
+    ASSERT_EQ(recentBar()->Items().Count(), 1);
+    EXPECT_EQ(recentBar()->Items().Item(1)->Key(), QStringLiteral("L-0001"));
     dialogs.fileAnswers.push_back(QStringLiteral("/p/other.ztv"));
     start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("L-0001")));
     EXPECT_EQ(processes.started, QStringList{"/p/other.ztv"});
@@ -88,4 +100,21 @@ TEST_F(StartScreenTest, BrowseMoreAndTopButtons) {
     EXPECT_TRUE(about.Label1->text().split("\r\n")[1].startsWith(' '));
     EXPECT_EQ(about.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
     testing_support::SaveScreenshot(about, "about");
+}
+
+TEST_F(StartScreenTest, OlderTwinLoadsHiddenWithItsLinksBar) {
+    WriteFile(ProgramFile("temp/projects.txt"), "Sales:/p/Sales.ztv\r\n");
+    StartProgram(QString());
+    auto& older = platform::Load<frmOptions>(false);
+    EXPECT_FALSE(older.isVisible());
+    ASSERT_EQ(older.vbeExist->Bars().Count(), 2);
+    EXPECT_EQ(older.vbeExist->Bars().Item(1)->Items().Item(1)->Key(), QStringLiteral("Sales1"));
+    platform::ExplorerBar* others = older.vbeExist->Bars().Item(QStringLiteral("Others"));
+    ASSERT_NE(others, nullptr);
+    QStringList links;
+    for (int i = 1; i <= others->Items().Count(); ++i) links << others->Items().Item(i)->Key();
+    EXPECT_EQ(links, (QStringList{"L-0002", "L-0003", "L-0004"}));
+    older.vbeExist->ItemClick(*others->Items().Item(QStringLiteral("L-0004")));
+    EXPECT_EQ(processes.opened.size(), 1);  // the product page
+    EXPECT_FALSE(older.isVisible());
 }
