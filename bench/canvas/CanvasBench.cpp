@@ -1,9 +1,9 @@
 // The canvas page's costs on an A4 page (768 x 1152 pixels) and on the
 // largest page the option pane allows (22.99 x 26.99 inches): a push of
-// the undo ring, Restore Default, and the JPEG the PDF export places on
-// its page, stage by stage beside a plain libjpeg encode of the same
-// pixels. Each figure reports the ring's memory once its eleven slots hold
-// a page.
+// the undo ring, Restore Default, and the PDF export as a whole and stage
+// by stage (the JPEG it places on its page beside a plain libjpeg encode
+// of the same pixels, then the document around it). The ring's figures
+// report its memory once its eleven slots hold a page.
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
@@ -78,9 +78,14 @@ void DrawChartPage(canvas::frmCanvas& canvas) {
     canvas.picIniBuf.PaintPicture(page.Image(), 0, 0);
 }
 
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
 // The canvas with a chart page of the size asked for.
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
-    static Session session;
+    TheSession();
     shell::SetStep(shell::Step::Canvas);
     shell::gCanvasWidthInches = 8.24;
     shell::gCanvasHeightInches = 11.69;
@@ -202,6 +207,21 @@ void BM_Stage5PdfDocument(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
+// The whole of File > Export As > PDF, the save dialog answered at once.
+void BM_WritePDF(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    platform::ScriptedDialogService& dialogs = TheSession().dialogs.service;
+    dialogs.messages.clear();
+    for (auto _ : state) {
+        dialogs.fileAnswers.push_back(Scratch("whole.pdf"));
+        canvas.WritePDF();
+    }
+    if (!dialogs.messages.empty())
+        state.SkipWithError(dialogs.MessageLog().join(QStringLiteral("; ")).toStdString().c_str());
+    state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(Scratch("whole.pdf")).size()) / 1024.0;
+    CountPage(state, canvas);
+}
+
 struct JpegErrors {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -260,6 +280,7 @@ void Pages(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_RingPush)->Apply(Pages);
 BENCHMARK(BM_RestoreDefault)->Apply(Pages);
+BENCHMARK(BM_WritePDF)->Apply(Pages);
 BENCHMARK(BM_CreateJpg)->Apply(Pages);
 BENCHMARK(BM_Stage1Snapshot)->Apply(Pages);
 BENCHMARK(BM_Stage2ScratchWrite)->Apply(Pages);

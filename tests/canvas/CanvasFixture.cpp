@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 void CanvasFixture::SetUp() {
     ProgramSandbox::SetUp();
@@ -88,4 +91,36 @@ void CanvasFixture::ExpectChartAt(const QImage& page, const QImage& chart, QPoin
                               << want;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+namespace {
+
+// The output of a command-line tool, or nothing when it is not installed.
+std::optional<QString> Tool(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode) *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+void CanvasFixture::ExpectOnePageJpegPdf(const QString& path, QSize points, QSize pixels) {
+    int exitCode = -1;
+    if (auto check = Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &exitCode)) {
+        EXPECT_EQ(exitCode, 0) << check->toStdString();
+    }
+    if (auto info = Tool(QStringLiteral("pdfinfo"), {path})) {
+        EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info->toStdString();
+        const QString size = QStringLiteral("Page size:\\s+%1 x %2 pts").arg(points.width()).arg(points.height());
+        EXPECT_TRUE(info->contains(QRegularExpression(size))) << info->toStdString();
+    }
+    if (auto images = Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})) {
+        const QStringList rows = images->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 3) << images->toStdString();  // two header lines and one image
+        const QString image = QStringLiteral("\\b%1\\s+%2\\b.*\\bjpeg\\b").arg(pixels.width()).arg(pixels.height());
+        EXPECT_TRUE(rows[2].contains(QRegularExpression(image))) << rows[2].toStdString();
+    }
 }

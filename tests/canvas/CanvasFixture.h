@@ -31,6 +31,10 @@ protected:
     // The part of `page` at `at` of the chart's size equals the chart, and
     // every other pixel is white.
     static void ExpectChartAt(const QImage& page, const QImage& chart, QPoint at);
+
+    // A written PDF as qpdf, pdfinfo and pdfimages see it (each where it is
+    // installed): sound, one page of `points`, one JPEG of `pixels`.
+    static void ExpectOnePageJpegPdf(const QString& path, QSize points, QSize pixels);
 };
 
 // A stand-in for the graph designer window, found by its name.

@@ -46,6 +46,8 @@ struct LeaveCase {
     bool savedAfter;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseTest : public CanvasWindowTest, public ::testing::WithParamInterface<LeaveCase> {};
 class NewTest : public CanvasWindowTest, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -3,6 +3,7 @@
 // chart placed and committed on the canvas, and the page out as a PDF.
 #include "CanvasFixture.h"
 
+#include "canvas/frmToolbox.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "import/SourceCommands.h"
@@ -74,7 +75,10 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     EXPECT_DOUBLE_EQ(ControlLeft(*canvas.tempshp), 180);
     EXPECT_DOUBLE_EQ(ControlTop(*canvas.tempshp), 90);
     EXPECT_DOUBLE_EQ(ControlWidth(*canvas.tempshp), ControlWidth(*canvas.HoldGraph) + 30);
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.tempshp), ControlHeight(*canvas.HoldGraph) + 30);
     EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
+    EXPECT_TRUE(canvas.picOptions->isVisible());
+    EXPECT_FALSE(Load<canvas::frmToolbox>(false).isEnabled());
     const QImage chart = clipboard.GetImage();
     ASSERT_FALSE(chart.isNull());
     EXPECT_EQ(canvas.HoldGraph->Picture(), chart);
@@ -86,14 +90,19 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     ExpectChartAt(canvas.MainPic->Image(), chart, QPoint(platform::units::TwipsToPixels(800),
                                                          platform::units::TwipsToPixels(400)));
     EXPECT_FALSE(clipboard.HasImage());
+    EXPECT_FALSE(main().Item("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(main().Item("mnuEditRedo")->isEnabled());
+    EXPECT_EQ(canvas.Ring().Slot(0), canvas.MainPic->Image());
+    EXPECT_EQ(canvas.picIniBuf.Image(), canvas.MainPic->Image());
     testing_support::SaveScreenshot(main(), "main-road-page-after-done");
 
     // File > Export As > PDF.
     const QString pdf = root.filePath("co2.pdf");
     dialogs.fileAnswers.push_back(pdf);
     main().muFileExportPdf_Click();
-    EXPECT_TRUE(QFile::exists(pdf));
+    ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(shell::gPdfPageWidthPt, 576);
     EXPECT_EQ(shell::gPdfPageHeightPt, 864);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    ExpectOnePageJpegPdf(pdf, QSize(576, 864), QSize(768, 1152));
 }

@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "WriteProtectedFolder.h"
 
 #include "canvas/PageExportFiles.h"
 #include "platform/forms/FormRegistry.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -230,14 +232,15 @@ TEST_F(PageExportTest, PopupExportTakesTheFileMenuSteps) {
     EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("popup.png"))) == page());
 }
 
-// A target that cannot be written: as root a read-only folder does not stop
-// a write, so the folder is missing or the target is a folder itself.
+// A target that cannot be written: a read-only folder, a folder that is
+// missing, or a folder standing where the file would go.
 struct FailureCase {
     const char* name;
     const char* typed;
     int type;
     const char* target;
     const char* folder;  // made beforehand, when given
+    bool readOnly;       // that folder takes no new file
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -249,6 +252,11 @@ TEST_P(ImageWriteFailureTest, ShowsThePathAndLeavesNoFile) {
     frmCanvas& canvas = PlacedChart();
     if (c.folder) {
         ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.folder)));
+    }
+    std::optional<WriteProtectedFolder> locked;
+    if (c.readOnly) {
+        locked.emplace(root.filePath(c.folder));
+        if (!locked->Refuses()) GTEST_SKIP() << "this process writes into read-only folders";
     }
     const std::string before = rootEntries();
     exportImage(QString::fromLatin1(c.typed), c.type);
@@ -263,10 +271,13 @@ TEST_P(ImageWriteFailureTest, ShowsThePathAndLeavesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ImageWriteFailureTest,
-    ::testing::Values(FailureCase{"MissingFolderBmp", "gone/page", 1, "gone/page.bmp", nullptr},
-                      FailureCase{"MissingFolderPng", "gone/page", 4, "gone/page.png", nullptr},
-                      FailureCase{"FolderTargetTiff", "taken", 5, "taken.tif", "taken.tif"},
-                      FailureCase{"FolderTargetJpeg", "taken.jpg", 3, "taken.jpg", "taken.jpg"}),
+    ::testing::Values(FailureCase{"ReadOnlyFolderBmp", "locked/page", 1, "locked/page.bmp", "locked", true},
+                      FailureCase{"ReadOnlyFolderPng", "locked/page", 4, "locked/page.png", "locked", true},
+                      FailureCase{"ReadOnlyFolderJpeg", "locked/page", 3, "locked/page.jpg", "locked", true},
+                      FailureCase{"MissingFolderBmp", "gone/page", 1, "gone/page.bmp", nullptr, false},
+                      FailureCase{"MissingFolderPng", "gone/page", 4, "gone/page.png", nullptr, false},
+                      FailureCase{"FolderTargetTiff", "taken", 5, "taken.tif", "taken.tif", false},
+                      FailureCase{"FolderTargetJpeg", "taken.jpg", 3, "taken.jpg", "taken.jpg", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {

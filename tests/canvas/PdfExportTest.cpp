@@ -1,28 +1,15 @@
 #include "CanvasFixture.h"
+#include "WriteProtectedFolder.h"
 
 #include "canvas/PageExportFiles.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/picture/ControlGeometry.h"
 #include "shell/Globals.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The output of a poppler or qpdf tool, or nothing when it is not installed.
-std::optional<QString> Tool(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode) *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
+#include <optional>
 
 TEST(PdfPageSize, WholePointsForThePageExactPointsForTheImage) {
     const auto a4 = canvas::PdfPageFor(11520, 17280);
@@ -51,18 +38,21 @@ TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
     EXPECT_EQ(shell::gPdfPageWidthPt, 576);
     EXPECT_EQ(shell::gPdfPageHeightPt, 864);
     EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));  // the File menu keeps it
+    ExpectOnePageJpegPdf(written, QSize(576, 864), QSize(768, 1152));
+}
 
-    int exitCode = -1;
-    if (auto check = Tool("qpdf", {"--check", written}, &exitCode)) EXPECT_EQ(exitCode, 0) << check->toStdString();
-    if (auto info = Tool("pdfinfo", {written})) {
-        EXPECT_TRUE(info->contains(QRegularExpression("Pages:\\s+1\\n"))) << info->toStdString();
-        EXPECT_TRUE(info->contains(QRegularExpression("Page size:\\s+576 x 864 pts"))) << info->toStdString();
-    }
-    if (auto images = Tool("pdfimages", {"-list", written})) {
-        const QStringList rows = images->split('\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(rows.size(), 3) << images->toStdString();  // two header lines and one image
-        EXPECT_TRUE(rows[2].contains(QRegularExpression("\\b768\\s+1152\\b.*\\bjpeg\\b"))) << rows[2].toStdString();
-    }
+TEST_F(PdfExportTest, AHalfPointPageKeepsItsImageExact) {
+    canvas::frmCanvas& canvas = PlacedChart();
+    platform::MoveControl(*canvas.MainPic, platform::ControlLeft(*canvas.MainPic),
+                          platform::ControlTop(*canvas.MainPic), 11530, 17280);
+    const QString target = root.filePath("half.pdf");
+    dialogs.fileAnswers.push_back(target);
+    main().muFileExportPdf_Click();
+
+    EXPECT_EQ(shell::gPdfPageWidthPt, 576);
+    const QByteArray pdf = ReadFile(target);
+    EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 576 864]"));
+    EXPECT_TRUE(pdf.contains("576.50 0 0 864.00 0.00 0.00 cm /ImgJPEG1 Do"));
 }
 
 TEST_F(PdfExportTest, CancelWritesNoPdfAndSaysNothing) {
@@ -75,11 +65,22 @@ TEST_F(PdfExportTest, CancelWritesNoPdfAndSaysNothing) {
 
 TEST_F(PdfExportTest, AnUnwritableTargetSaysSoAndLeavesNoFile) {
     PlacedChart();
-    const QString target = root.filePath("missing-folder/page.pdf");
-    dialogs.fileAnswers.push_back(target);
-    main().muFileExportPdf_Click();
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error Creating PDF / Zentrova"});
-    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_TRUE(QDir(root.path()).mkdir("locked"));
+    for (const char* where : {"missing-folder", "locked"}) {
+        SCOPED_TRACE(where);
+        dialogs.messages.clear();
+        std::optional<WriteProtectedFolder> locked;
+        if (QDir(root.filePath(where)).exists()) {
+            locked.emplace(root.filePath(where));
+            if (!locked->Refuses()) continue;  // this process writes into read-only folders
+        }
+        const QString target = root.filePath(QString::fromLatin1(where) + "/page.pdf");
+        dialogs.fileAnswers.push_back(target);
+        main().muFileExportPdf_Click();
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error Creating PDF / Zentrova"});
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    EXPECT_TRUE(QDir(root.filePath("locked")).isEmpty());
 }
 
 TEST_F(PdfExportTest, ThePopupsPdfRemovesTheScratchJpeg) {

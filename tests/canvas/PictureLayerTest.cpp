@@ -39,6 +39,8 @@ struct PaintCase {
     std::vector<std::vector<char>> rows;  // r g b y, '.' white
 };
 
+void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
+
 class PaintPictureTest : public ::testing::TestWithParam<PaintCase> {};
 
 TEST_P(PaintPictureTest, StretchesAndMirrorsWithoutSmoothing) {

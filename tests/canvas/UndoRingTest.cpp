@@ -69,6 +69,8 @@ struct RingCase {
     bool undo, redo;
 };
 
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+
 class UndoRingTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(UndoRingTest, WalksTheRing) {

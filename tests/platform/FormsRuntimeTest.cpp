@@ -99,7 +99,10 @@ TEST(CommonDialog, CancelRaisesOnlyWhenAsked) {
     EXPECT_EQ(dialog.FileName, QStringLiteral("/tmp/a.ztv"));
     EXPECT_EQ(scripted.service.files.back().kind, FileRequest::Save);
     EXPECT_EQ(ToQtFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp|Pictures|*.jpg;*.png")),
-              QStringLiteral("Bitmap (*.bmp) (*.bmp);;Pictures (*.jpg *.png)"));
+              QStringLiteral("Bitmap (*.bmp);;Pictures (*.jpg *.png)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("PDF (*.pdf)")), QStringLiteral("PDF (*.pdf)"));
+    EXPECT_EQ(ToQtFilter(QStringLiteral("CSV |*.csv|All Files | *.*")),
+              QStringLiteral("CSV  (*.csv);;All Files  ( *.*)"));
 }
 
 TEST(MsgBox, UntitledBoxBearsTheProgramTitle) {

@@ -32,7 +32,15 @@ QString ToQtFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // "Bitmap (*.bmp)" already names its pattern as Qt wants it.
+        const bool named = parts[i].trimmed().endsWith(QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')'));
+        entries << (named ? parts[i] : QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    }
+    // A description without its pattern ("PDF (*.pdf)") still shows, and
+    // its own pattern in brackets still filters.
+    if (parts.size() % 2 == 1) {
+        const QString alone = parts.back().trimmed();
+        if (alone.endsWith(QLatin1Char(')')) && alone.contains(QLatin1Char('('))) entries << parts.back();
     }
     return entries.join(QStringLiteral(";;"));
 }
