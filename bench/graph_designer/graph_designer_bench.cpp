@@ -73,23 +73,29 @@ void BM_PlotToThePaintedDesigner(benchmark::State& state) {
     }
 }
 
+// Each graph-type link in turn, from the type before it in the side bar.
 void BM_SwitchGraphType(benchmark::State& state) {
     CloseDesigner();
     platform::Load<import::frmImportShow>(false).Records().Assign(Table());
     Chooser().Plot();
     graph::frmGraph& designer = platform::Load<graph::frmGraph>(false);
     platform::ExplorerBar& types = *designer.vbeGraph->Bars().Item(graph::kBarGraphType);
-    bool threeD = false;
+    const auto& links = graph::GraphTypeLinks();
+    const std::size_t to = static_cast<std::size_t>(state.range(0));
+    const std::size_t from = (to + links.size() - 1) % links.size();
+    state.SetLabel(links[to].text);
     for (auto _ : state) {
-        threeD = !threeD;
-        designer.vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(threeD ? "1d" : "1a")));
+        state.PauseTiming();
+        designer.vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(links[from].key)));
+        state.ResumeTiming();
+        designer.vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(links[to].key)));
         const QPixmap shown = designer.grab();
         benchmark::DoNotOptimize(shown.cacheKey());
     }
 }
 
 BENCHMARK(BM_PlotToThePaintedDesigner)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwitchGraphType)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwitchGraphType)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

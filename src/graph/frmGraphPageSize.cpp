@@ -15,7 +15,16 @@ namespace {
 
 void replace(const char* key, const QString& value) { shell::ReplaceSetting(QString::fromLatin1(key), value); }
 
-QString tick(const platform::VbCheckBox* box) { return box->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
+// A ticked or unticked box writes its key as `on` or `off`; a greyed box
+// (neither) writes nothing.
+void replaceTick(const char* key, const platform::VbCheckBox* box, const QString& on, const QString& off) {
+    if (box->Value() == 1) replace(key, on);
+    else if (box->Value() == 0) replace(key, off);
+}
+
+void replaceGrid(const char* key, const platform::VbCheckBox* box) {
+    replaceTick(key, box, QStringLiteral("1"), QStringLiteral("0"));
+}
 
 // A box's text as the decimal text of its number; text that is no number stays.
 QString normalised(const QString& text) {
@@ -72,11 +81,11 @@ void frmGraph::Store() {
     SetSize(*width, *height);
     replace(shell::keys::PageWidth, txtWidth->text());
     replace(shell::keys::PageHeight, txtHeight->text());
-    replace(shell::keys::XGrid, tick(chkXgrid));
-    replace(shell::keys::Y2Grid, tick(chkY2grid));
-    replace(shell::keys::Y2Axis, shell::keys::Bool(chkYaxis->Value() == 1));
-    replace(shell::keys::YGrid, tick(chkYgrid));
-    replace(shell::keys::ZGrid, tick(chkZGrid));
+    replaceGrid(shell::keys::XGrid, chkXgrid);
+    replaceGrid(shell::keys::Y2Grid, chkY2grid);
+    replaceTick(shell::keys::Y2Axis, chkYaxis, shell::keys::Bool(true), shell::keys::Bool(false));
+    replaceGrid(shell::keys::YGrid, chkYgrid);
+    replaceGrid(shell::keys::ZGrid, chkZGrid);
 }
 
 void frmGraph::StoreCanvasSettings() {

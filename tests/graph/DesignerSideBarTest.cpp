@@ -89,6 +89,8 @@ struct AccordionCase {
     std::vector<int> open;  // after the click
 };
 
+void PrintTo(const AccordionCase& c, std::ostream* out) { *out << "bar " << c.clicked; }
+
 class DesignerAccordionTest : public DesignerSideBarTest, public ::testing::WithParamInterface<AccordionCase> {};
 
 TEST_P(DesignerAccordionTest, AHeaderClickClosesTheOtherBars) {
@@ -108,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, DesignerAccordionTest,
                          ::testing::Values(AccordionCase{1, {1, 2, 4}}, AccordionCase{2, {1, 2, 4}},
                                            AccordionCase{3, {3}}, AccordionCase{4, {4}}, AccordionCase{5, {5}},
                                            AccordionCase{6, {6}}, AccordionCase{7, {7}}, AccordionCase{8, {8}},
-                                           AccordionCase{9, {9}}, AccordionCase{10, {}}));
+                                           AccordionCase{9, {9}}, AccordionCase{10, {}}),
+                         [](const ::testing::TestParamInfo<AccordionCase>& info) {
+                             return "bar" + std::to_string(info.param.clicked);
+                         });
 
 TEST_F(DesignerSideBarTest, TheColourBarTakesTheSideAndGivesItBack) {
     graph::frmGraph& d = PlotSales();

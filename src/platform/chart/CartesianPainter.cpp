@@ -84,7 +84,7 @@ public:
         PaintValueLabels();
         PaintPointNames();
         PaintTitles();
-        PaintPointLabels2D(kit_, view_, frame_, chart_.ChartType() == kBar2D);
+        PaintPointLabels2D(kit_, view_, frame_, chart_.ChartType() == kBar2D, BehindData());
     }
 
 private:
@@ -108,6 +108,15 @@ private:
     }
 
     double TickY(double value) const { return frame_.Y(value); }
+
+    // What shows behind the series: the wall, else the plot's backdrop,
+    // else the chart's, else the page.
+    QColor BehindData() const {
+        if (plot_.Wall().Brush().Painted()) return plot_.Wall().Brush().FillColor().ToQColor();
+        if (plot_.Backdrop().Fill().Painted()) return plot_.Backdrop().Fill().Brush().FillColor().ToQColor();
+        if (chart_.Backdrop().Fill().Painted()) return chart_.Backdrop().Fill().Brush().FillColor().ToQColor();
+        return Qt::white;
+    }
 
     void PaintGrid() {
         QPainter& painter = kit_.painter;

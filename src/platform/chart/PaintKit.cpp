@@ -4,6 +4,7 @@
 #include "platform/chart/ChartStyle.h"
 
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +43,19 @@ void PaintKit::DrawText(const QRectF& box, int flags, const QString& text, const
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(box, flags, text);
+}
+
+void PaintKit::DrawHalo(const QRectF& box, const QString& text, const QFont& font, const QColor& halo) const {
+    const QFontMetricsF metrics = Metrics(font);
+    QPainterPath path;
+    path.addText(QPointF(box.center().x() - metrics.horizontalAdvance(text) / 2,
+                         box.center().y() - metrics.height() / 2 + metrics.ascent()),
+                 font, text);
+    painter.save();
+    painter.setPen(QPen(halo, Px(3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
 }
 
 void PaintKit::DrawTurnedText(const QPointF& centre, double degrees, const QString& text, const QFont& font,

@@ -30,6 +30,9 @@ public:
     // The box a one-line text takes.
     QSizeF TextSize(const QString& text, const QFont& font) const;
     void DrawText(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& color) const;
+    // The outline of a centred one-line text drawn wide in `halo`, so the
+    // text drawn over it stays readable on a busy background.
+    void DrawHalo(const QRectF& box, const QString& text, const QFont& font, const QColor& halo) const;
     // A text turned a quarter turn, reading upwards (-90) or downwards (90),
     // centred on `centre`.
     void DrawTurnedText(const QPointF& centre, double degrees, const QString& text, const QFont& font,

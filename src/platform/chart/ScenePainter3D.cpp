@@ -268,6 +268,9 @@ private:
         QPainter& painter = kit_.painter;
         painter.save();
         painter.setClipRect(region_, Qt::IntersectClip);
+        // Blocks a few pixels wide stand edge to edge: smoothing their edges
+        // shows nothing but costs most of the drawing.
+        if (reduced_) painter.setRenderHint(QPainter::Antialiasing, false);
         for (int series : RowsBackToFront()) {
             switch (type_) {
             case kLine3D: PaintRibbon(series); break;
@@ -416,6 +419,15 @@ private:
         return stride_;
     }
 
+    // Near the floor's corners the names along the front edge and the side
+    // edge meet the value labels; a name that finds its place taken moves
+    // down once, by most of its height, before it is left out.
+    static bool PlaceOrLower(LabelPlacer& placer, QRectF& box) {
+        if (placer.TryPlace(box)) return true;
+        box.translate(0, box.height() * 0.75);
+        return placer.TryPlace(box);
+    }
+
     void PaintAxisLabels() {
         QPainter& painter = kit_.painter;
         LabelPlacer placer(region_, kit_.Px(2));
@@ -460,8 +472,8 @@ private:
                 if (text.isEmpty()) continue;
                 const QPointF at = projection_->Project({(point + 0.5) * size_.x / points, 0, nearZ});
                 const double width = metrics.horizontalAdvance(text);
-                const QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, metrics.height());
-                if (!placer.TryPlace(box)) continue;
+                QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, metrics.height());
+                if (!PlaceOrLower(placer, box)) continue;
                 kit_.DrawText(box, Qt::AlignCenter, text, xFont_, color);
                 textBottom_ = std::max(textBottom_, box.bottom());
             }
@@ -476,8 +488,8 @@ private:
                 const QPointF at = projection_->Project({nearX, 0, RowZ(series)});
                 const double width = metrics.horizontalAdvance(text);
                 const double left = zOnRight_ ? at.x() + gap_ : at.x() - gap_ - width;
-                const QRectF box(left, at.y() - metrics.height() / 4, width, metrics.height());
-                if (!placer.TryPlace(box)) continue;
+                QRectF box(left, at.y() - metrics.height() / 4, width, metrics.height());
+                if (!PlaceOrLower(placer, box)) continue;
                 kit_.DrawText(box, Qt::AlignCenter, text, zFont_, color);
                 textBottom_ = std::max(textBottom_, box.bottom());
             }
@@ -521,6 +533,8 @@ private:
         if (!view_.AnyLabels() || reduced_) return;
         LabelPlacer placer(region_, kit_.Px(2));
         const bool blocks = type_ == kBar3D || type_ == kStep3D;
+        QColor halo = plot_.Wall().Brush().Painted() ? plot_.Wall().Brush().FillColor().ToQColor() : QColor(Qt::white);
+        halo.setAlpha(200);
         for (int series : RowsBackToFront()) {
             const PointLabel& label = view_.Label(series);
             if (label.LocationType() == kLabelNone) continue;
@@ -536,7 +550,10 @@ private:
                 const QPointF at = projection_->Project({BlockX(point), Height(value), blocks ? RowZ(series) : frontZ});
                 const QSizeF size = kit_.TextSize(text, font);
                 const QRectF box(at.x() - size.width() / 2, at.y() - gap_ - size.height(), size.width(), size.height());
-                if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, font, color);
+                if (!placer.TryPlace(box)) continue;
+                // The figures stand over the blocks and ribbons behind them.
+                kit_.DrawHalo(box, text, font, halo);
+                kit_.DrawText(box, Qt::AlignCenter, text, font, color);
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QColor;
+
 namespace platform::chart {
 
 class PaintKit;
@@ -14,7 +16,9 @@ void PaintBars2D(const PaintKit& kit, const SeriesView& view, const CartesianFra
 void PaintLines2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame);
 void PaintAreas2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame);
 // The figures beside the points, for series whose labels are switched on;
-// a label that would overlap another is left out.
-void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame, bool bars);
+// a label that would overlap another is left out. `behind` is the colour
+// the plot shows behind its data.
+void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame, bool bars,
+                        const QColor& behind);
 
 }  // namespace platform::chart

@@ -122,6 +122,66 @@ TEST(ChartRendererTest, PieSliceAnglesAreProportionalToTheValues) {
     EXPECT_EQ(image.pixelColor(inFirst.toPoint()), chart.Plot().SeriesCollection().Item(1).DataPoints(-1).Brush().FillColor().ToQColor());
 }
 
+void ShowFigures(ChartModel& chart, const QColor& color, int size) {
+    PointLabel& label = chart.Plot().SeriesCollection().Item(1).DataPoints(-1).DataPointLabel();
+    label.SetLocationType(kLabelAbove);
+    label.Font().SetSize(size);
+    label.Font().Color().Set(color.red(), color.green(), color.blue());
+}
+
+bool IsGreen(QRgb pixel) { return qGreen(pixel) > 120 && qRed(pixel) < 110 && qBlue(pixel) < 110; }
+
+// Figures wider than their bars: the first and last move inwards and stay
+// right of the value axis and inside the plot.
+TEST(ChartRendererTest, FiguresStayInsideThePlot) {
+    ChartModel chart;
+    FillColumn(chart, 1, {1234567.75, 5, 5});
+    Plain(chart);
+    chart.Plot().Axis(kAxisY).Pen().Color().Set(0, 0, 255);
+    ShowFigures(chart, QColor(0, 160, 0), 14);
+    const QImage image = RenderChartImage(chart, QSize(360, 300));
+    int axis = -1;
+    for (int x = 0; x < image.width() && axis < 0; ++x)
+        if (image.pixel(x, image.height() / 2) == qRgb(0, 0, 255)) axis = x;
+    ASSERT_GE(axis, 0);
+    int leftmost = image.width(), rightmost = -1, figurePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsGreen(image.pixel(x, y))) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+                ++figurePixels;
+            }
+    ASSERT_GT(figurePixels, 100);
+    EXPECT_LT(leftmost, image.width() / 3);  // the first figure is there
+    EXPECT_GT(leftmost, axis);
+    EXPECT_LT(rightmost, image.width() - 1);
+}
+
+// A rising line: each figure finds a side of its point that the line does
+// not cross, so the line is drawn whole.
+TEST(ChartRendererTest, FiguresBesideALineLeaveTheLineWhole) {
+    ChartModel chart;
+    chart.SetChartType(kLine2D);
+    FillColumn(chart, 1, {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000});
+    Plain(chart);
+    chart.Plot().SeriesCollection().Item(1).Pen().Color().Set(255, 0, 0);
+    const QImage bare = RenderChartImage(chart, QSize(480, 320));
+    ShowFigures(chart, QColor(0, 160, 0), 9);
+    const QImage labelled = RenderChartImage(chart, QSize(480, 320));
+    int line = 0, covered = 0, figures = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            if (IsGreen(labelled.pixel(x, y))) ++figures;
+            if (!IsRed(bare.pixel(x, y))) continue;
+            ++line;
+            if (!IsRed(labelled.pixel(x, y))) ++covered;
+        }
+    ASSERT_GT(line, 200);
+    ASSERT_GT(figures, 100);
+    EXPECT_EQ(covered, 0);
+}
+
 TEST(ChartRendererTest, NothingIsDrawnOutsideTheChartsRectangle) {
     for (int type : kAllTypes) {
         ChartModel chart;
