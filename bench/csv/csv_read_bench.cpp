@@ -75,14 +75,20 @@ struct CountingSink {
     }
 };
 
+// The median of the repeated runs, per benchmark: the machine is shared,
+// and a single run can be slowed several times over by its neighbours.
 class TimeCapture : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;  // per iteration
 };
+
+constexpr int kRepetitions = 7;
 
 QString gPath;
 QByteArray gBytes;
@@ -136,7 +142,7 @@ int main(int argc, char** argv) {
             state.ResumeTiming();
         }
         state.SetBytesProcessed(state.iterations() * gBytes.size());
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("csv/bare_scanner", [](benchmark::State& state) {
         QByteArray copy = gBytes;
         char* data = copy.data();
@@ -146,7 +152,7 @@ int main(int argc, char** argv) {
             benchmark::DoNotOptimize(sink.fields);
         }
         state.SetBytesProcessed(state.iterations() * gBytes.size());
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
     // The loaded list on screen: a jump through it, a repaint, a tick.
     import::RecordListView* list = nullptr;
@@ -159,7 +165,7 @@ int main(int argc, char** argv) {
             list->model()->setData(top.siblingAtColumn(0), Qt::Unchecked, Qt::CheckStateRole);
             list->viewport()->repaint();
         }
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -177,10 +183,14 @@ int main(int argc, char** argv) {
     const double read = reporter.seconds["csv/read_into_record_table"];
     const double bare = reporter.seconds["csv/bare_scanner"];
     if (read > 0 && bare > 0) {
+        std::printf("medians of %d runs\n", kRepetitions);
         std::printf("read into record table: %.0f MB/s\n", megabytes / read);
         std::printf("bare scanner:           %.0f MB/s\n", megabytes / bare);
         std::printf("ratio read / bare:      %.2f (target at most 2.5)\n", read / bare);
         std::printf("targets: at least 400 MB/s; table under 4 x the file\n");
+    }
+    if (const double scroll = reporter.seconds["csv/scroll_and_tick_loaded_list"]; scroll > 0) {
+        std::printf("jump, tick and repaint of the loaded list: %.1f ms\n", scroll * 1e3);
     }
     return 0;
 }

@@ -6,7 +6,18 @@ namespace import {
 
 namespace {
 constexpr int kMinimum = 2;  // the fixed row or column and one more
+
+// A cell as a field of the written files. The CSV reader takes a field
+// that begins with a double quote as quoted, so such a text goes quoted
+// (inner quotes doubled) to come back as typed; every other text is
+// written as it stands.
+QString csvField(const QString& text) {
+    if (!text.startsWith(QLatin1Char('"'))) return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+}  // namespace
 
 ManualGrid::ManualGrid(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<size_t>(rows * cols)) {}
 
@@ -61,7 +72,7 @@ QStringList ManualGrid::CsvLines() const {
         QStringList fields;
         bool any = false;
         for (int c = 1; c <= col_; ++c) {
-            fields << Text(r, c);
+            fields << csvField(Text(r, c));
             any = any || filled(r, c);
         }
         if (any) lines << fields.join(QLatin1Char(','));

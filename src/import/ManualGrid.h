@@ -42,7 +42,8 @@ public:
 
     // The block as comma-separated lines: every cell of a row, an empty
     // cell as an empty field; all-empty rows and value rows without a label
-    // left out; one empty line at the end.
+    // left out; one empty line at the end. A text that begins with a double
+    // quote is quoted, so that the CSV reader gives it back as typed.
     QStringList CsvLines() const;
 
     // The block as the record list: the named columns, then one row per

@@ -1,5 +1,6 @@
 #include "import/ManualGridModel.h"
 
+#include <QColor>
 #include <QFont>
 
 namespace import {
@@ -17,6 +18,7 @@ QVariant ManualGridModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     const int col = index.column() + 1;
     if (role == Qt::DisplayRole) return grid_.Text(row, col);
+    if (role == Qt::BackgroundRole) return QColor(Qt::white);
     if (role == Qt::FontRole && grid_.Bold(row, col)) {
         QFont font;
         font.setBold(true);

@@ -2,6 +2,7 @@
 
 #include "platform/geometry/Units.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 
 namespace import {
@@ -15,6 +16,12 @@ RecordListView::RecordListView(QWidget* parent) : QTreeView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The header keeps the ordinary list look whatever colours the window
+    // around it takes (a dark back colour would leave its texts unreadable).
+    QPalette headerLook = header()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText})
+        headerLook.setColor(role, QGuiApplication::palette().color(role));
+    header()->setPalette(headerLook);
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);

@@ -22,9 +22,15 @@ void StepHost::MaximiseMainWindow() {
     auto& main = platform::Load<shell::MDImain>(false);
     main.SetWindowState(platform::vbMaximized);
     main.Show();
-    // A platform without window management (offscreen) leaves the size.
-    if (QScreen* screen = main.screen(); screen && main.width() < screen->availableGeometry().width() / 2)
-        main.setGeometry(screen->availableGeometry());
+    // A platform without window management (offscreen, a bare X server)
+    // leaves the size as it was: give it the screen. A window manager that
+    // has not maximised it yet is about to give it that size anyway.
+    if (QScreen* screen = main.screen()) {
+        const QRect screenArea = screen->availableGeometry();
+        const QSize frame = main.frameGeometry().size();
+        if (frame.width() * 10 < screenArea.width() * 9 || frame.height() * 10 < screenArea.height() * 9)
+            main.setGeometry(screenArea);
+    }
 }
 
 void StepHost::RestoreMainWindow() { platform::Load<shell::MDImain>(false).SetWindowState(platform::vbNormal); }

@@ -70,7 +70,8 @@ void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
         shell::SetStep(shell::Step::ImportShow);
         shell::AppendSetting(shell::keys::Delimiter, delimiter);
         Host().MaximiseMainWindow();
-        Host().ShowCentered(platform::Load<frmImportShow>());
+        // The view may be an earlier import's, laid out for its source.
+        platform::Load<frmImportShow>().ShowForSource();
         platform::Unload<frmDelimeter>();
     } else if (keyCode == Qt::Key_Escape) {
         shell::gSkipQuitPrompt = true;

@@ -94,9 +94,18 @@ void frmImportShow::Form_Load() {
 void frmImportShow::ArrangeForSource() {
     const bool file = IsFileSource();
     cmdNext->setEnabled(file);
-    for (QWidget* w : {static_cast<QWidget*>(txtSql), static_cast<QWidget*>(cmdSQL), Frame2, Command1})
+    // Cancel belongs to a typed grid's rows only.
+    if (!shell::gSrcManual) cmdCancel->hide();
+    for (QWidget* w : {static_cast<QWidget*>(txtSql), static_cast<QWidget*>(cmdSQL), Frame2, Command1, static_cast<QWidget*>(Label2)})
         w->setVisible(!file);
     look::Place(Frame3, file ? 1320 : 2160, 120, 7020, 6225);
+    // A file shows its rows alone: the list takes the room of the query box
+    // and its heading instead of leaving it empty above.
+    if (file) {
+        look::Place(DBTableView, 120, 120, 6885, 5970);
+    } else {
+        look::Place(DBTableView, 120, 840, 6885, 5250);
+    }
 }
 
 void frmImportShow::ShowForSource() {

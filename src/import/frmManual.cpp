@@ -45,8 +45,11 @@ frmManual::frmManual() {
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->verticalHeader()->setFixedWidth(18);
     grid->horizontalHeader()->setFixedHeight(18);
-    grid->setStyleSheet(QStringLiteral("QHeaderView::section { background: #333333; border: 1px solid #555555; }"
-                                       "QTableCornerButton::section { background: #333333; border: 1px solid #555555; }"));
+    // Grey headers and, around the cells, the grey of an unused grid area.
+    grid->setStyleSheet(QStringLiteral("QHeaderView { background: #333333; }"
+                                       "QHeaderView::section { background: #333333; border: 1px solid #555555; }"
+                                       "QTableCornerButton::section { background: #333333; border: 1px solid #555555; }"
+                                       "QTableView { background: #808080; }"));
     Place(grid, 120, 1560, 8775, 5655);
     connect(grid, &QTableView::clicked, this, [this] { grid_Click(); });
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
@@ -222,7 +225,7 @@ void ImportManualGrid() {
     }
     view.Records().Assign(std::move(*table));
     manual.Hide();
-    Host().ShowCentered(view);
+    view.ShowForSource();
     view.cmdCancel->show();
 }
 

@@ -53,54 +53,84 @@ protected:
 };
 
 TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
-    const QString path = testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv");
-    chooseCsv(path);
-    ASSERT_EQ(dialogs.files.size(), 1u);
-    EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("CSV |*.csv|All Files | *.*"));
-    EXPECT_EQ(shell::gCsvFile, path);
-    EXPECT_TRUE(shell::gSrcCsv);
-    EXPECT_TRUE(shell::gStepDelimiter);
-    EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
-    auto& prompt = Load<frmDelimeter>();
-    EXPECT_TRUE(prompt.isVisible());
-    EXPECT_EQ(prompt.txtDelimeter->text(), QStringLiteral(","));
-    EXPECT_TRUE(prompt.Timer1.isActive());  // the frame blinks until the user types
+    // A real file, and a generated one past the old line limit with Linux
+    // line ends and a quoted field.
+    QByteArray generated = "Region,\"Sales, total\"\n";
+    for (int i = 0; i < 40000; ++i) generated += "R" + QByteArray::number(i) + "," + QByteArray::number(i % 97) + "\n";
+    struct Road {
+        QString path;
+        QStringList columns;
+        qsizetype rows;
+        QString lastItem;
+    };
+    const Road roads[] = {
+        {testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), {"Year", "Mean", "Uncertainty"}, 67, "2025"},
+        {WriteFile("generated.csv", generated), {"Region", "Sales, total"}, 40000, "R39999"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.path.toStdString());
+        dialogs.files.clear();
+        auto& start = Load<shell::frmOptionsNew>(false);
+        ASSERT_TRUE(start.isVisible());
+        dialogs.fileAnswers.push_back(road.path);
+        start.cmdCsv->click();
+        ASSERT_EQ(dialogs.files.size(), 1u);
+        EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("CSV |*.csv|All Files | *.*"));
+        EXPECT_EQ(shell::gCsvFile, road.path);
+        EXPECT_TRUE(shell::gSrcCsv);
+        EXPECT_TRUE(shell::gStepDelimiter);
+        EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
+        auto& prompt = Load<frmDelimeter>();
+        EXPECT_TRUE(prompt.isVisible());
+        EXPECT_EQ(prompt.txtDelimeter->text(), QStringLiteral(","));
+        EXPECT_TRUE(prompt.Timer1.isActive());  // the frame blinks until the user types
 
-    pressKey(prompt.txtDelimeter, Qt::Key_Return);
-    EXPECT_FALSE(IsLoaded<frmDelimeter>());
-    EXPECT_TRUE(shell::gStepImportShow);
-    auto& view = Load<frmImportShow>();
-    EXPECT_TRUE(view.isVisible());
-    EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
-    EXPECT_EQ(view.Records().ColumnCount(), 3);
-    ASSERT_EQ(view.Records().RowCount(), 67);
-    for (qsizetype r = 0; r < view.Records().RowCount(); ++r) EXPECT_TRUE(view.Records().Checked(r));
-    EXPECT_EQ(view.Records().ItemText(66), QStringLiteral("2025"));
-    // A file source shows the record list alone, and may go on at once.
-    EXPECT_FALSE(view.txtSql->isVisibleTo(&view));
-    EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
-    EXPECT_TRUE(view.cmdNext->isEnabled());
-    EXPECT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider", "Delimiter"}));
-    EXPECT_EQ(shell::Store().lstVars, (QStringList{path, "CSV", ","}));
+        pressKey(prompt.txtDelimeter, Qt::Key_Return);
+        EXPECT_FALSE(IsLoaded<frmDelimeter>());
+        EXPECT_TRUE(shell::gStepImportShow);
+        auto& view = Load<frmImportShow>();
+        EXPECT_TRUE(view.isVisible());
+        EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
+        QStringList headers;
+        for (int c = 0; c < view.Records().ColumnCount(); ++c) headers << view.Records().ColumnText(c);
+        EXPECT_EQ(headers, road.columns);
+        ASSERT_EQ(view.Records().RowCount(), road.rows);
+        for (qsizetype r = 0; r < view.Records().RowCount(); ++r) ASSERT_TRUE(view.Records().Checked(r)) << r;
+        EXPECT_EQ(view.Records().ItemText(road.rows - 1), road.lastItem);
+        // A file source shows the record list alone, and may go on at once.
+        EXPECT_FALSE(view.txtSql->isVisibleTo(&view));
+        EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
+        EXPECT_FALSE(view.Label2->isVisibleTo(&view));
+        EXPECT_TRUE(view.DBTableView->isVisibleTo(&view));
+        EXPECT_TRUE(view.cmdNext->isEnabled());
+        EXPECT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider", "Delimiter"}));
+        EXPECT_EQ(shell::Store().lstVars, (QStringList{road.path, "CSV", ","}));
 
-    view.cmdNext->click();
-    EXPECT_TRUE(shell::gStepAcceptData);
-    EXPECT_FALSE(view.isVisible());
-    auto& chooser = Load<graph::frmAcceptData>(false);
-    EXPECT_TRUE(chooser.isVisible());
-    EXPECT_EQ(listColumns(), (QStringList{"Year", "Mean", "Uncertainty"}));
-    EXPECT_EQ(chooser.listCol->ListIndex(), 0);
-    EXPECT_TRUE(chooser.opt2dBar->Value());
-    EXPECT_FALSE(chooser.cmdRmItem->isEnabled());
-    EXPECT_FALSE(chooser.cmdRmValue->isEnabled());
+        view.cmdNext->click();
+        EXPECT_TRUE(shell::gStepAcceptData);
+        EXPECT_FALSE(view.isVisible());
+        auto& chooser = Load<graph::frmAcceptData>(false);
+        EXPECT_TRUE(chooser.isVisible());
+        EXPECT_EQ(listColumns(), road.columns);
+        EXPECT_EQ(chooser.listCol->ListIndex(), 0);
+        EXPECT_TRUE(chooser.opt2dBar->Value());
+        EXPECT_FALSE(chooser.cmdRmItem->isEnabled());
+        EXPECT_FALSE(chooser.cmdRmValue->isEnabled());
 
-    // Back, then Next again: each column once, the chooser being new.
-    chooser.cmdCancel->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(view.isVisible());
-    EXPECT_TRUE(shell::gStepImportShow);
-    view.cmdNext->click();
-    EXPECT_EQ(listColumns(), (QStringList{"Year", "Mean", "Uncertainty"}));
+        // Back, then Next again: each column once, the chooser being new.
+        chooser.cmdCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view.isVisible());
+        EXPECT_TRUE(shell::gStepImportShow);
+        view.cmdNext->click();
+        EXPECT_EQ(listColumns(), road.columns);
+
+        // Close: back to the start screen for the next road.
+        Load<graph::frmAcceptData>(false).cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(IsLoaded<frmImportShow>());
+        EXPECT_EQ(shell::Store().PairCount(), 0);
+    }
 }
 
 TEST_F(CsvRoadTest, TypingStopsTheBlinkingAndEscapeGoesBack) {
@@ -212,6 +242,24 @@ TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
     EXPECT_EQ(shell::Store().PairCount(), pairs + 1);
 }
 
+TEST_F(CsvRoadTest, ImportMenuOverAnEarlierDatabaseViewShowsTheFileLayout) {
+    // A database project's data view, hidden once the user went on from it.
+    shell::SetSource(shell::Source::Mdb);
+    auto& view = Load<frmImportShow>();
+    view.cmdCancel->show();
+    view.Hide();
+
+    dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+    ImportCsvMenuCommand(dialog);
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(view.txtSql->isVisibleTo(&view));
+    EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
+    EXPECT_FALSE(view.cmdCancel->isVisibleTo(&view));
+    EXPECT_TRUE(view.cmdNext->isEnabled());
+    EXPECT_EQ(view.Records().RowCount(), 67);
+}
+
 TEST_F(CsvRoadTest, DataViewBackReturnsToTheStartScreen) {
     chooseCsv(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
     pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
@@ -227,6 +275,7 @@ TEST_F(CsvRoadTest, QueryBoxRefusesWritingQueriesAndStoresOnlySucceededOnes) {
     shell::SetSource(shell::Source::Mdb);
     auto& view = Load<frmImportShow>();
     EXPECT_TRUE(view.txtSql->isVisibleTo(&view));
+    EXPECT_TRUE(view.Label2->isVisibleTo(&view));
     EXPECT_FALSE(view.cmdNext->isEnabled());
 
     auto* root = new QTreeWidgetItem(QStringList{"Table Names"});

@@ -1,3 +1,4 @@
+#include "import/CsvReader.h"
 #include "import/ManualGrid.h"
 #include "import/ManualGridFiles.h"
 #include "platform/files/ProgramFolder.h"
@@ -100,6 +101,20 @@ TEST(ManualGrid, GapsUnlabelledRowsAndTheBlock) {
     EXPECT_EQ(table->Field(1, 1), QStringLiteral("1"));  // Chad's own values, nothing shifted in
     EXPECT_TRUE(table->Checked(1));
     EXPECT_FALSE(table->Checked(2));  // Peru has no values
+}
+
+TEST(ManualGrid, TextsBeginningWithAQuoteComeBackFromTheWrittenFile) {
+    ManualGrid grid;
+    typeColumn(grid, 1, {"Firm", "\"Big\" Co", "Small \"Co\""});
+    typeColumn(grid, 2, {"Sales", "\"5", "7"});
+    EXPECT_EQ(joined(grid.CsvLines()),
+              QByteArray("Firm,Sales\r\n\"\"\"Big\"\" Co\",\"\"\"5\"\r\nSmall \"Co\",7\r\n\r\n"));
+    const CsvReadResult back = ReadCsvBytes(joined(grid.CsvLines()), QStringLiteral(","));
+    ASSERT_EQ(back.status, CsvReadStatus::Ok);
+    ASSERT_EQ(back.table.RowCount(), 2);
+    EXPECT_EQ(back.table.Field(0, 0), QStringLiteral("\"Big\" Co"));
+    EXPECT_EQ(back.table.Field(0, 1), QStringLiteral("\"5"));
+    EXPECT_EQ(back.table.Field(1, 0), QStringLiteral("Small \"Co\""));
 }
 
 TEST(ManualGrid, ValuesWithoutAColumnNameCannotBeCopied) {

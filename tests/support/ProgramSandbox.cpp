@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -52,6 +53,17 @@ QByteArray ProgramSandbox::ReadFile(const QString& path) const {
     QFile file(QFileInfo(path).isAbsolute() ? path : root.filePath(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+void ProgramSandbox::CopySkins() const {
+    const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources"));
+    QDirIterator files(source.filePath(QStringLiteral("Icons")), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = ProgramFile(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
 }
 
 QString TestData(const QString& name) { return QStringLiteral(ZV_TEST_DATA_DIR "/") + name; }

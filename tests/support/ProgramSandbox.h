@@ -23,6 +23,9 @@ protected:
     // Writes bytes to a file (relative to the sandbox root unless absolute).
     QString WriteFile(const QString& path, const QByteArray& bytes) const;
     QByteArray ReadFile(const QString& path) const;
+    // The program's skin pictures in the sandbox's program folder, for
+    // pictures of windows as the user sees them.
+    void CopySkins() const;
 
     QTemporaryDir root;
     platform::ScriptedDialogService dialogs;
