@@ -38,8 +38,9 @@ void PdfOutputStream::Write(QByteArrayView bytes) {
         file_->write(bytes.data(), bytes.size());
         return;
     }
-    if (pending_.size() + bytes.size() > kBlockSize) Flush();
-    pending_.append(bytes);
+    if (static_cast<qsizetype>(pending_.size()) + bytes.size() > kBlockSize) Flush();
+    if (pending_.capacity() < static_cast<size_t>(kBlockSize)) pending_.reserve(kBlockSize);
+    pending_.append(bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
 void PdfOutputStream::WriteLine(QByteArrayView text) {
@@ -48,8 +49,8 @@ void PdfOutputStream::WriteLine(QByteArrayView text) {
 }
 
 void PdfOutputStream::Flush() {
-    if (file_ && !pending_.isEmpty()) file_->write(pending_);
-    pending_.resize(0);
+    if (file_ && !pending_.empty()) file_->write(pending_.data(), static_cast<qint64>(pending_.size()));
+    pending_.clear();
 }
 
 void PdfOutputStream::Close() {

@@ -8,6 +8,7 @@
 #include "output/pdf/PdfStringText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace output {
 
@@ -15,15 +16,22 @@ namespace {
 
 constexpr int64_t kBlue = 0xFF0000;  // 0x00BBGGRR
 
+// Whether a side or alignment code is `letters`; compared inline, as every
+// cell line asks several times.
+bool IsCode(const QByteArray& code, std::string_view letters) {
+    return static_cast<size_t>(code.size()) == letters.size() &&
+           std::equal(letters.begin(), letters.end(), code.constData());
+}
+
 // The sides a cell line gets from the cell's code: the frame "1" spreads
 // over the lines (top on the first, bottom on the last), "0" draws none,
 // letter codes put their sides on every line.
 QByteArray SidesOfLine(const QByteArray& code, bool first, bool last) {
-    if (code == "1") {
+    if (IsCode(code, "1")) {
         if (first) return last ? QByteArrayLiteral("LRTB") : QByteArrayLiteral("LRT");
         return last ? QByteArrayLiteral("LRB") : QByteArrayLiteral("LR");
     }
-    if (code == "0") return last ? QByteArrayLiteral("0") : QByteArray();
+    if (IsCode(code, "0")) return last ? QByteArrayLiteral("0") : QByteArray();
     return code;
 }
 
@@ -41,8 +49,8 @@ void ozkPDF::PDFSetAlignement(int32_t alignment) {
 }
 
 QString ozkPDF::PDFGetAlignement() const {
-    if (sAlignment == "C") return QStringLiteral("Center");
-    if (sAlignment == "R") return QStringLiteral("Right");
+    if (IsCode(sAlignment, "C")) return QStringLiteral("Center");
+    if (IsCode(sAlignment, "R")) return QStringLiteral("Right");
     return QStringLiteral("Left");
 }
 
@@ -83,7 +91,7 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
         top = in_Y;
     }
     boUnderline = false;
-    if (sAlignment == "FJ") {
+    if (IsCode(sAlignment, "FJ")) {
         AppendContent("0 Tw");
         in_WordSpacing = 0;
     }
@@ -143,7 +151,7 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
         AppendPoint(block, X, Y);
         block << ' ' << pdf::Fixed{w * in_K, 2} << ' ' << pdf::Fixed{-(h * in_K), 2} << " re f\r";
     }
-    if (sBorder != "0" && sBorder != "1") {
+    if (!IsCode(sBorder, "0") && !IsCode(sBorder, "1")) {
         sContent << pdf::Fixed{in_LineWidth * in_K, 2} << " w";
         sContent.EndLine();
         AppendCellSides(block, sBorder, X, Y, w, h);
@@ -152,13 +160,13 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
 
     if (sAlignment.isEmpty()) sAlignment = QByteArrayLiteral("L");
     double dx = 0;
-    if (sAlignment == "L") {
+    if (IsCode(sAlignment, "L")) {
         dx = 2 * in_CellMargin;
-    } else if (sAlignment == "R") {
+    } else if (IsCode(sAlignment, "R")) {
         dx = pdf::RoundHalfEven(w * in_K - in_CellMargin - pdf::RoundHalfEven(textWidth));
-    } else if (sAlignment == "C") {
+    } else if (IsCode(sAlignment, "C")) {
         dx = pdf::RoundHalfEven((w * in_K - pdf::RoundHalfEven(textWidth)) / 2);
-    } else if (sAlignment == "FJ") {
+    } else if (IsCode(sAlignment, "FJ")) {
         const auto spaces = static_cast<double>(std::count(ansiLine.begin(), ansiLine.end(), ' '));
         // Tw is in text space, that is in points, whatever the writer's unit.
         in_WordSpacing = (w * in_K - (spaces + 1) * in_CellMargin - textWidth) / (spaces > 0 ? spaces : 1);
