@@ -16,6 +16,13 @@ bool IsLineBreakAt(const char* text, qsizetype i, qsizetype end) {
 
 std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size) {
     std::vector<CellLineSpan> lines;
+    WrapCellText(text, limit, widths, size, lines);
+    return lines;
+}
+
+void WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size,
+                  std::vector<CellLineSpan>& lines) {
+    lines.clear();
     qsizetype end = text.size();
     if (text.endsWith("\r\n")) end -= 2;
 
@@ -62,7 +69,6 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
         }
     }
     lines.push_back({j, end - j, false});
-    return lines;
 }
 
 }  // namespace output::pdf

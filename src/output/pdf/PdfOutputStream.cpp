@@ -28,7 +28,7 @@ QString PdfOutputStream::ErrorText() const { return lastError_; }
 
 namespace {
 constexpr qsizetype kBlockSize = 1 << 20;  // what is gathered before a write
-constexpr qsizetype kDirectSize = 1 << 14;  // larger pieces (pages, images) are written as they are
+constexpr qsizetype kDirectSize = 1 << 19;  // larger pieces (images) are written as they are
 }  // namespace
 
 void PdfOutputStream::Write(QByteArrayView bytes) {

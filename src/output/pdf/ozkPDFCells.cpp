@@ -38,14 +38,15 @@ QByteArray SidesOfLine(const QByteArray& code, bool first, bool last) {
 }  // namespace
 
 void ozkPDF::PDFSetAlignement(int32_t alignment) {
-    static const char* const kCodes[] = {"C", "L", "R", "FJ"};
+    static const QByteArray kCodes[] = {QByteArrayLiteral("C"), QByteArrayLiteral("L"), QByteArrayLiteral("R"),
+                                        QByteArrayLiteral("FJ")};
     if (alignment >= 0 && alignment <= 3) {
         sAlignment = kCodes[alignment];
         return;
     }
     ShowValidationMessage(QStringLiteral("Alignment - "), QStringLiteral("Invalid alignment set. : "),
                           QString::number(alignment), QStringLiteral("Using left alignment."));
-    sAlignment = "L";
+    sAlignment = QByteArrayLiteral("L");
 }
 
 QString ozkPDF::PDFGetAlignement() const {
@@ -55,7 +56,8 @@ QString ozkPDF::PDFGetAlignement() const {
 }
 
 void ozkPDF::PDFSetBorder(int32_t border) {
-    static const char* const kCodes[] = {"0", "1", "T", "B", "L", "R"};
+    static const QByteArray kCodes[] = {QByteArrayLiteral("0"), QByteArrayLiteral("1"), QByteArrayLiteral("T"),
+                                        QByteArrayLiteral("B"), QByteArrayLiteral("L"), QByteArrayLiteral("R")};
     if (border >= 0 && border <= 5) {
         sBorder = kCodes[border];
         return;
@@ -77,8 +79,11 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
     const pdf::CharWidths& widths = CurrentWidths();
     // The line's room in points: the cell's width less a cell margin each side.
     const double limit = w * in_K - 2.0 * in_CellMargin;
-    const QByteArray ansi = pdf::AnsiBytes(text);
-    const std::vector<pdf::CellLineSpan> lines = pdf::WrapCellText(ansi, limit, widths, in_FontSizePt);
+    // The cell's lines live in a list the writer keeps from cell to cell.
+    QByteArray& ansi = cellText_;
+    pdf::AnsiBytesInto(text, ansi);
+    std::vector<pdf::CellLineSpan>& lines = cellLines_;
+    pdf::WrapCellText(ansi, limit, widths, in_FontSizePt, lines);
     const QByteArray code = sBorder.isEmpty() ? QByteArrayLiteral("0") : sBorder;
 
     AppendContent("%DEBUT_CELL/%");
@@ -99,10 +104,10 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 }
 
 // The segments of a line's sides, each ended by a lone CR, in the order
-// left, top, right, bottom. The box has two x and two y values: each is
-// formatted once.
+// left, top, right, bottom. The box has two x and two y values, mostly
+// those of the line before it: they are formatted once.
 void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
-                             double h) const {
+                             double h) {
     bool left = false, top = false, right = false, bottom = false;
     for (const char letter : code) {
         switch (letter) {
@@ -113,15 +118,13 @@ void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, 
         default: break;
         }
     }
-    char leftText[pdf::kFixedCharsSize], rightText[pdf::kFixedCharsSize];
-    char topText[pdf::kFixedCharsSize], bottomText[pdf::kFixedCharsSize];
     const double pageHeight = CurrentPageHeight();
-    const std::string_view leftX = pdf::FixedChars(leftText, X * in_K, 2);
-    const std::string_view rightX = pdf::FixedChars(rightText, (X + w) * in_K, 2);
-    const std::string_view topY = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
-    const std::string_view bottomY = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
+    const std::string_view leftX = sideCoordinates_.Text(X * in_K);
+    const std::string_view rightX = sideCoordinates_.Text((X + w) * in_K);
+    const std::string_view topY = sideCoordinates_.Text(pageHeight - Y * in_K);
+    const std::string_view bottomY = sideCoordinates_.Text(pageHeight - (Y + h) * in_K);
     const auto segment = [&](std::string_view fromX, std::string_view fromY, std::string_view toX,
-                             std::string_view toY, const char* end) {
+                             std::string_view toY, std::string_view end) {
         block << fromX << ' ' << fromY << " m " << toX << ' ' << toY << end;
     };
     if (left) segment(leftX, topY, leftX, bottomY, " l S\r");
