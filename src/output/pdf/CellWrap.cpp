@@ -1,5 +1,9 @@
 #include "output/pdf/CellWrap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace output::pdf {
 
 namespace {
@@ -12,6 +16,13 @@ bool IsLineBreakAt(const char* text, qsizetype i, qsizetype end) {
 
 std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size) {
     std::vector<CellLineSpan> lines;
+    WrapCellText(text, limit, widths, size, lines);
+    return lines;
+}
+
+void WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size,
+                  std::vector<CellLineSpan>& lines) {
+    lines.clear();
     qsizetype end = text.size();
     if (text.endsWith("\r\n")) end -= 2;
 
@@ -20,6 +31,10 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
     qsizetype j = 0;             // the current line's first character
     qsizetype sep = kNoSpace;    // the line's last space
     const CharWidths::Advances& advances = widths.AdvancesAt(size);
+    // The running width is whole: it fits while it is at most the limit's
+    // whole part (no limit at all lets nothing fit).
+    const int64_t room =
+        std::isnan(limit) ? std::numeric_limits<int64_t>::min() : static_cast<int64_t>(std::clamp(std::floor(limit), -9e18, 9e18));
     int64_t lineWidth = 0;
     const auto startLine = [&](qsizetype next) {
         i = next;
@@ -40,7 +55,7 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
         lineWidth += advances.whole[c];
         const int32_t rest = advances.thousandths[c];
         if (rest > 500 || (rest == 500 && lineWidth % 2 != 0)) lineWidth += 1;
-        if (lineWidth <= limit) {
+        if (lineWidth <= room) {
             ++i;
             continue;
         }
@@ -54,7 +69,6 @@ std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, con
         }
     }
     lines.push_back({j, end - j, false});
-    return lines;
 }
 
 }  // namespace output::pdf

@@ -24,5 +24,8 @@ struct CellLineSpan {
 // characters form the last line, which may be empty. A CR LF ends a line
 // and is not part of any; a CR LF at the very end of the text adds no line.
 std::vector<CellLineSpan> WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size);
+// The same into `lines`, which is emptied first (its room is kept).
+void WrapCellText(const QByteArray& text, double limit, const CharWidths& widths, int size,
+                  std::vector<CellLineSpan>& lines);
 
 }  // namespace output::pdf

@@ -85,17 +85,38 @@ QByteArray FormatFixed(double value, int decimals) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// A fixed-point text without its trailing zeros, and without the point
+// when nothing follows it.
+std::string_view WithoutTrailingZeros(std::string_view text) {
+    if (text.find('.') == std::string_view::npos) return text;
+    while (text.back() == '0') text.remove_suffix(1);
+    if (text.back() == '.') text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
 QByteArray PlainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return QByteArrayLiteral("0");
     constexpr int kSignificant = 15;
+    constexpr int kFastDecimals = 9;  // what FixedChars writes without its slow path
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(kSignificant - 1 - exponent, 0, 340);
-    QByteArray text = FormatFixed(value, decimals);
-    if (text.contains('.')) {
-        while (text.endsWith('0')) text.chop(1);
-        if (text.endsWith('.')) text.chop(1);
+    char buffer[kFixedCharsSize];
+    // Page sizes and link corners have few decimals: when the number is the
+    // double nearest to a text of at most nine decimals, that text is also
+    // what fifteen significant digits give.
+    const std::string_view shortText =
+        WithoutTrailingZeros(FixedChars(buffer, value, std::min(decimals, kFastDecimals)));
+    double readBack = 0;
+    const auto read = std::from_chars(shortText.data(), shortText.data() + shortText.size(), readBack);
+    if (decimals <= kFastDecimals || (read.ec == std::errc() && readBack == value)) {
+        return QByteArray(shortText.data(), static_cast<qsizetype>(shortText.size()));
     }
-    return text;
+    const std::string_view text = WithoutTrailingZeros(FixedChars(buffer, value, decimals));
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int32_t RoundHalfEven(double value) {

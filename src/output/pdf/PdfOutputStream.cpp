@@ -28,7 +28,7 @@ QString PdfOutputStream::ErrorText() const { return lastError_; }
 
 namespace {
 constexpr qsizetype kBlockSize = 1 << 20;  // what is gathered before a write
-constexpr qsizetype kDirectSize = 1 << 14;  // larger pieces (pages, images) are written as they are
+constexpr qsizetype kDirectSize = 1 << 19;  // larger pieces (images) are written as they are
 }  // namespace
 
 void PdfOutputStream::Write(QByteArrayView bytes) {
@@ -38,8 +38,9 @@ void PdfOutputStream::Write(QByteArrayView bytes) {
         file_->write(bytes.data(), bytes.size());
         return;
     }
-    if (pending_.size() + bytes.size() > kBlockSize) Flush();
-    pending_.append(bytes);
+    if (static_cast<qsizetype>(pending_.size()) + bytes.size() > kBlockSize) Flush();
+    if (pending_.capacity() < static_cast<size_t>(kBlockSize)) pending_.reserve(kBlockSize);
+    pending_.append(bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
 void PdfOutputStream::WriteLine(QByteArrayView text) {
@@ -48,8 +49,8 @@ void PdfOutputStream::WriteLine(QByteArrayView text) {
 }
 
 void PdfOutputStream::Flush() {
-    if (file_ && !pending_.isEmpty()) file_->write(pending_);
-    pending_.resize(0);
+    if (file_ && !pending_.empty()) file_->write(pending_.data(), static_cast<qint64>(pending_.size()));
+    pending_.clear();
 }
 
 void PdfOutputStream::Close() {

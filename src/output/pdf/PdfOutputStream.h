@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
+#include <string>
 
 class QSaveFile;
 
@@ -41,7 +42,7 @@ private:
     void Flush();
 
     std::unique_ptr<QSaveFile> file_;
-    QByteArray pending_;
+    std::string pending_;  // small writes gathered for one block
     QString lastError_;
 };
 

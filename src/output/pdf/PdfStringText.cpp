@@ -24,11 +24,22 @@ char AnsiByte(char16_t c) {
 
 }  // namespace
 
-QByteArray AnsiBytes(const QString& text) {
-    if (QtPrivate::isAscii(text)) return text.toLatin1();  // the common case, converted in bulk
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+void AnsiBytesInto(const QString& text, QByteArray& bytes) {
+    if (QtPrivate::isAscii(text)) {
+        bytes = text.toLatin1();  // the common case, converted in bulk
+        return;
+    }
+    bytes.resize(text.size());
     char* out = bytes.data();
-    for (const QChar c : text) *out++ = AnsiByte(c.unicode());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        *out++ = code < 0x80 ? static_cast<char>(code) : AnsiByte(code);
+    }
+}
+
+QByteArray AnsiBytes(const QString& text) {
+    QByteArray bytes;
+    AnsiBytesInto(text, bytes);
     return bytes;
 }
 

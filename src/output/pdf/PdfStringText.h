@@ -13,6 +13,8 @@ namespace output::pdf {
 // Each character as its Windows-1252 byte; a character the code page lacks
 // becomes "?".
 QByteArray AnsiBytes(const QString& text);
+// The same into `bytes`.
+void AnsiBytesInto(const QString& text, QByteArray& bytes);
 
 // A string operand's inside: every backslash doubled, then "(" and ")"
 // preceded by a backslash. Nothing else changes.

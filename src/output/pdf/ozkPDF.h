@@ -1,7 +1,9 @@
 #pragma once
 #include "output/pdf/AfmFolder.h"
+#include "output/pdf/CellWrap.h"
 #include "output/pdf/FontMetricsCache.h"
 #include "output/pdf/PdfContentBuffer.h"
+#include "output/pdf/PdfNumberFormat.h"
 #include "output/pdf/PdfOutputStream.h"
 
 #include <QByteArray>
@@ -213,11 +215,10 @@ private:
     void AppendContent(const QByteArray& line);
     void AppendContent(const char* line);
     void AppendContent(const pdf::ContentBuffer& line);
-    QByteArray Point(double x, double y) const;
     void AppendPoint(pdf::ContentBuffer& out, double x, double y) const;
-    QByteArray LineWidthText() const;
+    void AppendPaintLine(const char* paintOperator);
     void AppendDrawModeColors();
-    QByteArray CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const;
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
     void PathMoveTo(double x, double y);
     void PathLineTo(double x, double y);
     void FollowFillWithLineColor();
@@ -246,7 +247,7 @@ private:
 
     // Cells and links (ozkPDFCells.cpp)
     void CellLine(QByteArrayView ansiLine, double X, double Y, double w, double h, const QString& link);
-    void AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w, double h) const;
+    void AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w, double h);
     void AddLinkAnnotation(double X, double Y, int32_t width, int32_t height, const QString& target);
     void RecordLinkArea(const LinkEntry& entry);
     void AttachLink(const QString& link, LinkKind kind, double X, double Y);
@@ -343,6 +344,9 @@ private:
     int32_t in_LinkRectWidth = 0;
     bool boImageLink = false;
     pdf::ContentBuffer cellBlock_;  // a cell line's box and sides, kept for its room
+    QByteArray cellText_;            // the cell's text as bytes
+    std::vector<pdf::CellLineSpan> cellLines_;
+    pdf::RecentCoordinates sideCoordinates_;  // of the cell lines' sides
 };
 
 }  // namespace output

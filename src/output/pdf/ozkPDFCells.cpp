@@ -8,6 +8,7 @@
 #include "output/pdf/PdfStringText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace output {
 
@@ -15,39 +16,48 @@ namespace {
 
 constexpr int64_t kBlue = 0xFF0000;  // 0x00BBGGRR
 
+// Whether a side or alignment code is `letters`; compared inline, as every
+// cell line asks several times.
+bool IsCode(const QByteArray& code, std::string_view letters) {
+    return static_cast<size_t>(code.size()) == letters.size() &&
+           std::equal(letters.begin(), letters.end(), code.constData());
+}
+
 // The sides a cell line gets from the cell's code: the frame "1" spreads
 // over the lines (top on the first, bottom on the last), "0" draws none,
 // letter codes put their sides on every line.
 QByteArray SidesOfLine(const QByteArray& code, bool first, bool last) {
-    if (code == "1") {
+    if (IsCode(code, "1")) {
         if (first) return last ? QByteArrayLiteral("LRTB") : QByteArrayLiteral("LRT");
         return last ? QByteArrayLiteral("LRB") : QByteArrayLiteral("LR");
     }
-    if (code == "0") return last ? QByteArrayLiteral("0") : QByteArray();
+    if (IsCode(code, "0")) return last ? QByteArrayLiteral("0") : QByteArray();
     return code;
 }
 
 }  // namespace
 
 void ozkPDF::PDFSetAlignement(int32_t alignment) {
-    static const char* const kCodes[] = {"C", "L", "R", "FJ"};
+    static const QByteArray kCodes[] = {QByteArrayLiteral("C"), QByteArrayLiteral("L"), QByteArrayLiteral("R"),
+                                        QByteArrayLiteral("FJ")};
     if (alignment >= 0 && alignment <= 3) {
         sAlignment = kCodes[alignment];
         return;
     }
     ShowValidationMessage(QStringLiteral("Alignment - "), QStringLiteral("Invalid alignment set. : "),
                           QString::number(alignment), QStringLiteral("Using left alignment."));
-    sAlignment = "L";
+    sAlignment = QByteArrayLiteral("L");
 }
 
 QString ozkPDF::PDFGetAlignement() const {
-    if (sAlignment == "C") return QStringLiteral("Center");
-    if (sAlignment == "R") return QStringLiteral("Right");
+    if (IsCode(sAlignment, "C")) return QStringLiteral("Center");
+    if (IsCode(sAlignment, "R")) return QStringLiteral("Right");
     return QStringLiteral("Left");
 }
 
 void ozkPDF::PDFSetBorder(int32_t border) {
-    static const char* const kCodes[] = {"0", "1", "T", "B", "L", "R"};
+    static const QByteArray kCodes[] = {QByteArrayLiteral("0"), QByteArrayLiteral("1"), QByteArrayLiteral("T"),
+                                        QByteArrayLiteral("B"), QByteArrayLiteral("L"), QByteArrayLiteral("R")};
     if (border >= 0 && border <= 5) {
         sBorder = kCodes[border];
         return;
@@ -69,8 +79,11 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
     const pdf::CharWidths& widths = CurrentWidths();
     // The line's room in points: the cell's width less a cell margin each side.
     const double limit = w * in_K - 2.0 * in_CellMargin;
-    const QByteArray ansi = pdf::AnsiBytes(text);
-    const std::vector<pdf::CellLineSpan> lines = pdf::WrapCellText(ansi, limit, widths, in_FontSizePt);
+    // The cell's lines live in a list the writer keeps from cell to cell.
+    QByteArray& ansi = cellText_;
+    pdf::AnsiBytesInto(text, ansi);
+    std::vector<pdf::CellLineSpan>& lines = cellLines_;
+    pdf::WrapCellText(ansi, limit, widths, in_FontSizePt, lines);
     const QByteArray code = sBorder.isEmpty() ? QByteArrayLiteral("0") : sBorder;
 
     AppendContent("%DEBUT_CELL/%");
@@ -83,7 +96,7 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
         top = in_Y;
     }
     boUnderline = false;
-    if (sAlignment == "FJ") {
+    if (IsCode(sAlignment, "FJ")) {
         AppendContent("0 Tw");
         in_WordSpacing = 0;
     }
@@ -91,10 +104,10 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 }
 
 // The segments of a line's sides, each ended by a lone CR, in the order
-// left, top, right, bottom. The box has two x and two y values: each is
-// formatted once.
+// left, top, right, bottom. The box has two x and two y values, mostly
+// those of the line before it: they are formatted once.
 void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
-                             double h) const {
+                             double h) {
     bool left = false, top = false, right = false, bottom = false;
     for (const char letter : code) {
         switch (letter) {
@@ -105,15 +118,13 @@ void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, 
         default: break;
         }
     }
-    char leftText[pdf::kFixedCharsSize], rightText[pdf::kFixedCharsSize];
-    char topText[pdf::kFixedCharsSize], bottomText[pdf::kFixedCharsSize];
     const double pageHeight = CurrentPageHeight();
-    const std::string_view leftX = pdf::FixedChars(leftText, X * in_K, 2);
-    const std::string_view rightX = pdf::FixedChars(rightText, (X + w) * in_K, 2);
-    const std::string_view topY = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
-    const std::string_view bottomY = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
+    const std::string_view leftX = sideCoordinates_.Text(X * in_K);
+    const std::string_view rightX = sideCoordinates_.Text((X + w) * in_K);
+    const std::string_view topY = sideCoordinates_.Text(pageHeight - Y * in_K);
+    const std::string_view bottomY = sideCoordinates_.Text(pageHeight - (Y + h) * in_K);
     const auto segment = [&](std::string_view fromX, std::string_view fromY, std::string_view toX,
-                             std::string_view toY, const char* end) {
+                             std::string_view toY, std::string_view end) {
         block << fromX << ' ' << fromY << " m " << toX << ' ' << toY << end;
     };
     if (left) segment(leftX, topY, leftX, bottomY, " l S\r");
@@ -143,7 +154,7 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
         AppendPoint(block, X, Y);
         block << ' ' << pdf::Fixed{w * in_K, 2} << ' ' << pdf::Fixed{-(h * in_K), 2} << " re f\r";
     }
-    if (sBorder != "0" && sBorder != "1") {
+    if (!IsCode(sBorder, "0") && !IsCode(sBorder, "1")) {
         sContent << pdf::Fixed{in_LineWidth * in_K, 2} << " w";
         sContent.EndLine();
         AppendCellSides(block, sBorder, X, Y, w, h);
@@ -152,13 +163,13 @@ void ozkPDF::CellLine(QByteArrayView ansiLine, double X, double Y, double w, dou
 
     if (sAlignment.isEmpty()) sAlignment = QByteArrayLiteral("L");
     double dx = 0;
-    if (sAlignment == "L") {
+    if (IsCode(sAlignment, "L")) {
         dx = 2 * in_CellMargin;
-    } else if (sAlignment == "R") {
+    } else if (IsCode(sAlignment, "R")) {
         dx = pdf::RoundHalfEven(w * in_K - in_CellMargin - pdf::RoundHalfEven(textWidth));
-    } else if (sAlignment == "C") {
+    } else if (IsCode(sAlignment, "C")) {
         dx = pdf::RoundHalfEven((w * in_K - pdf::RoundHalfEven(textWidth)) / 2);
-    } else if (sAlignment == "FJ") {
+    } else if (IsCode(sAlignment, "FJ")) {
         const auto spaces = static_cast<double>(std::count(ansiLine.begin(), ansiLine.end(), ' '));
         // Tw is in text space, that is in points, whatever the writer's unit.
         in_WordSpacing = (w * in_K - (spaces + 1) * in_CellMargin - textWidth) / (spaces > 0 ? spaces : 1);

@@ -45,17 +45,15 @@ void ozkPDF::AppendContent(const pdf::ContentBuffer& line) {
 }
 
 // A point in user units as the page content writes it: x, a blank, y.
-QByteArray ozkPDF::Point(double x, double y) const {
-    pdf::ContentBuffer point;
-    AppendPoint(point, x, y);
-    return point.ToByteArray();
-}
-
 void ozkPDF::AppendPoint(pdf::ContentBuffer& out, double x, double y) const {
     out << pdf::Fixed{x * in_K, 2} << ' ' << pdf::Fixed{CurrentPageHeight() - y * in_K, 2};
 }
 
-QByteArray ozkPDF::LineWidthText() const { return pdf::FormatFixed(in_LineWidth * in_K, 2); }
+// The painting line: the line width in points, " w " and the operator.
+void ozkPDF::AppendPaintLine(const char* paintOperator) {
+    sContent << pdf::Fixed{in_LineWidth * in_K, 2} << " w " << paintOperator;
+    sContent.EndLine();
+}
 
 // Filling uses the draw colour, stroking the line colour.
 void ozkPDF::AppendDrawModeColors() {
@@ -70,12 +68,27 @@ void ozkPDF::AppendDrawModeColors() {
 }
 
 // A Bezier curve through two control points to an end point, in user units.
-QByteArray ozkPDF::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) const {
-    return Point(x1, y1) + ' ' + Point(x2, y2) + ' ' + Point(x3, y3) + " c";
+void ozkPDF::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    AppendPoint(sContent, x1, y1);
+    sContent << ' ';
+    AppendPoint(sContent, x2, y2);
+    sContent << ' ';
+    AppendPoint(sContent, x3, y3);
+    sContent << " c";
+    sContent.EndLine();
 }
 
-void ozkPDF::PathMoveTo(double x, double y) { AppendContent(Point(x, y) + " m"); }
-void ozkPDF::PathLineTo(double x, double y) { AppendContent(Point(x, y) + " l"); }
+void ozkPDF::PathMoveTo(double x, double y) {
+    AppendPoint(sContent, x, y);
+    sContent << " m";
+    sContent.EndLine();
+}
+
+void ozkPDF::PathLineTo(double x, double y) {
+    AppendPoint(sContent, x, y);
+    sContent << " l";
+    sContent.EndLine();
+}
 
 // The ellipse inscribed in the box at (X, Y), rx wide and ry high (ry 0: a
 // circle), as four curves clockwise from the left end of its axis.
@@ -93,11 +106,11 @@ void ozkPDF::PDFDrawEllipse(double X, double Y, double rx, double ry, const QStr
     AppendDrawModeColors();
     AppendContent(sDashOp);
     PathMoveTo(X, cy);
-    AppendContent(CurveTo(X, cy - bc, cx - ac, Y, cx, Y));
-    AppendContent(CurveTo(cx + ac, Y, X + rx, cy - bc, X + rx, cy));
-    AppendContent(CurveTo(X + rx, cy + bc, cx + ac, Y + ry, cx, Y + ry));
-    AppendContent(CurveTo(cx - ac, Y + ry, X, cy + bc, X, cy));
-    AppendContent(LineWidthText() + " w " + paint.path);
+    CurveTo(X, cy - bc, cx - ac, Y, cx, Y);
+    CurveTo(cx + ac, Y, X + rx, cy - bc, X + rx, cy);
+    CurveTo(X + rx, cy + bc, cx + ac, Y + ry, cx, Y + ry);
+    CurveTo(cx - ac, Y + ry, X, cy + bc, X, cy);
+    AppendPaintLine(paint.path);
     PDFSetTextColor(QVariant::fromValue<qlonglong>(kWhite));
 
     sLinkLabel = "LINK";
@@ -121,7 +134,7 @@ void ozkPDF::PDFDrawPolygon(const std::vector<double>& corners) {
     PathMoveTo(corners[0], corners[1]);
     for (size_t i = 2; i + 1 < corners.size(); i += 2) PathLineTo(corners[i], corners[i + 1]);
     PathLineTo(corners[0], corners[1]);
-    AppendContent(LineWidthText() + " w " + paint.path);
+    AppendPaintLine(paint.path);
     AppendContent("%FIN_POLY/%");
 }
 
@@ -146,7 +159,7 @@ void ozkPDF::StraightLine(const char* tag, double x1, double y1, double x2, doub
     PathMoveTo(x1, y1);
     PathLineTo(x2, y2);
     AppendContent(sLineColorOp);
-    AppendContent(LineWidthText() + " w S");
+    AppendPaintLine("S");
     AppendContent(QByteArray("%FIN_") + tag + "/%");
 }
 
@@ -175,9 +188,10 @@ void ozkPDF::PDFDrawRectangle(double X, double Y, double w, double h, const QStr
     AppendContent("%DEBUT_RECT/%");
     AppendDrawModeColors();
     AppendContent(sDashOp);
-    AppendContent(Point(X, Y) + ' ' + pdf::FormatFixed(w * in_K, 2) + ' ' + pdf::FormatFixed(-(h * in_K), 2) +
-                  " re " + paint.rectangle);
-    AppendContent(LineWidthText() + " w S");
+    AppendPoint(sContent, X, Y);
+    sContent << ' ' << pdf::Fixed{w * in_K, 2} << ' ' << pdf::Fixed{-(h * in_K), 2} << " re " << paint.rectangle;
+    sContent.EndLine();
+    AppendPaintLine("S");
     PDFSetTextColor(QVariant::fromValue<qlonglong>(kWhite));
 
     sLinkLabel = "LINK";

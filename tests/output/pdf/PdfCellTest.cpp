@@ -140,6 +140,31 @@ TEST_F(PdfCellTest, AlignmentMovesTheTextAndJustifiedCellsResetWordSpacing) {
                                         "Invalid alignment set. : 5.\r\nUsing left alignment. / Alignment - ozkPDF 1.0")});
 }
 
+// A line's room is the cell's width in points less a cell margin each side,
+// whatever the font size and the unit, so no text runs past its cell.
+TEST_F(PdfCellTest, LinesFitTheCellAtEverySizeAndUnit) {
+    struct Case {
+        int unit;
+        int size;
+        double width;
+        QList<QByteArray> lines;
+    };
+    const Case cases[] = {
+        {0, 20, 200, {"(Hello world) Tj"}},                                             // 98.9 of 194 points
+        {0, 5, 60, {"(Hello world Hello world) Tj", "(Hello world) Tj"}},               // 54 points of room
+        {1, 10, 30, {"(Hello world) Tj"}},                                              // 30 mm: 79 points
+        {1, 10, 15, {"(Hello) Tj", "(world) Tj"}},                                      // 15 mm: 36.5 points
+    };
+    for (const Case& c : cases) {
+        pdf = NewWriter(c.unit);
+        pdf->PDFBeginDoc();
+        pdf->PDFSetFont(0, c.size, 0);
+        const QString text = c.size == 5 ? QStringLiteral("Hello world Hello world Hello world") : QStringLiteral("Hello world");
+        pdf->PDFCell(text, 10, 10, c.width, 12);
+        EXPECT_EQ(Matching(FinishedPageLines(), " Tj"), c.lines) << "unit " << c.unit << ", size " << c.size;
+    }
+}
+
 TEST_F(PdfCellTest, LineBreaksEndLinesAndAreNotDrawn) {
     pdf->PDFCell(QStringLiteral("Hello\r\nworld\r\n"), 50, 100, 200, 12);
     EXPECT_EQ(Matching(FinishedPageLines(), " Tj"), (QList<QByteArray>{"(Hello) Tj", "(world) Tj"}));

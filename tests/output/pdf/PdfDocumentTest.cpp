@@ -1,5 +1,6 @@
 #include "PdfTestSupport.h"
 
+#include "output/pdf/AfmFolder.h"
 #include "output/pdf/PdfErrors.h"
 #include "shell/Globals.h"
 
@@ -49,8 +50,13 @@ QByteArray ExpectedOnePageFile(const QByteArray& jpeg) {
 
 class PdfDocumentTest : public PdfWriterTest {};
 
-// The page export's call sequence, on a JPEG padded to 20,000 bytes.
+// The page export's call sequence, on a JPEG padded to 20,000 bytes. The
+// program folder holds the core fonts' metrics, as it does for the program:
+// a file without text has no font objects.
 TEST_F(PdfDocumentTest, OnePageImageFileMatchesTheLayoutByteForByte) {
+    for (const output::pdf::AfmFile& font : output::pdf::ListAfmFolder(CoreFontFolder())) {
+        ASSERT_TRUE(QFile::copy(font.path, ProgramFile(font.fontName + QStringLiteral(".afm"))));
+    }
     const QByteArray plain = MakeJpeg(794, 1123, 3, false, 50);
     const QByteArray jpeg = PadJpeg(plain, 20000);
     ASSERT_EQ(jpeg.size(), 20000) << "made " << plain.size() << " bytes";

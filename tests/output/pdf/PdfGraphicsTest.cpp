@@ -23,6 +23,11 @@ TEST(PdfNumberFormatTest, FixedAndPlainNumbersUseAFullStopWhateverTheLocale) {
     EXPECT_EQ(output::pdf::PlainNumber(0.1 + 0.2), QByteArray("0.3"));
     EXPECT_EQ(output::pdf::PlainNumber(-12.5), QByteArray("-12.5"));
     EXPECT_EQ(output::pdf::PlainNumber(1e20), QByteArray("100000000000000000000"));
+    // Fifteen significant digits, also where nine decimals are not enough.
+    EXPECT_EQ(output::pdf::PlainNumber(801.89), QByteArray("801.89"));
+    EXPECT_EQ(output::pdf::PlainNumber(1.0 / 3), QByteArray("0.333333333333333"));
+    EXPECT_EQ(output::pdf::PlainNumber(123.4567891234), QByteArray("123.4567891234"));
+    EXPECT_EQ(output::pdf::PlainNumber(0.000123456789012345), QByteArray("0.000123456789012345"));
     EXPECT_EQ(output::pdf::RoundHalfEven(576.5), 576);
     EXPECT_EQ(output::pdf::RoundHalfEven(9.5), 10);
     EXPECT_EQ(output::pdf::RoundHalfEven(-2.5), -2);

@@ -127,4 +127,13 @@ TEST_F(PdfReaderTest, RealReadersOpenTheDocumentAndFindItsTexts) {
         for (int x = 0; x < page.width(); ++x) pink += page.pixelColor(x, y) == QColor(255, 192, 203) ? 1 : 0;
     }
     EXPECT_GT(pink, 100);
+
+    // With ZV_SCREENSHOTS set, page 1 is kept as a picture to look at.
+    const QString shots = qEnvironmentVariable("ZV_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                             outPath, shots + QStringLiteral("/pdf-sample-page1")});
+    }
 }

@@ -101,10 +101,14 @@ void ExpectConsistentXref(const QByteArray& pdf) {
 }
 
 void ExpectReadable(const QString& path, int pages, const QString& size) {
-    if (const auto check = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path})) {
+    const auto check = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    EXPECT_TRUE(check) << "qpdf is not installed (scripts/deps.sh installs it)";
+    if (check) {
         EXPECT_EQ(check->exitCode, 0) << check->output.constData();
     }
-    if (const auto info = RunTool(QStringLiteral("pdfinfo"), {path})) {
+    const auto info = RunTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info) << "pdfinfo is not installed (scripts/deps.sh installs poppler-utils)";
+    if (info) {
         EXPECT_EQ(info->exitCode, 0) << info->output.constData();
         const QString text = QString::fromLatin1(info->output);
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages)))) << text.toStdString();

@@ -33,8 +33,9 @@ QList<QByteArray> ContentLines(const QByteArray& content);
 // its "N 0 obj" line, startxref at "xref", and the file ends with %%EOF.
 void ExpectConsistentXref(const QByteArray& pdf);
 
-// Checks a file with qpdf --check and pdfinfo (when installed): a valid
-// file of `pages` pages whose first page is `size` (e.g. "595 x 842 pts").
+// Checks a file with qpdf --check and pdfinfo, which the test set-up
+// installs (a missing tool fails the test): a valid file of `pages` pages
+// whose first page is `size` (e.g. "595 x 842 pts").
 void ExpectReadable(const QString& path, int pages, const QString& size);
 
 // Runs a tool installed on the system; empty when it is not installed.

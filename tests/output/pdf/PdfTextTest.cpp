@@ -108,10 +108,17 @@ TEST_F(PdfTextTest, AZeroPositionContinuesFromTheLastDrawing) {
 }
 
 // A font without metrics (Symbol has no bold) fails before anything is
-// appended, and so does a metric folder without the font.
+// appended, and so does a metric file whose character lines are broken.
 TEST_F(PdfTextTest, TextInAFontWithoutMetricsDrawsNothing) {
     pdf->PDFSetFont(3, 10, 2);
     EXPECT_THROW(pdf->PDFTextOut(QStringLiteral("x"), 10, 20), output::pdf::PdfMetricFileMissing);
+
+    const QString fonts = root.filePath(QStringLiteral("fonts"));
+    WriteFile(fonts + QStringLiteral("/Helvetica.afm"), "StartCharMetrics 1\nC 32 ; WX wide ; N space\nEndCharMetrics\n");
+    pdf->PDFLoadAfm(fonts);
+    pdf->PDFSetFont(0, 10, 0);
+    EXPECT_THROW(pdf->PDFTextOut(QStringLiteral("x"), 10, 20), output::pdf::PdfMetricFormatError);
+    EXPECT_THROW(pdf->PDFCell(QStringLiteral("x"), 10, 20, 100, 12), output::pdf::PdfMetricFormatError);
     EXPECT_TRUE(FinishedPageLines().isEmpty());
 }
 
