@@ -75,12 +75,32 @@ TEST_F(MainWindowTest, RecentMenuListsNewestFirstAndCreatesAMissingList) {
     EXPECT_EQ(main().RecentItemPath(0), QStringLiteral("/x/Sales & Costs.ztv"));
 }
 
-TEST_F(MainWindowTest, OpenRecentWithAMissingDataFileKeepsRunning) {
-    const QString path = WriteFile("a.ztv", "Filename:/nowhere/x.csv\r\n");
-    WriteFile(ProgramFile("temp/projects.txt"), ("a:" + path + "\r\n").toUtf8());
+TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) {
+    const QString data = WriteFile("sales data.csv", "Region,Sales\r\nNorth,1\r\n");
+    const QString path = WriteFile("my project.ztv", ("Filename:" + data + "\r\nProvider:CSV\r\n").toUtf8());
+    WriteFile(ProgramFile("temp/projects.txt"), ("my project:" + path + "\r\n").toUtf8());
     StartProgram(QString());
+    AppendSetting("Left", "over");
     main().mnuOpenRecentVal_Click(0);
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(Store().lstRef, (QStringList{"Filename", "Provider"}));
+    EXPECT_TRUE(gOpeningProject);
+    auto* older = platform::FormRegistry::Instance().Find("frmOptions");
+    ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden
+    EXPECT_FALSE(older->isVisible());
+}
+
+TEST_F(MainWindowTest, OpenRecentThatCannotOpenTellsAndKeepsRunning) {
+    const QString missingData = WriteFile("a.ztv", "Filename:/nowhere/x.csv\r\n");
+    const QString gone = root.filePath("gone.ztv");
+    WriteFile(ProgramFile("temp/projects.txt"), ("gone:" + gone + "\r\na:" + missingData + "\r\n").toUtf8());
+    StartProgram(QString());
+    main().mnuOpenRecentVal_Click(0);  // newest first: a.ztv
+    EXPECT_EQ(Store().PairCount(), 0);
+    main().mnuOpenRecentVal_Click(1);
+    EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Database File Not Found / Import Error",
+                                                 "Error occured in opening File " + gone + " / Import Error"}));
+    EXPECT_FALSE(gOpeningProject);
 }
 
 enum class Outcome { Stays, Ended, Closed };
@@ -277,6 +297,10 @@ TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     EXPECT_TRUE(Store().lstImport.isEmpty());
     EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
     EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(main().WindowState(), platform::vbNormal);
+    const auto& start = platform::Load<frmOptionsNew>();
+    EXPECT_NEAR(main().Height(), start.Height() - 300, platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(main().Width(), start.Width() - 300, platform::units::kTwipsPerPixel);
     EXPECT_TRUE(gStepStart);
     for (const char* off : {"mnuFileImport", "mnuFileSave", "mnuFileExport", "mnuFilePrev", "mnuFilePrint", "mnuEdit",
                             "mnuView", "mnuPopup"})
