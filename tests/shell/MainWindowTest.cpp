@@ -275,6 +275,26 @@ TEST_F(MainWindowTest, PleaseWaitWindowKeepsItsTexts) {
     EXPECT_EQ(platform::Load<frmProgress>().lblProg->text(), QStringLiteral("Importing Settings Please Wait....."));
 }
 
+TEST_F(MainWindowTest, ResizingReCentresTheActiveSmallStepWindow) {
+    using platform::units::PixelsToTwips;
+    StartProgram(QString());
+    main().Show();
+    auto& progress = platform::Load<frmProgress>();
+    SetStep(Step::Progress);
+    progress.Move(0, 0);
+    main().resize(900, 700);
+    const Placement at = CentredPlacement(PixelsToTwips(main().frameGeometry().width()),
+                                          PixelsToTwips(main().frameGeometry().height()), progress.Width(),
+                                          progress.Height());
+    EXPECT_NEAR(progress.Left(), at.left, platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(progress.Top(), at.top, platform::units::kTwipsPerPixel);
+
+    SetStep(Step::Start);  // no small step window: nothing moves
+    progress.Move(0, 0);
+    main().resize(800, 600);
+    EXPECT_EQ(progress.pos(), QPoint(0, 0));
+}
+
 TEST_F(MainWindowTest, StartButtonsHideAndShow) {
     StartProgram(QString());
     auto& start = platform::Load<frmOptionsNew>();
