@@ -49,6 +49,10 @@ void OpenProjectFromCommandLine(const QString& path) {
 int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::ProgramTitle());
+    // The program ends on its own quit paths only: a message box closed
+    // while the main window is hidden and the start screen not yet back
+    // must not take the program with it.
+    QApplication::setQuitOnLastWindowClosed(false);
     QStringList args = QApplication::arguments();
     args.removeFirst();
     StartProgram(args.join(QLatin1Char(' ')));

@@ -236,7 +236,11 @@ void MDImain::LoadRecentMenu() {
     if (read.status == platform::FileStatus::NotFound) platform::CreateEmptyFile(list);
     recentLines = read.lines.mid(0, kRecentProjectsMax);
     for (qsizetype i = recentLines.size() - 1; i >= 0; --i) {
-        QAction* item = recent->addAction(ExtractFilePath(recentLines[i]));
+        // The caption is the template's path; an "&" in it is a character of
+        // the name, not a keyboard mnemonic.
+        const QString path = ExtractFilePath(recentLines[i]);
+        QAction* item = recent->addAction(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setData(path);
         const int index = static_cast<int>(mnuOpenRecentVal.size());
         connect(item, &QAction::triggered, this, [this, index] { mnuOpenRecentVal_Click(index); });
         mnuOpenRecentVal.push_back(item);
@@ -248,9 +252,14 @@ void MDImain::LoadRecentMenu() {
     }
 }
 
+QString MDImain::RecentItemPath(int index) const {
+    if (index < 0 || index >= static_cast<int>(mnuOpenRecentVal.size())) return QString();
+    return mnuOpenRecentVal[index]->data().toString();
+}
+
 void MDImain::mnuOpenRecentVal_Click(int index) {
     if (index < 0 || index >= static_cast<int>(mnuOpenRecentVal.size())) return;
-    const QString path = mnuOpenRecentVal[index]->text();
+    const QString path = RecentItemPath(index);
     if (!ReadProjectTemplate(path)) return;
     if (!CheckDataFile()) {
         MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation, QStringLiteral("Import Error"));
@@ -380,7 +389,9 @@ void MDImain::Form_QueryUnload(int& cancel, int) {
 }
 
 void MDImain::Form_Unload(int&) {
-    // The main window is gone: so is the program.
+    // The main window is gone: so is the program, and no window can live in
+    // its client area any more.
+    FormRegistry::Instance().SetMdiClient(nullptr);
     QCoreApplication::quit();
 }
 
@@ -397,7 +408,9 @@ void MDImain::mnuFileExit_Click() {
         gSkipQuitPrompt = true;
         for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
             FormRegistry::Instance().Unload(QString::fromLatin1(name));
-        FormRegistry::Instance().Unload(this);
+        // The main window's own close request may still ask "Do you want to
+        // Quit" (the designer as the active step): No keeps the program.
+        if (!FormRegistry::Instance().Unload(this)) return;
         imaging::ShutdownImaging();
         platform::SystemClipboard().Clear();
         platform::EndProgramAtOnce();

@@ -40,6 +40,8 @@ public:
 
     // The File > Open Recent items, newest project first.
     void LoadRecentMenu();
+    // The template path an Open Recent item stands for ("" for none).
+    QString RecentItemPath(int index) const;
 
     // Menu commands.
     void mnuFileNew_Click();

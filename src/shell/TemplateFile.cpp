@@ -10,6 +10,7 @@
 #include "platform/runtime/VbError.h"
 #include "shell/Globals.h"
 #include "shell/MDImain.h"
+#include "shell/MenuLists.h"
 #include "shell/Settings.h"
 #include "shell/StoreKeys.h"
 
@@ -83,8 +84,7 @@ bool SaveTemplateAs() {
         return false;
     }
     gProjectSaved = true;
-    main.mnuFileSave->setEnabled(false);
-    main.mnuFileSaveAs->setEnabled(true);
+    ApplyMenuList(menulists::AfterSave);
 
     const QString list = RecentProjectsPath();
     if (!RecentContains(path, list) && !AddRecentProject(list, path)) reportUnwritable(list);

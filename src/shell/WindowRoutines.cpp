@@ -29,9 +29,13 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-// Width and height of the parent in twips: the screen when there is none.
+// Width and height of the parent in twips: the screen when there is none;
+// a window's outer size, frame included.
 QSizeF parentSize(QWidget* parent) {
-    if (parent) return {double(PixelsToTwips(parent->width())), double(PixelsToTwips(parent->height()))};
+    if (parent) {
+        const QSize size = parent->isWindow() ? parent->frameGeometry().size() : parent->size();
+        return {double(PixelsToTwips(size.width())), double(PixelsToTwips(size.height()))};
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(1024, 768);
     return {double(PixelsToTwips(size.width())), double(PixelsToTwips(size.height()))};
@@ -69,7 +73,8 @@ void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
 }
 
 void ShowWindowCentered(const QString& name) {
-    if (platform::Form* form = platform::FormRegistry::Instance().LoadByName(name))
+    WaitCursor wait;  // the window's load runs while it is being placed
+    if (platform::Form* form = platform::FormRegistry::Instance().LoadByName(name, false))
         ShowCentered(*form, &platform::Load<MDImain>(false));
 }
 

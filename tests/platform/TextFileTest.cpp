@@ -1,6 +1,8 @@
 #include "platform/files/TextFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -27,6 +29,21 @@ TEST(TextFile, WritesCrLfAndReplacesAtomically) {
     const auto read = ReadTextLines(path);
     EXPECT_EQ(read.status, FileStatus::Ok);
     EXPECT_EQ(read.lines, (QStringList{"one", "tw\u00f6"}));
+}
+
+TEST(TextFile, ReplacingNeverWritesIntoTheOldFile) {
+    // A second name for the old file keeps seeing the old bytes: the new
+    // text went to a file of its own that then took the name over, so a
+    // write that stops half-way can never leave a truncated file behind.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projects.txt"));
+    const QString oldName = dir.filePath(QStringLiteral("old-link"));
+    ASSERT_TRUE(WriteTextLines(path, {QStringLiteral("a:/x/a.ztv")}));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
+    ASSERT_TRUE(WriteTextLines(path, {QStringLiteral("b:/x/b.ztv")}));
+    EXPECT_EQ(ReadTextLines(path).lines, QStringList{QStringLiteral("b:/x/b.ztv")});
+    EXPECT_EQ(ReadTextLines(oldName).lines, QStringList{QStringLiteral("a:/x/a.ztv")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
 }
 
 TEST(TextFile, FailedWriteLeavesTheOldFile) {

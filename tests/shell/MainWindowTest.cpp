@@ -1,4 +1,5 @@
 #include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
 #include "shell/Globals.h"
@@ -7,9 +8,14 @@
 #include "shell/Settings.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace shell;
@@ -44,90 +50,160 @@ TEST_F(MainWindowTest, RecentMenuListsNewestFirstAndCreatesAMissingList) {
     EXPECT_TRUE(QFileInfo::exists(ProgramFile("temp/projects.txt")));
     ASSERT_EQ(main().mnuOpenRecentVal.size(), 1u);
     EXPECT_FALSE(main().mnuOpenRecentVal[0]->isEnabled());
+    EXPECT_TRUE(main().mnuOpenRecentVal[0]->text().isEmpty());
 
-    QByteArray six;
-    for (int i = 1; i <= 6; ++i) six += QStringLiteral("p%1:/x/p%1.ztv\r\n").arg(i).toUtf8();
-    WriteFile(ProgramFile("temp/projects.txt"), six);
+    // 0, 4, 5 and 6 lines: at most the first five, newest first.
+    for (int lines : {0, 4, 5, 6}) {
+        QByteArray list;
+        for (int i = 1; i <= lines; ++i) list += QStringLiteral("p%1:/x/p%1.ztv\r\n").arg(i).toUtf8();
+        WriteFile(ProgramFile("temp/projects.txt"), list);
+        main().LoadRecentMenu();
+        QStringList paths;
+        for (int i = 0; i < int(main().mnuOpenRecentVal.size()); ++i) paths << main().RecentItemPath(i);
+        QStringList expected;
+        for (int i = std::min(lines, 5); i >= 1; --i) expected << QStringLiteral("/x/p%1.ztv").arg(i);
+        if (lines == 0) expected << QString();  // the one disabled, empty item
+        EXPECT_EQ(paths, expected) << lines;
+        EXPECT_EQ(main().mnuOpenRecentVal[0]->isEnabled(), lines > 0) << lines;
+        EXPECT_EQ(main().Menu("mnuFileRecent")->actions().size(), qsizetype(expected.size())) << lines;
+    }
+
+    // A path with "&" in it shows the "&" and opens that path.
+    WriteFile(ProgramFile("temp/projects.txt"), "Sales & Costs:/x/Sales & Costs.ztv\r\n");
     main().LoadRecentMenu();
-    QStringList captions;
-    for (QAction* a : main().mnuOpenRecentVal) captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"/x/p5.ztv", "/x/p4.ztv", "/x/p3.ztv", "/x/p2.ztv", "/x/p1.ztv"}));
+    EXPECT_EQ(main().mnuOpenRecentVal[0]->text(), QStringLiteral("/x/Sales && Costs.ztv"));
+    EXPECT_EQ(main().RecentItemPath(0), QStringLiteral("/x/Sales & Costs.ztv"));
 }
 
-TEST_F(MainWindowTest, OpenRecentWithAMissingDataFileKeepsRunning) {
-    const QString path = WriteFile("a.ztv", "Filename:/nowhere/x.csv\r\n");
-    WriteFile(ProgramFile("temp/projects.txt"), ("a:" + path + "\r\n").toUtf8());
+TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) {
+    const QString data = WriteFile("sales data.csv", "Region,Sales\r\nNorth,1\r\n");
+    const QString path = WriteFile("my project.ztv", ("Filename:" + data + "\r\nProvider:CSV\r\n").toUtf8());
+    WriteFile(ProgramFile("temp/projects.txt"), ("my project:" + path + "\r\n").toUtf8());
     StartProgram(QString());
+    AppendSetting("Left", "over");
     main().mnuOpenRecentVal_Click(0);
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(Store().lstRef, (QStringList{"Filename", "Provider"}));
+    EXPECT_TRUE(gOpeningProject);
+    auto* older = platform::FormRegistry::Instance().Find("frmOptions");
+    ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden
+    EXPECT_FALSE(older->isVisible());
 }
 
-struct CloseCase {
+TEST_F(MainWindowTest, OpenRecentThatCannotOpenTellsAndKeepsRunning) {
+    const QString missingData = WriteFile("a.ztv", "Filename:/nowhere/x.csv\r\n");
+    const QString gone = root.filePath("gone.ztv");
+    WriteFile(ProgramFile("temp/projects.txt"), ("gone:" + gone + "\r\na:" + missingData + "\r\n").toUtf8());
+    StartProgram(QString());
+    main().mnuOpenRecentVal_Click(0);  // newest first: a.ztv
+    EXPECT_EQ(Store().PairCount(), 0);
+    main().mnuOpenRecentVal_Click(1);
+    EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Database File Not Found / Import Error",
+                                                 "Error occured in opening File " + gone + " / Import Error"}));
+    EXPECT_FALSE(gOpeningProject);
+}
+
+enum class Outcome { Stays, Ended, Closed };
+
+struct QuitCase {
     const char* name;
     bool canvasOpened, projectSaved;
     Step step;
     std::vector<int> answers;
+    const char* saveAs;   // the save dialog's answer; null: cancelled
     QStringList prompts;  // titles of the boxes shown
-    enum Outcome { Cancelled, Ended, Closed } outcome;
-    bool savedAfter;
+    Outcome outcome;
+    bool savedAfter, skipQuitPromptAfter;
 };
 
-class CloseRequestTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+class QuitTest : public MainWindowTest {
+protected:
+    // Sets the flags and answers up, runs the quit path and checks what the
+    // user saw and what was left.
+    void Check(const QuitCase& c, const std::function<Outcome()>& quit) {
+        StartProgram(QString());
+        gCanvasOpened = c.canvasOpened;
+        gProjectSaved = c.projectSaved;
+        SetStep(c.step);
+        clipboard.SetImage(QImage(4, 4, QImage::Format_RGB32));
+        for (int a : c.answers) dialogs.messageAnswers.push_back(a);
+        if (c.saveAs) dialogs.fileAnswers.push_back(root.filePath(QString::fromLatin1(c.saveAs)));
+
+        Outcome outcome;
+        try {
+            outcome = quit();
+        } catch (const platform::ProgramEnded&) {
+            outcome = Outcome::Ended;
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        QStringList titles;
+        for (const auto& m : dialogs.messages) titles << m.title;
+        EXPECT_EQ(titles, c.prompts);
+        EXPECT_EQ(gProjectSaved, c.savedAfter);
+        // (The start screen's unload on the way out sets it as well.)
+        EXPECT_EQ(gSkipQuitPrompt, c.skipQuitPromptAfter);
+        if (c.saveAs) {
+            EXPECT_EQ(QFileInfo::exists(root.filePath(QString::fromLatin1(c.saveAs))), c.savedAfter);
+        }
+        // Whatever ends the program leaves no picture on the clipboard.
+        if (outcome == Outcome::Stays) {
+            EXPECT_TRUE(platform::IsLoaded<MDImain>());
+        } else {
+            EXPECT_FALSE(clipboard.HasImage());
+        }
+    }
+};
+
+class CloseRequestTest : public QuitTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(CloseRequestTest, DecidesOnTheStepAndProjectFlags) {
-    const CloseCase& c = GetParam();
-    StartProgram(QString());
-    gCanvasOpened = c.canvasOpened;
-    gProjectSaved = c.projectSaved;
-    SetStep(c.step);
-    clipboard.SetImage(QImage(4, 4, QImage::Format_RGB32));
-    for (int a : c.answers) dialogs.messageAnswers.push_back(a);
-
-    CloseCase::Outcome outcome;
-    try {
-        outcome = platform::FormRegistry::Instance().Unload(&main(), platform::vbFormControlMenu) ? CloseCase::Closed
-                                                                                                  : CloseCase::Cancelled;
-    } catch (const platform::ProgramEnded&) {
-        outcome = CloseCase::Ended;
-    }
-    EXPECT_EQ(outcome, c.outcome);
-    QStringList titles;
-    for (const auto& m : dialogs.messages) titles << m.title;
-    EXPECT_EQ(titles, c.prompts);
-    EXPECT_EQ(gProjectSaved, c.savedAfter);
-    if (outcome != CloseCase::Cancelled) {
-        EXPECT_FALSE(clipboard.HasImage());
-    }
+    Check(GetParam(), [this] {
+        return platform::FormRegistry::Instance().Unload(&main(), platform::vbFormControlMenu) ? Outcome::Closed
+                                                                                               : Outcome::Stays;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CloseRequestTest,
     ::testing::Values(
-        CloseCase{"UnsavedCanvasCancel", true, false, Step::Canvas, {vbCancel}, {"Save Settings"}, CloseCase::Cancelled, false},
-        CloseCase{"UnsavedCanvasYesButSaveCancelled", true, false, Step::Canvas, {vbYes}, {"Save Settings"}, CloseCase::Cancelled, false},
-        CloseCase{"UnsavedCanvasNo", true, false, Step::Canvas, {vbNo}, {"Save Settings"}, CloseCase::Ended, false},
-        CloseCase{"SavedCanvasEndsSilently", true, true, Step::Canvas, {}, {}, CloseCase::Ended, true},
-        CloseCase{"DesignerNoKeepsRunning", false, false, Step::Graph, {vbNo}, {"Quit Application"}, CloseCase::Cancelled, false},
-        CloseCase{"DesignerYesCloses", false, false, Step::Graph, {vbYes}, {"Quit Application"}, CloseCase::Closed, false},
-        CloseCase{"StartScreenEndsSilently", false, false, Step::Start, {}, {}, CloseCase::Ended, false},
-        CloseCase{"DataViewEndsSilently", false, false, Step::ImportShow, {}, {}, CloseCase::Ended, false},
-        CloseCase{"ChooserEndsSilently", false, false, Step::AcceptData, {}, {}, CloseCase::Ended, false}),
+        QuitCase{"UnsavedCanvasCancel", true, false, Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedCanvasYesButSaveCancelled", true, false, Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedCanvasYesSaves", true, false, Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedCanvasNo", true, false, Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, false, true},
+        QuitCase{"SavedCanvasEndsSilently", true, true, Step::Canvas, {}, nullptr, {}, Outcome::Ended, true, true},
+        QuitCase{"DesignerNoKeepsRunning", false, false, Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, false, false},
+        QuitCase{"DesignerYesCloses", false, false, Step::Graph, {vbYes}, nullptr, {"Quit Application"}, Outcome::Closed, false, true},
+        QuitCase{"SavedCanvasAtDesignerAsks", true, true, Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, true, false},
+        QuitCase{"StartScreenEndsSilently", false, false, Step::Start, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"DataViewEndsSilently", false, false, Step::ImportShow, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"ManualGridEndsSilently", false, false, Step::Manual, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"ChooserEndsSilently", false, false, Step::AcceptData, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"DelimiterEndsSilently", false, false, Step::Delimiter, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"PasswordPromptEndsSilently", false, false, Step::Password, {}, nullptr, {}, Outcome::Ended, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, FileExitAsksToQuitWhenNothingNeedsSaving) {
-    StartProgram(QString());
-    dialogs.messageAnswers = {vbNo};
-    main().mnuFileExit_Click();
-    dialogs.messageAnswers = {vbYes};
-    EXPECT_THROW(main().mnuFileExit_Click(), platform::ProgramEnded);
-    EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Do you want to quit. / Exit Message", "Do you want to quit. / Exit Message"}));
+class FileExitTest : public QuitTest, public ::testing::WithParamInterface<QuitCase> {};
 
-    // With an unsaved canvas: Cancel keeps running and leaves the project unsaved.
-    gCanvasOpened = true;
-    dialogs.messageAnswers = {vbCancel};
-    main().mnuFileExit_Click();
-    EXPECT_FALSE(gProjectSaved);
+TEST_P(FileExitTest, AsksAsTheProjectNeeds) {
+    Check(GetParam(), [this] {
+        main().mnuFileExit_Click();
+        return Outcome::Stays;
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileExitTest,
+    ::testing::Values(
+        QuitCase{"NothingToSaveNo", false, false, Step::Start, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, false, false},
+        QuitCase{"NothingToSaveYes", false, false, Step::Start, {vbYes}, nullptr, {"Exit Message"}, Outcome::Ended, false, false},
+        QuitCase{"SavedCanvasAsksToQuit", true, true, Step::Canvas, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, true, false},
+        QuitCase{"UnsavedCancel", true, false, Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedYesButSaveCancelled", true, false, Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedYesSaves", true, false, Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNo", true, false, Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNoAtDesignerYes", true, false, Step::Graph, {vbNo, vbYes}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNoAtDesignerNoKeepsRunning", true, false, Step::Graph, {vbNo, vbNo}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Stays, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowRoutines, Placement) {
     const Placement at = CentredPlacement(8000, 6000, 4000, 2000);
@@ -144,6 +220,92 @@ TEST(WindowRoutines, TipTexts) {
     EXPECT_EQ(GetTipText("16"), QString());
 }
 
+namespace {
+// A child window that notes the pointer shown while it comes up.
+class frmPlaced : public platform::Form {
+public:
+    frmPlaced() { setObjectName(QStringLiteral("frmPlaced")); }
+    std::optional<Qt::CursorShape> cursorWhenShown;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (const QCursor* c = QApplication::overrideCursor()) cursorWhenShown = c->shape();
+        platform::Form::showEvent(event);
+    }
+};
+}  // namespace
+
+TEST(WindowRoutines, ShowCenteredPlacesAWindowAboveTheMiddleOfItsParent) {
+    using platform::units::TwipsToPixels;
+    QWidget parent;
+    parent.resize(TwipsToPixels(8000), TwipsToPixels(6000));
+    frmPlaced window;
+    window.setParent(&parent);
+    window.Move(0, 0, 4000, 2000);
+    ShowCentered(window, &parent);
+    // 2000, 1550 in twips, as near as whole pixels come.
+    EXPECT_NEAR(window.Left(), 2000, platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(window.Top(), 1550, platform::units::kTwipsPerPixel);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.cursorWhenShown, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // back to the default pointer
+}
+
+TEST(WindowRoutines, CenterPictureCentresAndShows) {
+    QWidget parent;
+    parent.resize(400, 300);
+    QWidget picture(&parent);
+    picture.resize(100, 50);
+    picture.hide();
+    CenterPicture(picture, &parent);
+    EXPECT_EQ(picture.pos(), QPoint(150, 125));
+    EXPECT_FALSE(picture.isHidden());
+}
+
+TEST_F(MainWindowTest, PleaseWaitWindowKeepsItsTexts) {
+    StartProgram(QString());
+    ShowPleaseWait();
+    auto& progress = platform::Load<frmProgress>();
+    EXPECT_EQ(progress.lblProg->text(), QStringLiteral("                 Please Wait....   "));
+    EXPECT_FALSE(progress.isHidden());
+    EXPECT_EQ(progress.parentWidget(), main().client);  // a child of the main window
+    platform::Unload<frmProgress>();
+
+    ShowImportProgress();
+    EXPECT_EQ(platform::Load<frmProgress>().lblProg->text(), QStringLiteral("Importing Settings Please Wait....."));
+}
+
+TEST_F(MainWindowTest, ResizingReCentresTheActiveSmallStepWindow) {
+    using platform::units::PixelsToTwips;
+    StartProgram(QString());
+    main().Show();
+    auto& progress = platform::Load<frmProgress>();
+    SetStep(Step::Progress);
+    progress.Move(0, 0);
+    main().resize(900, 700);
+    const Placement at = CentredPlacement(PixelsToTwips(main().frameGeometry().width()),
+                                          PixelsToTwips(main().frameGeometry().height()), progress.Width(),
+                                          progress.Height());
+    EXPECT_NEAR(progress.Left(), at.left, platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(progress.Top(), at.top, platform::units::kTwipsPerPixel);
+
+    SetStep(Step::Start);  // no small step window: nothing moves
+    progress.Move(0, 0);
+    main().resize(800, 600);
+    EXPECT_EQ(progress.pos(), QPoint(0, 0));
+}
+
+TEST_F(MainWindowTest, StartButtonsHideAndShow) {
+    StartProgram(QString());
+    auto& start = platform::Load<frmOptionsNew>();
+    HideStartButtons();
+    for (QWidget* w : start.StartButtonWidgets()) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    for (QWidget* w : start.SelectedButtonImages()) w->show();
+    ShowStartButtons();
+    for (QWidget* w : start.StartButtonWidgets()) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    for (QWidget* w : start.SelectedButtonImages()) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+}
+
 TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     StartProgram(QString());
     ApplyMenuList(menulists::DesignerOk);
@@ -155,6 +317,10 @@ TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     EXPECT_TRUE(Store().lstImport.isEmpty());
     EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
     EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(main().WindowState(), platform::vbNormal);
+    const auto& start = platform::Load<frmOptionsNew>();
+    EXPECT_NEAR(main().Height(), start.Height() - 300, platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(main().Width(), start.Width() - 300, platform::units::kTwipsPerPixel);
     EXPECT_TRUE(gStepStart);
     for (const char* off : {"mnuFileImport", "mnuFileSave", "mnuFileExport", "mnuFilePrev", "mnuFilePrint", "mnuEdit",
                             "mnuView", "mnuPopup"})

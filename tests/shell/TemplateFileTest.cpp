@@ -69,10 +69,6 @@ TEST_F(TemplateFileTest, CancelledOrFailedSaveIsNotASave) {
 }
 
 TEST_F(TemplateFileTest, RecentListKeepsFiveNewestAndNoDuplicateNames) {
-    struct Case {
-        int before;
-        QStringList expectedFirstAndLast;
-    };
     for (int before : {0, 4, 5, 6}) {
         QStringList lines;
         for (int i = 1; i <= before; ++i) lines << QStringLiteral("p%1:/x/p%1.ztv").arg(i);
@@ -81,7 +77,9 @@ TEST_F(TemplateFileTest, RecentListKeepsFiveNewestAndNoDuplicateNames) {
         const QStringList after = listLines();
         EXPECT_EQ(after.size(), std::min(before + 1, 5)) << before;
         EXPECT_EQ(after.back(), QStringLiteral("new:/y/new.ztv"));
-        if (before >= 5) EXPECT_EQ(after.front(), QStringLiteral("p%1:/x/p%1.ztv").arg(before - 3));
+        if (before >= 5) {
+            EXPECT_EQ(after.front(), QStringLiteral("p%1:/x/p%1.ztv").arg(before - 3));
+        }
     }
     EXPECT_TRUE(RecentContains("/other/folder/new.ztv", listPath()));
     EXPECT_FALSE(RecentContains("/y/newer.ztv", listPath()));

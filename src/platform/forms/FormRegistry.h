@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/forms/Form.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,7 +75,8 @@ private:
 
     std::vector<Entry> entries_;
     std::map<QString, Factory> factories_;
-    QWidget* mdiClient_ = nullptr;
+    // Guarded: the client area goes with the main window that holds it.
+    QPointer<QWidget> mdiClient_;
 };
 
 // Short forms: Load<frmX>() for the window (loading it), Unload<frmX>().
