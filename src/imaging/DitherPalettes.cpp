@@ -8,6 +8,7 @@
 #include "platform/gdi/Palette.h"
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace imaging {
@@ -20,10 +21,13 @@ void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Dif
     const int depth = DepthForPaletteSize(Palette.Count());
     InitializePalID(DIB.Width(), DIB.Height(), static_cast<uint8_t>(depth));
     const PixelView view = MapDIBArray(DIB);
+    const int width = view.Width();
     for (int y = 0; y < view.Height(); ++y) {
         uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
-        for (int x = 0; x < view.Width(); ++x) {
-            Bgra& p = view(x, y);
+        Bgra* row = view.Row(y);
+        Bgra* next = y + 1 < view.Height() ? view.Row(y + 1) : nullptr;
+        for (int x = 0; x < width; ++x) {
+            Bgra& p = row[x];
             const uint8_t g = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
             p.b = p.g = p.r = g;
             int index = g;
@@ -39,7 +43,7 @@ void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Dif
             if (Diffuse) {
                 // Without diffusion the pixel keeps its exact grey.
                 p.b = p.g = p.r = static_cast<uint8_t>(h);
-                SpreadFloydSteinberg(view, x, y, g - h, g - h, g - h);
+                SpreadFloydSteinberg(row, next, x, width, g - h, g - h, g - h);
             }
         }
         RaiseProgress(y);
@@ -67,20 +71,32 @@ void cDIBDither::DitherToColorPalette(cDIB& DIB, cDIBPal& Palette, bool Diffuse)
     for (int v = 0; v < 256; ++v) level[v] = static_cast<uint8_t>((v + 8) / 17);
 
     const PixelView view = MapDIBArray(DIB);
-    for (int y = 0; y < view.Height(); ++y) {
-        uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
-        for (int x = 0; x < view.Width(); ++x) {
-            Bgra& p = view(x, y);
-            const uint32_t i = cube[(level[p.r] * 16 + level[p.g]) * 16 + level[p.b]];
-            if (i > 255) throw Overflow();  // the lookup failed: no handle
-            if (i >= static_cast<uint32_t>(count)) throw OutOfRange();  // a handle of another palette
-            platform::gdi::SetIndexAt(indices, x, depth, depth == 1 ? (i != 0 ? 1u : 0u) : i);
-            const platform::gdi::RGBQUAD& e = entries[i];
-            const int eb = p.b - e.rgbBlue, eg = p.g - e.rgbGreen, er = p.r - e.rgbRed;
-            p = Bgra{e.rgbBlue, e.rgbGreen, e.rgbRed, e.rgbReserved};
-            if (Diffuse) SpreadFloydSteinberg(view, x, y, eb, eg, er);
+    const int width = view.Width();
+    // One loop per depth, so that packing an index costs no test of it.
+    auto map = [&](auto depthTag) {
+        constexpr int kDepth = decltype(depthTag)::value;
+        for (int y = 0; y < view.Height(); ++y) {
+            uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
+            Bgra* row = view.Row(y);
+            Bgra* next = y + 1 < view.Height() ? view.Row(y + 1) : nullptr;
+            for (int x = 0; x < width; ++x) {
+                Bgra& p = row[x];
+                const uint32_t i = cube[(level[p.r] * 16 + level[p.g]) * 16 + level[p.b]];
+                if (i > 255) throw Overflow();  // the lookup failed: no handle
+                if (i >= static_cast<uint32_t>(count)) throw OutOfRange();  // a handle of another palette
+                platform::gdi::SetIndexAt(indices, x, kDepth, kDepth == 1 ? (i != 0 ? 1u : 0u) : i);
+                const platform::gdi::RGBQUAD& e = entries[i];
+                const int eb = p.b - e.rgbBlue, eg = p.g - e.rgbGreen, er = p.r - e.rgbRed;
+                p = Bgra{e.rgbBlue, e.rgbGreen, e.rgbRed, e.rgbReserved};
+                if (Diffuse) SpreadFloydSteinberg(row, next, x, width, eb, eg, er);
+            }
+            RaiseProgress(y);
         }
-        RaiseProgress(y);
+    };
+    switch (depth) {
+    case 8: map(std::integral_constant<int, 8>{}); break;
+    case 4: map(std::integral_constant<int, 4>{}); break;
+    default: map(std::integral_constant<int, 1>{}); break;
     }
     RaiseProgressEnd();
 }

@@ -21,24 +21,24 @@ inline int DepthForPaletteSize(int32_t count) {
 
 inline uint8_t ClampToByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
-// Passes the errors of pixel (x, y) on to its neighbours, Floyd-Steinberg
-// style: 7/16 to the right, then in the next stored row (the row above on
-// screen) 5/16 straight on, 1/16 to the right, 3/16 to the left; each share
-// truncated, each result clamped. Errors adding up to 3 or less stay.
-inline void SpreadFloydSteinberg(const PixelView& view, int x, int y, int eb, int eg, int er) {
+// Passes the errors of pixel x of a row on to its neighbours,
+// Floyd-Steinberg style: 7/16 to the right, then in the next stored row
+// (the row above on screen; nullptr for the last row) 5/16 straight on,
+// 1/16 to the right, 3/16 to the left; each share truncated, each result
+// clamped. Errors adding up to 3 or less stay.
+inline void SpreadFloydSteinberg(Bgra* row, Bgra* next, int x, int width, int eb, int eg, int er) {
     if (std::abs(eb) + std::abs(eg) + std::abs(er) <= 3) return;
-    auto share = [&](int nx, int ny, int k) {
-        Bgra& p = view(nx, ny);
+    auto share = [&](Bgra& p, int k) {
         p.b = ClampToByte(p.b + eb * k / 16);
         p.g = ClampToByte(p.g + eg * k / 16);
         p.r = ClampToByte(p.r + er * k / 16);
     };
-    const int lastX = view.Width() - 1;
-    if (x < lastX) share(x + 1, y, 7);
-    if (y < view.Height() - 1) {
-        share(x, y + 1, 5);
-        if (x < lastX) share(x + 1, y + 1, 1);
-        if (x > 0) share(x - 1, y + 1, 3);
+    const bool right = x < width - 1;
+    if (right) share(row[x + 1], 7);
+    if (next) {
+        share(next[x], 5);
+        if (right) share(next[x + 1], 1);
+        if (x > 0) share(next[x - 1], 3);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace imaging {
 
@@ -30,13 +31,26 @@ public:
     Nearness(uint32_t colour, int32_t tolerance)
         : from_(colour), tol2_(RoundToInt32(std::pow(tolerance * 127.5 / 100, 2) + 1)) {}
 
-    // The closeness of the pixel; false when it lies outside the radius.
-    bool Near(const Bgra& p, float& a) const {
+    // Writes the columns of the row's pixels that lie within the radius
+    // into `out` and answers how many there are. No branch a pixel: a row
+    // of a photograph is near and far by turns, which no branch predicts.
+    int Collect(const Bgra* row, int width, int32_t* out) const {
+        int n = 0;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t v = Word(row[x]);
+            const int db = static_cast<int>(v & 0xFF) - from_.b;
+            const int dg = static_cast<int>((v >> 8) & 0xFF) - from_.g;
+            const int dr = static_cast<int>((v >> 16) & 0xFF) - from_.r;
+            out[n] = x;
+            n += dg * dg + db * db + dr * dr <= tol2_;
+        }
+        return n;
+    }
+    // The closeness of a pixel within the radius.
+    float Closeness(const Bgra& p) const {
         const int32_t d2 = (p.g - from_.g) * (p.g - from_.g) + (p.b - from_.b) * (p.b - from_.b) +
                            (p.r - from_.r) * (p.r - from_.r);
-        if (d2 > tol2_) return false;
-        a = static_cast<float>(1.0 - static_cast<double>(d2) / tol2_);
-        return true;
+        return static_cast<float>(1.0 - static_cast<double>(d2) / tol2_);
     }
     const Colour& From() const { return from_; }
 
@@ -44,6 +58,20 @@ private:
     Colour from_;
     int32_t tol2_;
 };
+
+// Every pixel within the radius, row by row: change(pixel, closeness).
+template <class Change>
+void NearPass(FilterFrame& frame, const Nearness& nearness, Change&& change) {
+    std::vector<int32_t> near(static_cast<size_t>(frame.Width()));
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    RowPass(frame, counter, [&](Bgra* row, int width) {
+        const int n = nearness.Collect(row, width, near.data());
+        for (int k = 0; k < n; ++k) {
+            Bgra& p = row[near[k]];
+            change(p, nearness.Closeness(p));
+        }
+    });
+}
 
 // Each channel a part `a` of the way to the target colour.
 void BlendToward(Bgra& p, const Colour& to, float a) {
@@ -66,10 +94,7 @@ void cDIBFilter::Shift(cDIB& DIB, uint32_t ColorFrom, int32_t Inc, int32_t Toler
         if (v < INT16_MIN || v > INT16_MAX) throw Overflow();
         shifted[i] = static_cast<int16_t>(checked::Clamp(v));
     }
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [&](Bgra& p) {
-        float a = 0;
-        if (!nearness.Near(p, a)) return;
+    NearPass(frame, nearness, [&](Bgra& p, float a) {
         auto move = [&](uint8_t v) { return RoundToByte(static_cast<float>(shifted[v] - v) * a + static_cast<float>(v)); };
         const uint8_t b = move(p.b), g = move(p.g), r = move(p.r);
         p.b = b;
@@ -86,10 +111,7 @@ void cDIBFilter::ReplaceL(cDIB& DIB, uint32_t ColorFrom, uint32_t ColorTo, int32
     const Colour to(ColorTo);
     const int fromSum = nearness.From().b + nearness.From().g + nearness.From().r;
     const auto limit = static_cast<float>(LTolerance / 100.0);
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [&](Bgra& p) {
-        float a = 0;
-        if (!nearness.Near(p, a)) return;
+    NearPass(frame, nearness, [&](Bgra& p, float a) {
         const auto lightness = static_cast<float>(std::fabs((p.b + p.g + p.r - fromSum) / 765.0));
         if (lightness > limit) return;
         BlendToward(p, to, a);
@@ -110,10 +132,7 @@ void cDIBFilter::ReplaceHS(cDIB& DIB, uint32_t ColorFrom, uint32_t ColorTo, int3
     const Hsl from = RgbToHsl(nearness.From().r, nearness.From().g, nearness.From().b);
     const auto hueLimit = static_cast<float>(HTolerance / 20.0);
     const auto saturationLimit = static_cast<float>(STolerance / 100.0);
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [&](Bgra& p) {
-        float a = 0;
-        if (!nearness.Near(p, a)) return;
+    NearPass(frame, nearness, [&](Bgra& p, float a) {
         const Hsl own = RgbToHsl(p.r, p.g, p.b);
         if (std::fabs(static_cast<float>(own.h - from.h)) > hueLimit) return;
         if (std::fabs(static_cast<float>(own.s - from.s)) > saturationLimit) return;
