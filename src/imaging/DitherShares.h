@@ -21,6 +21,25 @@ inline int DepthForPaletteSize(int32_t count) {
 
 inline uint8_t ClampToByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
+// The Floyd-Steinberg shares of every error from -255 to 255 (e x k \ 16,
+// truncated, for k = 7, 5, 1 and 3), and the clamp of every sum a share
+// can make (-128 to 383): look-ups in place of a multiplication, a
+// division and two comparisons a channel.
+struct FloydSteinbergTables {
+    FloydSteinbergTables() {
+        for (int e = -255; e <= 255; ++e)
+            for (int k = 0; k < 4; ++k) share[k][e + 255] = static_cast<int16_t>(e * kWeights[k] / 16);
+        for (int v = -128; v < 384; ++v) clamp[v + 128] = ClampToByte(v);
+    }
+    static constexpr int kWeights[4] = {7, 5, 1, 3};
+    int16_t share[4][511];
+    uint8_t clamp[512];
+};
+inline const FloydSteinbergTables& Tables() {
+    static const FloydSteinbergTables tables;
+    return tables;
+}
+
 // Passes the errors of pixel x of a row on to its neighbours,
 // Floyd-Steinberg style: 7/16 to the right, then in the next stored row
 // (the row above on screen; nullptr for the last row) 5/16 straight on,
@@ -28,16 +47,17 @@ inline uint8_t ClampToByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0,
 // clamped. Errors adding up to 3 or less stay.
 inline void SpreadFloydSteinberg(Bgra* row, Bgra* next, int x, int width, int eb, int eg, int er) {
     if (std::abs(eb) + std::abs(eg) + std::abs(er) <= 3) return;
+    const FloydSteinbergTables& t = Tables();
     auto share = [&](Bgra& p, int k) {
-        p.b = ClampToByte(p.b + eb * k / 16);
-        p.g = ClampToByte(p.g + eg * k / 16);
-        p.r = ClampToByte(p.r + er * k / 16);
+        p.b = t.clamp[p.b + t.share[k][eb + 255] + 128];
+        p.g = t.clamp[p.g + t.share[k][eg + 255] + 128];
+        p.r = t.clamp[p.r + t.share[k][er + 255] + 128];
     };
     const bool right = x < width - 1;
-    if (right) share(row[x + 1], 7);
+    if (right) share(row[x + 1], 0);
     if (next) {
-        share(next[x], 5);
-        if (right) share(next[x + 1], 1);
+        share(next[x], 1);
+        if (right) share(next[x + 1], 2);
         if (x > 0) share(next[x - 1], 3);
     }
 }

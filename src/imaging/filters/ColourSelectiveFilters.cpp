@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace imaging {
 
@@ -31,26 +30,13 @@ public:
     Nearness(uint32_t colour, int32_t tolerance)
         : from_(colour), tol2_(RoundToInt32(std::pow(tolerance * 127.5 / 100, 2) + 1)) {}
 
-    // Writes the columns of the row's pixels that lie within the radius
-    // into `out` and answers how many there are. No branch a pixel: a row
-    // of a photograph is near and far by turns, which no branch predicts.
-    int Collect(const Bgra* row, int width, int32_t* out) const {
-        int n = 0;
-        for (int x = 0; x < width; ++x) {
-            const uint32_t v = Word(row[x]);
-            const int db = static_cast<int>(v & 0xFF) - from_.b;
-            const int dg = static_cast<int>((v >> 8) & 0xFF) - from_.g;
-            const int dr = static_cast<int>((v >> 16) & 0xFF) - from_.r;
-            out[n] = x;
-            n += dg * dg + db * db + dr * dr <= tol2_;
-        }
-        return n;
-    }
-    // The closeness of a pixel within the radius.
-    float Closeness(const Bgra& p) const {
+    // The closeness of the pixel; false when it lies outside the radius.
+    bool Near(const Bgra& p, float& a) const {
         const int32_t d2 = (p.g - from_.g) * (p.g - from_.g) + (p.b - from_.b) * (p.b - from_.b) +
                            (p.r - from_.r) * (p.r - from_.r);
-        return static_cast<float>(1.0 - static_cast<double>(d2) / tol2_);
+        if (d2 > tol2_) return false;
+        a = static_cast<float>(1.0 - static_cast<double>(d2) / tol2_);
+        return true;
     }
     const Colour& From() const { return from_; }
 
@@ -59,26 +45,17 @@ private:
     int32_t tol2_;
 };
 
-// Every pixel within the radius, row by row: change(pixel, closeness).
-template <class Change>
-void NearPass(FilterFrame& frame, const Nearness& nearness, Change&& change) {
-    std::vector<int32_t> near(static_cast<size_t>(frame.Width()));
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    RowPass(frame, counter, [&](Bgra* row, int width) {
-        const int n = nearness.Collect(row, width, near.data());
-        for (int k = 0; k < n; ++k) {
-            Bgra& p = row[near[k]];
-            change(p, nearness.Closeness(p));
-        }
-    });
+// A byte `a` (0 to 1) of the way from `from` towards `to`: the result lies
+// between the two, so it is a byte without a test.
+inline uint8_t Between(double from, double to, double a) {
+    return static_cast<uint8_t>(RoundHalfEvenSmall(a * (to - from) + from));
 }
 
 // Each channel a part `a` of the way to the target colour.
 void BlendToward(Bgra& p, const Colour& to, float a) {
-    const double weight = a;
-    p.b = RoundToByte(weight * (to.b - p.b) + p.b);
-    p.g = RoundToByte(weight * (to.g - p.g) + p.g);
-    p.r = RoundToByte(weight * (to.r - p.r) + p.r);
+    p.b = Between(p.b, to.b, a);
+    p.g = Between(p.g, to.g, a);
+    p.r = Between(p.r, to.r, a);
 }
 
 }  // namespace
@@ -94,8 +71,14 @@ void cDIBFilter::Shift(cDIB& DIB, uint32_t ColorFrom, int32_t Inc, int32_t Toler
         if (v < INT16_MIN || v > INT16_MAX) throw Overflow();
         shifted[i] = static_cast<int16_t>(checked::Clamp(v));
     }
-    NearPass(frame, nearness, [&](Bgra& p, float a) {
-        auto move = [&](uint8_t v) { return RoundToByte(static_cast<float>(shifted[v] - v) * a + static_cast<float>(v)); };
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    PointPass(frame, counter, [&](Bgra& p) {
+        float a = 0;
+        if (!nearness.Near(p, a)) return;
+        // The single-precision result lies between v and its shifted value.
+        auto move = [&](uint8_t v) {
+            return static_cast<uint8_t>(RoundHalfEvenSmall(static_cast<float>(shifted[v] - v) * a + static_cast<float>(v)));
+        };
         const uint8_t b = move(p.b), g = move(p.g), r = move(p.r);
         p.b = b;
         p.g = g;
@@ -111,7 +94,10 @@ void cDIBFilter::ReplaceL(cDIB& DIB, uint32_t ColorFrom, uint32_t ColorTo, int32
     const Colour to(ColorTo);
     const int fromSum = nearness.From().b + nearness.From().g + nearness.From().r;
     const auto limit = static_cast<float>(LTolerance / 100.0);
-    NearPass(frame, nearness, [&](Bgra& p, float a) {
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    PointPass(frame, counter, [&](Bgra& p) {
+        float a = 0;
+        if (!nearness.Near(p, a)) return;
         const auto lightness = static_cast<float>(std::fabs((p.b + p.g + p.r - fromSum) / 765.0));
         if (lightness > limit) return;
         BlendToward(p, to, a);
@@ -132,7 +118,10 @@ void cDIBFilter::ReplaceHS(cDIB& DIB, uint32_t ColorFrom, uint32_t ColorTo, int3
     const Hsl from = RgbToHsl(nearness.From().r, nearness.From().g, nearness.From().b);
     const auto hueLimit = static_cast<float>(HTolerance / 20.0);
     const auto saturationLimit = static_cast<float>(STolerance / 100.0);
-    NearPass(frame, nearness, [&](Bgra& p, float a) {
+    ProgressCounter counter = ProgressCounter::RowIndex();
+    PointPass(frame, counter, [&](Bgra& p) {
+        float a = 0;
+        if (!nearness.Near(p, a)) return;
         const Hsl own = RgbToHsl(p.r, p.g, p.b);
         if (std::fabs(static_cast<float>(own.h - from.h)) > hueLimit) return;
         if (std::fabs(static_cast<float>(own.s - from.s)) > saturationLimit) return;

@@ -32,13 +32,18 @@ void cDIBFilter::Noise(cDIB& DIB, int32_t Level, int32_t xyStep) {
         for (size_t k = 0; k < draws.size(); ++k)
             offsets[k] = static_cast<int32_t>(RoundHalfEvenSmall(static_cast<double>(UnitOf(draws[k])) * span - Level));
         Bgra* row = view.Row(y);
-        for (size_t k = 0; k < offsets.size(); ++k) {
-            // One offset a pixel, the same for its three channels.
-            Bgra& p = row[static_cast<int64_t>(k) * step];
-            const int64_t d = offsets[k];
-            p.b = checked::Clamp(p.b + d);
-            p.g = checked::Clamp(p.g + d);
-            p.r = checked::Clamp(p.r + d);
+        auto add = [&offsets](Bgra& p, size_t k) {
+            // One offset a pixel, the same for its three channels; it lies
+            // within +-2^30, so the sums fit 32 bits.
+            const int32_t d = offsets[k];
+            p.b = static_cast<uint8_t>(std::clamp(p.b + d, 0, 255));
+            p.g = static_cast<uint8_t>(std::clamp(p.g + d, 0, 255));
+            p.r = static_cast<uint8_t>(std::clamp(p.r + d, 0, 255));
+        };
+        if (step == 1) {
+            for (size_t k = 0; k < offsets.size(); ++k) add(row[k], k);
+        } else {
+            for (size_t k = 0; k < offsets.size(); ++k) add(row[static_cast<int64_t>(k) * step], k);
         }
     });
     frame.Finish();

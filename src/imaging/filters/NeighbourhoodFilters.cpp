@@ -55,36 +55,27 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
     }
     const std::vector<int16_t> table = QuotientTable(lo, hi, divisor, clamp);
     const int width = frame.Width();
-    const size_t bytes = static_cast<size_t>(width) * 4;
-    // Per row: the neighbours' sums of every byte, then the table index of
-    // every byte, each over the whole row at once; then the look-ups.
-    std::vector<int32_t> columns(bytes), keys(bytes);
+    std::vector<int32_t> columns(static_cast<size_t>(width) * 4);
     frame.Rows(Interior(frame.Height()), counter, [&](int y) {
         const auto* below = reinterpret_cast<const uint8_t*>(frame.Source().Row(y - 1));
         const auto* centre = reinterpret_cast<const uint8_t*>(frame.Source().Row(y));
         const auto* above = reinterpret_cast<const uint8_t*>(frame.Source().Row(y + 1));
         auto* out = reinterpret_cast<uint8_t*>(frame.Target().Row(y));
-        // The column sums: all three rows for the eight neighbours, the rows
-        // above and below for the four.
-        for (size_t i = 0; i < bytes; ++i) columns[i] = below[i] + above[i] + (eight ? centre[i] : 0);
-        for (size_t i = 4; i + 4 < bytes; ++i) {
-            const int32_t mid = centre[i];
-            const int32_t sum = eight ? columns[i - 4] + columns[i] + columns[i + 4] - mid
-                                      : columns[i] + centre[i - 4] + centre[i + 4];
-            keys[i] = weight * mid + sign * sum - static_cast<int32_t>(lo);
-        }
+        if (eight)
+            for (int i = 0; i < width * 4; ++i) columns[i] = below[i] + centre[i] + above[i];
         for (int x = 1; x <= width - 2; ++x) {
-            const size_t at = 4 * static_cast<size_t>(x);
-            const int16_t b = table[static_cast<size_t>(keys[at])];
-            const int16_t g = table[static_cast<size_t>(keys[at + 1])];
-            const int16_t r = table[static_cast<size_t>(keys[at + 2])];
-            if ((b | g | r) < 0) {
-                // The first channel whose result is no byte stops the filter.
-                throw Overflow();
+            const int at = 4 * x;
+            int16_t v[3];
+            for (int c = 0; c < 3; ++c) {
+                const int mid = centre[at + c];
+                const int sum = eight ? columns[at - 4 + c] + columns[at + c] + columns[at + 4 + c] - mid
+                                      : centre[at - 4 + c] + centre[at + 4 + c] + below[at + c] + above[at + c];
+                v[c] = table[static_cast<size_t>(weight * mid + sign * sum - lo)];
+                if (v[c] < 0) throw Overflow();
             }
-            out[at] = static_cast<uint8_t>(b);
-            out[at + 1] = static_cast<uint8_t>(g);
-            out[at + 2] = static_cast<uint8_t>(r);
+            out[at] = static_cast<uint8_t>(v[0]);
+            out[at + 1] = static_cast<uint8_t>(v[1]);
+            out[at + 2] = static_cast<uint8_t>(v[2]);
         }
     });
 }

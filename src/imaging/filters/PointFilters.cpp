@@ -84,7 +84,7 @@ void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
     for (int i = 0; i < 256; ++i) table[i] = RoundToInt32(static_cast<double>(f) * (i - mean) + mean);
     PointPass(frame, counter, [&](Bgra& p) {
         int32_t b = table[p.b], g = table[p.g], r = table[p.r];
-        if ((static_cast<uint32_t>(b) | static_cast<uint32_t>(g) | static_cast<uint32_t>(r)) > 255) Balance(b, g, r);
+        Balance(b, g, r);
         p.b = static_cast<uint8_t>(b);
         p.g = static_cast<uint8_t>(g);
         p.r = static_cast<uint8_t>(r);
