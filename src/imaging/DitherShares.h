@@ -40,26 +40,44 @@ inline const FloydSteinbergTables& Tables() {
     return tables;
 }
 
-// Passes the errors of pixel x of a row on to its neighbours,
-// Floyd-Steinberg style: 7/16 to the right, then in the next stored row
-// (the row above on screen; nullptr for the last row) 5/16 straight on,
-// 1/16 to the right, 3/16 to the left; each share truncated, each result
-// clamped. Errors adding up to 3 or less stay.
-inline void SpreadFloydSteinberg(Bgra* row, Bgra* next, int x, int width, int eb, int eg, int er) {
-    if (std::abs(eb) + std::abs(eg) + std::abs(er) <= 3) return;
-    const FloydSteinbergTables& t = Tables();
-    auto share = [&](Bgra& p, int k) {
-        p.b = t.clamp[p.b + t.share[k][eb + 255] + 128];
-        p.g = t.clamp[p.g + t.share[k][eg + 255] + 128];
-        p.r = t.clamp[p.r + t.share[k][er + 255] + 128];
-    };
-    const bool right = x < width - 1;
-    if (right) share(row[x + 1], 0);
-    if (next) {
-        share(next[x], 1);
-        if (right) share(next[x + 1], 2);
-        if (x > 0) share(next[x - 1], 3);
+// The errors of one pixel as Floyd-Steinberg passes them on: 7/16 to the
+// right, then in the next stored row (the row above on screen) 5/16
+// straight on, 1/16 to the right, 3/16 to the left; each share truncated,
+// each result clamped. Errors adding up to 3 or less stay.
+class FloydSteinbergErrors {
+public:
+    FloydSteinbergErrors(int eb, int eg, int er)
+        : eb_(eb + 255), eg_(eg + 255), er_(er + 255), passed_(std::abs(eb) + std::abs(eg) + std::abs(er) > 3) {}
+    bool Passed() const { return passed_; }
+
+    // The pixel to the right with its share.
+    void ToRight(Bgra& p) const { Add(p, 0); }
+    // The shares of the next stored row (nullptr: there is none) around x.
+    void ToNextRow(Bgra* next, int x, int width) const {
+        if (!next) return;
+        Add(next[x], 1);
+        if (x < width - 1) Add(next[x + 1], 2);
+        if (x > 0) Add(next[x - 1], 3);
     }
+
+private:
+    void Add(Bgra& p, int k) const {
+        const FloydSteinbergTables& t = Tables();
+        p.b = t.clamp[p.b + t.share[k][eb_] + 128];
+        p.g = t.clamp[p.g + t.share[k][eg_] + 128];
+        p.r = t.clamp[p.r + t.share[k][er_] + 128];
+    }
+    int eb_, eg_, er_;
+    bool passed_;
+};
+
+// Passes the errors of pixel x of a row on to its neighbours (`next` is
+// the next stored row, nullptr for the last).
+inline void SpreadFloydSteinberg(Bgra* row, Bgra* next, int x, int width, int eb, int eg, int er) {
+    const FloydSteinbergErrors errors(eb, eg, er);
+    if (!errors.Passed()) return;
+    if (x < width - 1) errors.ToRight(row[x + 1]);
+    errors.ToNextRow(next, x, width);
 }
 
 }  // namespace imaging::dither
