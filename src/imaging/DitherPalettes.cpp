@@ -1,5 +1,6 @@
 #include "imaging/DitherShares.h"
 #include "imaging/ImagingErrors.h"
+#include "imaging/Luma.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBDither.h"
@@ -28,7 +29,7 @@ void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Dif
         Bgra* next = y + 1 < view.Height() ? view.Row(y + 1) : nullptr;
         for (int x = 0; x < width; ++x) {
             Bgra& p = row[x];
-            const uint8_t g = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
+            const uint8_t g = Luma(p.b, p.g, p.r);
             p.b = p.g = p.r = g;
             int index = g;
             int h = g;

@@ -1,5 +1,6 @@
 #include "TestImages.h"
 #include "imaging/ImagingErrors.h"
+#include "imaging/Luma.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
@@ -251,4 +252,16 @@ TEST(DitherReference, PalettesAndCountsOfRandomPictures) {
         sampled.CreateFastOptimal_256(dib);
         EXPECT_EQ(sampled.Count(), 256);
     }
+}
+
+TEST(DitherReference, TheGreyOfEveryColourIsTheDoubleSumRounded) {
+    // The grey dither and the Greys filter take the grey from whole
+    // thousandths; every one of the 16,777,216 colours must come out as
+    // the double sum, rounded half to even, gives it.
+    int differences = 0;
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int b = 0; b < 256; ++b)
+                differences += imaging::Luma(b, g, r) != static_cast<int>(std::nearbyint(0.587 * g + 0.114 * b + 0.299 * r));
+    EXPECT_EQ(differences, 0);
 }

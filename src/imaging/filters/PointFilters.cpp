@@ -1,3 +1,4 @@
+#include "imaging/Luma.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
@@ -49,7 +50,7 @@ void cDIBFilter::Greys(cDIB& DIB) {
     if (frame.Empty()) return;
     ProgressCounter counter = ProgressCounter::RowIndex();
     PointPass(frame, counter, [](Bgra& p) {
-        const uint8_t grey = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
+        const uint8_t grey = Luma(p.b, p.g, p.r);
         p.b = p.g = p.r = grey;
     });
     frame.Finish();
