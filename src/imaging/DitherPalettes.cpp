@@ -1,5 +1,6 @@
 #include "imaging/DitherShares.h"
 #include "imaging/ImagingErrors.h"
+#include "imaging/Luma.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBDither.h"
@@ -8,6 +9,7 @@
 #include "platform/gdi/Palette.h"
 
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace imaging {
@@ -20,11 +22,14 @@ void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Dif
     const int depth = DepthForPaletteSize(Palette.Count());
     InitializePalID(DIB.Width(), DIB.Height(), static_cast<uint8_t>(depth));
     const PixelView view = MapDIBArray(DIB);
+    const int width = view.Width();
     for (int y = 0; y < view.Height(); ++y) {
         uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
-        for (int x = 0; x < view.Width(); ++x) {
-            Bgra& p = view(x, y);
-            const uint8_t g = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
+        Bgra* row = view.Row(y);
+        Bgra* next = y + 1 < view.Height() ? view.Row(y + 1) : nullptr;
+        for (int x = 0; x < width; ++x) {
+            Bgra& p = row[x];
+            const uint8_t g = Luma(p.b, p.g, p.r);
             p.b = p.g = p.r = g;
             int index = g;
             int h = g;
@@ -39,7 +44,7 @@ void cDIBDither::DitherToGreyPalette(cDIB& DIB, const cDIBPal& Palette, bool Dif
             if (Diffuse) {
                 // Without diffusion the pixel keeps its exact grey.
                 p.b = p.g = p.r = static_cast<uint8_t>(h);
-                SpreadFloydSteinberg(view, x, y, g - h, g - h, g - h);
+                SpreadFloydSteinberg(row, next, x, width, g - h, g - h, g - h);
             }
         }
         RaiseProgress(y);
@@ -63,24 +68,61 @@ void cDIBDither::DitherToColorPalette(cDIB& DIB, cDIBPal& Palette, bool Diffuse)
                 cube[(r * 16 + g) * 16 + b] = platform::gdi::GetNearestPaletteIndex(
                     Palette.hPal(), platform::gdi::RGB(static_cast<uint8_t>(17 * b), static_cast<uint8_t>(17 * g),
                                                        static_cast<uint8_t>(17 * r)));
-    std::array<uint8_t, 256> level{};
-    for (int v = 0; v < 256; ++v) level[v] = static_cast<uint8_t>((v + 8) / 17);
+    // The cube cell of a colour, by channel: its level (v + 8) \ 17 placed
+    // where the cell number wants it; and each cell's entry, ready to be
+    // copied into a pixel.
+    std::array<uint16_t, 256> cellOfRed{}, cellOfGreen{}, cellOfBlue{};
+    for (int v = 0; v < 256; ++v) {
+        const int level = (v + 8) / 17;
+        cellOfRed[v] = static_cast<uint16_t>(level * 256);
+        cellOfGreen[v] = static_cast<uint16_t>(level * 16);
+        cellOfBlue[v] = static_cast<uint16_t>(level);
+    }
+    std::vector<Bgra> cellColour(cube.size());
+    for (size_t c = 0; c < cube.size(); ++c)
+        if (cube[c] < static_cast<uint32_t>(count)) {
+            const platform::gdi::RGBQUAD& e = entries[cube[c]];
+            cellColour[c] = Bgra{e.rgbBlue, e.rgbGreen, e.rgbRed, e.rgbReserved};
+        }
 
     const PixelView view = MapDIBArray(DIB);
-    for (int y = 0; y < view.Height(); ++y) {
-        uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
-        for (int x = 0; x < view.Width(); ++x) {
-            Bgra& p = view(x, y);
-            const uint32_t i = cube[(level[p.r] * 16 + level[p.g]) * 16 + level[p.b]];
-            if (i > 255) throw Overflow();  // the lookup failed: no handle
-            if (i >= static_cast<uint32_t>(count)) throw OutOfRange();  // a handle of another palette
-            platform::gdi::SetIndexAt(indices, x, depth, depth == 1 ? (i != 0 ? 1u : 0u) : i);
-            const platform::gdi::RGBQUAD& e = entries[i];
-            const int eb = p.b - e.rgbBlue, eg = p.g - e.rgbGreen, er = p.r - e.rgbRed;
-            p = Bgra{e.rgbBlue, e.rgbGreen, e.rgbRed, e.rgbReserved};
-            if (Diffuse) SpreadFloydSteinberg(view, x, y, eb, eg, er);
+    const int width = view.Width();
+    // One loop per depth, so that packing an index costs no test of it.
+    // The pixel to the right, with its share of the error, is carried to
+    // the next step in registers as well as written back: the chain from
+    // one pixel to the next is what the dither waits on.
+    auto map = [&](auto depthTag) {
+        constexpr int kDepth = decltype(depthTag)::value;
+        for (int y = 0; y < view.Height(); ++y) {
+            uint8_t* indices = rows_.Bytes.data() + rows_.Stride * y;
+            Bgra* row = view.Row(y);
+            Bgra* next = y + 1 < view.Height() ? view.Row(y + 1) : nullptr;
+            Bgra p = row[0];
+            for (int x = 0; x < width; ++x) {
+                const int cell = cellOfRed[p.r] | cellOfGreen[p.g] | cellOfBlue[p.b];
+                const uint32_t i = cube[static_cast<size_t>(cell)];
+                if (i > 255) throw Overflow();  // the lookup failed: no handle
+                if (i >= static_cast<uint32_t>(count)) throw OutOfRange();  // a handle of another palette
+                platform::gdi::SetIndexAt(indices, x, kDepth, kDepth == 1 ? (i != 0 ? 1u : 0u) : i);
+                const Bgra e = cellColour[static_cast<size_t>(cell)];
+                const dither::FloydSteinbergErrors errors(p.b - e.b, p.g - e.g, p.r - e.r);
+                row[x] = e;
+                if (x + 1 < width) {
+                    p = row[x + 1];
+                    if (Diffuse && errors.Passed()) {
+                        errors.ToRight(p);
+                        row[x + 1] = p;
+                    }
+                }
+                if (Diffuse && errors.Passed()) errors.ToNextRow(next, x, width);
+            }
+            RaiseProgress(y);
         }
-        RaiseProgress(y);
+    };
+    switch (depth) {
+    case 8: map(std::integral_constant<int, 8>{}); break;
+    case 4: map(std::integral_constant<int, 4>{}); break;
+    default: map(std::integral_constant<int, 1>{}); break;
     }
     RaiseProgressEnd();
 }

@@ -157,7 +157,7 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
             for (int x = 0; x < view.Width(); ++x) {
                 const Bgra p = row[x];
                 AddColor(1, p.r, p.g, p.b, {redPaths[p.r], greenPaths[p.g], bluePaths[p.b]});
-                while (LeafCount_ > PaletteSize - 1)
+                while (LeafCount_ > int64_t{PaletteSize} - 1)
                     if (!ReduceTree()) break;
             }
         }
@@ -174,7 +174,7 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
     // more remain the palette is left as it was.
     int32_t leaves = 0;
     for (int32_t slot = 1; slot <= lastSlot; ++slot) leaves += Nodes_[slot].IsLeaf ? 1 : 0;
-    if (leaves > PaletteSize - 1) throw OutOfRange();
+    if (leaves > int64_t{PaletteSize} - 1) throw OutOfRange();
 
     Reset(PaletteSize);
     size_t next = 1;

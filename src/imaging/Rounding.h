@@ -13,9 +13,16 @@ namespace imaging {
 // adding and taking away 1.5 x 2^52 leaves a value below 2^51 rounded so
 // without a library call (strict IEEE arithmetic keeps the two steps);
 // larger values are whole already and go to nearbyint.
-inline double RoundHalfEven(double v) {
+//
+// RoundHalfEvenSmall is that rounding for a value known to lie within
+// +-2^51: no test, so that a loop over many such values can be done
+// several at a time.
+inline double RoundHalfEvenSmall(double v) {
     constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
-    if (std::fabs(v) < 2251799813685248.0) return (v + kShift) - kShift;
+    return (v + kShift) - kShift;
+}
+inline double RoundHalfEven(double v) {
+    if (std::fabs(v) < 2251799813685248.0) return RoundHalfEvenSmall(v);
     return std::nearbyint(v);
 }
 

@@ -3,6 +3,7 @@
 #include "imaging/ImagingErrors.h"
 #include "platform/gdi/Bitmap.h"
 
+#include <algorithm>
 #include <new>
 
 namespace imaging {
@@ -15,17 +16,24 @@ uint8_t* cDIBDither::InitializePalID(int32_t Width, int32_t Height, uint8_t Bits
     const int64_t stride = platform::gdi::DibStride(Width, BitsPerPixel);
     if (Width <= 0 || Height <= 0 || stride <= 0 || stride > platform::gdi::Bitmap::kMaxBytes / Height)
         throw OutOfRange();
-    PalIDRows rows;
-    rows.Width = Width;
-    rows.Rows = Height;
-    rows.BitsPerPixel = BitsPerPixel;
-    rows.Stride = stride;
-    try {
-        rows.Bytes.assign(static_cast<size_t>(stride * Height), 0);
-    } catch (const std::bad_alloc&) {
-        throw OutOfRange();
+    const auto bytes = static_cast<size_t>(stride * Height);
+    if (rows_.Bytes.size() == bytes) {
+        // Rows of the same size again (the same picture dithered anew): the
+        // memory is cleared where it stands rather than asked for afresh.
+        std::fill(rows_.Bytes.begin(), rows_.Bytes.end(), 0);
+    } else {
+        std::vector<uint8_t> fresh;
+        try {
+            fresh.assign(bytes, 0);
+        } catch (const std::bad_alloc&) {
+            throw OutOfRange();
+        }
+        rows_.Bytes = std::move(fresh);
     }
-    rows_ = std::move(rows);
+    rows_.Width = Width;
+    rows_.Rows = Height;
+    rows_.BitsPerPixel = BitsPerPixel;
+    rows_.Stride = stride;
     return rows_.Bytes.data();
 }
 

@@ -269,6 +269,31 @@ TEST_F(CodecBridge, LoadingComposesTransparencyOverBlack) {
     EXPECT_TRUE(imaging::LoadPictureGdiPlus(Path("junk.png")).IsEmpty());
 }
 
+TEST_F(CodecBridge, TiffWithAlphaIsComposedOverBlack) {
+    // Two pixels, red and green, the first fully transparent, the second
+    // half covered: 4 samples a pixel, the fourth unassociated alpha.
+    const QString path = Path(QStringLiteral("alpha.tif"));
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    ASSERT_NE(tif, nullptr);
+    const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 2);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 1);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    uint8_t row[] = {255, 0, 0, 0, 0, 200, 0, 128};
+    ASSERT_EQ(TIFFWriteScanline(tif, row, 0, 0), 1);
+    TIFFClose(tif);
+
+    const platform::gdi::Picture picture = imaging::LoadPictureGdiPlus(path);
+    ASSERT_FALSE(picture.IsEmpty());
+    const auto c0 = picture.BitmapHandle()->Colour(0, 0), c1 = picture.BitmapHandle()->Colour(1, 0);
+    EXPECT_EQ((std::vector<int>{c0.rgbRed, c0.rgbGreen, c0.rgbBlue}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ((std::vector<int>{c1.rgbRed, c1.rgbGreen, c1.rgbBlue}), (std::vector<int>{0, 100, 0}));
+}
+
 TEST_F(CodecBridge, TiffWrittenIsLoadedBack) {
     cDIB dib;
     ASSERT_TRUE(dib.Create(9, 7));

@@ -45,12 +45,17 @@ private:
     int32_t tol2_;
 };
 
+// A byte `a` (0 to 1) of the way from `from` towards `to`: the result lies
+// between the two, so it is a byte without a test.
+inline uint8_t Between(double from, double to, double a) {
+    return static_cast<uint8_t>(RoundHalfEvenSmall(a * (to - from) + from));
+}
+
 // Each channel a part `a` of the way to the target colour.
 void BlendToward(Bgra& p, const Colour& to, float a) {
-    const double weight = a;
-    p.b = RoundToByte(weight * (to.b - p.b) + p.b);
-    p.g = RoundToByte(weight * (to.g - p.g) + p.g);
-    p.r = RoundToByte(weight * (to.r - p.r) + p.r);
+    p.b = Between(p.b, to.b, a);
+    p.g = Between(p.g, to.g, a);
+    p.r = Between(p.r, to.r, a);
 }
 
 }  // namespace
@@ -70,7 +75,10 @@ void cDIBFilter::Shift(cDIB& DIB, uint32_t ColorFrom, int32_t Inc, int32_t Toler
     PointPass(frame, counter, [&](Bgra& p) {
         float a = 0;
         if (!nearness.Near(p, a)) return;
-        auto move = [&](uint8_t v) { return RoundToByte(static_cast<float>(shifted[v] - v) * a + static_cast<float>(v)); };
+        // The single-precision result lies between v and its shifted value.
+        auto move = [&](uint8_t v) {
+            return static_cast<uint8_t>(RoundHalfEvenSmall(static_cast<float>(shifted[v] - v) * a + static_cast<float>(v)));
+        };
         const uint8_t b = move(p.b), g = move(p.g), r = move(p.r);
         p.b = b;
         p.g = g;

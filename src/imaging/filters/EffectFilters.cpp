@@ -3,6 +3,7 @@
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
 #include "imaging/filters/FilterFrame.h"
+#include "imaging/filters/PointPass.h"
 #include "imaging/filters/cDIBFilter.h"
 
 #include <algorithm>
@@ -19,15 +20,30 @@ void cDIBFilter::Noise(cDIB& DIB, int32_t Level, int32_t xyStep) {
     const int step = std::max(xyStep, 1);
     const int32_t span = checked::Mul(2, Level);
     const PixelView& view = frame.Target();
+    // A row's draws are taken first, in the order of its pixels, then
+    // turned into offsets and added, each step over the whole row at once.
+    const int64_t visited = (frame.Width() - 1) / step + 1;
+    std::vector<uint32_t> draws(static_cast<size_t>(visited));
+    std::vector<int32_t> offsets(draws.size());
     ProgressCounter counter = ProgressCounter::RowIndex();
     frame.Rows(Stepped(frame.Height(), step), counter, [&](int y) {
-        for (int64_t x = 0; x < frame.Width(); x += step) {
-            // One offset a pixel, the same for its three channels.
-            const int32_t d = RoundToInt32(static_cast<double>(NextRandom()) * span - Level);
-            Bgra& p = view(static_cast<int>(x), y);
-            p.b = checked::Clamp(int64_t{p.b} + d);
-            p.g = checked::Clamp(int64_t{p.g} + d);
-            p.r = checked::Clamp(int64_t{p.r} + d);
+        for (uint32_t& draw : draws) draw = random_();
+        // u x span - Level lies within +-Level: it always fits 32 bits.
+        for (size_t k = 0; k < draws.size(); ++k)
+            offsets[k] = static_cast<int32_t>(RoundHalfEvenSmall(static_cast<double>(UnitOf(draws[k])) * span - Level));
+        Bgra* row = view.Row(y);
+        auto add = [&offsets](Bgra& p, size_t k) {
+            // One offset a pixel, the same for its three channels; it lies
+            // within +-2^30, so the sums fit 32 bits.
+            const int32_t d = offsets[k];
+            p.b = static_cast<uint8_t>(std::clamp(p.b + d, 0, 255));
+            p.g = static_cast<uint8_t>(std::clamp(p.g + d, 0, 255));
+            p.r = static_cast<uint8_t>(std::clamp(p.r + d, 0, 255));
+        };
+        if (step == 1) {
+            for (size_t k = 0; k < offsets.size(); ++k) add(row[k], k);
+        } else {
+            for (size_t k = 0; k < offsets.size(); ++k) add(row[static_cast<int64_t>(k) * step], k);
         }
     });
     frame.Finish();
@@ -70,10 +86,13 @@ void cDIBFilter::Pixelize(cDIB& DIB, int32_t PixelSize) {
     const int height = frame.Height();
     const PixelView& copy = frame.Source();
     const PixelView& picture = frame.Target();
-    // The means of the blocks of one row of blocks, computed when the
-    // filter enters that row of blocks and used for each of its rows.
-    std::vector<Bgra> means(static_cast<size_t>((width + size - 1) / size));
-    std::vector<int64_t> sums(means.size() * 3);
+    // Every row of a row of blocks takes the same means, so they are worked
+    // out once when the filter enters that row of blocks: the channel sums
+    // of each column over the block's rows, then of each block's columns;
+    // the means make a row pattern that every row of the block copies
+    // (keeping its fourth bytes).
+    std::vector<uint64_t> columnSums(static_cast<size_t>(width) * 3);
+    std::vector<uint32_t> pattern(static_cast<size_t>(width));
     int64_t meansFor = -1;
     ProgressCounter counter = ProgressCounter::RowIndex();
     frame.Rows(All(height), counter, [&](int y) {
@@ -81,31 +100,28 @@ void cDIBFilter::Pixelize(cDIB& DIB, int32_t PixelSize) {
         if (top != meansFor) {
             meansFor = top;
             const int64_t rowEnd = std::min<int64_t>(top + size, height);
-            std::fill(sums.begin(), sums.end(), 0);
+            std::fill(columnSums.begin(), columnSums.end(), 0);
             for (int64_t yy = top; yy < rowEnd; ++yy) {
                 const Bgra* row = copy.Row(static_cast<int>(yy));
-                for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k)
-                    for (int64_t x = x0; x < std::min<int64_t>(x0 + size, width); ++x) {
-                        sums[3 * k] += row[x].b;
-                        sums[3 * k + 1] += row[x].g;
-                        sums[3 * k + 2] += row[x].r;
-                    }
+                for (int x = 0; x < width; ++x) {
+                    columnSums[3 * static_cast<size_t>(x)] += row[x].b;
+                    columnSums[3 * static_cast<size_t>(x) + 1] += row[x].g;
+                    columnSums[3 * static_cast<size_t>(x) + 2] += row[x].r;
+                }
             }
-            for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k) {
-                const int64_t n = (std::min<int64_t>(x0 + size, width) - x0) * (rowEnd - top);
-                means[k] = Bgra{static_cast<uint8_t>(sums[3 * k] / n), static_cast<uint8_t>(sums[3 * k + 1] / n),
-                                static_cast<uint8_t>(sums[3 * k + 2] / n), 0};
+            for (int64_t x0 = 0; x0 < width; x0 += size) {
+                const int64_t x1 = std::min<int64_t>(x0 + size, width);
+                uint64_t sum[3] = {0, 0, 0};
+                for (int64_t x = x0; x < x1; ++x)
+                    for (int c = 0; c < 3; ++c) sum[c] += columnSums[static_cast<size_t>(3 * x + c)];
+                const auto n = static_cast<uint64_t>((x1 - x0) * (rowEnd - top));
+                const uint32_t mean = static_cast<uint32_t>(sum[0] / n) | static_cast<uint32_t>(sum[1] / n) << 8 |
+                                      static_cast<uint32_t>(sum[2] / n) << 16;
+                std::fill(pattern.begin() + x0, pattern.begin() + x1, mean);
             }
         }
         Bgra* row = picture.Row(y);
-        for (int64_t x0 = 0, k = 0; x0 < width; x0 += size, ++k) {
-            const Bgra& m = means[static_cast<size_t>(k)];
-            for (int64_t x = x0; x < std::min<int64_t>(x0 + size, width); ++x) {
-                row[x].b = m.b;
-                row[x].g = m.g;
-                row[x].r = m.r;
-            }
-        }
+        for (int x = 0; x < width; ++x) SetWord(row[x], (Word(row[x]) & 0xFF000000u) | pattern[static_cast<size_t>(x)]);
     });
     frame.Finish();
 }
@@ -161,12 +177,15 @@ void cDIBFilter::Texturize(cDIB& DIB, cDIB& TextureDIB) {
     int32_t done = 0;
     for (int64_t y0 = 0; y0 < frame.Height(); y0 += th) {
         for (int64_t x0 = 0; x0 < frame.Width(); x0 += tw) {
-            for (int i = 0; i < th && y0 + i < frame.Height(); ++i) {
+            // The part of the tile inside the picture.
+            const int rows = static_cast<int>(std::min<int64_t>(th, frame.Height() - y0));
+            const int columns = static_cast<int>(std::min<int64_t>(tw, frame.Width() - x0));
+            for (int i = 0; i < rows; ++i) {
                 const Bgra* tex = texture.Row(i);
-                Bgra* row = picture.Row(static_cast<int>(y0 + i));
-                for (int j = 0; j < tw && x0 + j < frame.Width(); ++j) {
+                Bgra* row = picture.Row(static_cast<int>(y0 + i)) + x0;
+                for (int j = 0; j < columns; ++j) {
                     const uint8_t* r = &result[tex[j].b * 256];
-                    Bgra& p = row[x0 + j];
+                    Bgra& p = row[j];
                     p.b = r[p.b];
                     p.g = r[p.g];
                     p.r = r[p.r];

@@ -15,8 +15,12 @@ Hsl RgbToHsl(int red, int green, int blue) {
     const double d = hi - lo;
     if (d == 0) return out;
     out.s = out.l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-    if (hi == r)
-        out.h = std::fmod((g - b) / d + 6, 6.0);
+    if (hi == r) {
+        // (g - b) / d lies within -1 to 1: the hue is that plus 6, less 6
+        // when it reaches 6 (the subtraction is exact there).
+        const double h = (g - b) / d + 6;
+        out.h = h >= 6 ? h - 6 : h;
+    }
     else if (hi == g)
         out.h = (b - r) / d + 2;
     else

@@ -1,3 +1,4 @@
+#include "imaging/Luma.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
@@ -49,7 +50,7 @@ void cDIBFilter::Greys(cDIB& DIB) {
     if (frame.Empty()) return;
     ProgressCounter counter = ProgressCounter::RowIndex();
     PointPass(frame, counter, [](Bgra& p) {
-        const uint8_t grey = RoundToByte(0.587 * p.g + 0.114 * p.b + 0.299 * p.r);
+        const uint8_t grey = Luma(p.b, p.g, p.r);
         p.b = p.g = p.r = grey;
     });
     frame.Finish();
@@ -59,10 +60,9 @@ void cDIBFilter::Negative(cDIB& DIB) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
     ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [](Bgra& p) {
-        p.b ^= 0xFF;
-        p.g ^= 0xFF;
-        p.r ^= 0xFF;
+    // Each channel xor 0xFF, the fourth byte kept: one xor a pixel.
+    RowPass(frame, counter, [](Bgra* row, int width) {
+        for (int x = 0; x < width; ++x) SetWord(row[x], Word(row[x]) ^ 0x00FFFFFFu);
     });
     frame.Finish();
 }
@@ -70,11 +70,14 @@ void cDIBFilter::Negative(cDIB& DIB) {
 void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
-    const std::array<uint8_t, 766> third = ThirdOfSum();
     ProgressCounter counter = ProgressCounter::Half();
     // The mean grey. 64-bit: a 300-dpi page of bright pixels overflows 32.
     int64_t sum = 0;
-    PointPass(frame, counter, [&](Bgra& p) { sum += third[p.b + p.g + p.r]; });
+    RowPass(frame, counter, [&](Bgra* row, int width) {
+        uint64_t rowSum = 0;
+        for (int x = 0; x < width; ++x) rowSum += ThirdOfChannelSum(Word(row[x]));
+        sum += static_cast<int64_t>(rowSum);
+    });
     const auto mean = static_cast<int32_t>(sum / (int64_t{frame.Width()} * frame.Height()));
 
     const auto f = static_cast<float>(checked::Add(Level, 100) / 100.0);

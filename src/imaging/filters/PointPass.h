@@ -2,18 +2,50 @@
 #include "imaging/filters/FilterFrame.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace imaging::filters {
+
+// One pass over every row of the picture, from the bottom: change(row,
+// width) with the row's first pixel.
+template <class Change>
+void RowPass(FilterFrame& frame, ProgressCounter& counter, Change&& change) {
+    const PixelView& view = frame.Target();
+    frame.Rows(All(frame.Height()), counter, [&](int y) { change(view.Row(y), frame.Width()); });
+}
 
 // One pass over every pixel of the picture, row by row: change(pixel).
 template <class Change>
 void PointPass(FilterFrame& frame, ProgressCounter& counter, Change&& change) {
-    const PixelView& view = frame.Target();
-    frame.Rows(All(frame.Height()), counter, [&](int y) {
-        Bgra* row = view.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) change(row[x]);
+    RowPass(frame, counter, [&](Bgra* row, int width) {
+        for (int x = 0; x < width; ++x) change(row[x]);
     });
 }
+
+// A pixel as one 32-bit word: blue in the low byte, the fourth byte in the
+// high one. Whole-word arithmetic lets the compiler treat many pixels at
+// once.
+static_assert(std::endian::native == std::endian::little);
+inline uint32_t Word(const Bgra& p) {
+    uint32_t v;
+    std::memcpy(&v, &p, 4);
+    return v;
+}
+inline void SetWord(Bgra& p, uint32_t v) { std::memcpy(&p, &v, 4); }
+
+// The sum of a pixel's three channels divided by 3 (truncated), without a
+// division: exact for every sum up to 765.
+inline uint32_t ThirdOfChannelSum(uint32_t word) {
+    const uint32_t sum = (word & 0xFF) + ((word >> 8) & 0xFF) + ((word >> 16) & 0xFF);
+    return (sum * 43691u) >> 17;
+}
+constexpr bool ThirdIsExact() {
+    for (uint32_t sum = 0; sum <= 765; ++sum)
+        if (((sum * 43691u) >> 17) != sum / 3) return false;
+    return true;
+}
+static_assert(ThirdIsExact());
 
 // A table of the channel value plus `increment`, clamped to a byte; the
 // sum itself must fit 32 bits.

@@ -67,8 +67,10 @@ public:
     void SetRandomSeed(uint32_t seed) { random_.seed(seed); }
 
 private:
-    // A uniform value from 0 up to but not including 1.
-    float NextRandom() { return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f); }
+    // A uniform value from 0 up to but not including 1: the top 24 bits of
+    // a draw.
+    static float UnitOf(uint32_t draw) { return static_cast<float>(draw >> 8) * (1.0f / 16777216.0f); }
+    float NextRandom() { return UnitOf(random_()); }
 
     RandomEngine random_{5489u};
 };

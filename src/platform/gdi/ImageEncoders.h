@@ -15,7 +15,8 @@ bool WriteGif(const GpImage& image, int fd);
 // 24 bits per pixel, uncompressed.
 bool WriteTiff(const GpImage& image, int fd, const QString& name);
 
-// Reads a TIFF file as 32-bit ARGB; a null image when it cannot.
+// Reads a TIFF file as a 32-bit image (its colours premultiplied by its
+// alpha when it has one); a null image when it cannot.
 QImage ReadTiff(const QString& path);
 
 }  // namespace platform::gdiplus::encoders

@@ -43,9 +43,17 @@ QImage ReadTiff(const QString& path) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    // libtiff hands colours with their alpha already multiplied in: the
+    // image says so, or its colours would be darkened by the alpha twice
+    // when it is composed. A file without extra samples has no alpha at all
+    // and needs no composing.
+    uint16_t extraSamples = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
+    const QImage::Format format = extraSamples > 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image;
     if (width > 0 && height > 0 && width <= 65535 && height <= 65535)
-        image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+        image = QImage(static_cast<int>(width), static_cast<int>(height), format);
     if (!image.isNull()) {
         std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
         if (TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {

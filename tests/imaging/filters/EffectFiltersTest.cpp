@@ -2,6 +2,9 @@
 #include "imaging/ImagingErrors.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -148,4 +151,79 @@ TEST(EffectFilters, ParametersWithoutADivisorAreRefusedBeforeAnyChange) {
     RandomPicture(dib, 5, 6, 9);
     cDIBFilter f;
     f.Scanlines(dib, 0, -100);  // the extremes that still work
+}
+
+namespace {
+
+// The filters' random numbers: a 24-bit fraction of each draw of the
+// standard generator.
+struct Draws {
+    explicit Draws(uint32_t seed) : gen(seed) {}
+    double Next() { return static_cast<float>(gen() >> 8) * (1.0f / 16777216.0f); }
+    std::mt19937 gen;
+};
+
+int Clamp255(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); }
+
+}  // namespace
+
+TEST(EffectFilters, NoiseAndDiffuseMatchTheRulesDrawForDraw) {
+    cDIB dib;
+    RandomPicture(dib, 13, 9, 21);
+    Snapshot expected(dib);
+    // Level 0 changes nothing but draws its numbers all the same.
+    cDIBFilter f;
+    f.SetRandomSeed(77);
+    f.Noise(dib, 0, 2);
+    f.Noise(dib, 30, 3);
+    Draws draws(77);
+    for (int i = 0; i < 7 * 5; ++i) draws.Next();  // the pixels of step 2
+    for (int y = 0; y < 9; y += 3)
+        for (int x = 0; x < 13; x += 3) {
+            const auto d = static_cast<int>(std::nearbyint(draws.Next() * 60 - 30));
+            Bgra& p = expected.pixels[static_cast<size_t>(y) * 13 + x];
+            p.b = static_cast<uint8_t>(Clamp255(p.b + d));
+            p.g = static_cast<uint8_t>(Clamp255(p.g + d));
+            p.r = static_cast<uint8_t>(Clamp255(p.r + d));
+        }
+    EXPECT_TRUE(Snapshot(dib) == expected) << "Noise";
+
+    RandomPicture(dib, 13, 9, 22);
+    const Snapshot before(dib);
+    expected = before;
+    f.SetRandomSeed(5);
+    f.Diffuse(dib, 0, 0);
+    f.Diffuse(dib, 2, 3, 2);
+    Draws diffuse(5);
+    for (int i = 0; i < 2 * 13 * 9; ++i) diffuse.Next();
+    for (int y = 0; y < 9; y += 2)
+        for (int x = 0; x < 13; x += 2) {
+            const double u1 = diffuse.Next(), u2 = diffuse.Next();
+            const int nx = std::clamp(static_cast<int>(std::nearbyint(u1 * 4 + x - 2)), 0, 12);
+            const int ny = std::clamp(static_cast<int>(std::nearbyint(u2 * 6 + y - 3)), 0, 8);
+            Bgra& p = expected.pixels[static_cast<size_t>(y) * 13 + x];
+            p.b = before(nx, ny).b;
+            p.g = before(nx, ny).g;
+            p.r = before(nx, ny).r;
+        }
+    EXPECT_TRUE(Snapshot(dib) == expected) << "Diffuse";
+}
+
+TEST(EffectFilters, PixelizeMatchesTheBlockMeansOnRandomPictures) {
+    for (const int size : {3, 4, 20}) {
+        cDIB dib;
+        RandomPicture(dib, 11, 10, static_cast<uint32_t>(size));
+        const Snapshot s(dib);
+        cDIBFilter f;
+        f.Pixelize(dib, size);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 11; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int x0 = size * (x / size), y0 = size * (y / size);
+                    int sum = 0, n = 0;
+                    for (int bx = x0; bx < std::min(x0 + size, 11); ++bx)
+                        for (int by = y0; by < std::min(y0 + size, 10); ++by) sum += s.C(bx, by, c), ++n;
+                    ASSERT_EQ(Channel(dib, x, y, c), sum / n) << size << " at " << x << "," << y;
+                }
+    }
 }

@@ -2,6 +2,7 @@
 #include "imaging/ImagingErrors.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -152,4 +153,84 @@ TEST(ColourFilters, ParametersOutOfRangeFailBeforeAnyChange) {
     RandomPicture(dib, 4, 3, 5);
     cDIBFilter f;
     f.Shift(dib, 0, 32512, 36345);  // the largest that fit
+}
+
+TEST(PointFilters, ContrastMatchesTheRulesOnRandomPictures) {
+    for (const int level : {-150, -100, -30, 40, 100, 400}) {
+        cDIB dib;
+        RandomPicture(dib, 23, 17, static_cast<uint32_t>(level + 1000));
+        Snapshot expected(dib);
+        int64_t sum = 0;
+        for (const Bgra& p : expected.pixels) sum += (p.b + p.g + p.r) / 3;
+        const auto mean = static_cast<int>(sum / (23 * 17));
+        const auto factor = static_cast<float>((level + 100) / 100.0);
+        auto t = [&](int i) { return static_cast<int>(std::nearbyint(static_cast<double>(factor) * (i - mean) + mean)); };
+        for (Bgra& p : expected.pixels) {
+            int b = t(p.b), g = t(p.g), r = t(p.r);
+            while (b < 0 || b > 255 || g < 0 || g > 255 || r < 0 || r > 255) {
+                if (b <= 0 && g <= 0 && r <= 0) b = g = r = 0;
+                if (b >= 255 && g >= 255 && r >= 255) b = g = r = 255;
+                if (b < 0) g += b / 2, r += b / 2, b = 0;
+                if (b > 255) g += (b - 255) / 2, r += (b - 255) / 2, b = 255;
+                if (g < 0) b += g / 2, r += g / 2, g = 0;
+                if (g > 255) b += (g - 255) / 2, r += (g - 255) / 2, g = 255;
+                if (r < 0) b += r / 2, g += r / 2, r = 0;
+                if (r > 255) b += (r - 255) / 2, g += (r - 255) / 2, r = 255;
+            }
+            p.b = static_cast<uint8_t>(b);
+            p.g = static_cast<uint8_t>(g);
+            p.r = static_cast<uint8_t>(r);
+        }
+        cDIBFilter f;
+        f.Contrast(dib, level);
+        EXPECT_TRUE(Snapshot(dib) == expected) << "level " << level;
+    }
+}
+
+TEST(ColourFilters, ShiftAndReplaceLMatchTheRulesOnRandomPictures) {
+    const int from[3] = {128, 120, 110};  // blue, green, red
+    const int to[3] = {10, 200, 30};
+    auto picture = [](cDIB& dib) {
+        RandomPicture(dib, 37, 11, 5);
+        for (int64_t i = 0; i < dib.Size(); ++i)  // most pixels near the colour, some far
+            if ((i & 3) != 3 && (i % 7) != 0) dib.lpBits()[i] = static_cast<uint8_t>(90 + dib.lpBits()[i] % 60);
+    };
+    for (const int tolerance : {0, 25, 60}) {
+        const auto tol2 = static_cast<int>(std::nearbyint(std::pow(tolerance * 127.5 / 100, 2) + 1));
+        // The closeness of a pixel, or a negative number outside the radius.
+        auto closeness = [&](const Bgra& p) {
+            const int d2 = (p.g - from[1]) * (p.g - from[1]) + (p.b - from[0]) * (p.b - from[0]) + (p.r - from[2]) * (p.r - from[2]);
+            return d2 > tol2 ? -1.0f : static_cast<float>(1.0 - static_cast<double>(d2) / tol2);
+        };
+        cDIB dib;
+        picture(dib);
+        Snapshot shifted(dib);
+        for (Bgra& p : shifted.pixels) {
+            const float a = closeness(p);
+            if (a < 0) continue;
+            for (uint8_t Bgra::*c : {&Bgra::b, &Bgra::g, &Bgra::r}) {
+                const int v = p.*c;
+                const int moved = std::min(v + 40, 255);
+                p.*c = static_cast<uint8_t>(std::nearbyint(static_cast<float>(moved - v) * a + static_cast<float>(v)));
+            }
+        }
+        cDIBFilter f;
+        f.Shift(dib, Bgr(from[2], from[1], from[0]), 40, tolerance);
+        EXPECT_TRUE(Snapshot(dib) == shifted) << "Shift " << tolerance;
+
+        picture(dib);
+        Snapshot replaced(dib);
+        for (Bgra& p : replaced.pixels) {
+            const float a = closeness(p);
+            const auto lightness = static_cast<float>(std::fabs((p.b + p.g + p.r - 358) / 765.0));
+            if (a < 0 || lightness > static_cast<float>(20 / 100.0)) continue;
+            int i = 0;
+            for (uint8_t Bgra::*c : {&Bgra::b, &Bgra::g, &Bgra::r}) {
+                const int v = p.*c;
+                p.*c = static_cast<uint8_t>(std::nearbyint(static_cast<double>(a) * (to[i++] - v) + v));
+            }
+        }
+        f.ReplaceL(dib, Bgr(from[2], from[1], from[0]), Bgr(to[2], to[1], to[0]), tolerance, 20);
+        EXPECT_TRUE(Snapshot(dib) == replaced) << "ReplaceL " << tolerance;
+    }
 }

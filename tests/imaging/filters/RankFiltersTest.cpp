@@ -1,6 +1,8 @@
 #include "FilterTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -127,5 +129,59 @@ TEST(RankFilters, DespeckleMatchesTheStepsPixelByPixel) {
         cDIBFilter f;
         all ? f.DespeckleMore(dib) : f.Despeckle(dib);
         EXPECT_TRUE(Snapshot(dib) == expected) << (all ? "DespeckleMore" : "Despeckle");
+    }
+}
+
+TEST(RankFilters, CrossesAndSaltAndPepperMatchTheRulesOnRandomPictures) {
+    for (const bool maximum : {true, false}) {
+        cDIB dib;
+        RandomPicture(dib, 23, 19, maximum ? 41 : 42);
+        const Snapshot s(dib);
+        cDIBFilter f;
+        maximum ? f.RankFilterMaximum(dib) : f.RankFilterMinimum(dib);
+        for (int y = 1; y < 18; y += 2)
+            for (int x = 1; x < 22; x += 3)
+                for (int c = 0; c < 3; ++c) {
+                    const int cross[5] = {s.C(x, y, c), s.C(x, y - 1, c), s.C(x - 1, y, c), s.C(x + 1, y, c), s.C(x, y + 1, c)};
+                    const int expected = maximum ? *std::max_element(cross, cross + 5) : *std::min_element(cross, cross + 5);
+                    ASSERT_EQ(Channel(dib, x, y, c), expected) << (maximum ? "maximum" : "minimum") << " at " << x << "," << y;
+                }
+        EXPECT_EQ(Channel(dib, 0, 7, 0), s.C(0, 7, 0));  // the border stays
+        EXPECT_EQ(Channel(dib, 22, 7, 2), s.C(22, 7, 2));
+    }
+
+    // Salt and pepper, restated: a block replaced by its ring's mean goes
+    // into the picture and into the copy that later positions read.
+    for (const int threshold : {64, 20, -1}) {
+        cDIB dib;
+        ASSERT_TRUE(dib.Create(17, 14, platform::gdi::RGB(90, 120, 60)));
+        imaging_test::FillRandom(dib, static_cast<uint32_t>(50 + threshold));
+        for (int64_t i = 0; i < dib.Size(); ++i)  // mostly near one colour, a few specks
+            if ((i & 3) != 3 && (dib.lpBits()[i] & 7) != 0) dib.lpBits()[i] = static_cast<uint8_t>(100 + (dib.lpBits()[i] & 15));
+        Snapshot copy(dib), picture(dib);
+        auto at = [](Snapshot& s, int x, int y) -> Bgra& { return s.pixels[static_cast<size_t>(y) * s.width + x]; };
+        for (int y = 1; y <= 14 - 3; ++y)
+            for (int x = 1; x <= 17 - 3; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int i = -1; i <= 2; ++i)
+                    for (int j = -1; j <= 2; ++j)
+                        if (i < 0 || i > 1 || j < 0 || j > 1)
+                            for (int c = 0; c < 3; ++c) sum[c] += copy.C(x + j, y + i, c);
+                for (int i = 0; i <= 1; ++i)
+                    for (int j = 0; j <= 1; ++j) {
+                        bool odd = false;
+                        for (int c = 0; c < 3; ++c) odd |= std::abs(sum[c] / 12 - copy.C(x + j, y + i, c)) > threshold;
+                        if (!odd) continue;
+                        for (Snapshot* s : {&copy, &picture}) {
+                            Bgra& p = at(*s, x + j, y + i);
+                            p.b = static_cast<uint8_t>(sum[0] / 12);
+                            p.g = static_cast<uint8_t>(sum[1] / 12);
+                            p.r = static_cast<uint8_t>(sum[2] / 12);
+                        }
+                    }
+            }
+        cDIBFilter f;
+        f.SaltAndPepperRemoval(dib, threshold);
+        EXPECT_TRUE(Snapshot(dib) == picture) << "threshold " << threshold;
     }
 }
