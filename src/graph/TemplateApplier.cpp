@@ -34,20 +34,20 @@ struct FailureMessage {
 // A failure of the data source, told by the provider and the failure
 // code, then by the data file's tail; the first row that matches speaks.
 std::optional<FailureMessage> sourceFailure(const ReplayState& state, long code) {
-    const QString changedLogin = QStringLiteral("Username/Password Might have been changed! Can't Import");
+    const char* const changedLogin = "Username/Password Might have been changed! Can't Import";
     const struct {
         const char* provider;
         long code;
         const char* message;
     } servers[] = {
         {keys::ProviderOracle, data::kErrGeneralFailure, "Oracle Service Error! Can't Import"},
-        {keys::ProviderOracle, data::kErrAuthentication, nullptr},
+        {keys::ProviderOracle, data::kErrAuthentication, changedLogin},
         {keys::ProviderSqlServer, data::kErrGeneralFailure, "SQL Server Service Error! Can't Import"},
-        {keys::ProviderSqlServer, data::kErrAuthentication, nullptr},
+        {keys::ProviderSqlServer, data::kErrAuthentication, changedLogin},
     };
     for (const auto& row : servers)
         if (state.provider == QLatin1String(row.provider) && code == row.code)
-            return FailureMessage{row.message ? QString::fromLatin1(row.message) : changedLogin, platform::vbCritical};
+            return FailureMessage{QString::fromLatin1(row.message), platform::vbCritical};
     if (state.tail == QLatin1String("mdb"))
         return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
                               platform::vbInformation};

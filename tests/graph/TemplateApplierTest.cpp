@@ -392,6 +392,19 @@ TEST_F(ServerTemplateTest, StoppedServerShowsTheServiceErrorAndTheStartScreen) {
     }
 }
 
+// A failure no row of the handler names (here: no Oracle driver) is told
+// with its own description, and the start screen comes back as well.
+TEST_F(ServerTemplateTest, OtherFailuresAreToldByTheirDescription) {
+    odbc_test::RestoreRoutes();
+    Reopen(WriteProject("server.ztv", OracleSource(odbc_test::kPassword) + PlottedLines("region", {"units"}, 1)));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString text = dialogs.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error occured Opening the Project, Can't Import\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Oracle"))) << text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import Error"));
+    ExpectStartScreenBack();
+}
+
 TEST_F(ServerTemplateTest, RunningServerReopensOrTellsAChangedPassword) {
     const int port = odbc_test::StandInPort();
     if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
