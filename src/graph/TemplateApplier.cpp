@@ -1,9 +1,126 @@
 #include "graph/TemplateApplier.h"
 
+#include "graph/TemplateSteps.h"
+#include "graph/TemplateValues.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/CsvImport.h"
+#include "import/StepHost.h"
+#include "import/frmImportShow.h"
+#include "platform/data/DataErrors.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/StoreKeys.h"
+#include "shell/frmProgress.h"
+
+#include <optional>
+
 namespace graph {
 
+namespace keys = shell::keys;
+namespace data = platform::data;
+using replay::ReplayState;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Import Error");
+
+struct FailureMessage {
+    QString text;
+    int icon;
+};
+
+// A failure of the data source, told by the provider and the failure
+// code, then by the data file's tail; the first row that matches speaks.
+std::optional<FailureMessage> sourceFailure(const ReplayState& state, long code) {
+    const char* const changedLogin = "Username/Password Might have been changed! Can't Import";
+    const struct {
+        const char* provider;
+        long code;
+        const char* message;
+    } servers[] = {
+        {keys::ProviderOracle, data::kErrGeneralFailure, "Oracle Service Error! Can't Import"},
+        {keys::ProviderOracle, data::kErrAuthentication, changedLogin},
+        {keys::ProviderSqlServer, data::kErrGeneralFailure, "SQL Server Service Error! Can't Import"},
+        {keys::ProviderSqlServer, data::kErrAuthentication, changedLogin},
+    };
+    for (const auto& row : servers)
+        if (state.provider == QLatin1String(row.provider) && code == row.code)
+            return FailureMessage{QString::fromLatin1(row.message), platform::vbCritical};
+    if (state.tail == QLatin1String("mdb"))
+        return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
+                              platform::vbInformation};
+    if (state.tail == QLatin1String("xls"))
+        return FailureMessage{QStringLiteral("Error occured Reading XLS File ") + shell::gDataFile,
+                              platform::vbInformation};
+    return std::nullopt;
+}
+
+// Any other failure: the replay cannot finish, and the user learns why.
+FailureMessage otherFailure(const platform::VbError& failure) {
+    QString text = QStringLiteral("Error occured Opening the Project, Can't Import");
+    if (!failure.Description().isEmpty()) text += QLatin1Char('\n') + failure.Description();
+    return {text, platform::vbCritical};
+}
+
+FailureMessage badValue(const BadTemplateValue& bad) {
+    if (bad.Text().trimmed().isEmpty())
+        return {QStringLiteral("No %1 in the Project File, Can't Import").arg(bad.Key()), platform::vbCritical};
+    return {QStringLiteral("Invalid %1 \"%2\" in the Project File, Can't Import").arg(bad.Key(), bad.Text()),
+            platform::vbCritical};
+}
+
+// After the message: back to the start screen with the project's windows
+// closed, the designer without its quit question.
+void abandon(const FailureMessage& message) {
+    platform::MsgBox(message.text, platform::vbOKOnly | message.icon, kTitle);
+    import::AbortTemplateImport();
+    platform::Unload<shell::frmProgress>();
+}
+
+void hideDataView() {
+    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+}
+
+// Where the user stands after Plot: the chooser hidden and ready to plot
+// again, the designer maximised.
+void finish(frmGraph& designer) {
+    import::Host().HideStartScreen();
+    frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
+    chooser.Hide();
+    chooser.cmdPlot->setEnabled(true);
+    designer.SetWindowState(platform::vbMaximized);
+    designer.Show();
+    hideDataView();
+    platform::Unload<shell::frmProgress>();
+}
+
+}  // namespace
+
 void ApplyTemplate() {
-    // Re-import and rebuild arrive with the graph builder.
+    ReplayState state;
+    try {
+        if (replay::ReimportData(state) == replay::Reimport::Stopped) {
+            // The reader has told its failure and gone back to the start
+            // screen; its please-wait window goes too.
+            platform::Unload<shell::frmProgress>();
+            return;
+        }
+        replay::SetGraphTypeFlags();
+        replay::ShowReplayProgress();
+        frmGraph& designer = platform::Load<frmGraph>(false);
+        const replay::StoredFonts fonts = replay::ReadStoredFonts();
+        replay::RebuildGraph(designer);
+        replay::ReplayStyling(designer, fonts);
+        finish(designer);
+    } catch (const BadTemplateValue& bad) {
+        abandon(badValue(bad));
+    } catch (const platform::VbError& failure) {
+        const std::optional<FailureMessage> message =
+            state.armed ? sourceFailure(state, failure.Number()) : std::nullopt;
+        abandon(message ? *message : otherFailure(failure));
+    }
 }
 
 }  // namespace graph

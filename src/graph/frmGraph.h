@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,69 @@ public:
     // Chart size in inches; the stored page width and height go until OK
     // writes them again.
     void SetSize(double width, double height);
+
+    // Styling setters a reopened project replays. They belong to the
+    // styling panels and change nothing yet: until those panels come, a
+    // template's fonts, borders, titles, limits, colours and 3D view are
+    // read and checked but not shown on the chart.
+    void SetFontX(const QString& name);
+    void SetFontY(const QString& name);
+    void SetFontZ(const QString& name);
+    void SetFontTitleX(const QString& name);
+    void SetFontTitleY(const QString& name);
+    void SetFontTitleZ(const QString& name);
+    void SetFontVals(const QString& name);
+    void SetFontLeg(const QString& name);
+    void Font_SizeX(double size);
+    void Font_SizeY(double size);
+    void Font_SizeZ(double size);
+    void Font_SizeXTitle(double size);
+    void Font_SizeYTitle(double size);
+    void Font_SizeZTitle(double size);
+    void Font_SizeLeg(double size);
+    void SetFontSizeVals(double size);
+    // Styles: 0 regular, 1 bold, 2 italic, 3 bold italic.
+    void SetStyleX(int style);
+    void SetStyleY(int style);
+    void SetStyleZ(int style);
+    void SetStyleTitleX(int style);
+    void SetStyleTitleY(int style);
+    void SetStyleTitleZ(int style);
+    void SetStyleLeg(int style);
+    void SetStyleVals(int style);
+    // Border style positions 0 to 4 of the plot and the legend.
+    void BorderSettings(int style);
+    void LegBorderSettings(int style);
+    // Colours as colour values (0x00BBGGRR).
+    void SetGBackCol(int32_t colour);
+    void SetLBackCol(int32_t colour);
+    void SetGBCol(int32_t colour);
+    void SetLBCol(int32_t colour);
+    void SetGWCol(int32_t colour);
+    void SetXGCol(int32_t colour);
+    void SetYGCol(int32_t colour);
+    void SetY2GCol(int32_t colour);
+    void SetZGCol(int32_t colour);
+    void SetXCol(int32_t colour);
+    void SetYCol(int32_t colour);
+    void SetY2Col(int32_t colour);
+    void SetZCol(int32_t colour);
+    void SetXLCol(int32_t colour);
+    void SetYLCol(int32_t colour);
+    void SetY2LCol(int32_t colour);
+    void SetZLCol(int32_t colour);
+    void SetXTitleCol(int32_t colour);
+    void SetYTitleCol(int32_t colour);
+    void SetY2TitleCol(int32_t colour);
+    void SetZTitleCol(int32_t colour);
+    void SetValCol(int32_t colour);
+    void SetLLCol(int32_t colour);
+    // The fill colour of every point of a series (numbered from 1).
+    void SetColor(int series, int32_t colour);
+    void TitleSettings(const QString& xTitle, const QString& yTitle);
+    void SetLimits(int minimum, int maximum, int divisionPerLabel, int divisionPerTick);
+    // Degrees.
+    void SetElevationRotation(float elevation, float rotation);
 
     // Layout of the page view and the bottom bar from the main window's
     // size: 1 with room for the colour bar, anything else for the side bar.

@@ -1,3 +1,4 @@
+#include "graph/frmGraph.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
@@ -6,6 +7,7 @@
 #include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
 #include "support/ProgramSandbox.h"
+#include "support/TemplateText.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +52,12 @@ TEST_F(EntryTest, UnreadableTemplateIsReportedAndEnds) {
 }
 
 TEST_F(EntryTest, TemplateWithoutDataFileIsApplied) {
-    const QString path = WriteFile("t.ztv", "Provider:Oracle\r\n");
+    // No data source and no value column: the designer comes with an empty chart.
+    const QString path =
+        WriteFile("t.ztv", testing_support::TemplateText(testing_support::PlottedLines("Year", {}, 1)));
     StartProgram(path);
     EXPECT_TRUE(gOpeningProject);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(GetTemplateValue("Provider"), QStringLiteral("Oracle"));
+    EXPECT_EQ(GetTemplateValue("Item"), QStringLiteral("Year"));
+    EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
 }

@@ -1,3 +1,4 @@
+#include "graph/frmGraph.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/runtime/ProgramEnd.h"
@@ -11,6 +12,7 @@
 #include "shell/frmProgress.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
+#include "support/TemplateText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,13 +79,23 @@ TEST_F(MainWindowTest, RecentMenuListsNewestFirstAndCreatesAMissingList) {
 
 TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) {
     const QString data = WriteFile("sales data.csv", "Region,Sales\r\nNorth,1\r\n");
-    const QString path = WriteFile("my project.ztv", ("Filename:" + data + "\r\nProvider:CSV\r\n").toUtf8());
+    const QStringList lines = QStringList{"Filename:" + data, "Provider:CSV", "Delimiter:,"} +
+                              testing_support::PlottedLines("Region", {"Sales"}, 1);
+    const QString path = WriteFile("my project.ztv", testing_support::TemplateText(lines));
     WriteFile(ProgramFile("temp/projects.txt"), ("my project:" + path + "\r\n").toUtf8());
     StartProgram(QString());
     AppendSetting("Left", "over");
     main().mnuOpenRecentVal_Click(0);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(Store().lstRef, (QStringList{"Filename", "Provider"}));
+    // The template's pairs first (the chart size waits for OK to store it
+    // again), then what the replay writes; nothing left over.
+    QStringList keys;
+    for (const QString& line : lines) keys << line.section(':', 0, 0);
+    keys.removeAll("PageWidth");
+    keys.removeAll("PageHeight");
+    EXPECT_EQ(Store().lstRef.mid(0, keys.size()), keys);
+    EXPECT_FALSE(Store().lstRef.contains("Left"));
+    EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
     EXPECT_TRUE(gOpeningProject);
     auto* older = platform::FormRegistry::Instance().Find("frmOptions");
     ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden

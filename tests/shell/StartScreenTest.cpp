@@ -8,6 +8,7 @@
 #include "shell/frmOptionsNew.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
+#include "support/TemplateText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,8 +58,13 @@ TEST_F(StartScreenTest, RecentBarListsNewestFirstThenBrowseMore) {
 }
 
 TEST_F(StartScreenTest, ClickingAnEntryOpensExactlyThatProject) {
-    const QString sales = WriteFile("Sales.ztv", "Provider:Oracle\r\nXTitle:Sales\r\n");
-    const QString sales2 = WriteFile("Sales2.ztv", "Provider:Oracle\r\nXTitle:Sales2\r\n");
+    const auto project = [this](const char* name, const char* title) {
+        return WriteFile(QString::fromLatin1(name) + ".ztv",
+                         testing_support::TemplateText(testing_support::PlottedLines("Year", {}, 1) +
+                                                       QStringList{QStringLiteral("XTitle:") + title}));
+    };
+    const QString sales = project("Sales", "Sales");
+    const QString sales2 = project("Sales2", "Sales2");
     WriteFile(ProgramFile("temp/projects.txt"), ("Sales:" + sales + "\r\nSales2:" + sales2 + "\r\n").toUtf8());
     StartProgram(QString());
     // Keys of an earlier open must not leak into this project.

@@ -1,0 +1,121 @@
+// The template applier's rebuild of the graph on the loaded designer: the
+// column choice, the chart and page sizes, the graph type with the chart
+// filled again, and the series orientation.
+#include "graph/BoxNumbers.h"
+#include "graph/PageSize.h"
+#include "graph/TemplateSteps.h"
+#include "graph/TemplateValues.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Globals.h"
+#include "shell/StoreKeys.h"
+
+namespace graph::replay {
+
+namespace keys = shell::keys;
+namespace pc = platform::chart;
+
+namespace {
+
+QString key(const char* k) { return QString::fromLatin1(k); }
+double number(const char* k) { return TemplateNumber(key(k), Stored(k)); }
+int integer(const char* k) { return TemplateInteger(key(k), Stored(k)); }
+
+void restoreColumns() {
+    frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
+    chooser.lstItemLabel->AddItem(Stored(keys::Item));
+    const int count = integer(keys::ColCount);
+    for (int i = 0; i < count; ++i) chooser.lstValues->AddItem(shell::GetTemplateValue(keys::Value(i)));
+}
+
+void restoreChartSize(frmGraph& designer) {
+    const double width = number(keys::PageWidth);
+    const double height = number(keys::PageHeight);
+    designer.txtHeight->setText(BoxText(height));
+    designer.txtWidth->setText(BoxText(width));
+    designer.SetSize(width, height);
+}
+
+// Only a page stored whole comes back.
+void restorePageSize(frmGraph& designer) {
+    for (const char* k : {keys::CanvasHeight, keys::CanvasWidth, keys::CanvasOri, keys::SizeOpt})
+        if (Stored(k).isEmpty()) return;
+    const double height = number(keys::CanvasHeight);
+    const double width = number(keys::CanvasWidth);
+    const int orientation = integer(keys::CanvasOri);
+    SetCanvasPageSize(*designer.page, height, width, orientation);
+    const int sizeOption =
+        TemplateListPosition(key(keys::SizeOpt), Stored(keys::SizeOpt), designer.cmbSizeOpts->count());
+    const int listOrientation =
+        TemplateListPosition(key(keys::CanvasOri), Stored(keys::CanvasOri), designer.cmbOri->count());
+    // OK hands the page boxes to the canvas, and the orientation list sizes
+    // the page from them: they take the stored page, as the list shows it
+    // now (its handler exchanges them when the orientation changes).
+    const bool turning = designer.cmbOri->ListIndex() != listOrientation;
+    designer.txtCHeight->setText(BoxText(turning ? width : height));
+    designer.txtCWidth->setText(BoxText(turning ? height : width));
+    designer.cmbSizeOpts->SetListIndex(sizeOption);
+    designer.cmbOri->SetListIndex(listOrientation);
+}
+
+void restoreGraphType(frmGraph& designer) {
+    frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
+    if (number(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
+        shell::gIsPie = true;
+        chooser.PlotPie();
+    } else {
+        chooser.cmdPlotOthers();
+    }
+    const int code = integer(keys::GraphType);
+    if (!pc::IsKnownChartType(code)) throw BadTemplateValue(key(keys::GraphType), Stored(keys::GraphType));
+    designer.MSChart1->Chart().SetChartType(code);
+    shell::gGraphType = code;
+    // As after a plot: the limit boxes show the filled chart's value scale.
+    designer.ShowAxisLimits();
+}
+
+void restoreGraphMode(frmGraph& designer) {
+    const QString mode = Stored(keys::GraphMode);
+    if (mode == QLatin1String(keys::True)) {
+        designer.optColRow->SetValue(true);
+        designer.SetRowCol(true);
+    } else if (mode == QLatin1String(keys::False)) {
+        designer.optRowCol->SetValue(true);
+        designer.SetRowCol(false);
+    }
+}
+
+}  // namespace
+
+void SetGraphTypeFlags() {
+    // A type that does not convert sets neither: the type step tells it.
+    int code = -1;
+    try {
+        code = integer(keys::GraphType);
+    } catch (const BadTemplateValue&) {
+    }
+    shell::gIsPie = code == pc::kPie2D;
+    shell::gIs3D = pc::IsThreeD(code);
+}
+
+StoredFonts ReadStoredFonts() {
+    StoredFonts fonts;
+    for (int i = 0; i < 8; ++i) {
+        fonts.names[i] = Stored(keys::FontKeys[i]);
+        fonts.sizes[i] = Stored(keys::FontSizeKeys[i]);
+        fonts.styles[i] = Stored(keys::StyleKeys[i]);
+    }
+    return fonts;
+}
+
+void RebuildGraph(frmGraph& designer) {
+    restoreColumns();
+    restoreChartSize(designer);
+    restorePageSize(designer);
+    restoreGraphType(designer);
+    restoreGraphMode(designer);
+}
+
+}  // namespace graph::replay

@@ -1,0 +1,120 @@
+// The template applier's first half: the data source read again, as the
+// template names it.
+#include "graph/TemplateSteps.h"
+#include "import/CsvImport.h"
+#include "import/ExcelImport.h"
+#include "import/QueryImport.h"
+#include "import/StepHost.h"
+#include "import/TableLists.h"
+#include "import/frmImportShow.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/StoreKeys.h"
+#include "shell/WindowRoutines.h"
+
+#include <QCoreApplication>
+
+namespace graph::replay {
+
+namespace keys = shell::keys;
+using import::ListOutcome;
+
+namespace {
+
+void hideDataView() {
+    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+}
+
+// A table list, then the stored query into the record list. The query
+// import tells its own failures and the replay goes on.
+template <typename ListTables, typename ImportQuery>
+Reimport listThenQuery(ListTables listTables, ImportQuery importQuery, const QString& query) {
+    if (listTables() == ListOutcome::Stopped) return Reimport::Stopped;
+    hideDataView();
+    importQuery(query);
+    hideDataView();
+    return Reimport::Done;
+}
+
+// Access and Excel, chosen by the file's tail (case counts: "MDB" is not
+// read again).
+Reimport reimportFile(ReplayState& state, const QString& file, const QString& query) {
+    if (state.tail == QLatin1String("mdb")) {
+        const QString isPassword = Stored(keys::IsPassword);
+        if (isPassword == QLatin1String(keys::True)) {
+            // The opener hands the stored password on to the query import.
+            const QString password = Stored(keys::Password);
+            ShowReplayProgress();
+            return listThenQuery([&] { return import::OpenMdbTablesWithPassword(file, password); },
+                                 import::ImportMdbQuery, query);
+        }
+        if (isPassword == QLatin1String(keys::False)) {
+            state.armed = true;
+            ShowReplayProgress();
+            return listThenQuery([&] { return import::OpenMdbTables(file); }, import::ImportMdbQuery, query);
+        }
+    } else if (state.tail == QLatin1String("xls")) {
+        state.armed = true;
+        ShowReplayProgress();
+        import::ImportExcelSheet(file);
+        hideDataView();
+    }
+    return Reimport::Done;
+}
+
+// The delimited-text sources: a CSV file with its stored delimiter, a typed
+// grid from the comma-separated file it was saved as.
+Reimport reimportText(const QString& file, const QString& delimiter) {
+    ShowReplayProgress();
+    if (!import::ImportCsvFile(file, delimiter)) return Reimport::Stopped;
+    hideDataView();
+    return Reimport::Done;
+}
+
+Reimport reimportByProvider(ReplayState& state, const QString& file, const QString& query) {
+    const QString& provider = state.provider;
+    if (provider == QLatin1String(keys::ProviderCsv) &&
+        reimportText(file, Stored(keys::Delimiter)) == Reimport::Stopped)
+        return Reimport::Stopped;
+    if (provider == QLatin1String(keys::ProviderManual) &&
+        reimportText(file, QStringLiteral(",")) == Reimport::Stopped)
+        return Reimport::Stopped;
+    if (provider == QLatin1String(keys::ProviderOracle)) {
+        const QString service = Stored(keys::OraService), user = Stored(keys::OraUser),
+                      password = Stored(keys::OraPass);
+        state.armed = true;
+        ShowReplayProgress();
+        hideDataView();
+        if (listThenQuery([&] { return import::OpenOracleTables(service, user, password); },
+                          import::ImportOracleQuery, query) == Reimport::Stopped)
+            return Reimport::Stopped;
+    }
+    if (provider == QLatin1String(keys::ProviderSqlServer)) {
+        const QString server = Stored(keys::Server), catalog = Stored(keys::Catalog), user = Stored(keys::SQLUser),
+                      password = Stored(keys::SQLPass);
+        state.armed = true;
+        ShowReplayProgress();
+        return listThenQuery([&] { return import::OpenSqlServerTables(server, catalog, user, password); },
+                             import::ImportSqlServerQuery, query);
+    }
+    return Reimport::Done;
+}
+
+}  // namespace
+
+void ShowReplayProgress() {
+    shell::ShowImportProgress();
+    QCoreApplication::processEvents();
+}
+
+Reimport ReimportData(ReplayState& state) {
+    import::Host().HideStartScreen();
+    const QString file = Stored(keys::Filename);
+    state.tail = file.right(3);
+    const QString query = Stored(keys::SQL);
+    if (reimportFile(state, file, query) == Reimport::Stopped) return Reimport::Stopped;
+    state.provider = Stored(keys::Provider);
+    if (state.provider.isEmpty()) return Reimport::Done;
+    return reimportByProvider(state, file, query);
+}
+
+}  // namespace graph::replay

@@ -1,0 +1,63 @@
+#pragma once
+#include "shell/Settings.h"
+
+#include <QString>
+
+// The parts of the template applier, in the order it runs them. Each reads
+// the opened template through GetTemplateValue; a value it cannot take
+// throws BadTemplateValue, a data-access failure platform::VbError.
+namespace graph {
+
+class frmGraph;
+
+namespace replay {
+
+// The template's value of a key; empty when the template has none.
+inline QString Stored(const char* key) { return shell::GetTemplateValue(QString::fromLatin1(key)); }
+
+// What the failure handler decides by: the stored provider, the data
+// file's last three characters, and whether a source whose failures it
+// tells has begun to import.
+struct ReplayState {
+    QString provider;
+    QString tail;
+    bool armed = false;
+};
+
+enum class Reimport {
+    Done,
+    // A reader told its own failure and went back to the start screen.
+    Stopped,
+};
+
+// The start screen hidden and the template's data source read again into
+// the data view's record list (the data view hidden after each step).
+Reimport ReimportData(ReplayState& state);
+
+// The please-wait window with the replay's text, painted before the next
+// step takes its time.
+void ShowReplayProgress();
+
+// The graph type's flags as the column chooser's type options set them
+// before a plot, for the designer's load to read.
+void SetGraphTypeFlags();
+
+// The stored fonts of the chart's eight text components, in the font
+// panel's order (X, Y and Z axes, their titles, the values, the legend),
+// read before any of them is applied.
+struct StoredFonts {
+    QString names[8];
+    QString sizes[8];
+    QString styles[8];
+};
+StoredFonts ReadStoredFonts();
+
+// The column choice, chart size, page size, graph type (the chart filled
+// from the record list) and series orientation on the loaded designer.
+void RebuildGraph(frmGraph& designer);
+
+// The stored styling replayed through the designer's setters and controls.
+void ReplayStyling(frmGraph& designer, const StoredFonts& fonts);
+
+}  // namespace replay
+}  // namespace graph

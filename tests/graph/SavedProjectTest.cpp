@@ -1,0 +1,179 @@
+// A project made on the real road (CSV import, column choice, Plot, the
+// designer's settings, OK) and saved as a template comes back the same on
+// every way of opening it, and hands the canvas the same page.
+#include "graph/BoxNumbers.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/TemplateFile.h"
+#include "shell/frmOptionsNew.h"
+#include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+
+using platform::Load;
+namespace pc = platform::chart;
+
+namespace {
+
+QStringList Entries(const platform::VbListBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
+    return texts;
+}
+
+// What the user sees of a project in the designer, and what OK gives the canvas.
+struct ProjectState {
+    int chartType = -1;
+    bool seriesInRows = false, legend = false, xGrid = false;
+    QStringList items, values;
+    int records = 0, chartRows = 0, chartColumns = 0;
+    std::optional<double> chartWidth, chartHeight, pageHeight, pageWidth;
+    int orientation = -1, sizeOption = -1;
+
+    bool operator==(const ProjectState&) const = default;
+};
+
+ProjectState DesignerState() {
+    graph::frmGraph& d = Load<graph::frmGraph>(false);
+    const pc::ChartModel& chart = d.MSChart1->Chart();
+    const graph::frmAcceptData& chooser = Load<graph::frmAcceptData>(false);
+    return {chart.ChartType(),
+            chart.Plot().DataSeriesInRow(),
+            chart.ShowLegend(),
+            chart.Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn(),
+            Entries(*chooser.lstItemLabel),
+            Entries(*chooser.lstValues),
+            static_cast<int>(Load<import::frmImportShow>(false).Records().RowCount()),
+            chart.RowCount(),
+            chart.ColumnCount(),
+            graph::BoxNumber(d.txtWidth->text()),
+            graph::BoxNumber(d.txtHeight->text()),
+            graph::BoxNumber(d.txtCHeight->text()),
+            graph::BoxNumber(d.txtCWidth->text()),
+            d.cmbOri->ListIndex(),
+            d.cmbSizeOpts->ListIndex()};
+}
+
+// The page OK handed to the canvas.
+struct CanvasPage {
+    double height, width;
+    QString paperSize, paperOrientation;
+    bool operator==(const CanvasPage&) const = default;
+};
+
+CanvasPage PageAfterOk() {
+    Load<graph::frmGraph>(false).cmdOk_Click();
+    return {shell::gCanvasHeightInches, shell::gCanvasWidthInches, shell::gPaperSizeCode, shell::gPaperOrientation};
+}
+
+// The value of the last pair with the key in the store.
+QString StoredValue(const QString& key) {
+    const shell::SettingsStore& store = shell::Store();
+    const qsizetype at = store.lstRef.lastIndexOf(key);
+    return at < 0 ? QString() : store.lstVars[at];
+}
+
+}  // namespace
+
+class SavedProjectTest : public testing_support::ProgramSandbox {
+protected:
+    // A new run of the program, with this command line.
+    void Restart(const QString& commandLine) {
+        platform::FormRegistry::Instance().DiscardAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogs.messages.clear();
+        shell::StartProgram(commandLine);
+    }
+
+    // Start screen, CSV, Enter on the preset delimiter, Next; Year as the
+    // items, Mean and Uncertainty as the values, 2D lines, Plot.
+    void PlotCo2() {
+        dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
+        Load<shell::frmOptionsNew>(false).cmdCsv->click();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Load<import::frmDelimeter>(false).txtDelimeter, &enter);
+        Load<import::frmImportShow>(false).cmdNext->click();
+        graph::frmAcceptData& chooser = Load<graph::frmAcceptData>(false);
+        ASSERT_EQ(Entries(*chooser.listCol), (QStringList{"Year", "Mean", "Uncertainty"}));
+        chooser.listCol->SetListIndex(0);
+        chooser.cmdAddItem_Click();
+        chooser.cmdAddValue_Click();
+        chooser.cmdAddValue_Click();
+        chooser.opt2dLine->SetValue(true);
+        chooser.cmdPlot_Click();
+    }
+};
+
+TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
+    Restart(QString());
+    PlotCo2();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    graph::frmGraph& d = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(d.isVisible());
+    // The user's settings: series in rows, an X grid, no legend, a chart of
+    // 7 x 5 inches, an A3 page turned to landscape.
+    d.optColRow->SetValue(true);
+    d.chkXgrid->SetValue(1);
+    d.optLegendOff->SetValue(true);
+    d.txtWidth->setText(QStringLiteral("7"));
+    d.txtHeight->setText(QStringLiteral("5"));
+    d.cmbSizeOpts->SetListIndex(1);
+    d.cmbOri->SetListIndex(1);
+    const CanvasPage page = PageAfterOk();
+    const ProjectState saved = DesignerState();
+    EXPECT_EQ(saved.chartType, pc::kLine2D);
+    EXPECT_EQ(saved.values, (QStringList{"Mean", "Uncertainty"}));
+    EXPECT_EQ(saved.records, 67);
+    EXPECT_EQ(page, (CanvasPage{12, 17, "8", "2"}));
+
+    const QString path = root.filePath(QStringLiteral("co2 project.ztv"));
+    dialogs.fileAnswers.push_back(path);
+    ASSERT_TRUE(shell::SaveTemplateAs());
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"command line", [&] { Restart(path); }},
+        {"start screen's recent bar",
+         [&] {
+             Restart(QString());
+             platform::ExplorerBar* recent = Load<shell::frmOptionsNew>(false).vbeExist->Bars().Item(1);
+             ASSERT_NE(recent, nullptr);
+             ASSERT_EQ(recent->Items().Item(1)->Text(), QStringLiteral("co2 project"));
+             Load<shell::frmOptionsNew>(false).vbeExist->ItemClick(*recent->Items().Item(1));
+         }},
+        {"File > Open Recent",
+         [&] {
+             Restart(QString());
+             Load<shell::MDImain>(false).mnuOpenRecentVal_Click(0);
+         }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        open();
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_TRUE(platform::IsLoaded<graph::frmGraph>());
+        graph::frmGraph& reopened = Load<graph::frmGraph>(false);
+        EXPECT_TRUE(reopened.isVisible());
+        EXPECT_EQ(reopened.WindowState(), platform::vbMaximized);
+        testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-project"));
+        EXPECT_EQ(DesignerState(), saved);
+        // OK again: the same page for the canvas, the legend still off.
+        EXPECT_EQ(PageAfterOk(), page);
+        EXPECT_EQ(StoredValue(QStringLiteral("Legend")), QStringLiteral("False"));
+        EXPECT_EQ(StoredValue(QStringLiteral("GraphMode")), QStringLiteral("True"));
+        EXPECT_EQ(StoredValue(QStringLiteral("XGrid")), QStringLiteral("1"));
+    }
+}

@@ -1,0 +1,428 @@
+// Reopening a saved project: the program started with a template on its
+// command line re-imports the data and stands where the user stood after
+// Plot, or tells why it cannot and shows the start screen again.
+#include "graph/TemplateApplier.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/ImportGlobals.h"
+#include "import/frmImportShow.h"
+#include "import/odbc/PostgresStandIn.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/forms/FormRegistry.h"
+#include "graph/BoxNumbers.h"
+#include "shell/Entry.h"
+#include "shell/Globals.h"
+#include "shell/MDImain.h"
+#include "shell/Settings.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
+#include "support/ProgramSandbox.h"
+#include "support/TemplateText.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using platform::IsLoaded;
+using platform::Load;
+using testing_support::PlottedLines;
+using testing_support::TemplateText;
+using testing_support::TestData;
+namespace pc = platform::chart;
+
+namespace {
+
+QStringList Entries(const platform::VbListBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
+    return texts;
+}
+
+// "C10", "C9", ... "C0" cut to `count`: value columns in an order of their own.
+QStringList ValueColumns(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << QStringLiteral("C%1").arg(10 - i);
+    return names;
+}
+
+}  // namespace
+
+class TemplateApplierTest : public testing_support::ProgramSandbox {
+protected:
+    void TearDown() override {
+        import::gConn.Close();
+        import::gRs.Close();
+        ProgramSandbox::TearDown();
+    }
+
+    // A new run of the program with the template on its command line.
+    void Reopen(const QString& templatePath) {
+        platform::FormRegistry::Instance().DiscardAll();
+        Settle();
+        dialogs.messages.clear();
+        shell::StartProgram(templatePath);
+        Settle();
+    }
+    QString WriteProject(const QString& name, const QStringList& lines) { return WriteFile(name, TemplateText(lines)); }
+    // Month and eleven value columns C0 .. C10, three records.
+    QString WriteMonthsCsv() {
+        QByteArray text = "Month";
+        for (int c = 0; c <= 10; ++c) text += ",C" + QByteArray::number(c);
+        text += "\r\n";
+        for (const char* month : {"Jan", "Feb", "Mar"}) {
+            text += month;
+            for (int c = 0; c <= 10; ++c) text += "," + QByteArray::number(c * 10 + int(text.size() % 7));
+            text += "\r\n";
+        }
+        return WriteFile("months.csv", text);
+    }
+    QStringList CsvSource(const QString& csv, const QString& delimiter = QStringLiteral(",")) {
+        return {"Filename:" + csv, "Provider:CSV", "Delimiter:" + delimiter};
+    }
+
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
+    static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
+    static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
+    static const import::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
+
+    // Where Plot leaves the user: the designer maximised in the shown main
+    // window, the chooser hidden with Plot enabled, nothing else up.
+    void ExpectDesignerAsAfterPlot() {
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_TRUE(IsLoaded<graph::frmGraph>());
+        EXPECT_TRUE(Designer().isVisible());
+        EXPECT_EQ(Designer().WindowState(), platform::vbMaximized);
+        EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
+        EXPECT_TRUE(shell::gStepGraph);
+        EXPECT_FALSE(Chooser().isVisible());
+        EXPECT_TRUE(Chooser().cmdPlot->isEnabled());
+        EXPECT_FALSE(IsLoaded<shell::frmProgress>());
+        EXPECT_FALSE(IsLoaded<import::frmImportShow>() && Load<import::frmImportShow>(false).isVisible());
+        EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>() && Load<shell::frmOptionsNew>(false).isVisible());
+    }
+
+    // What every reopening that cannot finish leaves: the start screen, the
+    // main window hidden, no project window, an empty store.
+    void ExpectStartScreenBack() {
+        ASSERT_TRUE(IsLoaded<shell::frmOptionsNew>());
+        EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+        EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
+        EXPECT_TRUE(shell::gStepStart);
+        for (const char* window : {"frmGraph", "frmAcceptData", "frmImportShow", "frmProgress"})
+            EXPECT_EQ(platform::FormRegistry::Instance().Find(QString::fromLatin1(window)), nullptr) << window;
+        EXPECT_EQ(shell::Store().PairCount(), 0);
+        EXPECT_TRUE(shell::Store().lstImport.isEmpty());
+        EXPECT_TRUE(shell::gSkipQuitPrompt);
+    }
+};
+
+// The graph type, the value columns, the chart size and the page come back
+// as they were stored; Value1 and Value10 are different columns.
+TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
+    const QString csv = WriteMonthsCsv();
+    struct Case {
+        const char* name;
+        int type;
+        int values;
+        // The page as StoreCanvasSettings wrote it: the boxes at OK.
+        const char *canvasHeight, *canvasWidth, *orientation, *sizeOption;
+        const char *boxHeight, *boxWidth;  // the page boxes OK hands to the canvas
+        double portraitHeight, portraitWidth;  // the page globals keep the portrait values
+    };
+    const Case cases[] = {
+        {"2D bars, custom portrait page", pc::kBar2D, 1, "10", "7.5", "0", "4", "10", "7.5", 10, 7.5},
+        {"2D lines, eleven columns, custom landscape page", pc::kLine2D, 11, "7.5", "10", "1", "4", "7.5", "10", 10,
+         7.5},
+        {"2D pie, eleven columns, A3 portrait", pc::kPie2D, 11, "17", "12", "0", "1", "17", "12", 17, 12},
+        {"3D area, two columns, A4 landscape", pc::kArea3D, 2, "8", "12", "1", "0", "8", "12", 12, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList values = ValueColumns(c.values);
+        Reopen(WriteProject("months.ztv", CsvSource(csv) + PlottedLines("Month", values, c.type) +
+                                              QStringList{QStringLiteral("CanvasHeight:") + c.canvasHeight,
+                                                          QStringLiteral("CanvasWidth:") + c.canvasWidth,
+                                                          QStringLiteral("CanvasOri:") + c.orientation,
+                                                          QStringLiteral("SizeOpt:") + c.sizeOption}));
+        ExpectDesignerAsAfterPlot();
+        graph::frmGraph& d = Designer();
+        EXPECT_EQ(Entries(*Chooser().lstItemLabel), QStringList{"Month"});
+        EXPECT_EQ(Entries(*Chooser().lstValues), values);
+
+        // The chart: the type, one column per value column in list order,
+        // one row per record; a pie keeps its series in rows.
+        EXPECT_EQ(Chart().ChartType(), c.type);
+        ASSERT_EQ(Chart().ColumnCount(), c.values);
+        EXPECT_EQ(Chart().RowCount(), 3);
+        EXPECT_EQ(Chart().Grid().ColumnLabelAt(c.values - 1), values.last());
+        EXPECT_EQ(Chart().Grid().RowLabelAt(2), QStringLiteral("Mar"));
+        const bool pie = c.type == pc::kPie2D;
+        EXPECT_EQ(Chart().Plot().DataSeriesInRow(), pie);
+        EXPECT_EQ(shell::gIsPie, pie);
+        EXPECT_EQ(d.isPie, pie);
+        EXPECT_EQ(shell::gIs3D, pc::IsThreeD(c.type));
+        EXPECT_EQ(d.picRotate->isEnabled(), pc::IsThreeD(c.type));
+        // The limit boxes show the filled chart's scale, as after Plot.
+        EXPECT_EQ(graph::BoxNumber(d.txtMaxLim->text()), Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum());
+
+        // The shown designer writes the chart size with two decimals.
+        EXPECT_EQ(d.txtWidth->text(), QStringLiteral("6.50"));
+        EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.25"));
+        EXPECT_EQ(d.MSChart1->Width(), 6.5 * 1440);
+        EXPECT_EQ(d.MSChart1->Height(), 4.25 * 1440);
+
+        EXPECT_EQ(d.cmbOri->ListIndex(), QString(c.orientation).toInt());
+        EXPECT_EQ(d.cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
+        EXPECT_EQ(shell::gCanvasSizeOption, QString(c.sizeOption).toInt());
+        EXPECT_EQ(d.txtCHeight->text(), QString::fromLatin1(c.boxHeight));
+        EXPECT_EQ(d.txtCWidth->text(), QString::fromLatin1(c.boxWidth));
+        EXPECT_EQ(shell::gCanvasHeightInches, c.portraitHeight);
+        EXPECT_EQ(shell::gCanvasWidthInches, c.portraitWidth);
+        EXPECT_EQ(shell::gCanvasOrientation, QString(c.orientation).toInt());
+        EXPECT_EQ(shell::gPaperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
+
+        // The store: the template's pairs, then what the designer writes.
+        EXPECT_EQ(shell::Store().lstRef.mid(0, 3), (QStringList{"Filename", "Provider", "Delimiter"}));
+        EXPECT_EQ(shell::GetTemplateValue("Value1"), c.values > 1 ? values[1] : QString());
+    }
+}
+
+// The settings the designer's own controls keep come back on the chart and
+// on the controls; colours show in their boxes. A value holding "BarCol" is
+// no series colour line.
+TEST_F(TemplateApplierTest, StoredSettingsComeBackOnTheDesigner) {
+    const QString csv = WriteMonthsCsv();
+    Reopen(WriteProject("styled.ztv",
+                        CsvSource(csv) + PlottedLines("Month", ValueColumns(3), pc::kBar3D) +
+                            QStringList{"GraphMode:True", "XGrid:1", "YGrid:0", "ZGrid:1", "Y2Axis:True",
+                                        "DataBar:True", "LBorderOn:True", "LegendBorder:2", "GBorderOn:False",
+                                        "GraphBorder:0", "GBCol:255", "LBCol:16777215", "XGCol:65280",
+                                        "ValCol:16711680", "BarCol1:1,255", "BarCol2:2,65280", "Elevation:20",
+                                        "Rotation:35.5", "XTitle:Months", "YTitle:BarCol9", "MinLimit:0",
+                                        "MaxLimit:120", "MinDiv:2", "MaxDiv:4", "FontX:Verdana", "FontSizeX:12",
+                                        "StyleX:1"}));
+    ExpectDesignerAsAfterPlot();
+    graph::frmGraph& d = Designer();
+    EXPECT_TRUE(d.optColRow->Value());
+    EXPECT_TRUE(Chart().Plot().DataSeriesInRow());
+    EXPECT_EQ(d.graphModeText, QStringLiteral("True"));
+    // No Legend line: no legend, and the option says so for OK to store.
+    EXPECT_FALSE(Chart().ShowLegend());
+    EXPECT_TRUE(d.optLegendOff->Value());
+
+    EXPECT_EQ(d.chkXgrid->Value(), 1);
+    EXPECT_EQ(d.chkYgrid->Value(), 0);
+    EXPECT_EQ(d.chkZGrid->Value(), 1);
+    EXPECT_EQ(d.chkYaxis->Value(), 1);
+    EXPECT_TRUE(Chart().Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn());
+    EXPECT_FALSE(Chart().Plot().Axis(pc::kAxisY).Grid().MajorPen().Drawn());
+    EXPECT_TRUE(Chart().Plot().Axis(pc::kAxisZ).Grid().MajorPen().Drawn());
+    EXPECT_FALSE(Chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
+
+    EXPECT_EQ(d.chkData->Value(), 1);
+    EXPECT_EQ(Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
+              pc::kLabelAbove);
+
+    EXPECT_EQ(d.optLB->Value(), 1);
+    EXPECT_EQ(d.cmbLBorder->ListIndex(), 2);
+    EXPECT_TRUE(d.cmbLBorder->isEnabled());
+    EXPECT_EQ(d.optGB->Value(), 0);
+    EXPECT_EQ(d.cmbGBorder->ListIndex(), 0);
+    EXPECT_FALSE(d.cmbGBorder->isEnabled());
+
+    EXPECT_EQ(Chart().Plot().Backdrop().Fill().Style(), pc::kFillBrush);
+    EXPECT_EQ(Chart().Legend().Backdrop().Fill().Style(), pc::kFillBrush);
+    EXPECT_EQ(d.txtGBCol->text(), QStringLiteral("FF"));
+    EXPECT_EQ(d.txtLBCol->text(), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(d.txtXGCol->text(), QStringLiteral("FF00"));
+    EXPECT_EQ(d.txtValCol->text(), QStringLiteral("FF0000"));
+    EXPECT_TRUE(d.picRotate->isEnabled());
+}
+
+TEST_F(TemplateApplierTest, CsvWhoseDelimiterNoLongerMatchesStopsAfterTheReadersMessage) {
+    const QString csv = WriteFile("semicolons.csv", "Month;Sales\r\nJan;4\r\n");
+    Reopen(WriteProject("p.ztv", CsvSource(csv) + PlottedLines("Month", {"Sales"}, pc::kBar2D)));
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Delimeter, Can't Import / Import Error!"});
+    ExpectStartScreenBack();
+}
+
+// A template the applier cannot take ends with one clear message and the
+// start screen, whatever the source: nothing crashes, nothing stays hidden.
+TEST_F(TemplateApplierTest, ValuesThatDoNotConvertEndAtTheStartScreen) {
+    const QString csv = WriteMonthsCsv();
+    const QString mdb = TestData("jackcess_testV1997.mdb");
+    const QStringList access{"Filename:" + mdb, "IsPassword:False", "SQL:select A, E from Table1"};
+    const QStringList plotted = PlottedLines("Month", {"C1"}, pc::kBar2D);
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QString message;
+    };
+    const Case cases[] = {
+        {"ColCount that is no number", CsvSource(csv) + QStringList{"Item:Month", "ColCount:abc"},
+         "Invalid ColCount \"abc\" in the Project File, Can't Import"},
+        {"no ColCount, Access source", access + QStringList{"Item:A", "GraphType:1"},
+         "No ColCount in the Project File, Can't Import"},
+        {"chart width that is no number", CsvSource(csv) + PlottedLines("Month", {"C1"}, 1, "wide"),
+         "Invalid PageWidth \"wide\" in the Project File, Can't Import"},
+        {"unknown graph type", CsvSource(csv) + PlottedLines("Month", {"C1"}, 99),
+         "Invalid GraphType \"99\" in the Project File, Can't Import"},
+        {"orientation past the list", CsvSource(csv) + plotted +
+                                          QStringList{"CanvasHeight:10", "CanvasWidth:8", "CanvasOri:2", "SizeOpt:4"},
+         "Invalid CanvasOri \"2\" in the Project File, Can't Import"},
+        {"series colour without a comma", CsvSource(csv) + plotted + QStringList{"BarCol1:255"},
+         "Invalid BarCol1 \"255\" in the Project File, Can't Import"},
+        {"three of the four limits", CsvSource(csv) + plotted + QStringList{"MinLimit:0", "MaxLimit:9", "MinDiv:1"},
+         "No MaxDiv in the Project File, Can't Import"},
+        {"colour past 32 bits", CsvSource(csv) + plotted + QStringList{"XCol:4294967296"},
+         "Invalid XCol \"4294967296\" in the Project File, Can't Import"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("bad.ztv", c.lines));
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{c.message + " / Import Error"});
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+        ExpectStartScreenBack();
+    }
+}
+
+// Access and Excel files come back through their importers, the stored
+// password included; the tail that picks the importer is case-sensitive.
+TEST_F(TemplateApplierTest, FileProjectsReopenWithTheirQuery) {
+    struct Case {
+        const char* name;
+        QStringList source;
+        QString item, value;
+        int records;
+    };
+    const QString mdb = TestData("jackcess_testV1997.mdb");  // Table1: A Text, E Long, F Double; 2 rows
+    const QString locked = TestData("mdb-reader_V2000_with-password.mdb");  // "password"; Table1: ID, Data; 3 rows
+    const QString xls = TestData("poi_46670_ref_airline.xls");  // Sheet1: YEAR, Y, W, ...; 32 rows
+    const Case cases[] = {
+        {"Access", {"Filename:" + mdb, "IsPassword:False", "SQL:select A, E, F from Table1"}, "A", "F", 2},
+        {"Access with its password",
+         {"Filename:" + locked, "IsPassword:True", "Password:password", "SQL:select Data, ID from Table1"},
+         "Data",
+         "ID",
+         3},
+        {"Excel", {"Filename:" + xls}, "YEAR", "Y", 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("file.ztv", c.source + PlottedLines(c.item, {c.value}, pc::kLine2D)));
+        ExpectDesignerAsAfterPlot();
+        EXPECT_EQ(Records().RowCount(), c.records);
+        EXPECT_EQ(Chart().RowCount(), c.records);
+        EXPECT_EQ(Chart().ChartType(), pc::kLine2D);
+        EXPECT_EQ(shell::gDataFile, c.source[0].mid(9));
+    }
+
+    // "MDB" in capitals is not read again: the designer comes with no rows.
+    const QString capitals = WriteFile("TEST.MDB", ReadFile(mdb));
+    Reopen(WriteProject("caps.ztv",
+                        QStringList{"Filename:" + capitals, "IsPassword:False", "SQL:select A from Table1"} +
+                            PlottedLines("A", {"E"}, pc::kBar2D)));
+    ExpectDesignerAsAfterPlot();
+    EXPECT_EQ(Chart().RowCount(), 0);
+    EXPECT_TRUE(shell::gDataFile.isEmpty());
+}
+
+TEST_F(TemplateApplierTest, UnreadableFilesAndAChangedPasswordEndAtTheStartScreen) {
+    const QString notMdb = WriteFile("broken.mdb", "not a database");
+    const QString notXls = WriteFile("broken.xls", "not a workbook");
+    const QString locked = TestData("mdb-reader_V2000_with-password.mdb");
+    struct Case {
+        const char* name;
+        QStringList source;
+        QString log;
+        int icon;
+    };
+    const Case cases[] = {
+        {"Access", {"Filename:" + notMdb, "IsPassword:False", "SQL:select * from T"},
+         "Error occured Reading MDB File " + notMdb + " / Import Error", platform::vbInformation},
+        {"Excel", {"Filename:" + notXls}, "Error occured Reading XLS File " + notXls + " / Import Error",
+         platform::vbInformation},
+        {"Access whose password changed",
+         {"Filename:" + locked, "IsPassword:True", "Password:old", "SQL:select * from Table1"},
+         "Wrong Password, Cant' Import! / Import Error", platform::vbCritical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("file.ztv", c.source + PlottedLines("A", {"B"}, pc::kBar2D)));
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{c.log});
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages[0].style, c.icon);
+        ExpectStartScreenBack();
+    }
+}
+
+// Server projects against the PostgreSQL stand-in (both providers routed
+// to it): a stopped server, a changed password, and a reopening that works.
+class ServerTemplateTest : public TemplateApplierTest {
+protected:
+    void TearDown() override {
+        odbc_test::RestoreRoutes();
+        TemplateApplierTest::TearDown();
+    }
+    static QStringList OracleSource(const QString& password) {
+        return {"Provider:Oracle", "OraService:" + odbc_test::kDatabase, "OraUser:" + odbc_test::kUser,
+                "OraPass:" + password, "SQL:select region, units from sales"};
+    }
+    static QStringList SqlServerSource(const QString& password) {
+        return {"Provider:SQLServer", "Server:stand-in", "Catalog:" + odbc_test::kDatabase,
+                "SQLUser:" + odbc_test::kUser, "SQLPass:" + password, "SQL:select region, units from sales"};
+    }
+};
+
+TEST_F(ServerTemplateTest, StoppedServerShowsTheServiceErrorAndTheStartScreen) {
+    odbc_test::RouteProvidersTo(odbc_test::ClosedLoopbackPort());
+    const QStringList plotted = PlottedLines("region", {"units"}, pc::kBar2D);
+    const std::pair<QStringList, QString> cases[] = {
+        {OracleSource(odbc_test::kPassword), "Oracle Service Error! Can't Import"},
+        {SqlServerSource(odbc_test::kPassword), "SQL Server Service Error! Can't Import"},
+    };
+    for (const auto& [source, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        Reopen(WriteProject("server.ztv", source + plotted));
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{message + " / Import Error"});
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+        ExpectStartScreenBack();
+    }
+}
+
+// A failure no row of the handler names (here: no Oracle driver) is told
+// with its own description, and the start screen comes back as well.
+TEST_F(ServerTemplateTest, OtherFailuresAreToldByTheirDescription) {
+    odbc_test::RestoreRoutes();
+    Reopen(WriteProject("server.ztv", OracleSource(odbc_test::kPassword) + PlottedLines("region", {"units"}, 1)));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString text = dialogs.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error occured Opening the Project, Can't Import\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Oracle"))) << text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Import Error"));
+    ExpectStartScreenBack();
+}
+
+TEST_F(ServerTemplateTest, RunningServerReopensOrTellsAChangedPassword) {
+    const int port = odbc_test::StandInPort();
+    if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
+    odbc_test::RouteProvidersTo(port);
+    const QStringList plotted = PlottedLines("region", {"units"}, pc::kBar2D);
+    for (const QStringList& source : {OracleSource(odbc_test::kPassword), SqlServerSource(odbc_test::kPassword)}) {
+        SCOPED_TRACE(source[0].toStdString());
+        Reopen(WriteProject("server.ztv", source + plotted));
+        ExpectDesignerAsAfterPlot();
+        EXPECT_EQ(Records().RowCount(), 4);
+        EXPECT_EQ(Chart().RowCount(), 4);
+    }
+    const QString changed = QStringLiteral("changed");
+    for (const QStringList& source : {OracleSource(changed), SqlServerSource(changed)}) {
+        SCOPED_TRACE(source[0].toStdString());
+        Reopen(WriteProject("server.ztv", source + plotted));
+        EXPECT_EQ(dialogs.MessageLog(),
+                  QStringList{"Username/Password Might have been changed! Can't Import / Import Error"});
+        ExpectStartScreenBack();
+    }
+}
