@@ -3,7 +3,9 @@
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace shell {
 
@@ -37,8 +39,31 @@ QLabel* label(QWidget* pane, const QString& text, int pointSize, bool bold, QRec
     return l;
 }
 
+// Entering a box selects its whole text, so typing replaces the prompt;
+// leaving it puts the caret at the start with nothing selected.
+class WholeTextOnEntry : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            edit->selectAll();
+            // A click that gave the focus places the caret after this: select again once it has.
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus()) edit->selectAll();
+            });
+        } else if (event->type() == QEvent::FocusOut) {
+            edit->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
 QLineEdit* box(QWidget* pane, const QString& text, int left, int top, int width, int height, bool masked = false) {
     auto* e = new QLineEdit(text, pane);
+    e->installEventFilter(new WholeTextOnEntry(e));
     QFont f(QStringLiteral("Verdana"));
     f.setPointSizeF(8.25);
     e->setFont(f);
