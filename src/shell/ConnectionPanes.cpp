@@ -47,14 +47,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        // A box being destroyed loses its focus when it is a box no more.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit) return false;
         if (event->type() == QEvent::FocusIn) {
             edit->selectAll();
             // A click that gave the focus places the caret after this: select again once it has.
             QTimer::singleShot(0, edit, [edit] {
                 if (edit->hasFocus()) edit->selectAll();
             });
-        } else if (event->type() == QEvent::FocusOut) {
+        } else {
             edit->setCursorPosition(0);
         }
         return false;
