@@ -3,6 +3,7 @@
 #include "support/ProgramSandbox.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -181,6 +182,16 @@ TEST(AccessQuery, RefusesWhatIsNotOneReadingQuery) {
         Recordset records;
         EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(query), connection); }), kErrCommand);
     }
+    // Nor does a query write any file of its own.
+    QTemporaryDir dir;
+    for (const QString& query : {QStringLiteral("attach database '%1' as other").arg(dir.filePath("attached.db")),
+                                 QStringLiteral("vacuum into '%1'").arg(dir.filePath("copy.db")),
+                                 QStringLiteral("pragma query_only = off")}) {
+        SCOPED_TRACE(query.toStdString());
+        Recordset records;
+        EXPECT_EQ(FailureOf([&] { records.Open(query, connection); }), kErrCommand);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
     connection.Close();
     EXPECT_EQ(Sha(path), before);  // the file is never written
 }
