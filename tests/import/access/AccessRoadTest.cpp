@@ -286,6 +286,19 @@ TEST_F(AccessRoad, EachPasswordFileAsksRefusesAWrongPasswordAndListsWithTheRight
     EXPECT_EQ(Headers(), QStringList{"No Records to Import"});
 }
 
+TEST_F(AccessRoad, FileGoneBeforeThePasswordCameIsNoWrongPassword) {
+    const QString path = WriteFile(QStringLiteral("protected.mdb"), ReadFile(TestData(kWithPassword)));
+    ChooseMdb(path);
+    ASSERT_TRUE(IsLoaded<frmPass>());
+    ASSERT_TRUE(QFile::remove(path));
+    EnterPassword(QStringLiteral("password"));
+    // Asking again could never help: the import ends as for any unreadable file.
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error occured in opening File " + path + " / Open Error"});
+    EXPECT_FALSE(IsLoaded<frmPass>());
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    EXPECT_TRUE(StartScreen().isVisible());
+}
+
 TEST_F(AccessRoad, EscapeInThePromptGoesBackToTheStartScreen) {
     ChooseMdb(TestData(kWithPassword));
     pressKey(Load<frmPass>(false).txtPass, Qt::Key_Escape);
