@@ -1,25 +1,16 @@
 #include "platform/data/excel/FreeXlReader.h"
 
+#include "platform/data/ChildProcess.h"
 #include "platform/data/NumberText.h"
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <freexl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace platform::data {
 namespace {
-
-// Longer than any sound workbook takes; a reader still busy then is stuck.
-constexpr qint64 kReadTimeoutMs = 120000;
 
 std::optional<QString> CellText(const FreeXL_CellValue& cell) {
     switch (cell.type) {
@@ -132,66 +123,12 @@ std::optional<FreeXlWorkbook> Decode(const QByteArray& bytes) {
     return book;
 }
 
-void WriteAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += n;
-    }
-}
-
-// Everything the child writes until it closes its end, or nothing once
-// the time is up.
-std::optional<QByteArray> ReadAll(int fd) {
-    QByteArray bytes;
-    QElapsedTimer clock;
-    clock.start();
-    char buffer[65536];
-    for (;;) {
-        const qint64 left = kReadTimeoutMs - clock.elapsed();
-        if (left <= 0) return std::nullopt;
-        pollfd waiting{fd, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, int(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return std::nullopt;
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return bytes;
-        bytes.append(buffer, qsizetype(n));
-    }
-}
-
 }  // namespace
 
 FreeXlWorkbook ReadWithFreeXl(const QString& path, const QString& sheet, const SheetRange& range) {
     const QByteArray encodedPath = QFile::encodeName(path);
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return FreeXlWorkbook();
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return FreeXlWorkbook();
-    }
-    if (child == 0) {
-        ::close(ends[0]);
-        // What the library says on its way down is no message for the user.
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-        WriteAll(ends[1], Encode(ReadHere(encodedPath, sheet, range)));
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    const std::optional<QByteArray> answer = ReadAll(ends[0]);
-    ::close(ends[0]);
-    if (!answer) ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!answer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return FreeXlWorkbook();
-    return Decode(*answer).value_or(FreeXlWorkbook());
+    const auto answer = RunInChildProcess([&] { return Encode(ReadHere(encodedPath, sheet, range)); });
+    return answer ? Decode(*answer).value_or(FreeXlWorkbook()) : FreeXlWorkbook();
 }
 
 }  // namespace platform::data

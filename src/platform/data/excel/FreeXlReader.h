@@ -34,9 +34,8 @@ struct FreeXlWorkbook {
 // Reads a workbook with FreeXL: the names of its sheets and, when `sheet`
 // is given, the cells of the sheet of that name (without regard to case)
 // within `range`. FreeXL trusts what it reads, and a damaged workbook can
-// make it run past its buffers; it therefore runs in a child process of its
-// own, and a reader that crashes or hangs gives Unreadable instead of
-// taking the program with it.
+// make it run past its buffers: it runs in a child process of its own
+// (ChildProcess.h), and a reader that crashes or hangs gives Unreadable.
 FreeXlWorkbook ReadWithFreeXl(const QString& path, const QString& sheet = QString(),
                               const SheetRange& range = SheetRange());
 
