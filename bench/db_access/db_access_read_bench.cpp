@@ -1,7 +1,9 @@
 // Reads the 2155 rows of Northwind's Order Details into the record list the
 // way the data view's query button does, and, beside it, only through the
 // data-access layer (open, query, read every value), so the cost of the
-// record list shows on its own. Rows per second are the items per second.
+// record list shows on its own. Rows per second are the items per second,
+// by the clock on the wall: the file is read in a child process, whose time
+// the program's own processor time does not show.
 //
 // Northwind comes from the shared fixtures (it has no stated licence and is
 // not in the repository); without it the benchmark says so and ends.
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
             state.ResumeTiming();
         }
         state.SetItemsProcessed(state.iterations() * kRows);
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
 
     benchmark::RegisterBenchmark("access/order_details_layer_only", [&](benchmark::State& state) {
         for (auto _ : state) {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
             benchmark::DoNotOptimize(characters);
         }
         state.SetItemsProcessed(state.iterations() * kRows);
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
 
     // items_per_second is rows per second.
     benchmark::RunSpecifiedBenchmarks();

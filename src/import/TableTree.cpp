@@ -1,5 +1,6 @@
 #include "import/TableTree.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -14,6 +15,9 @@ QTreeWidgetItem* makeNode(const QString& key, const QString& text) {
 }  // namespace
 
 void PrepareTableTree(QTreeWidget& tree) {
+    // A long table name scrolls into view instead of being cut short.
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree.setEnabled(true);
     tree.clear();
     tree.addTopLevelItem(makeNode(QString::fromLatin1(kRootKey), QStringLiteral("Table Names")));

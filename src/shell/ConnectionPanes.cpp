@@ -3,7 +3,9 @@
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace shell {
 
@@ -37,8 +39,34 @@ QLabel* label(QWidget* pane, const QString& text, int pointSize, bool bold, QRec
     return l;
 }
 
+// Entering a box selects its whole text, so typing replaces the prompt;
+// leaving it puts the caret at the start with nothing selected.
+class WholeTextOnEntry : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        // A box being destroyed loses its focus when it is a box no more.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit) return false;
+        if (event->type() == QEvent::FocusIn) {
+            edit->selectAll();
+            // A click that gave the focus places the caret after this: select again once it has.
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus()) edit->selectAll();
+            });
+        } else {
+            edit->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
 QLineEdit* box(QWidget* pane, const QString& text, int left, int top, int width, int height, bool masked = false) {
     auto* e = new QLineEdit(text, pane);
+    e->installEventFilter(new WholeTextOnEntry(e));
     QFont f(QStringLiteral("Verdana"));
     f.setPointSizeF(8.25);
     e->setFont(f);

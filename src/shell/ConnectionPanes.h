@@ -9,7 +9,9 @@ namespace shell {
 
 // The two login panes of the start screens: Oracle (service, user,
 // password) and SQL Server (server, catalog, user, password). Borderless,
-// dark, hidden until a source button opens them.
+// dark, hidden until a source button opens them. Each box holds its prompt
+// until the user types; entering a box selects its whole text, leaving it
+// puts the caret back at the start.
 struct OraclePane {
     explicit OraclePane(QWidget* parent);
     QWidget* picOra;

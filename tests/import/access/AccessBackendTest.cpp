@@ -1,12 +1,15 @@
+#include "platform/data/ChildProcess.h"
 #include "platform/data/DataTestSupport.h"
 #include "platform/data/ProviderTexts.h"
 #include "support/ProgramSandbox.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 
 using namespace platform::data;
 using data_test::FailureOf;
@@ -181,6 +184,16 @@ TEST(AccessQuery, RefusesWhatIsNotOneReadingQuery) {
         Recordset records;
         EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(query), connection); }), kErrCommand);
     }
+    // Nor does a query write any file of its own.
+    QTemporaryDir dir;
+    for (const QString& query : {QStringLiteral("attach database '%1' as other").arg(dir.filePath("attached.db")),
+                                 QStringLiteral("vacuum into '%1'").arg(dir.filePath("copy.db")),
+                                 QStringLiteral("pragma query_only = off")}) {
+        SCOPED_TRACE(query.toStdString());
+        Recordset records;
+        EXPECT_EQ(FailureOf([&] { records.Open(query, connection); }), kErrCommand);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
     connection.Close();
     EXPECT_EQ(Sha(path), before);  // the file is never written
 }
@@ -226,4 +239,37 @@ TEST(AccessFile, CutShortFileNeverCrashes) {
         const long failure = FailureOf([&] { Query(AccessConnectionText(path), QStringLiteral("select * from merchant_taylors")); });
         EXPECT_TRUE(failure == 0 || failure == kErrGeneralFailure || failure == kErrCommand) << failure;
     }
+}
+
+TEST(AccessFile, ScrambledFileNeverHangsOrCrashes) {
+    // One byte that sends the file reader round in circles for ever, then a
+    // few copies with bytes scrambled at random: a clear failure or
+    // whatever rows are there, and the program goes on.
+    platform::data::SetChildProcessTimeout(3000);
+    QTemporaryDir dir;
+    QFile source(Mdb("jackcess_testV1997.mdb"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray bytes = whole;
+        if (round == 0)
+            bytes[98373] = char(0x24);
+        else
+            for (int flips = int(random() % 8) + 1; flips > 0; --flips)
+                bytes[qsizetype(random() % bytes.size())] = char(random());
+        const QString path = dir.filePath(QStringLiteral("scrambled%1.mdb").arg(round));
+        QFile scrambled(path);
+        ASSERT_TRUE(scrambled.open(QIODevice::WriteOnly));
+        scrambled.write(bytes);
+        scrambled.close();
+        const long failure = FailureOf([&] {
+            for (const char* table : {"Table1", "Table2", "Table3", "Table4"})
+                Query(AccessConnectionText(path), QStringLiteral("select * from %1").arg(QString::fromLatin1(table)));
+        });
+        if (round == 0) EXPECT_EQ(failure, kErrGeneralFailure);
+        EXPECT_TRUE(failure == 0 || failure == kErrGeneralFailure || failure == kErrCommand) << failure;
+    }
+    platform::data::SetChildProcessTimeout(0);
 }

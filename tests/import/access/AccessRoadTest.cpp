@@ -239,19 +239,64 @@ TEST_F(AccessRoad, PasswordPromptWrongThenRightPassword) {
                                          "SQL=select * from Table1 order by ID"}));
 }
 
-TEST_F(AccessRoad, PasswordFilesWithoutUserTablesOrRows) {
-    // Only system tables: the root alone, and no message.
-    ChooseMdb(TestData(QStringLiteral("ucanaccess_password.mdb")));
-    EnterPassword(QStringLiteral("ucanaccess"));
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_EQ(TreeNodes(), QStringList{"ROOT=Table Names"});
+TEST_F(AccessRoad, EachPasswordFileAsksRefusesAWrongPasswordAndListsWithTheRightOne) {
+    struct Case {
+        const char* file;
+        const char* password;
+        QStringList tree;
+    } cases[] = {
+        {"mdb-reader_V2000_with-password.mdb", "password", {"ROOT=Table Names", "Table11=Table1"}},
+        {"JetToObjects_password-database.mdb", "abcd1234", {"ROOT=Table Names", "Products1=Products"}},
+        // Only system tables: the root alone, and no message.
+        {"ucanaccess_password.mdb", "ucanaccess", {"ROOT=Table Names"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dialogs.messages.clear();
+        ChooseMdb(TestData(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_TRUE(IsLoaded<frmPass>());
+        EXPECT_NE(Load<frmPass>(false).PasswordTip(), nullptr);
 
+        // The text left in the box, in another case, and with a blank after it.
+        for (const QString& wrong : {QStringLiteral("Enter"), QString::fromLatin1(c.password).toUpper(),
+                                     QString::fromLatin1(c.password) + u' '}) {
+            SCOPED_TRACE(wrong.toStdString());
+            dialogs.messages.clear();
+            EnterPassword(wrong);
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{"Wrong Password! / Warning"});
+            ASSERT_TRUE(IsLoaded<frmPass>());
+            ASSERT_NE(Load<frmPass>(false).WrongPasswordTip(), nullptr);
+            EXPECT_EQ(Load<frmPass>(false).WrongPasswordTip()->Icon(), platform::kTipIconWarning);
+        }
+
+        dialogs.messages.clear();
+        EnterPassword(QString::fromLatin1(c.password));
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        EXPECT_FALSE(IsLoaded<frmPass>());
+        EXPECT_TRUE(DataViewShown());
+        EXPECT_EQ(TreeNodes(), c.tree);
+    }
+    // The table without rows.
     ChooseMdb(TestData(QStringLiteral("JetToObjects_password-database.mdb")));
     EnterPassword(QStringLiteral("abcd1234"));
     ClickTable(QStringLiteral("Products"));
     DataView().cmdSQL->click();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     EXPECT_EQ(Headers(), QStringList{"No Records to Import"});
+}
+
+TEST_F(AccessRoad, FileGoneBeforeThePasswordCameIsNoWrongPassword) {
+    const QString path = WriteFile(QStringLiteral("protected.mdb"), ReadFile(TestData(kWithPassword)));
+    ChooseMdb(path);
+    ASSERT_TRUE(IsLoaded<frmPass>());
+    ASSERT_TRUE(QFile::remove(path));
+    EnterPassword(QStringLiteral("password"));
+    // Asking again could never help: the import ends as for any unreadable file.
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error occured in opening File " + path + " / Open Error"});
+    EXPECT_FALSE(IsLoaded<frmPass>());
+    EXPECT_FALSE(IsLoaded<frmImportShow>());
+    EXPECT_TRUE(StartScreen().isVisible());
 }
 
 TEST_F(AccessRoad, EscapeInThePromptGoesBackToTheStartScreen) {

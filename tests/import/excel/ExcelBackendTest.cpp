@@ -2,7 +2,10 @@
 #include "platform/data/ProviderTexts.h"
 #include "support/ProgramSandbox.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace platform::data;
 using data_test::FailureFrom;
@@ -113,5 +116,50 @@ TEST(ExcelWorkbook, TakesOnlyWholeSheetQueries) {
         SCOPED_TRACE(query);
         Recordset records;
         EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(query), connection); }), kErrCommand);
+    }
+}
+
+TEST(ExcelWorkbook, DamagedWorkbooksNeverCrash) {
+    // Cut short and scrambled copies of real workbooks: a clear failure or
+    // whatever cells are there, never a crash.
+    QTemporaryDir dir;
+    std::mt19937 random(20240611);
+    for (const char* name : {"poi_46670_ref_airline.xls", "poi_testEXCEL_95.xls", "readxl_deaths.xls"}) {
+        QFile source(TestData(QString::fromLatin1(name)));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        for (int round = 0; round < 60; ++round) {
+            QByteArray bytes = whole;
+            if (round % 3 == 0) bytes.truncate(qsizetype(random() % bytes.size()));
+            for (int flips = int(random() % 4) + 1; flips > 0 && !bytes.isEmpty(); --flips)
+                bytes[qsizetype(random() % bytes.size())] = char(random());
+            const QString path = dir.filePath(QStringLiteral("damaged.xls"));
+            QFile damaged(path);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(bytes);
+            damaged.close();
+            SCOPED_TRACE(std::string(name) + " round " + std::to_string(round));
+            const long failure = FailureOf([&] {
+                Query(ExcelConnectionText(path), QStringLiteral("select * from [Sheet1$]"));
+            });
+            EXPECT_TRUE(failure == 0 || failure == kErrGeneralFailure || failure == kErrNoSuchTable) << failure;
+        }
+    }
+    // The two kinds of damage that once made the reading library run off:
+    // a name length in the container's directory beyond its entry, and a
+    // cell record claiming more bytes than it has.
+    QFile airline(TestData(QStringLiteral("poi_46670_ref_airline.xls")));
+    ASSERT_TRUE(airline.open(QIODevice::ReadOnly));
+    const QByteArray whole = airline.readAll();
+    for (const auto& [offset, value] : {std::pair{0x3E41, char(0x8B)}, std::pair{0xC98, char(0xFD)}}) {
+        SCOPED_TRACE(offset);
+        QByteArray bytes = whole;
+        bytes[offset] = value;
+        const QString path = dir.filePath(QStringLiteral("known.xls"));
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(bytes);
+        damaged.close();
+        EXPECT_EQ(FailureOf([&] { Query(ExcelConnectionText(path), kSheetQuery); }), kErrGeneralFailure);
     }
 }

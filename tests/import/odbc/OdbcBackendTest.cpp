@@ -9,6 +9,7 @@
 using namespace platform::data;
 using namespace odbc_test;
 using data_test::FailureFrom;
+using data_test::FailureOf;
 using data_test::Query;
 
 namespace {
@@ -115,4 +116,28 @@ TEST(OdbcOracle, MissingDriverIsReportedAsSuch) {
     });
     EXPECT_EQ(failure.Number(), kErrProviderNotFound) << failure.Description().toStdString();
     EXPECT_TRUE(failure.Description().contains(QStringLiteral("Oracle"))) << failure.Description().toStdString();
+}
+
+TEST_F(OdbcStandIn, StatementsThatWriteLeaveNothingBehind) {
+    Connection connection;
+    connection.Open(SqlServer(kUser, kPassword));
+    for (const char* statement : {"create table scratch(x int)", "drop table sales", "delete from sales",
+                                  "insert into sales values ('West', 1, 1)",
+                                  "delete from sales returning region"}) {
+        SCOPED_TRACE(statement);
+        Recordset records;
+        if (QByteArray(statement).contains("returning")) {
+            records.Open(QString::fromLatin1(statement), connection);  // rows come back, the deletion does not stay
+            EXPECT_EQ(records.RecordCount(), 4);
+        } else {
+            EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(statement), connection); }), kErrCommand);
+        }
+    }
+    connection.Close();
+    EXPECT_EQ(Query(SqlServer(kUser, kPassword), QStringLiteral("select count(*) from sales")).rows[0][0],
+              QStringLiteral("4"));
+    EXPECT_EQ(Query(SqlServer(kUser, kPassword),
+                    QStringLiteral("select count(*) from information_schema.tables where table_name = 'scratch'"))
+                  .rows[0][0],
+              QStringLiteral("0"));
 }

@@ -56,6 +56,18 @@ FieldValue ResultValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// A query may read and compute, nothing else: no attached files, no
+// pragmas, no tables of its own.
+int ReadingOnly(void*, int action, const char*, const char*, const char*, const char*) {
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE: return SQLITE_OK;
+    default: return SQLITE_DENY;
+    }
+}
+
 class AccessBackend : public Backend {
 public:
     explicit AccessBackend(const QString& path) : database_(path) {
@@ -68,6 +80,7 @@ public:
         AttachMdbTables(db, database_);
         // Nothing a query does may change anything.
         sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+        sqlite3_set_authorizer(db, ReadingOnly, nullptr);
     }
 
     RowSet Query(const QString& query) override {
@@ -81,8 +94,9 @@ public:
         if (!QByteArray(tail).replace(';', ' ').trimmed().isEmpty())
             Fail(kErrCommand, QStringLiteral("Characters found after end of SQL statement."));
 
-        RowSet result;
         const int columns = sqlite3_column_count(statement.get());
+        if (columns == 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
+        RowSet result;
         for (int c = 0; c < columns; ++c) result.names << QString::fromUtf8(sqlite3_column_name(statement.get(), c));
         int rc;
         while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {

@@ -1,15 +1,20 @@
 #include "platform/data/access/MdbDatabase.h"
 
+#include "platform/data/ChildProcess.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/NumberText.h"
 #include "platform/data/access/JetDate.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <type_traits>
+
+#include <mdbtools.h>
 
 namespace platform::data {
 namespace {
@@ -123,78 +128,220 @@ MdbCell ReadCell(MdbHandle* mdb, const MdbColumn& column, const MdbField& field)
     }
 }
 
-}  // namespace
+// ---- What the child process does: libmdb's reading, handed back as bytes.
 
-MdbDatabase::MdbDatabase(const QString& path) {
-    handle_ = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!handle_ || !mdb_read_catalog(handle_, MDB_TABLE)) {
-        if (handle_) mdb_close(handle_);
-        handle_ = nullptr;
-        Fail(kErrGeneralFailure, QStringLiteral("The database file '%1' cannot be read.").arg(path));
-    }
-    for (unsigned i = 0; i < handle_->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle_->catalog, i));
-        if (entry->object_type != MDB_TABLE) continue;
-        tables_.push_back({QString::fromUtf8(entry->object_name), mdb_is_system_table(entry) != 0, int(i)});
-    }
+struct HandleClose {
+    void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
+};
+using HandlePtr = std::unique_ptr<MdbHandle, HandleClose>;
+
+HandlePtr OpenWithCatalog(const QByteArray& path) {
+    HandlePtr mdb(mdb_open(path.constData(), MDB_NOFLAGS));
+    if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE)) return nullptr;
+    return mdb;
 }
 
-MdbDatabase::~MdbDatabase() {
-    if (handle_) mdb_close(handle_);
+MdbCatalogEntry* CatalogEntry(MdbHandle* handle, int catalogIndex) {
+    if (catalogIndex < 0 || unsigned(catalogIndex) >= handle->num_catalog) return nullptr;
+    return static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle->catalog, catalogIndex));
 }
 
-namespace {
-
-// The table's definition with its columns read.
+// The table's definition with its columns read; null when it cannot be read.
 TableDefPtr ReadTableDef(MdbHandle* handle, int catalogIndex) {
-    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle->catalog, catalogIndex));
+    MdbCatalogEntry* entry = CatalogEntry(handle, catalogIndex);
+    if (!entry || entry->object_type != MDB_TABLE) return nullptr;
     TableDefPtr table(mdb_read_table(entry));
-    if (!table || !mdb_read_columns(table.get()))
-        Fail(kErrGeneralFailure, QStringLiteral("The table '%1' cannot be read.").arg(QString::fromUtf8(entry->object_name)));
+    if (!table || !mdb_read_columns(table.get())) return nullptr;
     return table;
 }
 
-}  // namespace
-
-std::vector<MdbColumnInfo> MdbDatabase::Columns(int catalogIndex) const {
-    const TableDefPtr table = ReadTableDef(handle_, catalogIndex);
-    std::vector<MdbColumnInfo> columns;
-    for (unsigned i = 0; i < table->num_cols; ++i) {
-        const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-        columns.push_back({QString::fromUtf8(column->name), DeclaredType(column->col_type)});
+QByteArray ReadCatalogHere(const QByteArray& path) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const HandlePtr mdb = OpenWithCatalog(path);
+    out << bool(mdb);
+    if (!mdb) return bytes;
+    std::vector<int> indexes;
+    for (unsigned i = 0; i < mdb->num_catalog; ++i)
+        if (CatalogEntry(mdb.get(), int(i))->object_type == MDB_TABLE) indexes.push_back(int(i));
+    out << quint32(indexes.size());
+    for (const int index : indexes) {
+        MdbCatalogEntry* entry = CatalogEntry(mdb.get(), index);
+        const bool system = mdb_is_system_table(entry) != 0;
+        out << QString::fromUtf8(entry->object_name) << system << qint32(index);
+        // The query engine needs the columns of the user tables only.
+        const TableDefPtr table = system ? nullptr : ReadTableDef(mdb.get(), index);
+        out << bool(table);
+        if (!table) continue;
+        out << quint32(table->num_cols);
+        for (unsigned c = 0; c < table->num_cols; ++c) {
+            const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+            out << QString::fromUtf8(column->name) << DeclaredType(column->col_type);
+        }
     }
-    return columns;
+    out << QByteArrayLiteral("end");
+    return bytes;
 }
 
-const std::vector<MdbRow>& MdbDatabase::Rows(int catalogIndex) {
-    auto found = rows_.find(catalogIndex);
-    if (found == rows_.end()) found = rows_.emplace(catalogIndex, ReadRows(catalogIndex)).first;
-    return found->second;
+void WriteCell(QDataStream& out, const MdbCell& cell) {
+    if (const auto* whole = std::get_if<int64_t>(&cell))
+        out << quint8(1) << qint64(*whole);
+    else if (const auto* real = std::get_if<double>(&cell))
+        out << quint8(2) << *real;
+    else if (const auto* text = std::get_if<std::string>(&cell))
+        out << quint8(3) << QByteArray::fromStdString(*text);
+    else
+        out << quint8(0);
 }
 
-std::vector<MdbRow> MdbDatabase::ReadRows(int catalogIndex) const {
-    const TableDefPtr table = ReadTableDef(handle_, catalogIndex);
+QByteArray ReadRowsHere(const QByteArray& path, int catalogIndex, const QString& name) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const HandlePtr mdb = OpenWithCatalog(path);
+    MdbCatalogEntry* entry = mdb ? CatalogEntry(mdb.get(), catalogIndex) : nullptr;
+    // The file may have changed since its catalog was read.
+    const TableDefPtr table =
+        entry && QString::fromUtf8(entry->object_name) == name ? ReadTableDef(mdb.get(), catalogIndex) : nullptr;
+    out << bool(table);
+    if (!table) return bytes;
     mdb_rewind_table(table.get());
     std::vector<MdbField> fields(MDB_MAX_COLS);
-    std::vector<MdbRow> rows;
-    rows.reserve(table->num_rows);
+    MdbHandle* handle = mdb.get();
     while (mdb_fetch_row(table.get())) {
         // libmdb has the row's page in pg_buf; crack the row again to see
         // its nulls and raw values, which the bound texts hide.
         int start = 0;
         size_t size = 0;
-        if (table->cur_row == 0 || mdb_find_row(handle_, int(table->cur_row) - 1, &start, &size) != 0) continue;
+        if (table->cur_row == 0 || mdb_find_row(handle, int(table->cur_row) - 1, &start, &size) != 0) continue;
         const int count = mdb_crack_row(table.get(), start, size, fields.data());
         MdbRow row(table->num_cols);
         for (int i = 0; i < count && i < MDB_MAX_COLS; ++i) {
             const int index = fields[i].colnum;
             if (index < 0 || unsigned(index) >= table->num_cols) continue;
             const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
-            row[index] = ReadCell(handle_, *column, fields[i]);
+            row[index] = ReadCell(handle, *column, fields[i]);
+        }
+        out << true << quint32(row.size());
+        for (const MdbCell& cell : row) WriteCell(out, cell);
+    }
+    out << false << QByteArrayLiteral("end");
+    return bytes;
+}
+
+// ---- What the program reads of the child's answer.
+
+bool Ended(QDataStream& in) {
+    QByteArray end;
+    in >> end;
+    return in.status() == QDataStream::Ok && end == "end";
+}
+
+[[noreturn]] void FailFile(const QString& path) {
+    Fail(kErrGeneralFailure, QStringLiteral("The database file '%1' cannot be read.").arg(path));
+}
+
+[[noreturn]] void FailTable(const QString& name) {
+    Fail(kErrGeneralFailure, QStringLiteral("The table '%1' cannot be read.").arg(name));
+}
+
+std::optional<MdbCell> ReadCellFrom(QDataStream& in) {
+    quint8 kind = 0;
+    in >> kind;
+    switch (kind) {
+    case 0: return MdbCell();
+    case 1: {
+        qint64 whole = 0;
+        in >> whole;
+        return MdbCell(int64_t(whole));
+    }
+    case 2: {
+        double real = 0;
+        in >> real;
+        return MdbCell(real);
+    }
+    case 3: {
+        QByteArray text;
+        in >> text;
+        return MdbCell(text.toStdString());
+    }
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+MdbDatabase::MdbDatabase(const QString& path) : path_(path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const auto answer = RunInChildProcess([&] { return ReadCatalogHere(encoded); });
+    if (!answer) FailFile(path);
+    QDataStream in(*answer);
+    bool opened = false;
+    quint32 count = 0;
+    in >> opened;
+    if (!opened) FailFile(path);
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        MdbTableInfo table;
+        qint32 index = 0;
+        bool hasColumns = false;
+        in >> table.name >> table.system >> index >> hasColumns;
+        table.catalogIndex = index;
+        if (hasColumns) {
+            quint32 columnCount = 0;
+            in >> columnCount;
+            std::vector<MdbColumnInfo> columns;
+            for (quint32 c = 0; c < columnCount && in.status() == QDataStream::Ok; ++c) {
+                MdbColumnInfo column;
+                in >> column.name >> column.declaredType;
+                columns.push_back(std::move(column));
+            }
+            columns_[index] = std::move(columns);
+        }
+        tables_.push_back(std::move(table));
+    }
+    if (!Ended(in)) FailFile(path);
+}
+
+const MdbTableInfo& MdbDatabase::Table(int catalogIndex) const {
+    for (const MdbTableInfo& table : tables_)
+        if (table.catalogIndex == catalogIndex) return table;
+    Fail(kErrGeneralFailure, QStringLiteral("The database has no table numbered %1.").arg(catalogIndex));
+}
+
+std::vector<MdbColumnInfo> MdbDatabase::Columns(int catalogIndex) const {
+    const MdbTableInfo& table = Table(catalogIndex);
+    const auto found = columns_.find(catalogIndex);
+    if (found == columns_.end()) FailTable(table.name);
+    return found->second;
+}
+
+const std::vector<MdbRow>& MdbDatabase::Rows(int catalogIndex) {
+    if (const auto found = rows_.find(catalogIndex); found != rows_.end()) return found->second;
+    const MdbTableInfo& table = Table(catalogIndex);
+    const QByteArray encoded = QFile::encodeName(path_);
+    const auto answer = RunInChildProcess([&] { return ReadRowsHere(encoded, catalogIndex, table.name); });
+    if (!answer) FailTable(table.name);
+    QDataStream in(*answer);
+    bool readable = false;
+    in >> readable;
+    if (!readable) FailTable(table.name);
+    const size_t width = Columns(catalogIndex).size();
+    std::vector<MdbRow> rows;
+    for (bool more = false; in >> more, more && in.status() == QDataStream::Ok;) {
+        quint32 cells = 0;
+        in >> cells;
+        if (cells != width) FailTable(table.name);
+        MdbRow row;
+        row.reserve(cells);
+        for (quint32 c = 0; c < cells; ++c) {
+            auto cell = ReadCellFrom(in);
+            if (!cell) FailTable(table.name);
+            row.push_back(std::move(*cell));
         }
         rows.push_back(std::move(row));
     }
-    return rows;
+    if (!Ended(in)) FailTable(table.name);
+    return rows_.emplace(catalogIndex, std::move(rows)).first->second;
 }
 
 }  // namespace platform::data

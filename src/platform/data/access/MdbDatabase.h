@@ -6,8 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include <mdbtools.h>
-
 namespace platform::data {
 
 // One value as the query engine takes it: Null, an integer, a real number
@@ -28,27 +26,31 @@ struct MdbTableInfo {
     int catalogIndex = 0;
 };
 
-// An Access file open read-only through libmdb. Tables are read whole on
-// first use and kept for the life of the object.
+// An Access file read through libmdb. libmdb trusts what it reads, and a
+// damaged file can make it run past its buffers or round in circles: it
+// reads in a child process of its own (ChildProcess.h), and such a file
+// fails as one that cannot be read. The file is opened read-only and never
+// written.
 class MdbDatabase {
 public:
-    // Fails with kErrGeneralFailure when libmdb cannot open the file.
+    // Reads the catalog and the user tables' columns; fails with
+    // kErrGeneralFailure when the file cannot be read.
     explicit MdbDatabase(const QString& path);
-    ~MdbDatabase();
-    MdbDatabase(const MdbDatabase&) = delete;
-    MdbDatabase& operator=(const MdbDatabase&) = delete;
 
     // Every table (user and system tables, no linked tables or queries), in catalog order.
     const std::vector<MdbTableInfo>& Tables() const { return tables_; }
+    // A user table's columns; kErrGeneralFailure when they cannot be read.
     std::vector<MdbColumnInfo> Columns(int catalogIndex) const;
-    // Every row of the table, in file order; read once, then kept.
+    // Every row of the table, in file order; read on first use, then kept.
+    // kErrGeneralFailure when the table cannot be read.
     const std::vector<MdbRow>& Rows(int catalogIndex);
 
 private:
-    std::vector<MdbRow> ReadRows(int catalogIndex) const;
+    const MdbTableInfo& Table(int catalogIndex) const;
 
-    MdbHandle* handle_ = nullptr;
+    QString path_;
     std::vector<MdbTableInfo> tables_;
+    std::map<int, std::vector<MdbColumnInfo>> columns_;
     std::map<int, std::vector<MdbRow>> rows_;
 };
 

@@ -86,6 +86,7 @@ private:
         const auto directory = ReadChain(U32(0x30), uint64_t(-1));
         if (!directory || directory->size() < kDirectoryEntrySize) return false;
         directory_ = *directory;
+        if (!DirectoryIsSound()) return false;
         // The root entry holds the mini stream; the mini FAT is a chain of its own.
         const char* root = directory_.constData();
         if (const auto mini = ReadChain(Le32(root + 0x74), Le32(root + 0x78))) miniStream_ = *mini;
@@ -94,6 +95,21 @@ private:
                 for (qsizetype i = 0; i + 4 <= miniFat->size(); i += 4) miniFat_.push_back(Le32(miniFat->constData() + i));
         }
         return true;
+    }
+
+    // Every entry in use is a storage, a stream or the root, with a name of
+    // at most 31 UTF-16 characters and its terminator. A name length beyond
+    // the entry would make readers that trust it run past their buffers.
+    bool DirectoryIsSound() const {
+        for (qsizetype i = 0; i + kDirectoryEntrySize <= directory_.size(); i += kDirectoryEntrySize) {
+            const char* entry = directory_.constData() + i;
+            const uint8_t type = uint8_t(entry[0x42]);
+            if (type == 0) continue;  // unused
+            if (type != 1 && type != 2 && type != 5) return false;
+            const uint16_t nameBytes = Le16(entry + 0x40);
+            if (nameBytes > 64 || nameBytes % 2 != 0) return false;
+        }
+        return uint8_t(directory_[0x42]) == 5;  // the first entry is the root
     }
 
     // The bytes of a sector chain, cut to size (uint64_t(-1): the whole chain).

@@ -1,15 +1,15 @@
 #include "platform/data/excel/ExcelBackend.h"
 
 #include "platform/data/DataErrors.h"
-#include "platform/data/NumberText.h"
 #include "platform/data/excel/BiffCells.h"
 #include "platform/data/excel/CompoundFile.h"
+#include "platform/data/excel/FreeXlReader.h"
 #include "platform/data/excel/SheetQuery.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <freexl.h>
+#include <map>
 
 namespace platform::data {
 namespace {
@@ -21,26 +21,12 @@ QByteArray ReadWholeFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// FreeXL can open a workbook it cannot read (an encrypted one, some it
-// does not understand) and report success without a handle: say which.
-[[noreturn]] void FailUnreadable(const QString& path) {
-    const auto stream = ReadCompoundStream(ReadWholeFile(path), kWorkbookStreams);
-    if (stream && ReadBiffSheetCells(*stream, QString()).encrypted)
-        Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' is encrypted and cannot be read.").arg(path));
-    Fail(kErrGeneralFailure, QStringLiteral("The file '%1' is not a workbook that can be read.").arg(path));
+[[noreturn]] void FailEncrypted(const QString& path) {
+    Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' is encrypted and cannot be read.").arg(path));
 }
 
-FieldValue CellValue(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-    case FREEXL_CELL_INT: return FieldValue(QString::number(cell.value.int_value));
-    case FREEXL_CELL_DOUBLE: return FieldValue(NumberText(cell.value.double_value));
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return FieldValue(QString::fromUtf8(cell.value.text_value));
-    default: return FieldValue();
-    }
+[[noreturn]] void FailUnreadable(const QString& path) {
+    Fail(kErrGeneralFailure, QStringLiteral("The file '%1' is not a workbook that can be read.").arg(path));
 }
 
 class ExcelBackend : public Backend {
@@ -48,116 +34,80 @@ public:
     explicit ExcelBackend(const QString& path) : path_(path) {
         if (path.isEmpty() || !QFileInfo(path).isFile())
             Fail(kErrGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(path));
-        const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
-        if (rc != FREEXL_OK || !handle_) {
-            Close();
+        const auto stream = ReadCompoundStream(ReadWholeFile(path), kWorkbookStreams);
+        if (!stream) FailUnreadable(path);
+        stream_ = *stream;
+        // FreeXL can open a workbook it cannot read (an encrypted one, some
+        // it does not understand) and report success without a handle.
+        const FreeXlWorkbook book = ReadWithFreeXl(path);
+        if (book.status == FreeXlWorkbook::Encrypted) FailEncrypted(path);
+        if (book.status != FreeXlWorkbook::Read) {
+            if (ReadBiffSheetCells(stream_, QString()).encrypted) FailEncrypted(path);
             FailUnreadable(path);
         }
-        unsigned int protection = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
-            protection == FREEXL_BIFF_OBFUSCATED) {
-            Close();
-            Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' is encrypted and cannot be read.").arg(path));
-        }
+        sheets_ = book.sheets;
     }
-    ~ExcelBackend() override { Close(); }
 
     RowSet Query(const QString& query) override {
         const auto parsed = ParseSheetQuery(query);
         if (!parsed)
             Fail(kErrCommand, QStringLiteral("A workbook takes only queries of the form "
                                              "Select * from \"sheet$A1:B2\"."));
-        const unsigned short sheet = SheetIndex(parsed->sheet);
-        if (freexl_select_active_worksheet(handle_, sheet) != FREEXL_OK) FailRead();
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if (freexl_worksheet_dimensions(handle_, &rows, &columns) != FREEXL_OK) FailRead();
-
-        const QString sheetName = SheetName(sheet);
-        const SheetRange& range = parsed->range;
-        const int lastRow = std::min<int>(range.lastRow, int(rows) - 1);
-        const int lastColumn = std::min<int>(range.lastColumn, int(columns) - 1);
-        BiffSheetCells overrides;  // formula results, yes/no and error cells
-        if (const auto stream = ReadCompoundStream(ReadWholeFile(path_), kWorkbookStreams))
-            overrides = ReadBiffSheetCells(*stream, sheetName);
-
-        // Every cell of the range that the sheet has; then cut the empty
-        // rows and columns at its far edges.
-        std::vector<std::vector<FieldValue>> grid;
-        int usedRows = 0, usedColumns = 0;
-        for (int r = range.firstRow; r <= lastRow; ++r) {
-            std::vector<FieldValue> line;
-            for (int c = range.firstColumn; c <= lastColumn; ++c) {
-                FieldValue value = ReadCell(r, c, overrides);
-                if (!value.IsNull()) {
-                    usedRows = r - range.firstRow + 1;
-                    usedColumns = std::max(usedColumns, c - range.firstColumn + 1);
-                }
-                line.push_back(std::move(value));
-            }
-            grid.push_back(std::move(line));
-        }
-        grid.resize(size_t(usedRows));
-
-        RowSet result;
-        const int fieldCount = std::max(usedColumns, 1);
-        for (int c = 0; c < fieldCount; ++c) {
-            const QString header = grid.empty() ? QString() : grid[0][size_t(c)].ToText();
-            result.names << (header.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : header);
-        }
-        for (size_t r = 1; r < grid.size(); ++r) {
-            grid[r].resize(size_t(fieldCount));
-            result.rows.push_back(std::move(grid[r]));
-        }
-        return result;
+        if (!sheets_.contains(parsed->sheet, Qt::CaseInsensitive))
+            Fail(kErrNoSuchTable,
+                 QStringLiteral("The workbook '%1' has no sheet named '%2'.").arg(path_, parsed->sheet));
+        FreeXlWorkbook book = ReadWithFreeXl(path_, parsed->sheet, parsed->range);
+        if (book.status != FreeXlWorkbook::Read || !book.sheet)
+            Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' cannot be read.").arg(path_));
+        return Records(*book.sheet, parsed->range);
     }
 
     RowSet Tables() override {
         RowSet result;
         result.names = TablesSchemaNames();
-        unsigned int count = 0;
-        freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count);
-        for (unsigned int i = 0; i < count; ++i)
-            result.rows.push_back({FieldValue(), FieldValue(), FieldValue(SheetName(i) + u'$'),
+        for (const QString& sheet : sheets_)
+            result.rows.push_back({FieldValue(), FieldValue(), FieldValue(sheet + u'$'),
                                    FieldValue(QStringLiteral("SYSTEM TABLE"))});
         return result;
     }
 
 private:
-    void Close() {
-        if (handle_) freexl_close(handle_);
-        handle_ = nullptr;
-    }
+    // The range's cells as records: the first row gives the field names,
+    // the empty rows and columns at the range's far edges are cut.
+    RowSet Records(FreeXlSheet& sheet, const SheetRange& range) const {
+        const int lastRow = std::min(range.lastRow, sheet.rows - 1);
+        const int lastColumn = std::min(range.lastColumn, sheet.columns - 1);
+        std::map<std::pair<int, int>, QString> cells;  // from the range's corner
+        for (FreeXlCell& cell : sheet.cells) cells[{cell.row, cell.column}] = std::move(cell.text);
+        // Formula results, yes/no and error cells, which FreeXL does not give as the user sees them.
+        for (const auto& [at, text] : ReadBiffSheetCells(stream_, sheet.name).texts)
+            if (at.first >= range.firstRow && at.first <= lastRow && at.second >= range.firstColumn &&
+                at.second <= lastColumn)
+                cells[at] = text;
 
-    [[noreturn]] void FailRead() const {
-        Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' cannot be read.").arg(path_));
-    }
+        int usedRows = 0, usedColumns = 0;
+        for (const auto& [at, text] : cells) {
+            usedRows = std::max(usedRows, at.first - range.firstRow + 1);
+            usedColumns = std::max(usedColumns, at.second - range.firstColumn + 1);
+        }
+        const int fieldCount = std::max(usedColumns, 1);
+        std::vector<std::vector<FieldValue>> grid(static_cast<size_t>(usedRows),
+                                                 std::vector<FieldValue>(static_cast<size_t>(fieldCount)));
+        for (auto& [at, text] : cells)
+            grid[size_t(at.first - range.firstRow)][size_t(at.second - range.firstColumn)] = FieldValue(std::move(text));
 
-    QString SheetName(unsigned int index) const {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle_, (unsigned short)index, &name) != FREEXL_OK || !name) return QString();
-        return QString::fromUtf8(name);
-    }
-
-    unsigned short SheetIndex(const QString& wanted) const {
-        unsigned int count = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) FailRead();
-        for (unsigned int i = 0; i < count; ++i)
-            if (SheetName(i).compare(wanted, Qt::CaseInsensitive) == 0) return (unsigned short)i;
-        Fail(kErrNoSuchTable, QStringLiteral("The workbook '%1' has no sheet named '%2'.").arg(path_, wanted));
-    }
-
-    FieldValue ReadCell(int row, int column, const BiffSheetCells& overrides) const {
-        const auto found = overrides.texts.find({row, column});
-        if (found != overrides.texts.end()) return FieldValue(found->second);
-        FreeXL_CellValue cell;
-        if (freexl_get_cell_value(handle_, unsigned(row), (unsigned short)column, &cell) != FREEXL_OK)
-            return FieldValue();
-        return CellValue(cell);
+        RowSet result;
+        for (int c = 0; c < fieldCount; ++c) {
+            const QString header = grid.empty() ? QString() : grid[0][size_t(c)].ToText();
+            result.names << (header.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : header);
+        }
+        for (size_t r = 1; r < grid.size(); ++r) result.rows.push_back(std::move(grid[r]));
+        return result;
     }
 
     QString path_;
-    const void* handle_ = nullptr;
+    QByteArray stream_;  // the workbook stream
+    QStringList sheets_;
 };
 
 }  // namespace

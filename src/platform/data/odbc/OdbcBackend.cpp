@@ -139,16 +139,48 @@ public:
         const SQLRETURN rc =
             SQLDriverConnectW(dbc, nullptr, Wide(text), SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_DBC, dbc, OdbcPhase::Connect);
+        // Few drivers keep a session read-only (FreeTDS and PostgreSQL's take
+        // the attribute and ignore it): every query also runs in a
+        // transaction of its own that is rolled back, so a statement that
+        // writes leaves nothing behind where the server can undo it.
+        rollsBack_ = SQL_SUCCEEDED(
+            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
     }
 
-    ~OdbcBackend() override { SQLDisconnect(connection_.Get()); }
+    ~OdbcBackend() override {
+        RollBack();
+        SQLDisconnect(connection_.Get());
+    }
 
     RowSet Query(const QString& query) override {
+        try {
+            RowSet result = Read(query);
+            RollBack();
+            return result;
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+
+    RowSet Tables() override {
+        Fail(kErrNotSupported, QStringLiteral("The tables schema list is not available for this source; "
+                                              "query the server's own catalog."));
+    }
+
+private:
+    void RollBack() {
+        if (rollsBack_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
+    }
+
+    RowSet Read(const QString& query) {
         Statement statement(connection_.Get());
         QString text = query;
         statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         SQLSMALLINT columns = 0;
         statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+        // A statement that gives no records is no reading query.
+        if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
         RowSet result;
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
         for (;;) {
@@ -163,12 +195,6 @@ public:
         return result;
     }
 
-    RowSet Tables() override {
-        Fail(kErrNotSupported, QStringLiteral("The tables schema list is not available for this source; "
-                                              "query the server's own catalog."));
-    }
-
-private:
     SQLHANDLE ConfiguredEnvironment() {
         SQLSetEnvAttr(environment_.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         return environment_.Get();
@@ -176,6 +202,7 @@ private:
 
     OdbcHandle environment_;
     OdbcHandle connection_;
+    bool rollsBack_ = false;
 };
 
 }  // namespace

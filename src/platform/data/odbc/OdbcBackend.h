@@ -7,9 +7,12 @@ class ConnectionText;
 
 // A server reached through unixODBC (SQL Server and Oracle texts, served by
 // the drivers OdbcRoutes.h names). The session is read-only where the
-// driver allows it. Failures carry the driver's own message; SQLSTATEs of
-// a refused login give kErrAuthentication, those of an unreachable server
-// or service kErrGeneralFailure.
+// driver allows it, and every query runs in a transaction that is rolled
+// back, so a statement that writes leaves nothing behind where the server
+// can undo it; a statement that gives no records fails as a refused query.
+// Failures carry the driver's own message; SQLSTATEs of a refused login
+// give kErrAuthentication, those of an unreachable server or service
+// kErrGeneralFailure.
 std::unique_ptr<Backend> OpenOdbc(const ConnectionText& text);
 
 }  // namespace platform::data
