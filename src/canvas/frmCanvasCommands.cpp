@@ -2,6 +2,7 @@
 #include "canvas/CanvasMenus.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolbox.h"
+#include "output/HtmlReport.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
@@ -22,9 +23,7 @@ void frmCanvas::picOpen_Click() { shell::OpenProjectDialog(CDOpen); }
 void frmCanvas::picSave_Click() { shell::SaveTemplateAs(); }
 void frmCanvas::picPre_Click() { ShowPreview(); }
 
-void frmCanvas::picRepNorm_Click() {
-    // The HTML report of the imported table comes with document output.
-}
+void frmCanvas::picRepNorm_Click() { output::WriteHtmlReport(); }
 
 void frmCanvas::picClear_Click() {
     if (MsgBox(QStringLiteral("Are you sure to Restore your Work"), platform::vbYesNo + platform::vbInformation,

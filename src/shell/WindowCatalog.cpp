@@ -8,6 +8,7 @@
 #include "import/frmImportShow.h"
 #include "import/frmManual.h"
 #include "import/frmPass.h"
+#include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAgent.h"
@@ -36,6 +37,7 @@ void RegisterProgramWindows() {
     add<import::frmDelimeter>("frmDelimeter");
     add<import::frmImportShow>("frmImportShow");
     add<import::frmManual>("frmManual");
+    add<output::frmPrints>("frmPrints");
 }
 
 }  // namespace shell

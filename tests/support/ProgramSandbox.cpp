@@ -20,6 +20,7 @@ void ProgramSandbox::SetUp() {
     dir.mkpath(QStringLiteral("program/db"));
     platform::SetProgramFolder(root.filePath(QStringLiteral("program")));
     platform::SetDialogService(&dialogs);
+    platform::SetPrinterService(&printer);
     platform::SetProcessService(&processes);
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
@@ -32,6 +33,7 @@ void ProgramSandbox::TearDown() {
     platform::SetEndHandler({});
     platform::SetClipboard(nullptr);
     platform::SetProcessService(nullptr);
+    platform::SetPrinterService(nullptr);
     platform::SetDialogService(nullptr);
     platform::SetProgramFolder(QString());
 }

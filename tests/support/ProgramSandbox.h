@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
+#include "platform/dialogs/ScriptedPrinterService.h"
 #include "platform/process/ProcessService.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 namespace testing_support {
 
 // A program folder of its own (with temp/ and db/), scripted dialogs, a
-// recording process service, a private clipboard, and "end at once"
+// scripted printer, a recording process service, a private clipboard, and "end at once"
 // turned into a ProgramEnded exception. Every window is discarded after
 // the test.
 class ProgramSandbox : public ::testing::Test {
@@ -29,6 +30,7 @@ protected:
 
     QTemporaryDir root;
     platform::ScriptedDialogService dialogs;
+    platform::ScriptedPrinterService printer;
     platform::RecordingProcessService processes;
     platform::MemoryClipboard clipboard;
 };

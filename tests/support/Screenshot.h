@@ -9,5 +9,8 @@ namespace testing_support {
 // environment variable ZV_SCREENSHOTS; does nothing when it is not set.
 // Lets a developer look at what a window shows without a display.
 void SaveScreenshot(QWidget& widget, const QString& name);
+// Copies a file the program wrote (a page to look at in a browser, say)
+// into the same folder under `name`; nothing when it is not set.
+void SaveScreenshotFile(const QString& path, const QString& name);
 
 }  // namespace testing_support

@@ -2,8 +2,6 @@
 #include <QString>
 #include <optional>
 
-class QPrinter;
-
 namespace platform {
 
 // Message box styles and answers, as the program's handlers test them.
@@ -41,6 +39,7 @@ struct InputRequest {
 
 // Every modal interaction of the program goes through this one service: the
 // program shows real Qt dialogs, tests install a scripted service.
+// The printer has a service of its own (PrinterService.h).
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -48,8 +47,6 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> File(const FileRequest& request) = 0;
     virtual std::optional<QString> Input(const InputRequest& request) = 0;
-    // True when the user accepted the printer settings.
-    virtual bool Print(QPrinter& printer) = 0;
 };
 
 DialogService& Dialogs();

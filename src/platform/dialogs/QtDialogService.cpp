@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace platform {
 
@@ -75,11 +73,6 @@ std::optional<QString> QtDialogService::Input(const InputRequest& request) {
                                                QLineEdit::Normal, request.defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
-}
-
-bool QtDialogService::Print(QPrinter& printer) {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace platform

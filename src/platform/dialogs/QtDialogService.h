@@ -9,7 +9,6 @@ public:
     int Message(const MessageRequest& request) override;
     std::optional<QString> File(const FileRequest& request) override;
     std::optional<QString> Input(const InputRequest& request) override;
-    bool Print(QPrinter& printer) override;
 };
 
 }  // namespace platform

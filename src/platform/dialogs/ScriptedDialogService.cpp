@@ -39,11 +39,6 @@ std::optional<QString> ScriptedDialogService::Input(const InputRequest& request)
     return takeOr(inputAnswers, std::optional<QString>());
 }
 
-bool ScriptedDialogService::Print(QPrinter&) {
-    ++printRequests;
-    return takeOr(printAnswers, false);
-}
-
 QStringList ScriptedDialogService::MessageLog() const {
     QStringList log;
     for (const auto& m : messages) log << m.text + QStringLiteral(" / ") + m.title;

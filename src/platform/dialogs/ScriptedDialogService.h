@@ -16,7 +16,6 @@ public:
     std::deque<int> messageAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> inputAnswers;
-    std::deque<bool> printAnswers;
     // The filter chosen in each accepted file dialog; unscripted: the one
     // the request proposed.
     std::deque<int> filterAnswers;
@@ -24,12 +23,10 @@ public:
     std::vector<MessageRequest> messages;
     std::vector<FileRequest> files;
     std::vector<InputRequest> inputs;
-    int printRequests = 0;
 
     int Message(const MessageRequest& request) override;
     std::optional<QString> File(const FileRequest& request) override;
     std::optional<QString> Input(const InputRequest& request) override;
-    bool Print(QPrinter& printer) override;
 
     // "text / title" of every message box shown, for compact assertions.
     QStringList MessageLog() const;

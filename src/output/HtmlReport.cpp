@@ -1,0 +1,152 @@
+#include "output/HtmlReport.h"
+
+#include "import/RecordTable.h"
+#include "import/frmImportShow.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/process/ProcessService.h"
+#include "shell/WindowRoutines.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace output {
+
+namespace {
+
+// The page goes out in pieces, so a table of a million rows never needs
+// its whole page in memory; QSaveFile keeps the old file until the end.
+class ReportWriter {
+public:
+    explicit ReportWriter(const QString& path) : file_(path) { open_ = file_.open(QIODevice::WriteOnly); }
+
+    // One write of the page: the text and a line end.
+    void Line(const QString& text) {
+        buffer_ += text.toUtf8();
+        buffer_ += "\r\n";
+        if (buffer_.size() >= kFlushSize) flush();
+    }
+    bool Commit() {
+        if (!open_) return false;
+        flush();
+        if (failed_) {
+            file_.cancelWriting();
+            return false;
+        }
+        return file_.commit();
+    }
+
+private:
+    static constexpr qsizetype kFlushSize = 1 << 20;
+    void flush() {
+        if (open_ && !failed_ && file_.write(buffer_) != buffer_.size()) failed_ = true;
+        buffer_.clear();
+    }
+
+    QSaveFile file_;
+    QByteArray buffer_;
+    bool open_ = false;
+    bool failed_ = false;
+};
+
+const QString kNl = QStringLiteral("\r\n");
+
+QString headerCells(const import::RecordTable& table) {
+    QString cells;
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        const QString& text = table.ColumnAt(column).text;
+        if (!text.isEmpty()) cells += QStringLiteral("<th>") + HtmlText(text) + QStringLiteral("</th>");
+    }
+    return cells;
+}
+
+QString cell(const QString& text) { return QStringLiteral("<td>") + HtmlText(text) + QStringLiteral("</td>"); }
+
+}  // namespace
+
+QString HtmlText(const QString& text) {
+    const auto special = [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\r' || c == u'\n';
+    };
+    if (std::none_of(text.begin(), text.end(), special)) return text;
+    QString html;
+    html.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': html += QLatin1String("&amp;"); break;
+        case '<': html += QLatin1String("&lt;"); break;
+        case '>': html += QLatin1String("&gt;"); break;
+        case '"': html += QLatin1String("&quot;"); break;
+        case '\r': html += QLatin1String("&#13;"); break;
+        case '\n': html += QLatin1String("&#10;"); break;
+        default: html += c;
+        }
+    }
+    return html;
+}
+
+QString GeneralDateText(const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    static const QRegularExpression timeZone(QStringLiteral("\\s*\\bt+\\b"));
+    const QString longTime = locale.timeFormat(QLocale::LongFormat).remove(timeZone).trimmed();
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), longTime);
+}
+
+bool WriteHtmlReportFile(const QString& path, const import::RecordTable& table, const QDateTime& generatedOn) {
+    ReportWriter page(path);
+    // The page is UTF-8, which a browser does not assume of a page without
+    // a charset.
+    page.Line(QStringLiteral("<html>") + kNl +
+              QStringLiteral("<head><meta charset=\"utf-8\"/><title>Zentrova HTML Report</title>"
+                             "<link rel=\"stylesheet\" href=\"") +
+              QLatin1String(kReportStyleSheet) + QStringLiteral("\"/>") +
+              kNl + QStringLiteral("</head>") + kNl + QStringLiteral("<body>") + kNl + QStringLiteral("<table>") +
+              kNl + QStringLiteral("<tr>") + kNl + QStringLiteral("<td><table cellspacing=\"2\" cellpadding=\"2\">") +
+              kNl + QStringLiteral("<tr class=\"headstl\"><td>Automated Report</td>") + kNl +
+              QStringLiteral("</tr><tr class=\"timestl\">") + kNl + QStringLiteral("<td>Generated On: ") +
+              HtmlText(GeneralDateText(generatedOn)) + QStringLiteral("</td>") + kNl + QStringLiteral("</tr>") + kNl +
+              QStringLiteral("</table></td>") + kNl + QStringLiteral("</tr><tr>") + kNl +
+              QStringLiteral("<td><table cellspacing=\"2\" cellpadding=\"2\">") + kNl +
+              QStringLiteral("<tr class=\"tblhdr\">") + kNl + headerCells(table) + kNl + QStringLiteral("</tr>"));
+    const int columns = table.ColumnCount();
+    for (qsizetype row = 0; row < table.RowCount(); ++row) {
+        page.Line(QStringLiteral("<tr class=\"valustl\">") + kNl);
+        page.Line(cell(table.Field(row, 0)));
+        for (int subItem = 1; subItem < columns; ++subItem) page.Line(cell(table.Field(row, subItem)));
+        page.Line(kNl + QStringLiteral("</tr>"));
+    }
+    page.Line(kNl + QStringLiteral("</table></td>") + kNl + QStringLiteral("</tr>") + kNl +
+              QStringLiteral("</table>") + kNl + QStringLiteral("<tr>") + kNl +
+              QStringLiteral("<span class=\"footstl\">Generated By:</span><a href=\"") +
+              HtmlText(QString::fromLatin1(shell::kProductPageAddress)) +
+              QStringLiteral("\" class=\"linkstl\">Zentrova</a>") + kNl + QStringLiteral("</body>") + kNl +
+              QStringLiteral("</html>"));
+    return page.Commit();
+}
+
+void WriteHtmlReport() {
+    // The data view keeps the table for the rest of the project; without
+    // it loaded there is no row to report.
+    static const import::RecordTable noRows;
+    const auto* view =
+        dynamic_cast<import::frmImportShow*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmImportShow")));
+    const import::RecordTable& table = view ? view->DBTableView->Records().Table() : noRows;
+
+    const QString path = platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(kReportFileName));
+    if (!WriteHtmlReportFile(path, table, QDateTime::currentDateTime())) {
+        platform::MsgBox(QStringLiteral("Error occured in opening File ") + QDir::toNativeSeparators(path));
+        return;
+    }
+    if (!platform::Processes().OpenDocument(path))
+        platform::MsgBox(QStringLiteral("No program is set to open HTML pages. The report is saved as ") +
+                             QDir::toNativeSeparators(path),
+                         platform::vbInformation);
+}
+
+}  // namespace output

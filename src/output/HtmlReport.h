@@ -1,0 +1,37 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+namespace import {
+class RecordTable;
+}
+
+// The HTML report of the imported table: a small page with a title, the
+// time it was made, the record list's column headers and its rows, linking
+// the style sheet report.css that lies beside it in the temp folder.
+namespace output {
+
+// The report and its style sheet, both in the temp folder.
+inline constexpr char kReportFileName[] = "html.html";
+inline constexpr char kReportStyleSheet[] = "report.css";
+
+// Text as an HTML page shows it: &, <, > and " as entities, line breaks as
+// character references (so the file's own lines stay whole).
+QString HtmlText(const QString& text);
+
+// The system's general date and time: the short date, a space and the
+// long time (without a time zone).
+QString GeneralDateText(const QDateTime& when);
+
+// Writes the report of the table to `path` in UTF-8 with CR LF line ends,
+// replacing the file only once the whole page is written. False when it
+// cannot be written; the file is then as it was.
+bool WriteHtmlReportFile(const QString& path, const import::RecordTable& table, const QDateTime& generatedOn);
+
+// The canvas's Report button: the data view's record list as temp/html.html
+// under the program folder, opened with the desktop's program for HTML
+// pages. A file that cannot be written, or a page no program opens, is
+// told in a message box.
+void WriteHtmlReport();
+
+}  // namespace output

@@ -1,0 +1,101 @@
+#include "output/frmPrints.h"
+
+#include "canvas/frmCanvas.h"
+#include "output/PagePrinting.h"
+#include "platform/drawing/Colors.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/Skins.h"
+#include "shell/Theme.h"
+
+namespace output {
+
+using platform::units::TwipsToPixels;
+
+namespace {
+
+void place(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QFont verdana() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(verdana());
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    platform::SetForeColor(label, 0xFFFFFF);
+    return label;
+}
+
+}  // namespace
+
+frmPrints::frmPrints() {
+    setObjectName(QStringLiteral("frmPrints"));
+    SetCaption(QStringLiteral("Print"));
+    SetWidth(4290);
+    SetHeight(2295);
+
+    cmbQuality = new platform::VbComboBox(this);
+    cmbQuality->setEditable(true);
+    cmbQuality->setInsertPolicy(QComboBox::NoInsert);
+    cmbQuality->setFont(verdana());
+    for (const char* quality : {"Low", "Medium", "High"}) cmbQuality->AddItem(QString::fromLatin1(quality));
+    cmbQuality->setEditText(QStringLiteral("Medium"));
+    place(cmbQuality, 1830, 240, 1335, 315);
+
+    txtCopies = new QLineEdit(QStringLiteral("1"), this);
+    place(txtCopies, 1830, 840, 855, 285);
+
+    // The caption ends where the quality box begins.
+    Label1 = caption(QStringLiteral("Paper Quality:"), this);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(Label1, 540, 300, 1230, 195);
+    Label4 = caption(QStringLiteral("No of Copies:"), this);
+    Label4->adjustSize();
+    Label4->move(TwipsToPixels(600), TwipsToPixels(900));
+
+    cmdOkPrint = new platform::PictureButton(this);
+    place(cmdOkPrint, 1995, 1440, 495, 495);
+    cmdOkPrint->Click = [this] { cmdOkPrint_Click(); };
+    cmdCanPrint = new platform::PictureButton(this);
+    place(cmdCanPrint, 2595, 1440, 495, 495);
+    cmdCanPrint->Click = [this] { cmdCanPrint_Click(); };
+    for (platform::PictureButton* button : {cmdOkPrint, cmdCanPrint}) button->setCursor(Qt::PointingHandCursor);
+
+    // The boxes keep their own white face whatever colour the window takes.
+    for (QWidget* box : {static_cast<QWidget*>(cmbQuality), static_cast<QWidget*>(txtCopies)}) {
+        platform::SetBackColor(box, 0xFFFFFF);
+        platform::SetForeColor(box, 0x000000);
+    }
+}
+
+void frmPrints::Form_Load() {
+    ApplyThemePrints();
+    LoadSkinPrints();
+}
+
+void frmPrints::ApplyThemePrints() { platform::SetBackColor(this, shell::gThemePanelColor); }
+
+void frmPrints::LoadSkinPrints() {
+    shell::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
+    shell::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
+}
+
+void frmPrints::cmdOkPrint_Click() {
+    // The page as it stands now, with every drawing made on it so far.
+    const auto* page = dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")));
+    const QImage picture = page ? page->MainPic->Image() : QImage();
+    if (!PrintPagePicture(picture, cmbQuality->Text(), txtCopies->text())) return;
+    platform::FormRegistry::Instance().Unload(this);
+}
+
+void frmPrints::cmdCanPrint_Click() { platform::FormRegistry::Instance().Unload(this); }
+
+}  // namespace output

@@ -1,0 +1,69 @@
+#include "platform/dialogs/PrinterService.h"
+
+#include "platform/dialogs/QtPrinterService.h"
+#include "platform/geometry/Units.h"
+
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+PrinterService*& installed() {
+    static PrinterService* service = nullptr;
+    return service;
+}
+}  // namespace
+
+PrinterService& Printers() {
+    static QtPrinterService defaultPrinter;
+    return installed() ? *installed() : defaultPrinter;
+}
+
+void SetPrinterService(PrinterService* service) { installed() = service; }
+
+std::optional<QPageSize> PaperForCode(int code, QSizeF customInches) {
+    switch (code) {
+    case 8: return QPageSize(QPageSize::A3);
+    case 9: return QPageSize(QPageSize::A4);
+    // The printer numbers 12 and 13 are the Japanese B sizes.
+    case 12: return QPageSize(QPageSize::JisB4);
+    case 13: return QPageSize(QPageSize::JisB5);
+    case 256:
+        if (customInches.isEmpty()) return std::nullopt;
+        return QPageSize(customInches, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QPageLayout::Orientation> OrientationForCode(int code) {
+    switch (code) {
+    case 1: return QPageLayout::Portrait;
+    case 2: return QPageLayout::Landscape;
+    default: return std::nullopt;
+    }
+}
+
+int ResolutionForQuality(int quality) {
+    if (quality > 0) return quality;
+    switch (quality) {
+    case -1: return 75;
+    case -2: return 150;
+    case -3: return 300;
+    case -4: return 600;
+    default: return 0;
+    }
+}
+
+QSizeF PictureInches(const QImage& picture) {
+    return QSizeF(picture.width(), picture.height()) / units::kPixelsPerInch;
+}
+
+void PaintPictureAtOrigin(QPainter& painter, const QImage& picture, double dotsPerInchX, double dotsPerInchY) {
+    // Scaled by the ratio of the resolutions, so a device of the screen's
+    // resolution takes the picture pixel for pixel.
+    const double scaleX = dotsPerInchX / units::kPixelsPerInch;
+    const double scaleY = dotsPerInchY / units::kPixelsPerInch;
+    painter.drawImage(QRectF(0, 0, picture.width() * scaleX, picture.height() * scaleY), picture);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// The imported table and the page leave the program as a user takes them:
+// a CSV file with some rows unticked, Plot, the designer's OK, Done on the
+// canvas, then the Report button and File > Print.
+#include "canvas/CanvasFixture.h"
+
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "output/frmPrints.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/WindowCatalog.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using platform::Load;
+
+namespace {
+
+void pressEnter(QWidget* widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void select(platform::VbListBox* list, const QString& text) {
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == text) return list->SetListIndex(i);
+    FAIL() << "no entry " << text.toStdString();
+}
+
+class ReportAndPrintRoadTest : public CanvasFixture {};
+
+}  // namespace
+
+TEST_F(ReportAndPrintRoadTest, ReportHasTheTickedRowsAndPrintGetsThePage) {
+    shell::RegisterProgramWindows();
+    const QString csv = WriteFile("sales.csv", "Region,Sales,Note\r\n"
+                                               "North,120,R&D <lab>\r\n"
+                                               "South,80,gone\r\n"
+                                               "East,95,\r\n"
+                                               "West,60,gone too\r\n");
+    platform::CommonDialog startDialog;
+    dialogs.fileAnswers.push_back(csv);
+    import::CsvCommand(startDialog);
+    pressEnter(Load<import::frmDelimeter>().txtDelimeter);
+    auto& view = Load<import::frmImportShow>();
+    ASSERT_EQ(view.Records().RowCount(), 4);
+    view.Records().SetChecked(1, false);
+    view.Records().SetChecked(3, false);
+    view.cmdNext->click();
+
+    auto& chooser = Load<graph::frmAcceptData>(false);
+    select(chooser.listCol, "Region");
+    chooser.cmdAddItem->click();
+    select(chooser.listCol, "Sales");
+    chooser.cmdAddValue->click();
+    chooser.opt2dBar->SetValue(true);
+    chooser.cmdPlot->click();
+    auto& designer = Load<graph::frmGraph>(false);
+    designer.cmbSizeOpts->SetListIndex(0);
+    designer.cmdOk->click();
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    canvas.cmdConfirm->click();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+
+    // Report: the rows left after Plot, opened in the desktop's program.
+    canvas.picRepNorm->Click();
+    const QString report = ProgramFile("temp/html.html");
+    EXPECT_EQ(processes.opened, QStringList{report});
+    const QByteArray page = ReadFile(report);
+    EXPECT_TRUE(page.contains("<th>Region</th><th>Sales</th><th>Note</th>\r\n</tr>\r\n"
+                              "<tr class=\"valustl\">\r\n\r\n<td>North</td>\r\n<td>120</td>\r\n"
+                              "<td>R&amp;D &lt;lab&gt;</td>\r\n\r\n</tr>\r\n"
+                              "<tr class=\"valustl\">\r\n\r\n<td>East</td>\r\n<td>95</td>\r\n<td></td>\r\n\r\n</tr>\r\n"
+                              "\r\n</table>"))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains("gone"));
+    testing_support::SaveScreenshotFile(report, "html.html");
+    testing_support::SaveScreenshotFile(ZV_SOURCE_DIR "/resources/temp/report.css", "report.css");
+
+    // File > Print: the page on the A4 paper the designer chose.
+    main().Item(QStringLiteral("mnuFilePrint"))->trigger();
+    ASSERT_TRUE(platform::IsLoaded<output::frmPrints>());
+    Load<output::frmPrints>().cmdOkPrint->click();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0].job.paperSize, 9);
+    EXPECT_EQ(printer.documents[0].job.orientation, 1);
+    EXPECT_EQ(printer.documents[0].job.quality, -3);
+    EXPECT_EQ(printer.documents[0].job.picture, canvas.MainPic->Image());
+    EXPECT_EQ(printer.documents[0].pages.size(), 1u);
+}
