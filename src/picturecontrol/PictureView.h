@@ -23,8 +23,11 @@ public:
     // Sizes the widget and its surface together; false when the surface
     // cannot take the size.
     bool SetViewSize(QSize size);
-    // Shows what was drawn.
-    void Changed() { update(); }
+    // Shows what was drawn. What a host draws while handling Paint shows in
+    // that same repaint; asking for another would repaint without end.
+    void Changed() {
+        if (!painting_) update();
+    }
 
     using MouseHandler = std::function<void(int& button, int& shift, float& x, float& y, QPointF global)>;
     using KeyHandler = std::function<void(int& keyCode, int& shift)>;

@@ -2,6 +2,7 @@
 #include "platform/component/HostedControl.h"
 #include "platform/component/LumivexTypeLibrary.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,17 @@ inline void Wait(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Lets the event loop run until the condition holds (true) or the time is up (false).
+inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) return false;
+        Wait(10);
+    }
+    return true;
 }
 
 struct RecordedEvent {

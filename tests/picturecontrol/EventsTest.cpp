@@ -210,16 +210,18 @@ TEST_F(Events, ArrowKeysOnTheControlHandTheFocusToAScrolledBar) {
 
 TEST_F(Events, TheHoverBarShowsOverThePictureAndOnlyReportsItsClicks) {
     Open({900, 700}, {{"UseQuickBar", true}, {"AllowZoomIn", false}, {"AllowZoomOut", true}});
-    auto* bar = host->widget()->findChild<QToolButton*>()->parentWidget();
-    const auto tick = [] { Wait(150); };
-    QCursor::setPos(host->widget()->mapToGlobal(QPoint(150, 150)));
-    tick();
-    EXPECT_TRUE(bar->isVisible());
+    QWidget* bar = host->widget()->findChild<QToolButton*>()->parentWidget();
     QToolButton* zoomIn = bar->findChildren<QToolButton*>()[0];
     QToolButton* zoomOut = bar->findChildren<QToolButton*>()[1];
+    const auto shown = [&] { return bar->isVisible(); };
+    const auto hidden = [&] { return !bar->isVisible(); };
+    const QPoint overPicture = host->widget()->mapToGlobal(QPoint(150, 150));
+    const QPoint outside = host->window.mapToGlobal(QPoint(-50, -50));
+
+    QCursor::setPos(overPicture);
+    EXPECT_TRUE(WaitUntil(shown));
     EXPECT_FALSE(zoomIn->isEnabled());
     EXPECT_TRUE(zoomOut->isEnabled());
-
     zoomOut->click();
     EXPECT_EQ(host->Count(event::ZoomOutClick), 1);
     EXPECT_EQ(host->Count(event::ZoomInClick), 0);
@@ -227,24 +229,22 @@ TEST_F(Events, TheHoverBarShowsOverThePictureAndOnlyReportsItsClicks) {
 
     QScrollBar* h = host->Bar(Qt::Horizontal);
     QCursor::setPos(h->mapToGlobal(h->rect().center()));
-    tick();
-    EXPECT_FALSE(bar->isVisible()) << "over a scroll bar";
-    QCursor::setPos(host->widget()->mapToGlobal(QPoint(150, 150)));
-    tick();
-    EXPECT_TRUE(bar->isVisible());
-    QCursor::setPos(host->window.mapToGlobal(QPoint(-50, -50)));
-    tick();
-    EXPECT_FALSE(bar->isVisible()) << "outside the control";
+    EXPECT_TRUE(WaitUntil(hidden)) << "over a scroll bar";
+    QCursor::setPos(overPicture);
+    EXPECT_TRUE(WaitUntil(shown));
+    QCursor::setPos(outside);
+    EXPECT_TRUE(WaitUntil(hidden)) << "outside the control";
 
-    // Without a picture the bar keeps its state; unloading disables both buttons until the next tick.
-    QCursor::setPos(host->widget()->mapToGlobal(QPoint(150, 150)));
-    tick();
+    // Without a picture the bar keeps its state; unloading disables both
+    // buttons, and the next tick enables them again from the flags.
+    QCursor::setPos(overPicture);
+    ASSERT_TRUE(WaitUntil(shown));
     host->control->Call(member::UnloadImage);
     EXPECT_FALSE(zoomOut->isEnabled());
-    QCursor::setPos(host->window.mapToGlobal(QPoint(-50, -50)));
-    tick();
+    QCursor::setPos(outside);
+    EXPECT_TRUE(WaitUntil([&] { return zoomOut->isEnabled(); }));
+    Wait(250);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(zoomOut->isEnabled());
 }
 
 TEST_F(Events, InADesignerNothingRunsAndNothingIsHooked) {
@@ -253,7 +253,7 @@ TEST_F(Events, InADesignerNothingRunsAndNothingIsHooked) {
     designer.Show();
     designer.control->Set(member::Picture, TestPicture({900, 700}));
     QCursor::setPos(designer.widget()->mapToGlobal(QPoint(100, 100)));
-    Wait(150);
+    Wait(250);
     EXPECT_FALSE(designer.widget()->findChild<QToolButton*>()->parentWidget()->isVisible());
 
     // Unhooked, the bars take the colours the host gives the viewport.

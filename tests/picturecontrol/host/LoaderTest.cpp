@@ -2,6 +2,7 @@
 // folder by the loader (this test program is not linked with it), the class
 // created through the exported factory, called by fixed dispatch identifier.
 #include "picturecontrol/ControlHost.h"
+#include "platform/geometry/Units.h"
 #include "support/Screenshot.h"
 
 #include <QDir>
@@ -128,8 +129,10 @@ TEST(ControlLoader, DrivenAsThePrintPreviewDrivesIt) {
     const QString scratch = programFolder.filePath("temp/print1.bmp");
     ASSERT_TRUE(TestPicture(page).save(scratch, "BMP"));
 
+    using platform::units::PixelsToTwips;
+    using platform::units::TwipsToPixels;
     QWidget window;
-    window.resize(11820 / 15, 8490 / 15);
+    window.resize(TwipsToPixels(11820), TwipsToPixels(8490));
     QString error;
     auto PrintPic = HostedControl::Create(LibraryFolder(), lumivex::kFileName, lumivex::kClassId, &error);
     ASSERT_TRUE(PrintPic) << error.toStdString();
@@ -141,7 +144,9 @@ TEST(ControlLoader, DrivenAsThePrintPreviewDrivesIt) {
     QWidget* control = PrintPic->Widget();
     control->setParent(&window);
     const auto sizeControl = [&] {
-        control->setGeometry(120 / 15, 1080 / 15, (window.width() * 15 - 300) / 15, (window.height() * 15 - 2000) / 15);
+        control->setGeometry(TwipsToPixels(120), TwipsToPixels(1080),
+                             TwipsToPixels(PixelsToTwips(window.width()) - 300),
+                             TwipsToPixels(PixelsToTwips(window.height()) - 2000));
     };
     sizeControl();
     window.show();
@@ -166,10 +171,10 @@ TEST(ControlLoader, DrivenAsThePrintPreviewDrivesIt) {
 
     window.resize(900, 700);
     sizeControl();
-    EXPECT_EQ(control->size(), QSize((900 * 15 - 300) / 15, (700 * 15 - 2000) / 15));
+    EXPECT_EQ(control->size(), QSize(880, 566));  // 300 twips narrower, 2000 twips shorter than the window
     // The hover bar stays off: UseQuickBar keeps its default.
     QCursor::setPos(control->mapToGlobal(QPoint(100, 100)));
-    Wait(150);
+    Wait(250);
     EXPECT_FALSE(control->findChild<QToolButton*>()->parentWidget()->isVisible());
     testing_support::SaveScreenshot(window, QStringLiteral("lumivex-print-preview"));
     PropertyBag saved;
@@ -191,10 +196,8 @@ TEST(ControlLoader, ShowsAZoomedPictureWithBarsAndTheHoverBar) {
     ASSERT_EQ(host.control->Call(member::LoadImage, {path}), S_OK);
     ASSERT_EQ(host.control->Let(member::Zoom, 150.0), S_OK);
     QCursor::setPos(host.widget()->mapToGlobal(QPoint(200, 150)));
-    Wait(250);
-
     QWidget* hoverBar = host.widget()->findChild<QToolButton*>()->parentWidget();
-    EXPECT_TRUE(hoverBar->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return hoverBar->isVisible(); }));
     EXPECT_TRUE(host.Bar(Qt::Horizontal)->isVisible());
     EXPECT_TRUE(host.Bar(Qt::Vertical)->isVisible());
     EXPECT_EQ(host.View()->size(), QSize(600, 450));
