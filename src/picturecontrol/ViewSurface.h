@@ -1,0 +1,85 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <optional>
+
+namespace lumivex {
+
+// Raster operations of PaintPicture: how the drawn picture combines with
+// what the view shows.
+enum RasterOp : int {
+    vbSrcCopy = 0xCC0020,
+    vbSrcPaint = 0xEE0086,
+    vbSrcAnd = 0x8800C6,
+    vbSrcInvert = 0x660046,
+    vbSrcErase = 0x440328,
+    vbNotSrcCopy = 0x330008,
+    vbNotSrcErase = 0x1100A6,
+    vbMergePaint = 0xBB0226,
+    vbDstInvert = 0x550009,
+    vbBlackness = 0x000042,
+    vbWhiteness = 0xFF0062,
+};
+
+// The drawing surface of the view, without its widget: a background
+// picture, the persistent image (the back colour, the picture at the top
+// left and whatever was drawn while persistent drawing was on) and the
+// screen layer that drawing with persistent drawing off goes to. The screen
+// shows the screen layer while one was drawn, the persistent image otherwise.
+class ViewSurface {
+public:
+    // Layers larger than this many pixels are refused (a size that the view
+    // cannot take), so that a high zoom of a large page does not exhaust memory.
+    static constexpr qint64 kMaxPixels = qint64(1) << 27;
+
+    QSize Size() const { return size_; }
+    // A new size: what was drawn stays at the top left, new area shows the
+    // back colour and the picture. False (nothing changes) when a layer of
+    // that size cannot be had.
+    bool Resize(QSize size);
+
+    QColor BackColour() const { return back_; }
+    void SetBackColour(const QColor& colour) { back_ = colour; }
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on) { autoRedraw_ = on; }
+
+    // The background picture (null: none); setting it clears every drawing.
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& picture);
+
+    // With persistent drawing on: the persistent image becomes the back
+    // colour and the picture again. Off: what was drawn on the screen layer goes.
+    void Cls();
+
+    // Draws picture (or its part x2, y2, width2 x height2) at x1, y1 with the
+    // size width1 x height1, combined by the raster operation; sizes default
+    // to the part's own, the part to the whole picture; a negative size
+    // mirrors. Shrinking averages, enlarging repeats pixels. False (nothing
+    // drawn) for a null picture, an empty part or an unknown operation.
+    bool PaintPicture(const QImage& picture, double x1, double y1, std::optional<double> width1 = {},
+                      std::optional<double> height1 = {}, std::optional<double> x2 = {},
+                      std::optional<double> y2 = {}, std::optional<double> width2 = {},
+                      std::optional<double> height2 = {}, int opcode = vbSrcCopy);
+
+    // The persistent image as a drawing target; null while the size is empty.
+    QPaintDevice* Device() { return image_.isNull() ? nullptr : &image_; }
+    // The persistent image and what the screen shows.
+    const QImage& Image() const { return image_; }
+    const QImage& Screen() const { return screenOwn_ ? screen_ : image_; }
+
+private:
+    QImage blank(QSize size) const;
+    QImage& target();
+
+    QSize size_;
+    QImage picture_;
+    QImage image_;  // null while the size is empty
+    QImage screen_;
+    bool screenOwn_ = false;
+    bool autoRedraw_ = true;
+    QColor back_ = Qt::white;
+};
+
+}  // namespace lumivex
