@@ -21,22 +21,6 @@ std::array<uint8_t, 766> ThirdOfSum() {
     return table;
 }
 
-// Brings channels that left 0 to 255 back, handing half of what one loses
-// at either end to each of the other two, until all three are bytes.
-void Balance(int32_t& b, int32_t& g, int32_t& r) {
-    using checked::Add;
-    while (b < 0 || b > 255 || g < 0 || g > 255 || r < 0 || r > 255) {
-        if (b <= 0 && g <= 0 && r <= 0) b = g = r = 0;
-        if (b >= 255 && g >= 255 && r >= 255) b = g = r = 255;
-        if (b < 0) g = Add(g, b / 2), r = Add(r, b / 2), b = 0;
-        if (b > 255) g = Add(g, (b - 255) / 2), r = Add(r, (b - 255) / 2), b = 255;
-        if (g < 0) b = Add(b, g / 2), r = Add(r, g / 2), g = 0;
-        if (g > 255) b = Add(b, (g - 255) / 2), r = Add(r, (g - 255) / 2), g = 255;
-        if (r < 0) b = Add(b, r / 2), g = Add(g, r / 2), r = 0;
-        if (r > 255) b = Add(b, (r - 255) / 2), g = Add(g, (r - 255) / 2), r = 255;
-    }
-}
-
 }  // namespace
 
 std::array<uint8_t, 256> filters::ShiftTable(int32_t increment) {
@@ -63,32 +47,6 @@ void cDIBFilter::Negative(cDIB& DIB) {
     // Each channel xor 0xFF, the fourth byte kept: one xor a pixel.
     RowPass(frame, counter, [](Bgra* row, int width) {
         for (int x = 0; x < width; ++x) SetWord(row[x], Word(row[x]) ^ 0x00FFFFFFu);
-    });
-    frame.Finish();
-}
-
-void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    ProgressCounter counter = ProgressCounter::Half();
-    // The mean grey. 64-bit: a 300-dpi page of bright pixels overflows 32.
-    int64_t sum = 0;
-    RowPass(frame, counter, [&](Bgra* row, int width) {
-        uint64_t rowSum = 0;
-        for (int x = 0; x < width; ++x) rowSum += ThirdOfChannelSum(Word(row[x]));
-        sum += static_cast<int64_t>(rowSum);
-    });
-    const auto mean = static_cast<int32_t>(sum / (int64_t{frame.Width()} * frame.Height()));
-
-    const auto f = static_cast<float>(checked::Add(Level, 100) / 100.0);
-    std::array<int32_t, 256> table{};
-    for (int i = 0; i < 256; ++i) table[i] = RoundToInt32(static_cast<double>(f) * (i - mean) + mean);
-    PointPass(frame, counter, [&](Bgra& p) {
-        int32_t b = table[p.b], g = table[p.g], r = table[p.r];
-        Balance(b, g, r);
-        p.b = static_cast<uint8_t>(b);
-        p.g = static_cast<uint8_t>(g);
-        p.r = static_cast<uint8_t>(r);
     });
     frame.Finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "imaging/filters/FilterFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -15,11 +16,22 @@ void RowPass(FilterFrame& frame, ProgressCounter& counter, Change&& change) {
     frame.Rows(All(frame.Height()), counter, [&](int y) { change(view.Row(y), frame.Width()); });
 }
 
-// One pass over every pixel of the picture, row by row: change(pixel).
+// Asks for the memory some way past `p` ahead of its use. A loop that
+// spends more than a few instructions on each pixel keeps too few reads in
+// flight to hide the memory's delay by itself.
+inline void PrefetchAhead(const Bgra* p) { __builtin_prefetch(p + 256); }
+
+// One pass over every pixel of the picture, row by row: change(pixel). The
+// pixels go in runs of 16 (a cache line), the memory ahead asked for at
+// each.
 template <class Change>
 void PointPass(FilterFrame& frame, ProgressCounter& counter, Change&& change) {
     RowPass(frame, counter, [&](Bgra* row, int width) {
-        for (int x = 0; x < width; ++x) change(row[x]);
+        for (int x0 = 0; x0 < width; x0 += 16) {
+            PrefetchAhead(row + x0);
+            const int x1 = std::min(x0 + 16, width);
+            for (int x = x0; x < x1; ++x) change(row[x]);
+        }
     });
 }
 
