@@ -137,64 +137,18 @@ void cDIBFilter::Scanlines(cDIB& DIB, int32_t BlackLevel, int32_t WhiteLevel) {
         brighter[i] = w > 255 ? 255 : RoundToByte(w);
         darker[i] = b < 0 ? 0 : RoundToByte(b);
     }
+    const PlacedTables brighten(brighter, brighter, brighter), darken(darker, darker, darker);
     const PixelView& view = frame.Target();
-    auto apply = [&](int y, const std::array<uint8_t, 256>& table) {
-        Bgra* row = view.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) {
-            row[x].b = table[row[x].b];
-            row[x].g = table[row[x].g];
-            row[x].r = table[row[x].r];
-        }
+    auto apply = [&](int y, const PlacedTables& tables) {
+        EachPixel(view.Row(y), frame.Width(), [&](Bgra& p) { tables.Apply(p); });
     };
     ProgressCounter counter = ProgressCounter::RowIndex();
     // Row pairs from the bottom: the lower row brightened, the upper one
     // darkened; with an odd height the top row stays.
     frame.Rows({0, frame.Height() - 2, 2}, counter, [&](int y) {
-        apply(y, brighter);
-        apply(y + 1, darker);
+        apply(y, brighten);
+        apply(y + 1, darken);
     });
-    frame.Finish();
-}
-
-void cDIBFilter::Texturize(cDIB& DIB, cDIB& TextureDIB) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    const int tw = TextureDIB.Width();
-    const int th = TextureDIB.Height();
-    if (tw <= 0 || th <= 0) throw DivisionByZero();
-    if (!TextureDIB.hDIB()) throw OutOfRange();
-    const int32_t tiles = checked::Add(checked::Mul(frame.Height() / th, frame.Width() / tw), 1);
-
-    // result[t][v]: a picture value v under a texture value t.
-    std::vector<uint8_t> result(256 * 256);
-    for (int t = 0; t < 256; ++t) {
-        const auto k = static_cast<float>(t / 127.5);
-        for (int v = 0; v < 256; ++v)
-            result[t * 256 + v] = checked::Clamp(RoundToInt32(static_cast<double>(static_cast<float>(v) * k) + (t - 128)));
-    }
-    const PixelView texture = MapDIBArray(TextureDIB);
-    const PixelView& picture = frame.Target();
-    int32_t done = 0;
-    for (int64_t y0 = 0; y0 < frame.Height(); y0 += th) {
-        for (int64_t x0 = 0; x0 < frame.Width(); x0 += tw) {
-            // The part of the tile inside the picture.
-            const int rows = static_cast<int>(std::min<int64_t>(th, frame.Height() - y0));
-            const int columns = static_cast<int>(std::min<int64_t>(tw, frame.Width() - x0));
-            for (int i = 0; i < rows; ++i) {
-                const Bgra* tex = texture.Row(i);
-                Bgra* row = picture.Row(static_cast<int>(y0 + i)) + x0;
-                for (int j = 0; j < columns; ++j) {
-                    const uint8_t* r = &result[tex[j].b * 256];
-                    Bgra& p = row[j];
-                    p.b = r[p.b];
-                    p.g = r[p.g];
-                    p.r = r[p.r];
-                }
-            }
-            ++done;
-            frame.RaiseProgress(RoundToInt32(static_cast<double>(done) / tiles * (frame.Height() - 1)));
-        }
-    }
     frame.Finish();
 }
 

@@ -76,13 +76,9 @@ void cDIBFilter::Saturation(cDIB& DIB, int32_t Level) {
 void cDIBFilter::ShiftRGB(cDIB& DIB, int32_t RInc, int32_t GInc, int32_t BInc) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
-    const std::array<uint8_t, 256> tb = ShiftTable(BInc), tg = ShiftTable(GInc), tr = ShiftTable(RInc);
+    const PlacedTables shifted(ShiftTable(BInc), ShiftTable(GInc), ShiftTable(RInc));
     ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [&](Bgra& p) {
-        p.b = tb[p.b];
-        p.g = tg[p.g];
-        p.r = tr[p.r];
-    });
+    PointPass(frame, counter, [&](Bgra& p) { shifted.Apply(p); });
     frame.Finish();
 }
 
