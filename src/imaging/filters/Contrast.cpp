@@ -132,10 +132,11 @@ void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
         return;
     }
     // Each value in its place in a pixel's word, with bit 24 set where it is
-    // not a byte. A row goes in two sweeps: the first writes the pixels
-    // whose three values are bytes (most of them, as a rule), only put
-    // together, and notes the others without a branch; the second balances
-    // those. No pixel's result depends on another's, so the order is free.
+    // not a byte. A row goes in two sweeps: the first writes every pixel
+    // as its three values put together, which is its result where all
+    // three are bytes (most pixels, as a rule), and notes the others with
+    // their colours, all without a branch; the second balances those. No
+    // pixel's result depends on another's, so the order is free.
     constexpr uint32_t kOutside = 0x01000000u;
     std::array<uint32_t, 256> blue{}, green{}, red{};
     for (int i = 0; i < 256; ++i) {
@@ -145,24 +146,29 @@ void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
         green[i] = v << 8 | outside;
         red[i] = v << 16 | outside;
     }
-    std::vector<int32_t> outside(static_cast<size_t>(frame.Width()));
+    struct Noted {
+        int32_t x;
+        uint32_t word;  // the pixel as it was
+    };
+    std::vector<Noted> noted(static_cast<size_t>(frame.Width()));
     RowPass(frame, counter, [&](Bgra* row, int width) {
-        int count = 0;
+        size_t count = 0;
         for (int x0 = 0; x0 < width; x0 += 16) {
             PrefetchAhead(row + x0);
             const int x1 = std::min(x0 + 16, width);
             for (int x = x0; x < x1; ++x) {
                 const uint32_t word = Word(row[x]);
                 const uint32_t looked = blue[word & 0xFF] | green[(word >> 8) & 0xFF] | red[(word >> 16) & 0xFF];
-                const bool byteValues = (looked & kOutside) == 0;
-                SetWord(row[x], byteValues ? (word & 0xFF000000u) | looked : word);
-                outside[static_cast<size_t>(count)] = x;
-                count += !byteValues;
+                SetWord(row[x], (word & 0xFF000000u) | (looked & 0x00FFFFFFu));
+                noted[count] = {x, word};
+                count += looked >> 24;
             }
         }
-        for (int k = 0; k < count; ++k) {
-            Bgra& p = row[outside[static_cast<size_t>(k)]];
-            SetWord(p, (Word(p) & 0xFF000000u) | Balanced<PlainAdd>(table[p.b], table[p.g], table[p.r]));
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t word = noted[k].word;
+            const uint32_t balanced =
+                Balanced<PlainAdd>(table[word & 0xFF], table[(word >> 8) & 0xFF], table[(word >> 16) & 0xFF]);
+            SetWord(row[noted[k].x], (word & 0xFF000000u) | balanced);
         }
     });
     frame.Finish();

@@ -54,7 +54,7 @@ private:
     // kShift on (taken modulo the state, so already renewed past the end).
     static uint32_t Twist(uint32_t word, uint32_t next, uint32_t far) {
         const uint32_t y = (word & 0x80000000u) | (next & 0x7fffffffu);
-        return far ^ (y >> 1) ^ (0u - (y & 1u) & 0x9908b0dfu);
+        return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
     }
 
     void Renew() {
