@@ -195,30 +195,4 @@ void cDIBFilter::Pixelize(cDIB& DIB, int32_t PixelSize) {
     frame.Finish();
 }
 
-void cDIBFilter::Scanlines(cDIB& DIB, int32_t BlackLevel, int32_t WhiteLevel) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    const auto wF = static_cast<float>(WhiteLevel / 100.0 + 1);
-    const auto bF = static_cast<float>(1 - BlackLevel / 100.0);
-    std::array<uint8_t, 256> brighter{}, darker{};
-    for (int i = 0; i < 256; ++i) {
-        const double w = static_cast<double>(wF) * i, b = static_cast<double>(bF) * i;
-        brighter[i] = w > 255 ? 255 : RoundToByte(w);
-        darker[i] = b < 0 ? 0 : RoundToByte(b);
-    }
-    const PlacedTables brighten(brighter, brighter, brighter), darken(darker, darker, darker);
-    const PixelView& view = frame.Target();
-    auto apply = [&](int y, const PlacedTables& tables) {
-        EachPixel(view.Row(y), frame.Width(), [&](Bgra& p) { tables.Apply(p); });
-    };
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    // Row pairs from the bottom: the lower row brightened, the upper one
-    // darkened; with an odd height the top row stays.
-    frame.Rows({0, frame.Height() - 2, 2}, counter, [&](int y) {
-        apply(y, brighten);
-        apply(y + 1, darken);
-    });
-    frame.Finish();
-}
-
 }  // namespace imaging
