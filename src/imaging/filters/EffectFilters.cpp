@@ -8,11 +8,55 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace imaging {
 
 using namespace filters;
+
+namespace {
+
+// Adds one offset to the three channels of each of `count` pixels in a
+// row, clamping each to 0 to 255. The offsets lie within +-2^30, so the
+// sums fit 32 bits.
+void AddOffsets(Bgra* row, const int32_t* offsets, size_t count) {
+    size_t k = 0;
+#ifdef __SSE2__
+    // Four pixels at a time in 16-bit lanes: an offset saturated to 16
+    // bits, added with saturation and packed to bytes with saturation
+    // clamps just as the full sum would, for a channel lies within 0 to
+    // 255. The fourth bytes are put back.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; k + 4 <= count; k += 4) {
+        if (k % 16 == 0) PrefetchAhead(row + k);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(offsets + k));
+        const __m128i d16 = _mm_packs_epi32(d, d);
+        const __m128i pairs = _mm_unpacklo_epi16(d16, d16);        // d0 d0 d1 d1 d2 d2 d3 d3
+        const __m128i first = _mm_unpacklo_epi32(pairs, pairs);    // d0 x4, d1 x4
+        const __m128i second = _mm_unpackhi_epi32(pairs, pairs);   // d2 x4, d3 x4
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+        const __m128i out = _mm_packus_epi16(_mm_adds_epi16(_mm_unpacklo_epi8(v, zero), first),
+                                             _mm_adds_epi16(_mm_unpackhi_epi8(v, zero), second));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k),
+                         _mm_or_si128(_mm_andnot_si128(fourth, out), _mm_and_si128(v, fourth)));
+    }
+#endif
+    for (; k < count; ++k) {
+        const int32_t d = offsets[k];
+        Bgra& p = row[k];
+        p.b = static_cast<uint8_t>(std::clamp(p.b + d, 0, 255));
+        p.g = static_cast<uint8_t>(std::clamp(p.g + d, 0, 255));
+        p.r = static_cast<uint8_t>(std::clamp(p.r + d, 0, 255));
+    }
+}
+
+}  // namespace
 
 void cDIBFilter::Noise(cDIB& DIB, int32_t Level, int32_t xyStep) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
@@ -25,26 +69,22 @@ void cDIBFilter::Noise(cDIB& DIB, int32_t Level, int32_t xyStep) {
     const int64_t visited = (frame.Width() - 1) / step + 1;
     std::vector<uint32_t> draws(static_cast<size_t>(visited));
     std::vector<int32_t> offsets(draws.size());
+    // Gathers the visited pixels of a stepped row, and puts them back.
+    std::vector<Bgra> gathered(step == 1 ? 0 : draws.size());
     ProgressCounter counter = ProgressCounter::RowIndex();
     frame.Rows(Stepped(frame.Height(), step), counter, [&](int y) {
-        for (uint32_t& draw : draws) draw = random_();
+        random_.Fill(draws.data(), draws.size());
         // u x span - Level lies within +-Level: it always fits 32 bits.
         for (size_t k = 0; k < draws.size(); ++k)
             offsets[k] = static_cast<int32_t>(RoundHalfEvenSmall(static_cast<double>(UnitOf(draws[k])) * span - Level));
         Bgra* row = view.Row(y);
-        auto add = [&offsets](Bgra& p, size_t k) {
-            // One offset a pixel, the same for its three channels; it lies
-            // within +-2^30, so the sums fit 32 bits.
-            const int32_t d = offsets[k];
-            p.b = static_cast<uint8_t>(std::clamp(p.b + d, 0, 255));
-            p.g = static_cast<uint8_t>(std::clamp(p.g + d, 0, 255));
-            p.r = static_cast<uint8_t>(std::clamp(p.r + d, 0, 255));
-        };
         if (step == 1) {
-            for (size_t k = 0; k < offsets.size(); ++k) add(row[k], k);
-        } else {
-            for (size_t k = 0; k < offsets.size(); ++k) add(row[static_cast<int64_t>(k) * step], k);
+            AddOffsets(row, offsets.data(), offsets.size());
+            return;
         }
+        for (size_t k = 0; k < gathered.size(); ++k) gathered[k] = row[static_cast<int64_t>(k) * step];
+        AddOffsets(gathered.data(), offsets.data(), gathered.size());
+        for (size_t k = 0; k < gathered.size(); ++k) row[static_cast<int64_t>(k) * step] = gathered[k];
     });
     frame.Finish();
 }
@@ -55,22 +95,51 @@ void cDIBFilter::Diffuse(cDIB& DIB, int32_t xRange, int32_t yRange, int32_t Diff
     const int step = std::max(DiffuseStep, 1);
     const int32_t xSpan = checked::Mul(2, xRange);
     const int32_t ySpan = checked::Mul(2, yRange);
-    const PixelView& copy = frame.Source();
+    const int width = frame.Width();
+    const int height = frame.Height();
+    // Plain pointers and sizes, kept apart from the pixels written.
+    const Bgra* const copy = frame.Source().Row(0);
     const PixelView& picture = frame.Target();
+    const auto visited = static_cast<size_t>((width - 1) / step + 1);
+    // Where every sum u x span + x - range lies within +-2^31 (the range
+    // and the picture not too large together), its rounding needs no test:
+    // the columns and rows to take are then worked out for a whole row at
+    // once, many at a time, from the row's draws taken first, two a
+    // visited pixel in their order.
+    const bool small = int64_t{width} + std::abs(int64_t{xRange}) < std::numeric_limits<int32_t>::max() &&
+                       int64_t{height} + std::abs(int64_t{yRange}) < std::numeric_limits<int32_t>::max();
+    std::vector<uint32_t> draws(small ? 2 * visited : 0);
+    std::vector<int32_t> columns(small ? visited : 0), rows(small ? visited : 0);
     ProgressCounter counter = ProgressCounter::RowIndex();
-    frame.Rows(Stepped(frame.Height(), step), counter, [&](int y) {
-        for (int64_t x = 0; x < frame.Width(); x += step) {
-            const float u1 = NextRandom();
-            const float u2 = NextRandom();
-            const int32_t nx = std::clamp(RoundToInt32(static_cast<double>(u1) * xSpan + static_cast<double>(x) - xRange), 0,
-                                          frame.Width() - 1);
-            const int32_t ny = std::clamp(RoundToInt32(static_cast<double>(u2) * ySpan + y - static_cast<double>(yRange)), 0,
-                                          frame.Height() - 1);
-            const Bgra& from = copy(nx, ny);
-            Bgra& to = picture(static_cast<int>(x), y);
-            to.b = from.b;
-            to.g = from.g;
-            to.r = from.r;
+    frame.Rows(Stepped(height, step), counter, [&](int y) {
+        Bgra* const row = picture.Row(y);
+        if (small) {
+            random_.Fill(draws.data(), draws.size());
+            for (size_t k = 0; k < visited; ++k) {
+                const auto x = static_cast<int32_t>(k * step);
+                const float u1 = UnitOf(draws[2 * k]), u2 = UnitOf(draws[2 * k + 1]);
+                const double nx = RoundHalfEvenSmall(static_cast<double>(u1) * xSpan + static_cast<double>(x) - xRange);
+                const double ny = RoundHalfEvenSmall(static_cast<double>(u2) * ySpan + y - static_cast<double>(yRange));
+                columns[k] = std::clamp(static_cast<int32_t>(nx), 0, width - 1);
+                rows[k] = std::clamp(static_cast<int32_t>(ny), 0, height - 1);
+            }
+            for (size_t k = 0; k < visited; ++k) {
+                Bgra& to = row[k * step];
+                SetWord(to, (Word(to) & 0xFF000000u) | (Word(copy[int64_t{rows[k]} * width + columns[k]]) & 0x00FFFFFFu));
+            }
+            return;
+        }
+        // Otherwise pixel by pixel, each drawing its own two numbers, so
+        // that a sum that does not fit fails with no number drawn past it.
+        for (int64_t x = 0; x < width; x += step) {
+            const float u1 = UnitOf(random_());
+            const float u2 = UnitOf(random_());
+            const int32_t nx =
+                std::clamp(RoundToInt32(static_cast<double>(u1) * xSpan + static_cast<double>(x) - xRange), 0, width - 1);
+            const int32_t ny =
+                std::clamp(RoundToInt32(static_cast<double>(u2) * ySpan + y - static_cast<double>(yRange)), 0, height - 1);
+            const Bgra& from = copy[int64_t{ny} * width + nx];
+            SetWord(row[x], (Word(row[x]) & 0xFF000000u) | (Word(from) & 0x00FFFFFFu));
         }
     });
     frame.Finish();
@@ -123,78 +192,6 @@ void cDIBFilter::Pixelize(cDIB& DIB, int32_t PixelSize) {
         Bgra* row = picture.Row(y);
         for (int x = 0; x < width; ++x) SetWord(row[x], (Word(row[x]) & 0xFF000000u) | pattern[static_cast<size_t>(x)]);
     });
-    frame.Finish();
-}
-
-void cDIBFilter::Scanlines(cDIB& DIB, int32_t BlackLevel, int32_t WhiteLevel) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    const auto wF = static_cast<float>(WhiteLevel / 100.0 + 1);
-    const auto bF = static_cast<float>(1 - BlackLevel / 100.0);
-    std::array<uint8_t, 256> brighter{}, darker{};
-    for (int i = 0; i < 256; ++i) {
-        const double w = static_cast<double>(wF) * i, b = static_cast<double>(bF) * i;
-        brighter[i] = w > 255 ? 255 : RoundToByte(w);
-        darker[i] = b < 0 ? 0 : RoundToByte(b);
-    }
-    const PixelView& view = frame.Target();
-    auto apply = [&](int y, const std::array<uint8_t, 256>& table) {
-        Bgra* row = view.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) {
-            row[x].b = table[row[x].b];
-            row[x].g = table[row[x].g];
-            row[x].r = table[row[x].r];
-        }
-    };
-    ProgressCounter counter = ProgressCounter::RowIndex();
-    // Row pairs from the bottom: the lower row brightened, the upper one
-    // darkened; with an odd height the top row stays.
-    frame.Rows({0, frame.Height() - 2, 2}, counter, [&](int y) {
-        apply(y, brighter);
-        apply(y + 1, darker);
-    });
-    frame.Finish();
-}
-
-void cDIBFilter::Texturize(cDIB& DIB, cDIB& TextureDIB) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    const int tw = TextureDIB.Width();
-    const int th = TextureDIB.Height();
-    if (tw <= 0 || th <= 0) throw DivisionByZero();
-    if (!TextureDIB.hDIB()) throw OutOfRange();
-    const int32_t tiles = checked::Add(checked::Mul(frame.Height() / th, frame.Width() / tw), 1);
-
-    // result[t][v]: a picture value v under a texture value t.
-    std::vector<uint8_t> result(256 * 256);
-    for (int t = 0; t < 256; ++t) {
-        const auto k = static_cast<float>(t / 127.5);
-        for (int v = 0; v < 256; ++v)
-            result[t * 256 + v] = checked::Clamp(RoundToInt32(static_cast<double>(static_cast<float>(v) * k) + (t - 128)));
-    }
-    const PixelView texture = MapDIBArray(TextureDIB);
-    const PixelView& picture = frame.Target();
-    int32_t done = 0;
-    for (int64_t y0 = 0; y0 < frame.Height(); y0 += th) {
-        for (int64_t x0 = 0; x0 < frame.Width(); x0 += tw) {
-            // The part of the tile inside the picture.
-            const int rows = static_cast<int>(std::min<int64_t>(th, frame.Height() - y0));
-            const int columns = static_cast<int>(std::min<int64_t>(tw, frame.Width() - x0));
-            for (int i = 0; i < rows; ++i) {
-                const Bgra* tex = texture.Row(i);
-                Bgra* row = picture.Row(static_cast<int>(y0 + i)) + x0;
-                for (int j = 0; j < columns; ++j) {
-                    const uint8_t* r = &result[tex[j].b * 256];
-                    Bgra& p = row[j];
-                    p.b = r[p.b];
-                    p.g = r[p.g];
-                    p.r = r[p.r];
-                }
-            }
-            ++done;
-            frame.RaiseProgress(RoundToInt32(static_cast<double>(done) / tiles * (frame.Height() - 1)));
-        }
-    }
     frame.Finish();
 }
 

@@ -7,27 +7,6 @@
 
 namespace imaging::filters {
 
-Hsl RgbToHsl(int red, int green, int blue) {
-    const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    Hsl out;
-    out.l = (hi + lo) / 2;
-    const double d = hi - lo;
-    if (d == 0) return out;
-    out.s = out.l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-    if (hi == r) {
-        // (g - b) / d lies within -1 to 1: the hue is that plus 6, less 6
-        // when it reaches 6 (the subtraction is exact there).
-        const double h = (g - b) / d + 6;
-        out.h = h >= 6 ? h - 6 : h;
-    }
-    else if (hi == g)
-        out.h = (b - r) / d + 2;
-    else
-        out.h = (r - g) / d + 4;
-    return out;
-}
-
 void HslToRgb(double hue, double saturation, double lightness, uint8_t& red, uint8_t& green, uint8_t& blue) {
     if (!std::isfinite(hue)) throw Overflow();  // no sextant for it
     const double h = std::fmod(std::fmod(hue, 6.0) + 6.0, 6.0);

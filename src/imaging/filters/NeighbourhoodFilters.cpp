@@ -80,6 +80,59 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
     });
 }
 
+// Relieve's result for a centre c with the six weighted neighbours adding
+// up to s: p = c x f rounded, t = p + s, v = t / f rounded and clamped,
+// failing with Overflow where that arithmetic overflows. p is tabled for
+// every c, and the result for every t that the p and the sums from -765 to
+// 765 give, as long as those are not too many (a factor of a few hundred);
+// -1 marks a t whose arithmetic overflows.
+class ReliefOfSums {
+public:
+    explicit ReliefOfSums(float f) : f_(f) {
+        if (f == 0.0f) return;  // no division: the filter fails at its first pixel
+        int64_t lowest = INT64_MAX, highest = INT64_MIN;
+        for (int c = 0; c < 256; ++c) {
+            const double product = RoundHalfEven(static_cast<float>(c) * f);
+            if (!(product >= INT32_MIN && product <= INT32_MAX)) continue;
+            centre_[c] = static_cast<int64_t>(product);
+            lowest = std::min(lowest, centre_[c]);
+            highest = std::max(highest, centre_[c]);
+        }
+        if (lowest > highest || highest - lowest > kLargestTable) return;
+        first_ = lowest - 765;
+        result_.resize(static_cast<size_t>(highest + 765 - first_ + 1));
+        for (size_t i = 0; i < result_.size(); ++i) {
+            const int64_t t = first_ + static_cast<int64_t>(i);
+            const double v = RoundHalfEven(static_cast<double>(t) / static_cast<double>(f));
+            const bool fits = t >= INT32_MIN && t <= INT32_MAX && v >= INT32_MIN && v <= INT32_MAX;
+            result_[i] = fits ? checked::Clamp(static_cast<int64_t>(v)) : int16_t{-1};
+        }
+    }
+
+    uint8_t Of(int c, int sum) const {
+        if (centre_[c] == kNone) throw Overflow();
+        if (result_.empty()) {  // a factor too large for the table: the plain checked arithmetic
+            const int32_t t = checked::Add(static_cast<int32_t>(centre_[c]), sum);
+            return checked::Clamp(RoundToInt32(t / static_cast<double>(f_)));
+        }
+        const int16_t v = result_[static_cast<size_t>(centre_[c] + sum - first_)];
+        if (v < 0) throw Overflow();
+        return static_cast<uint8_t>(v);
+    }
+
+private:
+    static constexpr int64_t kNone = INT64_MIN;
+    static constexpr int64_t kLargestTable = int64_t{1} << 16;
+    float f_;
+    std::array<int64_t, 256> centre_ = [] {
+        std::array<int64_t, 256> none{};
+        none.fill(kNone);
+        return none;
+    }();
+    int64_t first_ = 0;
+    std::vector<int16_t> result_;
+};
+
 // Emboss and Engrave: the difference with one diagonal partner as a grey
 // relief around 128, then every pixel turned grey.
 void Relief(FilterFrame& frame, int32_t level, bool connectMargins, int sign) {
@@ -150,32 +203,12 @@ void cDIBFilter::Relieve(cDIB& DIB, int32_t Level) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
     if (frame.Empty()) return;
     const auto f = static_cast<float>(checked::Sub(101, Level) / 10.0);
-    // The result of a centre c with the six weighted neighbours adding up
-    // to s, for every c and s: p = c x f rounded, t = p + s, v = t / f
-    // rounded and clamped; -1 where that arithmetic overflows, so that the
-    // pixel meeting it fails.
-    std::vector<int16_t> result;
-    if (f != 0.0f) {
-        result.resize(256 * 1531);
-        for (int c = 0; c < 256; ++c) {
-            for (int sum = -765; sum <= 765; ++sum) {
-                int16_t v = -1;
-                try {
-                    const int32_t t = checked::Add(RoundToInt32(static_cast<float>(c) * f), sum);
-                    v = checked::Clamp(RoundToInt32(t / static_cast<double>(f)));
-                } catch (const Overflow&) {
-                }
-                result[static_cast<size_t>(c * 1531 + sum + 765)] = v;
-            }
-        }
-    }
+    const ReliefOfSums relief(f);
     ProgressCounter counter = ProgressCounter::RowIndex();
     InteriorPass(frame, frame.Source(), counter, [&](const Window& w, Channel c, int, int) {
         if (f == 0.0f) throw DivisionByZero();
         const int sum = w.At(1, -1, c) + w.At(1, 0, c) + w.At(0, -1, c) - w.At(-1, 1, c) - w.At(-1, 0, c) - w.At(0, 1, c);
-        const int16_t v = result[static_cast<size_t>(w.Centre(c) * 1531 + sum + 765)];
-        if (v < 0) throw Overflow();
-        return static_cast<uint8_t>(v);
+        return relief.Of(w.Centre(c), sum);
     });
     frame.Finish();
 }

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace imaging {
 
 using namespace filters;
@@ -21,19 +25,47 @@ std::array<uint8_t, 766> ThirdOfSum() {
     return table;
 }
 
-// Brings channels that left 0 to 255 back, handing half of what one loses
-// at either end to each of the other two, until all three are bytes.
-void Balance(int32_t& b, int32_t& g, int32_t& r) {
-    using checked::Add;
-    while (b < 0 || b > 255 || g < 0 || g > 255 || r < 0 || r > 255) {
-        if (b <= 0 && g <= 0 && r <= 0) b = g = r = 0;
-        if (b >= 255 && g >= 255 && r >= 255) b = g = r = 255;
-        if (b < 0) g = Add(g, b / 2), r = Add(r, b / 2), b = 0;
-        if (b > 255) g = Add(g, (b - 255) / 2), r = Add(r, (b - 255) / 2), b = 255;
-        if (g < 0) b = Add(b, g / 2), r = Add(r, g / 2), g = 0;
-        if (g > 255) b = Add(b, (g - 255) / 2), r = Add(r, (g - 255) / 2), g = 255;
-        if (r < 0) b = Add(b, r / 2), g = Add(g, r / 2), r = 0;
-        if (r > 255) b = Add(b, (r - 255) / 2), g = Add(g, (r - 255) / 2), r = 255;
+// Turns a row grey: each pixel's three channels become its Luma.
+void GreyRow(Bgra* row, int width) {
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: the grey in whole thousandths t = 587 g + 114 b
+    // + 299 r (pairs of 16-bit products summed), then (t + 499) \ 1000,
+    // which is Luma's rounding for every t that does not end in exactly
+    // half a unit. t is below 2^18, so t + 499, the quotient and q x 1000
+    // are exact in single precision, and the single-precision quotient of
+    // such whole numbers truncates to the whole quotient. A run of four
+    // with a t ending in 500 goes to Luma itself.
+    const __m128i weights = _mm_setr_epi16(114, 587, 299, 0, 114, 587, 299, 0);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128 thousand = _mm_set1_ps(1000.0f);
+    auto thousandths = [&](__m128i pixels) {
+        const __m128 lo = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpacklo_epi8(pixels, zero), weights));
+        const __m128 hi = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpackhi_epi8(pixels, zero), weights));
+        return _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))),
+                             _mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))));
+    };
+    for (; x + 4 <= width; x += 4) {
+        if (x % 16 == 0) PrefetchAhead(row + x);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128 t = _mm_cvtepi32_ps(thousandths(v));
+        const __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(t, _mm_set1_ps(499.0f)), thousand)));
+        if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_add_ps(_mm_mul_ps(q, thousand), _mm_set1_ps(500.0f)), t)) != 0) {
+            for (int i = x; i < x + 4; ++i) {
+                const uint8_t grey = Luma(row[i].b, row[i].g, row[i].r);
+                row[i].b = row[i].g = row[i].r = grey;
+            }
+            continue;
+        }
+        const __m128i grey = _mm_cvttps_epi32(q);
+        const __m128i spread = _mm_or_si128(grey, _mm_or_si128(_mm_slli_epi32(grey, 8), _mm_slli_epi32(grey, 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(spread, _mm_and_si128(v, fourth)));
+    }
+#endif
+    for (; x < width; ++x) {
+        const uint8_t grey = Luma(row[x].b, row[x].g, row[x].r);
+        row[x].b = row[x].g = row[x].r = grey;
     }
 }
 
@@ -49,10 +81,7 @@ void cDIBFilter::Greys(cDIB& DIB) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
     ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [](Bgra& p) {
-        const uint8_t grey = Luma(p.b, p.g, p.r);
-        p.b = p.g = p.r = grey;
-    });
+    RowPass(frame, counter, [](Bgra* row, int width) { GreyRow(row, width); });
     frame.Finish();
 }
 
@@ -63,32 +92,6 @@ void cDIBFilter::Negative(cDIB& DIB) {
     // Each channel xor 0xFF, the fourth byte kept: one xor a pixel.
     RowPass(frame, counter, [](Bgra* row, int width) {
         for (int x = 0; x < width; ++x) SetWord(row[x], Word(row[x]) ^ 0x00FFFFFFu);
-    });
-    frame.Finish();
-}
-
-void cDIBFilter::Contrast(cDIB& DIB, int32_t Level) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::None);
-    if (frame.Empty()) return;
-    ProgressCounter counter = ProgressCounter::Half();
-    // The mean grey. 64-bit: a 300-dpi page of bright pixels overflows 32.
-    int64_t sum = 0;
-    RowPass(frame, counter, [&](Bgra* row, int width) {
-        uint64_t rowSum = 0;
-        for (int x = 0; x < width; ++x) rowSum += ThirdOfChannelSum(Word(row[x]));
-        sum += static_cast<int64_t>(rowSum);
-    });
-    const auto mean = static_cast<int32_t>(sum / (int64_t{frame.Width()} * frame.Height()));
-
-    const auto f = static_cast<float>(checked::Add(Level, 100) / 100.0);
-    std::array<int32_t, 256> table{};
-    for (int i = 0; i < 256; ++i) table[i] = RoundToInt32(static_cast<double>(f) * (i - mean) + mean);
-    PointPass(frame, counter, [&](Bgra& p) {
-        int32_t b = table[p.b], g = table[p.g], r = table[p.r];
-        Balance(b, g, r);
-        p.b = static_cast<uint8_t>(b);
-        p.g = static_cast<uint8_t>(g);
-        p.r = static_cast<uint8_t>(r);
     });
     frame.Finish();
 }
@@ -118,13 +121,9 @@ void cDIBFilter::Saturation(cDIB& DIB, int32_t Level) {
 void cDIBFilter::ShiftRGB(cDIB& DIB, int32_t RInc, int32_t GInc, int32_t BInc) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
-    const std::array<uint8_t, 256> tb = ShiftTable(BInc), tg = ShiftTable(GInc), tr = ShiftTable(RInc);
+    const PlacedTables shifted(ShiftTable(BInc), ShiftTable(GInc), ShiftTable(RInc));
     ProgressCounter counter = ProgressCounter::RowIndex();
-    PointPass(frame, counter, [&](Bgra& p) {
-        p.b = tb[p.b];
-        p.g = tg[p.g];
-        p.r = tr[p.r];
-    });
+    PointPass(frame, counter, [&](Bgra& p) { shifted.Apply(p); });
     frame.Finish();
 }
 

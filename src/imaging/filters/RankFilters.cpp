@@ -1,4 +1,5 @@
 #include "imaging/cDIB.h"
+#include "imaging/filters/DespeckleSteps.h"
 #include "imaging/filters/Neighbourhood.h"
 #include "imaging/filters/cDIBFilter.h"
 
@@ -20,45 +21,41 @@ void RankCross(FilterFrame& frame, bool maximum) {
     });
 }
 
-// Moves a channel at most one level a step toward its two partners a and
-// b; `All` takes the eight steps, otherwise only the four that need a
-// difference of two. Each step's guard against leaving 0 to 255 follows
-// from its own comparison (a + 1 < c means c > 0), so the steps are plain
-// arithmetic on the comparisons, without branches.
-template <bool All>
-inline int Despeckled(int c, int a, int b) {
-    c -= a + 1 < c;
-    if constexpr (All) {
-        c -= (a < c) & (b <= c);
-        c -= (b < c) & (a <= c);
-    }
-    c -= b + 1 < c;
-    c += a > c + 1;
-    if constexpr (All) {
-        c += (a > c) & (b >= c);
-        c += (b > c) & (a >= c);
-    }
-    c += b > c + 1;
-    return c;
-}
-
 // One row of a pass whose partners lie in other rows: no byte depends on
 // another of the same row, so the row is done in one sweep over its bytes
-// (the fourth byte of each pixel kept as it is).
+// (the fourth byte of each pixel kept as it is), sixteen at a time.
 template <bool All>
 void DespeckleRowApart(uint8_t* __restrict p, const uint8_t* __restrict a, const uint8_t* __restrict b, int begin,
                        int end) {
-    for (int i = begin; i < end; ++i) {
+    int i = begin;
+#ifdef __SSE2__
+    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 16 <= end; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i v = Despeckled16<All>(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm_or_si128(_mm_andnot_si128(fourth, v), _mm_and_si128(c, fourth)));
+    }
+#endif
+    for (; i < end; ++i) {
         const auto v = static_cast<uint8_t>(Despeckled<All>(p[i], a[i], b[i]));
         p[i] = (i & 3) == 3 ? p[i] : v;
     }
 }
 
-// The horizontal pass: the partner to the left was written already.
+// The horizontal pass: the partner to the left was written already, so
+// each value waits on the one before; the three channels go side by side,
+// each value from the table.
 template <bool All>
-void DespeckleRowAlong(uint8_t* p, int begin, int end) {
+void DespeckleRowAlong(uint8_t* p, int begin, int end, const DespeckleTable<All>& table) {
+    int left[3] = {p[begin - 4], p[begin - 3], p[begin - 2]};
     for (int i = begin; i < end; i += 4)
-        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(Despeckled<All>(p[i + c], p[i + c - 4], p[i + c + 4]));
+        for (int c = 0; c < 3; ++c) {
+            const int value = p[i + c];
+            left[c] = table.Of(value, DespeckleTable<All>::Base(value, p[i + c + 4]), left[c]);
+            p[i + c] = static_cast<uint8_t>(left[c]);
+        }
 }
 
 // Four passes in place over the interior: vertical, horizontal and the two
@@ -70,6 +67,7 @@ void DespecklePasses(FilterFrame& frame) {
     };
     const Direction directions[4] = {{0, -1, 0, 1}, {-1, 0, 1, 0}, {-1, -1, 1, 1}, {-1, 1, 1, -1}};
     const PixelView& view = frame.Target();
+    static const DespeckleTable<All> table;
     const int begin = 4;
     const int end = 4 * (frame.Width() - 1);
     ProgressCounter counter = ProgressCounter::Quarter();
@@ -77,7 +75,7 @@ void DespecklePasses(FilterFrame& frame) {
         frame.Rows(Interior(frame.Height()), counter, [&](int y) {
             auto* p = reinterpret_cast<uint8_t*>(view.Row(y));
             if (d.ay == 0) {
-                DespeckleRowAlong<All>(p, begin, end);
+                DespeckleRowAlong<All>(p, begin, end, table);
                 return;
             }
             const auto* a = reinterpret_cast<const uint8_t*>(view.Row(y + d.ay)) + 4 * d.ax;

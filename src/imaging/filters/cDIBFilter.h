@@ -1,18 +1,12 @@
 #pragma once
 #include "imaging/ProgressEvents.h"
+#include "imaging/filters/RandomEngine.h"
 
 #include <cstdint>
-#include <random>
 
 namespace imaging {
 
 class cDIB;
-
-// The Mersenne Twister of std::mt19937 (the same parameters, so the same
-// sequence for a seed) kept in 32-bit words, which the standard type keeps
-// in 64-bit ones on this platform; half the memory makes it faster.
-using RandomEngine = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
-                                                  0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
 
 // The image filters: each changes the picture of a bitmap in place,
 // raising Progress while it works and ProgressEnd when it is done. An
@@ -70,7 +64,6 @@ private:
     // A uniform value from 0 up to but not including 1: the top 24 bits of
     // a draw.
     static float UnitOf(uint32_t draw) { return static_cast<float>(draw >> 8) * (1.0f / 16777216.0f); }
-    float NextRandom() { return UnitOf(random_()); }
 
     RandomEngine random_{5489u};
 };

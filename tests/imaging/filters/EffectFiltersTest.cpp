@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -225,5 +227,61 @@ TEST(EffectFilters, PixelizeMatchesTheBlockMeansOnRandomPictures) {
                         for (int by = y0; by < std::min(y0 + size, 10); ++by) sum += s.C(bx, by, c), ++n;
                     ASSERT_EQ(Channel(dib, x, y, c), sum / n) << size << " at " << x << "," << y;
                 }
+    }
+}
+
+TEST(EffectFilters, ScanlinesMatchTheTablesOnRandomPictures) {
+    // Levels whose factors round the same in every arithmetic, and levels
+    // (50: 1.5 x an odd value ends in exactly a half) where only the rule's
+    // own rounding, halves to even, gives the right value.
+    for (const auto& [black, white] :
+         std::vector<std::pair<int, int>>{{20, 20}, {0, 0}, {50, 50}, {7, 33}, {100, 100}, {150, -100}, {0, 900}}) {
+        cDIB dib;
+        RandomPicture(dib, 37, 7, static_cast<uint32_t>(black * 1000 + white + 5000));
+        Snapshot expected(dib);
+        const auto wF = static_cast<float>(white / 100.0 + 1);
+        const auto bF = static_cast<float>(1 - black / 100.0);
+        auto brighter = [&](int v) {
+            const double w = static_cast<double>(wF) * v;
+            return static_cast<uint8_t>(w > 255 ? 255 : std::nearbyint(w));
+        };
+        auto darker = [&](int v) {
+            const double b = static_cast<double>(bF) * v;
+            return static_cast<uint8_t>(b < 0 ? 0 : std::nearbyint(b));
+        };
+        for (int y = 0; y + 1 < 7; y += 2)
+            for (int x = 0; x < 37; ++x) {
+                Bgra& low = expected.pixels[static_cast<size_t>(y) * 37 + x];
+                Bgra& high = expected.pixels[static_cast<size_t>(y + 1) * 37 + x];
+                low.b = brighter(low.b), low.g = brighter(low.g), low.r = brighter(low.r);
+                high.b = darker(high.b), high.g = darker(high.g), high.r = darker(high.r);
+            }
+        cDIBFilter f;
+        f.Scanlines(dib, black, white);
+        EXPECT_TRUE(Snapshot(dib) == expected) << black << " " << white;
+    }
+}
+
+TEST(EffectFilters, TexturizeMatchesTheRuleOnRandomPictures) {
+    // Textures narrower, wider and as wide as a run of pixels, and tiles
+    // cut at the picture's edges.
+    for (const auto& [tw, th] : std::vector<std::pair<int, int>>{{1, 1}, {5, 4}, {7, 3}, {64, 2}, {41, 13}}) {
+        cDIB dib, texture;
+        RandomPicture(dib, 41, 13, static_cast<uint32_t>(tw * 100 + th));
+        RandomPicture(texture, tw, th, static_cast<uint32_t>(tw + th));
+        const Snapshot t(texture);
+        Snapshot expected(dib);
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 41; ++x) {
+                const int blue = t(x % tw, y % th).b;
+                const auto k = static_cast<float>(blue / 127.5);
+                Bgra& p = expected.pixels[static_cast<size_t>(y) * 41 + x];
+                for (uint8_t Bgra::*ch : {&Bgra::b, &Bgra::g, &Bgra::r})
+                    p.*ch = static_cast<uint8_t>(
+                        Clamp255(static_cast<int64_t>(std::nearbyint(static_cast<double>(static_cast<float>(p.*ch) * k) + (blue - 128)))));
+            }
+        cDIBFilter f;
+        f.Texturize(dib, texture);
+        EXPECT_TRUE(Snapshot(dib) == expected) << tw << " x " << th;
     }
 }

@@ -1,6 +1,8 @@
 #include "FilterTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -62,4 +64,21 @@ TEST(FilterInvariants, TheRandomEngineDrawsTheStandardSequence) {
     imaging::RandomEngine ours(2024u);
     std::mt19937 standard(2024u);
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << i;
+}
+
+TEST(FilterInvariants, TheRandomEngineHandsOutManyDrawsInTheStandardSequence) {
+    // Runs of draws handed out at once, of every length across the renewal
+    // of the state, between single draws.
+    imaging::RandomEngine ours(77u);
+    std::mt19937 standard(77u);
+    std::vector<uint32_t> run;
+    for (const size_t length : {0, 1, 623, 624, 625, 5, 1300, 2, 3000}) {
+        ASSERT_EQ(ours(), standard()) << "before a run of " << length;
+        run.assign(length, 0);
+        ours.Fill(run.data(), run.size());
+        for (size_t i = 0; i < length; ++i) ASSERT_EQ(run[i], standard()) << "draw " << i << " of " << length;
+    }
+    ours.seed(9u);
+    standard.seed(9u);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "reseeded, draw " << i;
 }

@@ -2,7 +2,10 @@
 #include "imaging/ImagingErrors.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -232,5 +235,169 @@ TEST(ColourFilters, ShiftAndReplaceLMatchTheRulesOnRandomPictures) {
         }
         f.ReplaceL(dib, Bgr(from[2], from[1], from[0]), Bgr(to[2], to[1], to[0]), tolerance, 20);
         EXPECT_TRUE(Snapshot(dib) == replaced) << "ReplaceL " << tolerance;
+    }
+}
+
+TEST(PointFilters, GreysOfEveryColourIsTheDoubleSumRounded) {
+    // All 16,777,216 colours, one a pixel, each with its own fourth byte.
+    cDIB dib;
+    ASSERT_TRUE(dib.Create(4096, 4096));
+    uint8_t* p = dib.lpBits();
+    for (uint32_t c = 0; c < (1u << 24); ++c) {
+        p[4 * c] = static_cast<uint8_t>(c), p[4 * c + 1] = static_cast<uint8_t>(c >> 8);
+        p[4 * c + 2] = static_cast<uint8_t>(c >> 16), p[4 * c + 3] = static_cast<uint8_t>(c * 7);
+    }
+    cDIBFilter f;
+    f.Greys(dib);
+    int64_t differences = 0;
+    for (uint32_t c = 0; c < (1u << 24); ++c) {
+        const int b = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF), r = static_cast<int>(c >> 16);
+        const auto grey = static_cast<uint8_t>(std::nearbyint(0.587 * g + 0.114 * b + 0.299 * r));
+        differences += p[4 * c] != grey || p[4 * c + 1] != grey || p[4 * c + 2] != grey ||
+                       p[4 * c + 3] != static_cast<uint8_t>(c * 7);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(PointFilters, ShiftRgbMatchesTheRuleOnRandomPictures) {
+    for (const auto& [r, g, b] : std::vector<std::tuple<int, int, int>>{{20, -30, 40}, {-300, 0, 255}, {0, 0, 0}}) {
+        cDIB dib;
+        RandomPicture(dib, 37, 9, static_cast<uint32_t>(r + 500));
+        Snapshot expected(dib);
+        for (Bgra& p : expected.pixels) {
+            p.b = static_cast<uint8_t>(std::clamp(p.b + b, 0, 255));
+            p.g = static_cast<uint8_t>(std::clamp(p.g + g, 0, 255));
+            p.r = static_cast<uint8_t>(std::clamp(p.r + r, 0, 255));
+        }
+        cDIBFilter f;
+        f.ShiftRGB(dib, r, g, b);
+        EXPECT_TRUE(Snapshot(dib) == expected) << r << " " << g << " " << b;
+    }
+}
+
+TEST(PointFilters, ContrastThatOverflowsStopsAtItsPixel) {
+    // Level 1,500,000,000: the table's values fit 32 bits, but balancing the
+    // extremes can leave them. The filter fails at the first pixel whose
+    // balancing overflows, every pixel before it balanced, none after it
+    // changed, no ProgressEnd.
+    cDIB dib;
+    RandomPicture(dib, 23, 17, 8);
+    uint8_t* bits = dib.lpBits();
+    for (int64_t i = 0; i < dib.Size(); i += 4) {
+        if (i < 4 * 200) {  // greys first: their three values leave the range together and never overflow
+            bits[i + 1] = bits[i + 2] = bits[i];
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)  // then mostly the extremes
+            if (bits[i + c] & 1) bits[i + c] = (bits[i + c] & 2) ? 255 : 0;
+    }
+    const Snapshot before(dib);
+    int64_t sum = 0;
+    for (const Bgra& p : before.pixels) sum += (p.b + p.g + p.r) / 3;
+    const auto mean = static_cast<int64_t>(sum / (23 * 17));
+    const auto factor = static_cast<float>((1500000000 + 100) / 100.0);
+    auto t = [&](int i) { return static_cast<int64_t>(std::nearbyint(static_cast<double>(factor) * (i - mean) + mean)); };
+    // The balanced colour, or nothing when a sum leaves 32 bits.
+    auto balanced = [](int64_t b, int64_t g, int64_t r) -> std::optional<Bgra> {
+        auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+        while (b < 0 || b > 255 || g < 0 || g > 255 || r < 0 || r > 255) {
+            if (b <= 0 && g <= 0 && r <= 0) b = g = r = 0;
+            if (b >= 255 && g >= 255 && r >= 255) b = g = r = 255;
+            int64_t* channels[3] = {&b, &g, &r};
+            for (int c = 0; c < 3; ++c) {
+                int64_t& from = *channels[c];
+                int64_t& to1 = *channels[c == 0 ? 1 : 0];
+                int64_t& to2 = *channels[c == 2 ? 1 : 2];
+                if (from < 0) {
+                    to1 += from / 2;
+                    if (!fits(to1)) return std::nullopt;
+                    to2 += from / 2;
+                    if (!fits(to2)) return std::nullopt;
+                    from = 0;
+                }
+                if (from > 255) {
+                    to1 += (from - 255) / 2;
+                    if (!fits(to1)) return std::nullopt;
+                    to2 += (from - 255) / 2;
+                    if (!fits(to2)) return std::nullopt;
+                    from = 255;
+                }
+            }
+        }
+        return Bgra{static_cast<uint8_t>(b), static_cast<uint8_t>(g), static_cast<uint8_t>(r), 0};
+    };
+    Snapshot expected = before;
+    size_t failing = expected.pixels.size();
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+        Bgra& p = expected.pixels[i];
+        const std::optional<Bgra> v = balanced(t(p.b), t(p.g), t(p.r));
+        if (!v) {
+            failing = i;
+            break;
+        }
+        p.b = v->b, p.g = v->g, p.r = v->r;
+    }
+    ASSERT_GT(failing, 0u);                       // pixels to balance before it
+    ASSERT_LT(failing, expected.pixels.size());  // the picture does overflow somewhere
+    cDIBFilter f;
+    EventLog log;
+    f.SetListener(&log);
+    EXPECT_THROW(f.Contrast(dib, 1500000000), imaging::Overflow);
+    EXPECT_TRUE(Snapshot(dib) == expected) << "failing pixel " << failing;
+    EXPECT_EQ(log.ends, 0);
+}
+
+TEST(ColourFilters, ReplaceHsMatchesTheRulesOnRandomPictures) {
+    // HSL with the hue in sextants: the largest channel's sextant (red 6,
+    // less 6 when the hue reaches it; green 2; blue 4) plus the difference
+    // of the other two over the range; the saturation over the sum or over
+    // two less the sum, by the lightness.
+    struct HueSaturation {
+        double h = 0, s = 0;
+    };
+    auto hsl = [](int red, int green, int blue) {
+        const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
+        const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+        HueSaturation out;
+        if (d == 0) return out;
+        out.s = (hi + lo) / 2 > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
+        if (hi == r) {
+            out.h = (g - b) / d + 6;
+            if (out.h >= 6) out.h -= 6;
+        } else if (hi == g) {
+            out.h = (b - r) / d + 2;
+        } else {
+            out.h = (r - g) / d + 4;
+        }
+        return out;
+    };
+    const int from[3] = {64, 128, 192};  // blue, green, red
+    const int to[3] = {0, 255, 0};
+    for (const auto& [tolerance, hueTolerance, saturationTolerance] :
+         std::vector<std::tuple<int, int, int>>{{50, 40, 50}, {100, 5, 100}, {30, 100, 5}, {400, 10, 10}}) {
+        cDIB dib;
+        RandomPicture(dib, 37, 23, static_cast<uint32_t>(tolerance + hueTolerance));
+        for (int64_t i = 0; i < dib.Size(); ++i)  // most pixels near the colour
+            if ((i & 3) != 3 && (i % 5) != 0) dib.lpBits()[i] = static_cast<uint8_t>(from[i & 3] - 40 + dib.lpBits()[i] % 80);
+        Snapshot expected(dib);
+        const auto tol2 = static_cast<int>(std::nearbyint(std::pow(tolerance * 127.5 / 100, 2) + 1));
+        const HueSaturation own = hsl(from[2], from[1], from[0]);
+        for (Bgra& p : expected.pixels) {
+            const int d2 = (p.g - from[1]) * (p.g - from[1]) + (p.b - from[0]) * (p.b - from[0]) + (p.r - from[2]) * (p.r - from[2]);
+            if (d2 > tol2) continue;
+            const HueSaturation c = hsl(p.r, p.g, p.b);
+            if (std::fabs(static_cast<float>(c.h - own.h)) > static_cast<float>(hueTolerance / 20.0)) continue;
+            if (std::fabs(static_cast<float>(c.s - own.s)) > static_cast<float>(saturationTolerance / 100.0)) continue;
+            const auto a = static_cast<float>(1.0 - static_cast<double>(d2) / tol2);
+            int i = 0;
+            for (uint8_t Bgra::*ch : {&Bgra::b, &Bgra::g, &Bgra::r}) {
+                const int v = p.*ch;
+                p.*ch = static_cast<uint8_t>(std::nearbyint(static_cast<double>(a) * (to[i++] - v) + v));
+            }
+        }
+        cDIBFilter f;
+        f.ReplaceHS(dib, Bgr(from[2], from[1], from[0]), Bgr(to[2], to[1], to[0]), tolerance, hueTolerance,
+                    saturationTolerance);
+        EXPECT_TRUE(Snapshot(dib) == expected) << tolerance << " " << hueTolerance << " " << saturationTolerance;
     }
 }

@@ -1,4 +1,5 @@
 #include "FilterTestSupport.h"
+#include "imaging/filters/DespeckleSteps.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -184,4 +185,54 @@ TEST(RankFilters, CrossesAndSaltAndPepperMatchTheRulesOnRandomPictures) {
         f.SaltAndPepperRemoval(dib, threshold);
         EXPECT_TRUE(Snapshot(dib) == picture) << "threshold " << threshold;
     }
+}
+
+namespace {
+
+// The Part's steps with their guards, as written there.
+int GuardedSteps(int c, int a, int b, bool all) {
+    if (a < c - 1 && c > 0) c--;
+    if (all && a < c && b <= c && c > 0) c--;
+    if (all && b < c && a <= c && c > 0) c--;
+    if (b < c - 1 && c > 0) c--;
+    if (a > c + 1 && c < 255) c++;
+    if (all && a > c && b >= c && c < 255) c++;
+    if (all && b > c && a >= c && c < 255) c++;
+    if (b > c + 1 && c < 255) c++;
+    return c;
+}
+
+template <bool All>
+int64_t StepDifferences() {
+    // Every value with every pair of partners: the plain steps, the table
+    // that the pass along a row uses, and sixteen bytes at a time.
+    const imaging::filters::DespeckleTable<All> table;
+    int64_t differences = 0;
+    for (int c = 0; c < 256; ++c)
+        for (int a = 0; a < 256; ++a) {
+            alignas(16) uint8_t b16[16], out[16];
+            for (int b0 = 0; b0 < 256; b0 += 16) {
+                for (int i = 0; i < 16; ++i) {
+                    const int b = b0 + i, expected = GuardedSteps(c, a, b, All);
+                    b16[i] = static_cast<uint8_t>(b);
+                    differences += imaging::filters::Despeckled<All>(c, a, b) != expected;
+                    differences += table.Of(c, imaging::filters::DespeckleTable<All>::Base(c, b), a) != expected;
+                }
+#ifdef __SSE2__
+                _mm_store_si128(reinterpret_cast<__m128i*>(out),
+                                imaging::filters::Despeckled16<All>(_mm_set1_epi8(static_cast<char>(c)),
+                                                                    _mm_set1_epi8(static_cast<char>(a)),
+                                                                    _mm_load_si128(reinterpret_cast<const __m128i*>(b16))));
+                for (int i = 0; i < 16; ++i) differences += out[i] != GuardedSteps(c, a, b0 + i, All);
+#endif
+            }
+        }
+    return differences;
+}
+
+}  // namespace
+
+TEST(RankFilters, TheDespeckleStepsHoldForEveryValueAndPartners) {
+    EXPECT_EQ(StepDifferences<false>(), 0);
+    EXPECT_EQ(StepDifferences<true>(), 0);
 }
