@@ -1,6 +1,7 @@
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
+#include "imaging/filters/GreyRow.h"
 #include "imaging/filters/Neighbourhood.h"
 #include "imaging/filters/PointPass.h"
 #include "imaging/filters/cDIBFilter.h"
@@ -211,13 +212,8 @@ void Relief(FilterFrame& frame, int32_t level, bool connectMargins, int sign) {
             dst(x, y).r = out[2];
         }
     });
-    frame.Rows(All(frame.Height()), counter, [&](int y) {
-        Bgra* row = dst.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) {
-            const uint8_t g = RoundToByte(0.707 * row[x].g + 0.222 * row[x].r + 0.071 * row[x].b);
-            row[x].b = row[x].g = row[x].r = g;
-        }
-    });
+    frame.Rows(All(frame.Height()), counter,
+               [&](int y) { GreyRow(dst.Row(y), frame.Width(), kReliefWeights, ReliefGrey); });
 }
 
 }  // namespace
