@@ -1,13 +1,20 @@
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
+#include "imaging/filters/GreyRow.h"
 #include "imaging/filters/Neighbourhood.h"
+#include "imaging/filters/PointPass.h"
 #include "imaging/filters/cDIBFilter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace imaging {
 
@@ -89,7 +96,7 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
 class ReliefOfSums {
 public:
     explicit ReliefOfSums(float f) : f_(f) {
-        if (f == 0.0f) return;  // no division: the filter fails at its first pixel
+        if (f == 0.0f) return;  // no division: the filter fails before its first pixel
         int64_t lowest = INT64_MAX, highest = INT64_MIN;
         for (int c = 0; c < 256; ++c) {
             const double product = RoundHalfEven(static_cast<float>(c) * f);
@@ -99,25 +106,64 @@ public:
             highest = std::max(highest, centre_[c]);
         }
         if (lowest > highest || highest - lowest > kLargestTable) return;
-        first_ = lowest - 765;
-        result_.resize(static_cast<size_t>(highest + 765 - first_ + 1));
+        const int64_t first = lowest - 765;
+        result_.resize(static_cast<size_t>(highest + 765 - first + 1));
         for (size_t i = 0; i < result_.size(); ++i) {
-            const int64_t t = first_ + static_cast<int64_t>(i);
+            const int64_t t = first + static_cast<int64_t>(i);
             const double v = RoundHalfEven(static_cast<double>(t) / static_cast<double>(f));
             const bool fits = t >= INT32_MIN && t <= INT32_MAX && v >= INT32_MIN && v <= INT32_MAX;
             result_[i] = fits ? checked::Clamp(static_cast<int64_t>(v)) : int16_t{-1};
         }
+        // Every centre has its p: each value's place in the table, less 765.
+        tabled_ = std::none_of(centre_.begin(), centre_.end(), [](int64_t p) { return p == kNone; });
+        for (int c = 0; c < 256 && tabled_; ++c) start_[c] = static_cast<int32_t>(centre_[c] - first);
+#ifdef __SSE2__
+        // Single-precision lanes give p exactly (the product is single, its
+        // rounding to an integer halves to even), and t as a single while it
+        // stays below 2^24; whether their quotient t / f, rounded and
+        // clamped, is the table's value is tried for every t.
+        lanes_ = tabled_ && first > -(int64_t{1} << 23) && first + static_cast<int64_t>(result_.size()) < (int64_t{1} << 23);
+        for (size_t i = 0; i < result_.size() && lanes_; ++i) {
+            const float q = std::nearbyint(static_cast<float>(first + static_cast<int64_t>(i)) / f);
+            lanes_ = std::clamp(q, 0.0f, 255.0f) == static_cast<float>(result_[i]);
+        }
+#endif
     }
 
+#ifdef __SSE2__
+    // Whether Row can work four pixels at a time.
+    bool Lanes() const { return lanes_; }
+    // The results of four pixels (the fourth bytes come out 0): the centres
+    // and the sums of their neighbours in 16-bit lanes, as pixels unpacked.
+    __m128i Four(__m128i centreLo, __m128i centreHi, __m128i sumLo, __m128i sumHi) const {
+        const __m128 f = _mm_set1_ps(f_);
+        const __m128i zero = _mm_setzero_si128();
+        auto one = [&](__m128i centre, __m128i sum) {  // a pixel: four 32-bit lanes
+            const __m128i p = _mm_cvtps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(centre), f));
+            const __m128i t = _mm_add_epi32(p, sum);
+            return _mm_cvtps_epi32(_mm_div_ps(_mm_cvtepi32_ps(t), f));
+        };
+        // 16-bit sums widened with their signs.
+        auto wideLo = [](__m128i v) { return _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16); };
+        auto wideHi = [](__m128i v) { return _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16); };
+        const __m128i p0 = one(_mm_unpacklo_epi16(centreLo, zero), wideLo(sumLo));
+        const __m128i p1 = one(_mm_unpackhi_epi16(centreLo, zero), wideHi(sumLo));
+        const __m128i p2 = one(_mm_unpacklo_epi16(centreHi, zero), wideLo(sumHi));
+        const __m128i p3 = one(_mm_unpackhi_epi16(centreHi, zero), wideHi(sumHi));
+        return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+    }
+#endif
+
     uint8_t Of(int c, int sum) const {
-        if (centre_[c] == kNone) throw Overflow();
-        if (result_.empty()) {  // a factor too large for the table: the plain checked arithmetic
-            const int32_t t = checked::Add(static_cast<int32_t>(centre_[c]), sum);
-            return checked::Clamp(RoundToInt32(t / static_cast<double>(f_)));
+        if (tabled_) {
+            const int16_t v = result_[static_cast<size_t>(start_[c] + sum)];
+            if (v < 0) throw Overflow();
+            return static_cast<uint8_t>(v);
         }
-        const int16_t v = result_[static_cast<size_t>(centre_[c] + sum - first_)];
-        if (v < 0) throw Overflow();
-        return static_cast<uint8_t>(v);
+        // A factor too large for the table: the plain checked arithmetic.
+        if (centre_[c] == kNone) throw Overflow();
+        const int32_t t = checked::Add(static_cast<int32_t>(centre_[c]), sum);
+        return checked::Clamp(RoundToInt32(t / static_cast<double>(f_)));
     }
 
 private:
@@ -129,7 +175,9 @@ private:
         none.fill(kNone);
         return none;
     }();
-    int64_t first_ = 0;
+    bool tabled_ = false;
+    bool lanes_ = false;
+    std::array<int32_t, 256> start_{};
     std::vector<int16_t> result_;
 };
 
@@ -164,13 +212,8 @@ void Relief(FilterFrame& frame, int32_t level, bool connectMargins, int sign) {
             dst(x, y).r = out[2];
         }
     });
-    frame.Rows(All(frame.Height()), counter, [&](int y) {
-        Bgra* row = dst.Row(y);
-        for (int x = 0; x < frame.Width(); ++x) {
-            const uint8_t g = RoundToByte(0.707 * row[x].g + 0.222 * row[x].r + 0.071 * row[x].b);
-            row[x].b = row[x].g = row[x].r = g;
-        }
-    });
+    frame.Rows(All(frame.Height()), counter,
+               [&](int y) { GreyRow(dst.Row(y), frame.Width(), kReliefWeights, ReliefGrey); });
 }
 
 }  // namespace
@@ -203,12 +246,55 @@ void cDIBFilter::Relieve(cDIB& DIB, int32_t Level) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
     if (frame.Empty()) return;
     const auto f = static_cast<float>(checked::Sub(101, Level) / 10.0);
+    const int width = frame.Width();
+    // No division: the first interior pixel fails, before anything changed.
+    if (f == 0.0f && width > 2 && frame.Height() > 2) throw DivisionByZero();
     const ReliefOfSums relief(f);
+    const PixelView& copy = frame.Source();
+    const PixelView& picture = frame.Target();
     ProgressCounter counter = ProgressCounter::RowIndex();
-    InteriorPass(frame, frame.Source(), counter, [&](const Window& w, Channel c, int, int) {
-        if (f == 0.0f) throw DivisionByZero();
-        const int sum = w.At(1, -1, c) + w.At(1, 0, c) + w.At(0, -1, c) - w.At(-1, 1, c) - w.At(-1, 0, c) - w.At(0, 1, c);
-        return relief.Of(w.Centre(c), sum);
+    frame.Rows(Interior(frame.Height()), counter, [&](int y) {
+        // Row pointers of bytes: below, centre and above in the copy.
+        const auto* below = reinterpret_cast<const uint8_t*>(copy.Row(y - 1));
+        const auto* centre = reinterpret_cast<const uint8_t*>(copy.Row(y));
+        const auto* above = reinterpret_cast<const uint8_t*>(copy.Row(y + 1));
+        auto* out = reinterpret_cast<uint8_t*>(picture.Row(y));
+        int i = 4;
+#ifdef __SSE2__
+        if (relief.Lanes()) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            auto at = [](const uint8_t* row) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row)); };
+            // Sixteen bytes a row at each of the six neighbours' places.
+            for (; i + 16 <= 4 * (width - 1); i += 16) {
+                if (i % 64 == 4) {  // the memory ahead: the copy's new row and the picture's
+                    PrefetchAhead(reinterpret_cast<const Bgra*>(above + i));
+                    PrefetchAhead(reinterpret_cast<const Bgra*>(out + i));
+                }
+                const __m128i plus[3] = {at(below + i + 4), at(centre + i + 4), at(below + i)};
+                const __m128i minus[3] = {at(above + i - 4), at(centre + i - 4), at(above + i)};
+                __m128i sumLo = zero, sumHi = zero;
+                for (int k = 0; k < 3; ++k) {
+                    sumLo = _mm_sub_epi16(_mm_add_epi16(sumLo, _mm_unpacklo_epi8(plus[k], zero)), _mm_unpacklo_epi8(minus[k], zero));
+                    sumHi = _mm_sub_epi16(_mm_add_epi16(sumHi, _mm_unpackhi_epi8(plus[k], zero)), _mm_unpackhi_epi8(minus[k], zero));
+                }
+                const __m128i c = at(centre + i);
+                const __m128i v = relief.Four(_mm_unpacklo_epi8(c, zero), _mm_unpackhi_epi8(c, zero), sumLo, sumHi);
+                const __m128i was = at(out + i);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                 _mm_or_si128(_mm_andnot_si128(fourth, v), _mm_and_si128(was, fourth)));
+            }
+        }
+#endif
+        for (; i < 4 * (width - 1); i += 4) {
+            uint8_t v[3];
+            for (int c = 0; c < 3; ++c) {
+                const int sum = below[i + 4 + c] + centre[i + 4 + c] + below[i + c] - above[i - 4 + c] -
+                                centre[i - 4 + c] - above[i + c];
+                v[c] = relief.Of(centre[i + c], sum);
+            }
+            out[i] = v[0], out[i + 1] = v[1], out[i + 2] = v[2];
+        }
     });
     frame.Finish();
 }

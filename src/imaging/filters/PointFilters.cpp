@@ -2,15 +2,13 @@
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/filters/CheckedArithmetic.h"
+#include "imaging/filters/GreyRow.h"
 #include "imaging/filters/PointPass.h"
 #include "imaging/filters/cDIBFilter.h"
 
 #include <algorithm>
 #include <array>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace imaging {
 
@@ -25,50 +23,6 @@ std::array<uint8_t, 766> ThirdOfSum() {
     return table;
 }
 
-// Turns a row grey: each pixel's three channels become its Luma.
-void GreyRow(Bgra* row, int width) {
-    int x = 0;
-#ifdef __SSE2__
-    // Four pixels at a time: the grey in whole thousandths t = 587 g + 114 b
-    // + 299 r (pairs of 16-bit products summed), then (t + 499) \ 1000,
-    // which is Luma's rounding for every t that does not end in exactly
-    // half a unit. t is below 2^18, so t + 499, the quotient and q x 1000
-    // are exact in single precision, and the single-precision quotient of
-    // such whole numbers truncates to the whole quotient. A run of four
-    // with a t ending in 500 goes to Luma itself.
-    const __m128i weights = _mm_setr_epi16(114, 587, 299, 0, 114, 587, 299, 0);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128 thousand = _mm_set1_ps(1000.0f);
-    auto thousandths = [&](__m128i pixels) {
-        const __m128 lo = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpacklo_epi8(pixels, zero), weights));
-        const __m128 hi = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpackhi_epi8(pixels, zero), weights));
-        return _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))),
-                             _mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))));
-    };
-    for (; x + 4 <= width; x += 4) {
-        if (x % 16 == 0) PrefetchAhead(row + x);
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128 t = _mm_cvtepi32_ps(thousandths(v));
-        const __m128 q = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(t, _mm_set1_ps(499.0f)), thousand)));
-        if (_mm_movemask_ps(_mm_cmpeq_ps(_mm_add_ps(_mm_mul_ps(q, thousand), _mm_set1_ps(500.0f)), t)) != 0) {
-            for (int i = x; i < x + 4; ++i) {
-                const uint8_t grey = Luma(row[i].b, row[i].g, row[i].r);
-                row[i].b = row[i].g = row[i].r = grey;
-            }
-            continue;
-        }
-        const __m128i grey = _mm_cvttps_epi32(q);
-        const __m128i spread = _mm_or_si128(grey, _mm_or_si128(_mm_slli_epi32(grey, 8), _mm_slli_epi32(grey, 16)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(spread, _mm_and_si128(v, fourth)));
-    }
-#endif
-    for (; x < width; ++x) {
-        const uint8_t grey = Luma(row[x].b, row[x].g, row[x].r);
-        row[x].b = row[x].g = row[x].r = grey;
-    }
-}
-
 }  // namespace
 
 std::array<uint8_t, 256> filters::ShiftTable(int32_t increment) {
@@ -81,7 +35,7 @@ void cDIBFilter::Greys(cDIB& DIB) {
     FilterFrame frame(DIB, Listener(), WorkingCopy::None);
     if (frame.Empty()) return;
     ProgressCounter counter = ProgressCounter::RowIndex();
-    RowPass(frame, counter, [](Bgra* row, int width) { GreyRow(row, width); });
+    RowPass(frame, counter, [](Bgra* row, int width) { GreyRow(row, width, kLumaWeights, Luma); });
     frame.Finish();
 }
 

@@ -1,9 +1,11 @@
 #include "FilterTestSupport.h"
 #include "imaging/ImagingErrors.h"
+#include "imaging/filters/GreyRow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace filter_test;
 using imaging_test::EventLog;
@@ -209,4 +211,24 @@ TEST(NeighbourhoodFilters, ABrightSpikeOverflowsBlur105AtItsPixel) {
     EXPECT_EQ(log.progress, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(log.ends, 0);
     EXPECT_EQ(dib.MappedViews(), 0);
+}
+
+TEST(NeighbourhoodFilters, TheReliefGreyOfEveryColourIsTheDoubleSumRounded) {
+    // The grey step of Emboss and Engrave, on all 16,777,216 colours at
+    // once (runs of four and the plain rounding alike), each pixel keeping
+    // its fourth byte.
+    std::vector<Bgra> pixels(size_t{1} << 24);
+    for (uint32_t c = 0; c < (1u << 24); ++c)
+        pixels[c] = Bgra{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16),
+                         static_cast<uint8_t>(c * 3)};
+    imaging::filters::GreyRow(pixels.data(), static_cast<int>(pixels.size()), imaging::filters::kReliefWeights,
+                              imaging::filters::ReliefGrey);
+    int64_t differences = 0;
+    for (uint32_t c = 0; c < (1u << 24); ++c) {
+        const int b = static_cast<int>(c & 0xFF), g = static_cast<int>((c >> 8) & 0xFF), r = static_cast<int>(c >> 16);
+        const auto grey = static_cast<uint8_t>(std::nearbyint(0.707 * g + 0.222 * r + 0.071 * b));
+        const Bgra& p = pixels[c];
+        differences += p.b != grey || p.g != grey || p.r != grey || p.a != static_cast<uint8_t>(c * 3);
+    }
+    EXPECT_EQ(differences, 0);
 }
