@@ -1,5 +1,7 @@
 #include "platform/clipboard/Clipboard.h"
 
+#include "platform/runtime/ReplaceableService.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -19,18 +21,12 @@ public:
     }
 };
 
-Clipboard*& installed() {
-    static Clipboard* clipboard = nullptr;
-    return clipboard;
-}
+using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
 
 }  // namespace
 
-Clipboard& SystemClipboard() {
-    static DesktopClipboard desktop;
-    return installed() ? *installed() : desktop;
-}
+Clipboard& SystemClipboard() { return ClipboardSlot::Current(); }
 
-void SetClipboard(Clipboard* clipboard) { installed() = clipboard; }
+void SetClipboard(Clipboard* clipboard) { ClipboardSlot::Install(clipboard); }
 
 }  // namespace platform

@@ -1,24 +1,17 @@
 #include "platform/dialogs/DialogService.h"
 
 #include "platform/dialogs/QtDialogService.h"
+#include "platform/runtime/ReplaceableService.h"
 
 #include <QStringList>
 
 namespace platform {
 
-namespace {
-DialogService*& installed() {
-    static DialogService* service = nullptr;
-    return service;
-}
-}  // namespace
+using DialogSlot = ReplaceableService<DialogService, QtDialogService>;
 
-DialogService& Dialogs() {
-    static QtDialogService qtService;
-    return installed() ? *installed() : qtService;
-}
+DialogService& Dialogs() { return DialogSlot::Current(); }
 
-void SetDialogService(DialogService* service) { installed() = service; }
+void SetDialogService(DialogService* service) { DialogSlot::Install(service); }
 
 QString ProgramTitle() { return QStringLiteral("Zentrova"); }
 

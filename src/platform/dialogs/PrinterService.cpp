@@ -2,24 +2,17 @@
 
 #include "platform/dialogs/QtPrinterService.h"
 #include "platform/geometry/Units.h"
+#include "platform/runtime/ReplaceableService.h"
 
 #include <QPainter>
 
 namespace platform {
 
-namespace {
-PrinterService*& installed() {
-    static PrinterService* service = nullptr;
-    return service;
-}
-}  // namespace
+using PrinterSlot = ReplaceableService<PrinterService, QtPrinterService>;
 
-PrinterService& Printers() {
-    static QtPrinterService defaultPrinter;
-    return installed() ? *installed() : defaultPrinter;
-}
+PrinterService& Printers() { return PrinterSlot::Current(); }
 
-void SetPrinterService(PrinterService* service) { installed() = service; }
+void SetPrinterService(PrinterService* service) { PrinterSlot::Install(service); }
 
 std::optional<QPageSize> PaperForCode(int code, QSizeF customInches) {
     switch (code) {

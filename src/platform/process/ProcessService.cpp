@@ -1,5 +1,7 @@
 #include "platform/process/ProcessService.h"
 
+#include "platform/runtime/ReplaceableService.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -21,18 +23,12 @@ public:
     }
 };
 
-ProcessService*& installed() {
-    static ProcessService* service = nullptr;
-    return service;
-}
+using ProcessSlot = ReplaceableService<ProcessService, SystemProcessService>;
 
 }  // namespace
 
-ProcessService& Processes() {
-    static SystemProcessService system;
-    return installed() ? *installed() : system;
-}
+ProcessService& Processes() { return ProcessSlot::Current(); }
 
-void SetProcessService(ProcessService* service) { installed() = service; }
+void SetProcessService(ProcessService* service) { ProcessSlot::Install(service); }
 
 }  // namespace platform
