@@ -1,6 +1,7 @@
 #include "output/frmPrints.h"
 
 #include "canvas/frmCanvas.h"
+#include "import/WindowLook.h"
 #include "output/PagePrinting.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
@@ -11,27 +12,15 @@
 
 namespace output {
 
+using import::look::Place;
 using platform::units::TwipsToPixels;
 
 namespace {
 
-void place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-QFont verdana() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
+QFont verdana() { return import::look::Verdana(8.25); }
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(verdana());
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    platform::SetForeColor(label, 0xFFFFFF);
-    return label;
+    return import::look::MakeLabel(text, parent, Qt::white, verdana());
 }
 
 }  // namespace
@@ -48,24 +37,24 @@ frmPrints::frmPrints() {
     cmbQuality->setFont(verdana());
     for (const char* quality : {"Low", "Medium", "High"}) cmbQuality->AddItem(QString::fromLatin1(quality));
     cmbQuality->setEditText(QStringLiteral("Medium"));
-    place(cmbQuality, 1830, 240, 1335, 315);
+    Place(cmbQuality, 1830, 240, 1335, 315);
 
     txtCopies = new QLineEdit(QStringLiteral("1"), this);
-    place(txtCopies, 1830, 840, 855, 285);
+    Place(txtCopies, 1830, 840, 855, 285);
 
     // The caption ends where the quality box begins.
     Label1 = caption(QStringLiteral("Paper Quality:"), this);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(Label1, 540, 300, 1230, 195);
+    Place(Label1, 540, 300, 1230, 195);
     Label4 = caption(QStringLiteral("No of Copies:"), this);
     Label4->adjustSize();
     Label4->move(TwipsToPixels(600), TwipsToPixels(900));
 
     cmdOkPrint = new platform::PictureButton(this);
-    place(cmdOkPrint, 1995, 1440, 495, 495);
+    Place(cmdOkPrint, 1995, 1440, 495, 495);
     cmdOkPrint->Click = [this] { cmdOkPrint_Click(); };
     cmdCanPrint = new platform::PictureButton(this);
-    place(cmdCanPrint, 2595, 1440, 495, 495);
+    Place(cmdCanPrint, 2595, 1440, 495, 495);
     cmdCanPrint->Click = [this] { cmdCanPrint_Click(); };
     for (platform::PictureButton* button : {cmdOkPrint, cmdCanPrint}) button->setCursor(Qt::PointingHandCursor);
 
