@@ -202,7 +202,9 @@ TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {
         SCOPED_TRACE(c.name);
         const QString temp = ProgramFile("temp");
         QDir(temp).removeRecursively();
-        if (!c.folderMissing) ASSERT_TRUE(QDir().mkpath(temp));
+        if (!c.folderMissing) {
+            ASSERT_TRUE(QDir().mkpath(temp));
+        }
         const QByteArray old = "<html>older report</html>\r\n";
         if (c.oldReport) WriteFile(reportPath(), old);
         std::optional<WriteProtectedFolder> locked;
