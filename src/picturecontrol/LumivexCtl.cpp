@@ -72,7 +72,7 @@ LumivexCtl::LumivexCtl(QWidget* parent)
 }
 
 LumivexCtl::~LumivexCtl() {
-    if (userMode_) scrollFix_.UnhookWindow();
+    scrollFix_.UnhookWindow();
     server_life::Remove();
 }
 
@@ -110,8 +110,7 @@ void LumivexCtl::notify(const char* property) {
 // ---- Life cycle ------------------------------------------------------------
 
 void LumivexCtl::enableHoverTimer() {
-    userMode_ = site_ ? site_->UserMode() : true;
-    if (!userMode_) {
+    if (site_ && !site_->UserMode()) {
         timToolbar->stop();
         return;
     }

@@ -42,7 +42,6 @@ public:
     void InitProperties();
     void ReadProperties(const component::PropertyBag& bag);
     void WriteProperties(component::PropertyBag& bag) const;
-    bool UserMode() const { return userMode_; }
 
     // Properties.
     bool AllowZoomOut() const { return m_AllowZoomOut; }
@@ -80,13 +79,6 @@ public:
     void RecallPosition();
     void StorePosition();
     void UnloadImage();
-
-    // What the view engine holds (for tests and the host's inspection).
-    const ViewEngine& Engine() const { return engine_; }
-    QString FilePath() const { return m_FilePath; }
-    int OrigWidth() const { return m_OrigWidth; }
-    int OrigHeight() const { return m_OrigHeight; }
-    bool Dragging() const { return m_Dragging; }
 
     // The constituent controls, named as the control's design names them.
     Viewport* picMain;
@@ -136,7 +128,6 @@ private:
     component::IControlSite* site_ = nullptr;
     EventReceiver events_;
     int raising_ = 0;
-    bool userMode_ = false;
     ColourValue backColor_ = kApplicationWorkspace;
     int mousePointer_ = 0;
 

@@ -49,13 +49,10 @@ public:
 
     explicit ViewEngine(const ViewMetrics& metrics = {}) : metrics_(metrics) {}
 
-    const ViewMetrics& Metrics() const { return metrics_; }
     void SetMetrics(const ViewMetrics& metrics) { metrics_ = metrics; }
 
     // The viewport's outer size, which is the control's size.
     void SetViewportSize(double width, double height);
-    double ViewportWidth() const { return width_; }
-    double ViewportHeight() const { return height_; }
 
     Box view;             // the shown picture
     ScrollBar hbar;       // its width and height: the bar's length and thickness
