@@ -1,6 +1,7 @@
 #pragma once
 #include "picturecontrol/ColourValue.h"
 #include "picturecontrol/HoverBar.h"
+#include "picturecontrol/MousePointers.h"
 #include "picturecontrol/PictureView.h"
 #include "picturecontrol/ScrollFix.h"
 #include "picturecontrol/ViewEngine.h"
@@ -8,7 +9,6 @@
 #include "platform/component/ComponentAbi.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -100,6 +100,9 @@ private:
     void raiseEvent(component::DispId event);
     void notify(const char* property);
     void enableHoverTimer();
+    // The steps the lets share with reading stored properties.
+    void colourView(ColourValue value, const QColor& colour);
+    void applyMousePointer(int value);
 
     // The view engine and its widgets.
     void ResetView();
@@ -129,7 +132,7 @@ private:
     EventReceiver events_;
     int raising_ = 0;
     ColourValue backColor_ = kApplicationWorkspace;
-    int mousePointer_ = 0;
+    int mousePointer_ = kDefaultPointer;
 
     double m_Zoom = 0;
     QString m_FilePath;
