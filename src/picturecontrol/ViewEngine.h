@@ -36,6 +36,8 @@ struct ScrollBar : Box {
 // The nearest 16-bit integer (halves to the even neighbour); nothing
 // outside -32768 to 32767.
 std::optional<std::int16_t> Nearest16(double value);
+// The nearest whole pixel (halves to the even neighbour) of a length or position.
+int Nearest(double value);
 
 // Keeps the shown picture (the view) inside the viewport: decides for each
 // direction whether a scroll bar is needed, ranges the bars, centres the
