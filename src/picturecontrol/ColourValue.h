@@ -11,8 +11,6 @@ namespace lumivex {
 using ColourValue = std::int32_t;
 
 inline constexpr ColourValue kApplicationWorkspace = static_cast<ColourValue>(0x8000000Cu);
-inline constexpr ColourValue kWindowBackground = static_cast<ColourValue>(0x80000005u);
-inline constexpr ColourValue kWindowText = static_cast<ColourValue>(0x80000008u);
 inline constexpr ColourValue kButtonFace = static_cast<ColourValue>(0x8000000Fu);
 
 // The colour a value stands for; nothing for a value that is neither a

@@ -26,6 +26,12 @@ void FillWith(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+QColor ShownColour(ColourValue value) {
+    const auto colour = ColourOf(value);
+    if (!colour) throw InvalidPropertyValue();
+    return *colour;
+}
+
 }  // namespace
 
 LumivexCtl::LumivexCtl(QWidget* parent)
@@ -72,7 +78,7 @@ LumivexCtl::LumivexCtl(QWidget* parent)
 }
 
 LumivexCtl::~LumivexCtl() {
-    if (userMode_) scrollFix_.UnhookWindow();
+    scrollFix_.UnhookWindow();
     server_life::Remove();
 }
 
@@ -110,8 +116,7 @@ void LumivexCtl::notify(const char* property) {
 // ---- Life cycle ------------------------------------------------------------
 
 void LumivexCtl::enableHoverTimer() {
-    userMode_ = site_ ? site_->UserMode() : true;
-    if (!userMode_) {
+    if (site_ && !site_->UserMode()) {
         timToolbar->stop();
         return;
     }
@@ -140,21 +145,10 @@ void LumivexCtl::ReadProperties(const component::PropertyBag& bag) {
     step([&] { picView->Surface().SetAutoRedraw(convert::ToBoolean(read(0))); });
     step([&] {
         const ColourValue colour = convert::ToColour(read(1));
-        const auto shown = ColourOf(colour);
-        if (!shown) throw InvalidPropertyValue();
-        backColor_ = colour;
-        picView->Surface().SetBackColour(*shown);
-        picView->Surface().Cls();
-        picView->Changed();
+        colourView(colour, ShownColour(colour));
     });
     step([&] { QWidget::setEnabled(convert::ToBoolean(read(2))); });
-    step([&] {
-        const int pointer = convert::ToInteger(read(3));
-        const auto shape = PointerShape(pointer);
-        if (!shape) throw InvalidPropertyValue();
-        mousePointer_ = pointer;
-        setCursor(*shape);
-    });
+    step([&] { applyMousePointer(convert::ToInteger(read(3))); });
     step([&] { SetAllowZoomIn(convert::ToBoolean(read(4))); });
     step([&] { SetAllowZoomOut(convert::ToBoolean(read(5))); });
     step([&] { SetUseQuickBar(convert::ToBoolean(read(6))); });
@@ -210,17 +204,21 @@ void LumivexCtl::SetAutoRedraw(bool value) {
 }
 
 void LumivexCtl::SetBackColor(ColourValue value) {
-    const auto colour = ColourOf(value);
-    if (!colour) throw InvalidPropertyValue();
-    // Buffer, viewport, corner box and view; the view's new back colour
-    // clears what was drawn on it, as a new background does.
-    picMain->SetBackColour(*colour);
-    FillWith(picTemp, *colour);
+    const QColor colour = ShownColour(value);
+    // Viewport, corner box and view.
+    picMain->SetBackColour(colour);
+    FillWith(picTemp, colour);
+    colourView(value, colour);
+    notify("BackColor");
+}
+
+void LumivexCtl::colourView(ColourValue value, const QColor& colour) {
+    // The view's new back colour clears what was drawn on it, as a new
+    // background does.
     backColor_ = value;
-    picView->Surface().SetBackColour(*colour);
+    picView->Surface().SetBackColour(colour);
     picView->Surface().Cls();
     picView->Changed();
-    notify("BackColor");
 }
 
 bool LumivexCtl::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
@@ -235,11 +233,15 @@ QPaintDevice* LumivexCtl::hDC() { return picView->Surface().Device(); }
 QImage LumivexCtl::Image() const { return picView->Surface().Image(); }
 
 void LumivexCtl::SetMousePointer(int value) {
+    applyMousePointer(value);
+    notify("MousePointer");
+}
+
+void LumivexCtl::applyMousePointer(int value) {
     const auto shape = PointerShape(value);
     if (!shape) throw InvalidPropertyValue();
     mousePointer_ = value;
     setCursor(*shape);
-    notify("MousePointer");
 }
 
 void LumivexCtl::SetPanActive(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "picturecontrol/ColourValue.h"
 #include "picturecontrol/HoverBar.h"
+#include "picturecontrol/MousePointers.h"
 #include "picturecontrol/PictureView.h"
 #include "picturecontrol/ScrollFix.h"
 #include "picturecontrol/ViewEngine.h"
@@ -8,7 +9,6 @@
 #include "platform/component/ComponentAbi.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -42,7 +42,6 @@ public:
     void InitProperties();
     void ReadProperties(const component::PropertyBag& bag);
     void WriteProperties(component::PropertyBag& bag) const;
-    bool UserMode() const { return userMode_; }
 
     // Properties.
     bool AllowZoomOut() const { return m_AllowZoomOut; }
@@ -81,13 +80,6 @@ public:
     void StorePosition();
     void UnloadImage();
 
-    // What the view engine holds (for tests and the host's inspection).
-    const ViewEngine& Engine() const { return engine_; }
-    QString FilePath() const { return m_FilePath; }
-    int OrigWidth() const { return m_OrigWidth; }
-    int OrigHeight() const { return m_OrigHeight; }
-    bool Dragging() const { return m_Dragging; }
-
     // The constituent controls, named as the control's design names them.
     Viewport* picMain;
     PictureView* picView;
@@ -108,6 +100,9 @@ private:
     void raiseEvent(component::DispId event);
     void notify(const char* property);
     void enableHoverTimer();
+    // The steps the lets share with reading stored properties.
+    void colourView(ColourValue value, const QColor& colour);
+    void applyMousePointer(int value);
 
     // The view engine and its widgets.
     void ResetView();
@@ -136,9 +131,8 @@ private:
     component::IControlSite* site_ = nullptr;
     EventReceiver events_;
     int raising_ = 0;
-    bool userMode_ = false;
     ColourValue backColor_ = kApplicationWorkspace;
-    int mousePointer_ = 0;
+    int mousePointer_ = kDefaultPointer;
 
     double m_Zoom = 0;
     QString m_FilePath;

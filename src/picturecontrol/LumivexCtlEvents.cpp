@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <cmath>
 
 namespace lumivex {
 
@@ -59,7 +58,7 @@ void LumivexCtl::raiseMouse(component::DispId id, int& button, int& shift, float
 QPoint LumivexCtl::viewportPosition(QPointF global) const {
     // Measured against the viewport, which stays put, not the moving view.
     const QPointF local = global - QPointF(picMain->mapToGlobal(QPoint(0, 0)));
-    return QPoint(static_cast<int>(std::nearbyint(local.x())), static_cast<int>(std::nearbyint(local.y())));
+    return QPoint(Nearest(local.x()), Nearest(local.y()));
 }
 
 void LumivexCtl::setViewPointer(bool dragging) {

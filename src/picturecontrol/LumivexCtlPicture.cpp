@@ -6,7 +6,6 @@
 #include "picturecontrol/OpenImageDialog.h"
 
 #include <QImageReader>
-#include <cmath>
 
 namespace lumivex {
 
@@ -20,8 +19,6 @@ QImage ReadPicture(const QString& path) {
     if (picture.isNull()) return {};
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
-
-int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 

@@ -8,10 +8,8 @@ namespace lumivex {
 
 namespace {
 
-int whole(double value) { return static_cast<int>(std::nearbyint(value)); }
-
 QRect Whole(const Box& box) {
-    return QRect(whole(box.left), whole(box.top), whole(box.width), whole(box.height));
+    return QRect(Nearest(box.left), Nearest(box.top), Nearest(box.width), Nearest(box.height));
 }
 
 }  // namespace
@@ -34,7 +32,7 @@ void LumivexCtl::ApplyZoom() {
     const double newWidth = takes(width) ? static_cast<float>(width) : engine_.view.width;
     const double newHeight = takes(height) ? static_cast<float>(height) : engine_.view.height;
     // A size whose drawing layer the view cannot have is refused whole.
-    if (picView->SetViewSize(QSize(whole(newWidth), whole(newHeight)))) engine_.SizeView(newWidth, newHeight);
+    if (picView->SetViewSize(QSize(Nearest(newWidth), Nearest(newHeight)))) engine_.SizeView(newWidth, newHeight);
     else engine_.UpdateScrollBars();
     picView->Surface().PaintPicture(picBuffer, 0, 0, engine_.view.width, engine_.view.height);
     showLayout();
@@ -69,7 +67,7 @@ void LumivexCtl::showBar(QScrollBar* bar, const ScrollBar& state) {
 }
 
 void LumivexCtl::showLayout() {
-    picView->move(whole(engine_.view.left), whole(engine_.view.top));
+    picView->move(Nearest(engine_.view.left), Nearest(engine_.view.top));
     showBar(hscPicture, engine_.hbar);
     showBar(vscPicture, engine_.vbar);
     picTemp->setGeometry(Whole(engine_.corner));

@@ -6,6 +6,9 @@
 
 namespace lumivex {
 
+namespace {
+
+// "description|pattern;pattern|..." as the Qt dialog takes it.
 QString QtFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
@@ -16,6 +19,8 @@ QString QtFilter(const QString& filter) {
     }
     return entries.join(QStringLiteral(";;"));
 }
+
+}  // namespace
 
 QString ShowOpenImageDialog(QWidget* parent, const component::FileDialogRequest& request) {
     const QString start =

@@ -11,7 +11,4 @@ namespace lumivex {
 // dialogs: the chosen path, or empty when the user cancelled.
 QString ShowOpenImageDialog(QWidget* parent, const component::FileDialogRequest& request);
 
-// "description|pattern;pattern|..." as the Qt dialog takes it.
-QString QtFilter(const QString& filter);
-
 }  // namespace lumivex

@@ -1,6 +1,7 @@
 #include "picturecontrol/PersistedProperties.h"
 
 #include "picturecontrol/ColourValue.h"
+#include "picturecontrol/MousePointers.h"
 
 namespace lumivex {
 
@@ -8,7 +9,7 @@ const std::array<PersistedProperty, 8> kPersistedProperties{{
     {"AutoRedraw", [] { return QVariant(true); }},
     {"BackColor", [] { return QVariant(kApplicationWorkspace); }},
     {"Enabled", [] { return QVariant(true); }},
-    {"MousePointer", [] { return QVariant(0); }},
+    {"MousePointer", [] { return QVariant(kDefaultPointer); }},
     {"AllowZoomIn", [] { return QVariant(false); }},
     {"AllowZoomOut", [] { return QVariant(false); }},
     {"UseQuickBar", [] { return QVariant(false); }},

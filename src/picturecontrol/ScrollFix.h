@@ -25,7 +25,6 @@ public:
     void HookWindow();
     // Unhooks the hooked window; nothing when none is hooked.
     void UnhookWindow();
-    bool Hooked() const { return hooked_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

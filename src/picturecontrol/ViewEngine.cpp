@@ -12,6 +12,8 @@ std::optional<std::int16_t> Nearest16(double value) {
     return static_cast<std::int16_t>(nearest);
 }
 
+int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
+
 void ViewEngine::SetViewportSize(double width, double height) {
     width_ = width;
     height_ = height;

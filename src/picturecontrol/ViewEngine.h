@@ -36,6 +36,8 @@ struct ScrollBar : Box {
 // The nearest 16-bit integer (halves to the even neighbour); nothing
 // outside -32768 to 32767.
 std::optional<std::int16_t> Nearest16(double value);
+// The nearest whole pixel (halves to the even neighbour) of a length or position.
+int Nearest(double value);
 
 // Keeps the shown picture (the view) inside the viewport: decides for each
 // direction whether a scroll bar is needed, ranges the bars, centres the
@@ -49,13 +51,10 @@ public:
 
     explicit ViewEngine(const ViewMetrics& metrics = {}) : metrics_(metrics) {}
 
-    const ViewMetrics& Metrics() const { return metrics_; }
     void SetMetrics(const ViewMetrics& metrics) { metrics_ = metrics; }
 
     // The viewport's outer size, which is the control's size.
     void SetViewportSize(double width, double height);
-    double ViewportWidth() const { return width_; }
-    double ViewportHeight() const { return height_; }
 
     Box view;             // the shown picture
     ScrollBar hbar;       // its width and height: the bar's length and thickness

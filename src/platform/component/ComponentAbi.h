@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <QUuid>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -27,14 +28,10 @@ struct Guid {
 
     // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case.
     QString ToString() const {
-        QString text = QStringLiteral("{%1-%2-%3-").arg(uint(data1), 8, 16, QLatin1Char('0'))
-                           .arg(uint(data2), 4, 16, QLatin1Char('0'))
-                           .arg(uint(data3), 4, 16, QLatin1Char('0'));
-        for (int i = 0; i < 8; ++i) {
-            if (i == 2) text += QLatin1Char('-');
-            text += QStringLiteral("%1").arg(uint(data4[i]), 2, 16, QLatin1Char('0'));
-        }
-        return (text + QLatin1Char('}')).toUpper();
+        return QUuid(data1, data2, data3, data4[0], data4[1], data4[2], data4[3], data4[4], data4[5], data4[6],
+                     data4[7])
+            .toString(QUuid::WithBraces)
+            .toUpper();
     }
 
     // The identifier written as ToString writes it (braces optional, any case).

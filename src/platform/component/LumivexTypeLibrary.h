@@ -98,24 +98,7 @@ inline constexpr Name kMembers[] = {
     {member::UnloadImage, QLatin1StringView("UnloadImage")},
 };
 
-inline constexpr Name kEvents[] = {
-    {event::Click, QLatin1StringView("Click")},
-    {event::DblClick, QLatin1StringView("DblClick")},
-    {event::KeyDown, QLatin1StringView("KeyDown")},
-    {event::KeyPress, QLatin1StringView("KeyPress")},
-    {event::KeyUp, QLatin1StringView("KeyUp")},
-    {event::MouseDown, QLatin1StringView("MouseDown")},
-    {event::MouseMove, QLatin1StringView("MouseMove")},
-    {event::MouseUp, QLatin1StringView("MouseUp")},
-    {event::Paint, QLatin1StringView("Paint")},
-    {event::Resize, QLatin1StringView("Resize")},
-    {event::Scroll, QLatin1StringView("Scroll")},
-    {event::ZoomChanged, QLatin1StringView("ZoomChanged")},
-    {event::ZoomInClick, QLatin1StringView("ZoomInClick")},
-    {event::ZoomOutClick, QLatin1StringView("ZoomOutClick")},
-};
-
-// The identifier of a member or event by name (any case); DISPID_UNKNOWN when unknown.
+// The identifier of a member by name (any case); DISPID_UNKNOWN when unknown.
 template <std::size_t N>
 inline DispId IdOfName(const Name (&names)[N], const QString& name) {
     for (const Name& entry : names)
@@ -123,7 +106,7 @@ inline DispId IdOfName(const Name (&names)[N], const QString& name) {
     return DISPID_UNKNOWN;
 }
 
-// The name of a member or event; empty when unknown.
+// The name of a member; empty when unknown.
 template <std::size_t N>
 inline QString NameOfId(const Name (&names)[N], DispId id) {
     for (const Name& entry : names)
