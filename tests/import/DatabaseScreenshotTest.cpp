@@ -11,10 +11,6 @@
 #include "support/Screenshot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
@@ -25,20 +21,7 @@
 // Pictures of the password prompt with its balloon, the two login panes and
 // the data view of a database, for a person to look at: written when
 // ZV_SCREENSHOTS names a folder.
-class DatabaseScreenshotTest : public testing_support::ProgramSandbox {
-protected:
-    // The program's skin pictures in the sandbox's program folder.
-    void CopySkins() {
-        const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources"));
-        QDirIterator files(source.filePath(QStringLiteral("Icons")), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = ProgramFile(source.relativeFilePath(file));
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
-    }
-};
+class DatabaseScreenshotTest : public testing_support::ProgramSandbox {};
 
 TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
     if (qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) GTEST_SKIP() << "ZV_SCREENSHOTS is not set";

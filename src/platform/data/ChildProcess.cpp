@@ -15,13 +15,14 @@ namespace {
 constexpr qint64 kDefaultTimeoutMs = 120000;
 qint64 timeoutMs = kDefaultTimeoutMs;
 
-void WriteAll(int fd, const QByteArray& bytes) {
+bool WriteAll(int fd, const QByteArray& bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) return false;
         done += n;
     }
+    return true;
 }
 
 // Everything the child writes until it closes its end; nothing once the
@@ -49,8 +50,6 @@ std::optional<QByteArray> ReadAll(int fd) {
 
 }  // namespace
 
-qint64 ChildProcessTimeout() { return timeoutMs; }
-
 void SetChildProcessTimeout(qint64 milliseconds) { timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs; }
 
 std::optional<QByteArray> RunInChildProcess(const std::function<QByteArray()>& work) {
@@ -69,8 +68,8 @@ std::optional<QByteArray> RunInChildProcess(const std::function<QByteArray()>& w
             ::dup2(quiet, STDOUT_FILENO);
             ::dup2(quiet, STDERR_FILENO);
         }
-        WriteAll(ends[1], work());
-        ::_exit(0);
+        // An answer cut short is no answer: the exit status says so.
+        ::_exit(WriteAll(ends[1], work()) ? 0 : 1);
     }
     ::close(ends[1]);
     const std::optional<QByteArray> answer = ReadAll(ends[0]);

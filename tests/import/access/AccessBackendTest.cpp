@@ -268,7 +268,9 @@ TEST(AccessFile, ScrambledFileNeverHangsOrCrashes) {
             for (const char* table : {"Table1", "Table2", "Table3", "Table4"})
                 Query(AccessConnectionText(path), QStringLiteral("select * from %1").arg(QString::fromLatin1(table)));
         });
-        if (round == 0) EXPECT_EQ(failure, kErrGeneralFailure);
+        if (round == 0) {
+            EXPECT_EQ(failure, kErrGeneralFailure);
+        }
         EXPECT_TRUE(failure == 0 || failure == kErrGeneralFailure || failure == kErrCommand) << failure;
     }
     platform::data::SetChildProcessTimeout(0);

@@ -179,7 +179,6 @@ QByteArray ReadCatalogHere(const QByteArray& path) {
             out << QString::fromUtf8(column->name) << DeclaredType(column->col_type);
         }
     }
-    out << QByteArrayLiteral("end");
     return bytes;
 }
 
@@ -224,17 +223,15 @@ QByteArray ReadRowsHere(const QByteArray& path, int catalogIndex, const QString&
         out << true << quint32(row.size());
         for (const MdbCell& cell : row) WriteCell(out, cell);
     }
-    out << false << QByteArrayLiteral("end");
+    out << false;
     return bytes;
 }
 
 // ---- What the program reads of the child's answer.
 
-bool Ended(QDataStream& in) {
-    QByteArray end;
-    in >> end;
-    return in.status() == QDataStream::Ok && end == "end";
-}
+// The child's answer comes whole (ChildProcess.h); what is left to check
+// is that it read as it was written, to its last byte.
+bool ReadToTheEnd(const QDataStream& in) { return in.status() == QDataStream::Ok && in.atEnd(); }
 
 [[noreturn]] void FailFile(const QString& path) {
     Fail(kErrGeneralFailure, QStringLiteral("The database file '%1' cannot be read.").arg(path));
@@ -299,7 +296,7 @@ MdbDatabase::MdbDatabase(const QString& path) : path_(path) {
         }
         tables_.push_back(std::move(table));
     }
-    if (!Ended(in)) FailFile(path);
+    if (!ReadToTheEnd(in)) FailFile(path);
 }
 
 const MdbTableInfo& MdbDatabase::Table(int catalogIndex) const {
@@ -340,7 +337,7 @@ const std::vector<MdbRow>& MdbDatabase::Rows(int catalogIndex) {
         }
         rows.push_back(std::move(row));
     }
-    if (!Ended(in)) FailTable(table.name);
+    if (!ReadToTheEnd(in)) FailTable(table.name);
     return rows_.emplace(catalogIndex, std::move(rows)).first->second;
 }
 

@@ -93,7 +93,6 @@ QByteArray Encode(const FreeXlWorkbook& book) {
             << quint64(book.sheet->cells.size());
         for (const FreeXlCell& cell : book.sheet->cells) out << qint32(cell.row) << qint32(cell.column) << cell.text;
     }
-    out << QByteArrayLiteral("end");  // the whole answer came
     return bytes;
 }
 
@@ -117,9 +116,8 @@ std::optional<FreeXlWorkbook> Decode(const QByteArray& bytes) {
         for (FreeXlCell& cell : sheet.cells) in >> cell.row >> cell.column >> cell.text;
         book.sheet = std::move(sheet);
     }
-    QByteArray end;
-    in >> end;
-    if (in.status() != QDataStream::Ok || end != "end") return std::nullopt;
+    // The answer comes whole (ChildProcess.h): it must read as it was written, to its last byte.
+    if (in.status() != QDataStream::Ok || !in.atEnd()) return std::nullopt;
     return book;
 }
 
