@@ -26,6 +26,9 @@ inline int StoredListPosition(const char* key, int count) {
     return TemplateListPosition(QString::fromLatin1(key), Stored(key), count);
 }
 
+// The data view hidden, when it is loaded.
+void HideDataView();
+
 // What the failure handler decides by: the stored provider, the data
 // file's last three characters, and whether a source whose failures it
 // tells has begun to import.
