@@ -6,7 +6,6 @@
 #include "graph/frmGraph.h"
 #include "import/CsvImport.h"
 #include "import/StepHost.h"
-#include "import/frmImportShow.h"
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
@@ -76,11 +75,6 @@ FailureMessage badValue(const BadTemplateValue& bad) {
 void abandon(const FailureMessage& message) {
     platform::MsgBox(message.text, platform::vbOKOnly | message.icon, kTitle);
     import::AbortTemplateImport();
-    platform::Unload<shell::frmProgress>();
-}
-
-void hideDataView() {
-    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
 }
 
 // Where the user stands after Plot: the chooser hidden and ready to plot
@@ -92,8 +86,19 @@ void finish(frmGraph& designer) {
     chooser.cmdPlot->setEnabled(true);
     designer.SetWindowState(platform::vbMaximized);
     designer.Show();
-    hideDataView();
-    platform::Unload<shell::frmProgress>();
+    replay::HideDataView();
+}
+
+// Once the data is back: the chart rebuilt, the settings replayed, the
+// designer shown.
+void rebuild() {
+    replay::SetGraphTypeFlags();
+    replay::ShowReplayProgress();
+    frmGraph& designer = platform::Load<frmGraph>(false);
+    const replay::StoredFonts fonts = replay::ReadStoredFonts();
+    replay::RebuildGraph(designer);
+    replay::ReplayStyling(designer, fonts);
+    finish(designer);
 }
 
 }  // namespace
@@ -101,19 +106,9 @@ void finish(frmGraph& designer) {
 void ApplyTemplate() {
     ReplayState state;
     try {
-        if (replay::ReimportData(state) == replay::Reimport::Stopped) {
-            // The reader has told its failure and gone back to the start
-            // screen; its please-wait window goes too.
-            platform::Unload<shell::frmProgress>();
-            return;
-        }
-        replay::SetGraphTypeFlags();
-        replay::ShowReplayProgress();
-        frmGraph& designer = platform::Load<frmGraph>(false);
-        const replay::StoredFonts fonts = replay::ReadStoredFonts();
-        replay::RebuildGraph(designer);
-        replay::ReplayStyling(designer, fonts);
-        finish(designer);
+        // A reader that stops has told its failure and gone back to the
+        // start screen itself.
+        if (replay::ReimportData(state) == replay::Reimport::Done) rebuild();
     } catch (const BadTemplateValue& bad) {
         abandon(badValue(bad));
     } catch (const platform::VbError& failure) {
@@ -121,6 +116,8 @@ void ApplyTemplate() {
             state.armed ? sourceFailure(state, failure.Number()) : std::nullopt;
         abandon(message ? *message : otherFailure(failure));
     }
+    // Whichever way the replay ended, its please-wait window goes last.
+    platform::Unload<shell::frmProgress>();
 }
 
 }  // namespace graph

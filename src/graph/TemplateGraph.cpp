@@ -19,20 +19,16 @@ namespace pc = platform::chart;
 
 namespace {
 
-QString key(const char* k) { return QString::fromLatin1(k); }
-double number(const char* k) { return TemplateNumber(key(k), Stored(k)); }
-int integer(const char* k) { return TemplateInteger(key(k), Stored(k)); }
-
 void restoreColumns() {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     chooser.lstItemLabel->AddItem(Stored(keys::Item));
-    const int count = integer(keys::ColCount);
+    const int count = StoredInteger(keys::ColCount);
     for (int i = 0; i < count; ++i) chooser.lstValues->AddItem(shell::GetTemplateValue(keys::Value(i)));
 }
 
 void restoreChartSize(frmGraph& designer) {
-    const double width = number(keys::PageWidth);
-    const double height = number(keys::PageHeight);
+    const double width = StoredNumber(keys::PageWidth);
+    const double height = StoredNumber(keys::PageHeight);
     designer.txtHeight->setText(BoxText(height));
     designer.txtWidth->setText(BoxText(width));
     designer.SetSize(width, height);
@@ -42,34 +38,33 @@ void restoreChartSize(frmGraph& designer) {
 void restorePageSize(frmGraph& designer) {
     for (const char* k : {keys::CanvasHeight, keys::CanvasWidth, keys::CanvasOri, keys::SizeOpt})
         if (Stored(k).isEmpty()) return;
-    const double height = number(keys::CanvasHeight);
-    const double width = number(keys::CanvasWidth);
-    const int orientation = integer(keys::CanvasOri);
+    // Every value is checked before the page changes.
+    const double height = StoredNumber(keys::CanvasHeight);
+    const double width = StoredNumber(keys::CanvasWidth);
+    const int orientation = StoredListPosition(keys::CanvasOri, designer.cmbOri->count());
+    const int sizeOption = StoredListPosition(keys::SizeOpt, designer.cmbSizeOpts->count());
     SetCanvasPageSize(*designer.page, height, width, orientation);
-    const int sizeOption =
-        TemplateListPosition(key(keys::SizeOpt), Stored(keys::SizeOpt), designer.cmbSizeOpts->count());
-    const int listOrientation =
-        TemplateListPosition(key(keys::CanvasOri), Stored(keys::CanvasOri), designer.cmbOri->count());
     // OK hands the page boxes to the canvas, and the orientation list sizes
     // the page from them: they take the stored page, as the list shows it
     // now (its handler exchanges them when the orientation changes).
-    const bool turning = designer.cmbOri->ListIndex() != listOrientation;
+    const bool turning = designer.cmbOri->ListIndex() != orientation;
     designer.txtCHeight->setText(BoxText(turning ? width : height));
     designer.txtCWidth->setText(BoxText(turning ? height : width));
     designer.cmbSizeOpts->SetListIndex(sizeOption);
-    designer.cmbOri->SetListIndex(listOrientation);
+    designer.cmbOri->SetListIndex(orientation);
 }
 
 void restoreGraphType(frmGraph& designer) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
-    if (number(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
+    if (StoredNumber(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
         shell::gIsPie = true;
         chooser.PlotPie();
     } else {
         chooser.cmdPlotOthers();
     }
-    const int code = integer(keys::GraphType);
-    if (!pc::IsKnownChartType(code)) throw BadTemplateValue(key(keys::GraphType), Stored(keys::GraphType));
+    const int code = StoredInteger(keys::GraphType);
+    if (!pc::IsKnownChartType(code))
+        throw BadTemplateValue(QString::fromLatin1(keys::GraphType), Stored(keys::GraphType));
     designer.MSChart1->Chart().SetChartType(code);
     shell::gGraphType = code;
     // As after a plot: the limit boxes show the filled chart's value scale.
@@ -93,7 +88,7 @@ void SetGraphTypeFlags() {
     // A type that does not convert sets neither: the type step tells it.
     int code = -1;
     try {
-        code = integer(keys::GraphType);
+        code = StoredInteger(keys::GraphType);
     } catch (const BadTemplateValue&) {
     }
     shell::gIsPie = code == pc::kPie2D;

@@ -20,18 +20,14 @@ using import::ListOutcome;
 
 namespace {
 
-void hideDataView() {
-    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
-}
-
 // A table list, then the stored query into the record list. The query
 // import tells its own failures and the replay goes on.
 template <typename ListTables, typename ImportQuery>
 Reimport listThenQuery(ListTables listTables, ImportQuery importQuery, const QString& query) {
     if (listTables() == ListOutcome::Stopped) return Reimport::Stopped;
-    hideDataView();
+    HideDataView();
     importQuery(query);
-    hideDataView();
+    HideDataView();
     return Reimport::Done;
 }
 
@@ -56,7 +52,7 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
         state.armed = true;
         ShowReplayProgress();
         import::ImportExcelSheet(file);
-        hideDataView();
+        HideDataView();
     }
     return Reimport::Done;
 }
@@ -66,27 +62,22 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
 Reimport reimportText(const QString& file, const QString& delimiter) {
     ShowReplayProgress();
     if (!import::ImportCsvFile(file, delimiter)) return Reimport::Stopped;
-    hideDataView();
+    HideDataView();
     return Reimport::Done;
 }
 
 Reimport reimportByProvider(ReplayState& state, const QString& file, const QString& query) {
     const QString& provider = state.provider;
-    if (provider == QLatin1String(keys::ProviderCsv) &&
-        reimportText(file, Stored(keys::Delimiter)) == Reimport::Stopped)
-        return Reimport::Stopped;
-    if (provider == QLatin1String(keys::ProviderManual) &&
-        reimportText(file, QStringLiteral(",")) == Reimport::Stopped)
-        return Reimport::Stopped;
+    if (provider == QLatin1String(keys::ProviderCsv)) return reimportText(file, Stored(keys::Delimiter));
+    if (provider == QLatin1String(keys::ProviderManual)) return reimportText(file, QStringLiteral(","));
     if (provider == QLatin1String(keys::ProviderOracle)) {
         const QString service = Stored(keys::OraService), user = Stored(keys::OraUser),
                       password = Stored(keys::OraPass);
         state.armed = true;
         ShowReplayProgress();
-        hideDataView();
-        if (listThenQuery([&] { return import::OpenOracleTables(service, user, password); },
-                          import::ImportOracleQuery, query) == Reimport::Stopped)
-            return Reimport::Stopped;
+        HideDataView();
+        return listThenQuery([&] { return import::OpenOracleTables(service, user, password); },
+                             import::ImportOracleQuery, query);
     }
     if (provider == QLatin1String(keys::ProviderSqlServer)) {
         const QString server = Stored(keys::Server), catalog = Stored(keys::Catalog), user = Stored(keys::SQLUser),
@@ -100,6 +91,10 @@ Reimport reimportByProvider(ReplayState& state, const QString& file, const QStri
 }
 
 }  // namespace
+
+void HideDataView() {
+    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+}
 
 void ShowReplayProgress() {
     shell::ShowImportProgress();

@@ -1,7 +1,9 @@
 #pragma once
+#include "graph/TemplateValues.h"
 #include "shell/Settings.h"
 
 #include <QString>
+#include <cstdint>
 
 // The parts of the template applier, in the order it runs them. Each reads
 // the opened template through GetTemplateValue; a value it cannot take
@@ -14,6 +16,18 @@ namespace replay {
 
 // The template's value of a key; empty when the template has none.
 inline QString Stored(const char* key) { return shell::GetTemplateValue(QString::fromLatin1(key)); }
+
+// The template's value of a key converted as TemplateValues.h describes;
+// one that does not convert throws BadTemplateValue with the key.
+inline double StoredNumber(const char* key) { return TemplateNumber(QString::fromLatin1(key), Stored(key)); }
+inline int StoredInteger(const char* key) { return TemplateInteger(QString::fromLatin1(key), Stored(key)); }
+inline int32_t StoredLong(const char* key) { return TemplateLong(QString::fromLatin1(key), Stored(key)); }
+inline int StoredListPosition(const char* key, int count) {
+    return TemplateListPosition(QString::fromLatin1(key), Stored(key), count);
+}
+
+// The data view hidden, when it is loaded.
+void HideDataView();
 
 // What the failure handler decides by: the stored provider, the data
 // file's last three characters, and whether a source whose failures it

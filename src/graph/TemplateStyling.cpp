@@ -26,8 +26,6 @@ namespace pc = platform::chart;
 namespace {
 
 QString key(const char* k) { return QString::fromLatin1(k); }
-int integer(const char* k) { return TemplateInteger(key(k), Stored(k)); }
-int32_t colour(const char* k) { return TemplateLong(key(k), Stored(k)); }
 bool isTrue(const QString& text) { return text == QLatin1String(keys::True); }
 
 // The font components in the order of the stored keys.
@@ -128,10 +126,10 @@ void applyBorder(frmGraph& designer, const char* onKey, const char* styleKey, vo
     const QString on = Stored(onKey);
     if (on.isEmpty()) return;
     const bool shown = isTrue(on);
-    const int style = shown ? integer(styleKey) : 0;
+    const int style = shown ? StoredListPosition(styleKey, styles->count()) : 0;
     (designer.*setter)(style);
     box->SetValue(shown ? 1 : 0);
-    styles->SetListIndex(shown ? TemplateListPosition(key(styleKey), Stored(styleKey), styles->count()) : 0);
+    styles->SetListIndex(style);
     styles->setEnabled(shown);
 }
 
@@ -141,7 +139,7 @@ QString hexOf(int32_t value) {
 
 // A stored colour through its setter, then shown in its box.
 void applyColour(frmGraph& designer, const char* k, void (frmGraph::*setter)(int32_t), QLineEdit* box) {
-    const int32_t value = colour(k);
+    const int32_t value = StoredLong(k);
     (designer.*setter)(value);
     box->setText(hexOf(value));
 }
@@ -167,7 +165,12 @@ void applyTitles(frmGraph& designer) {
 void applyLimits(frmGraph& designer) {
     const char* const limits[] = {keys::MinLimit, keys::MaxLimit, keys::MinDiv, keys::MaxDiv};
     if (std::all_of(std::begin(limits), std::end(limits), [](const char* k) { return Stored(k).isEmpty(); })) return;
-    designer.SetLimits(integer(keys::MinLimit), integer(keys::MaxLimit), integer(keys::MinDiv), integer(keys::MaxDiv));
+    // One at a time, so the first value that does not convert is the one told.
+    const int minimum = StoredInteger(keys::MinLimit);
+    const int maximum = StoredInteger(keys::MaxLimit);
+    const int divisionPerLabel = StoredInteger(keys::MinDiv);
+    const int divisionPerTick = StoredInteger(keys::MaxDiv);
+    designer.SetLimits(minimum, maximum, divisionPerLabel, divisionPerTick);
 }
 
 void applyElementColours(frmGraph& designer) {
@@ -224,7 +227,7 @@ void ReplayStyling(frmGraph& designer, const StoredFonts& fonts) {
                 designer.cmbGBorder);
     applyBackColours(designer);
     ApplyTemplateBarColors();
-    if (!Stored(keys::GraphBorder).isEmpty()) designer.BorderSettings(integer(keys::GraphBorder));
+    if (!Stored(keys::GraphBorder).isEmpty()) designer.BorderSettings(StoredInteger(keys::GraphBorder));
     applyTitles(designer);
     applyLimits(designer);
     applyElementColours(designer);

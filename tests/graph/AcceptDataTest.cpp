@@ -1,3 +1,4 @@
+#include "ListEntries.h"
 #include "graph/frmAcceptData.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
@@ -10,16 +11,6 @@
 
 using graph::frmAcceptData;
 using platform::Load;
-
-namespace {
-
-QStringList entries(const platform::VbListBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
-    return out;
-}
-
-}  // namespace
 
 class AcceptDataTest : public testing_support::ProgramSandbox {
 protected:
@@ -39,7 +30,7 @@ protected:
 TEST_F(AcceptDataTest, ItemAndValueMovesWithTheirButtonStates) {
     auto& c = chooser();
     c.cmdAddItem->click();
-    EXPECT_EQ(entries(c.lstItemLabel), QStringList{"Year"});
+    EXPECT_EQ(Entries(*c.lstItemLabel), QStringList{"Year"});
     EXPECT_EQ(c.lstItemLabel->ListIndex(), 0);
     EXPECT_FALSE(c.cmdAddItem->isEnabled());  // one item column at a time
     EXPECT_TRUE(c.cmdRmItem->isEnabled());
@@ -47,19 +38,19 @@ TEST_F(AcceptDataTest, ItemAndValueMovesWithTheirButtonStates) {
 
     c.listCol->SetListIndex(2);  // East, the last entry
     c.cmdAddValue->click();
-    EXPECT_EQ(entries(c.lstValues), QStringList{"East"});
+    EXPECT_EQ(Entries(*c.lstValues), QStringList{"East"});
     EXPECT_EQ(c.listCol->ListIndex(), 1);  // a - 1 after the last went
     EXPECT_TRUE(c.cmdRmValue->isEnabled());
     EXPECT_TRUE(c.cmdPlot->isEnabled());
     c.listCol->SetListIndex(0);
     c.cmdAddValue->click();  // a middle entry: the same index stays selected
-    EXPECT_EQ(entries(c.lstValues), (QStringList{"East", "North"}));
-    EXPECT_EQ(entries(c.listCol), QStringList{"South"});
+    EXPECT_EQ(Entries(*c.lstValues), (QStringList{"East", "North"}));
+    EXPECT_EQ(Entries(*c.listCol), QStringList{"South"});
     EXPECT_EQ(c.listCol->ListIndex(), 0);
 
     // Moving back goes to the end of the column list and selects it there.
     c.cmdRmItem->click();
-    EXPECT_EQ(entries(c.listCol), (QStringList{"South", "Year"}));
+    EXPECT_EQ(Entries(*c.listCol), (QStringList{"South", "Year"}));
     EXPECT_EQ(c.listCol->ListIndex(), 1);
     EXPECT_TRUE(c.cmdAddItem->isEnabled());
     EXPECT_FALSE(c.cmdRmItem->isEnabled());
@@ -67,7 +58,7 @@ TEST_F(AcceptDataTest, ItemAndValueMovesWithTheirButtonStates) {
     c.lstValues->SetListIndex(0);
     c.cmdRmValue->click();
     c.cmdRmValue->click();
-    EXPECT_EQ(entries(c.listCol), (QStringList{"South", "Year", "East", "North"}));
+    EXPECT_EQ(Entries(*c.listCol), (QStringList{"South", "Year", "East", "North"}));
     EXPECT_FALSE(c.cmdRmValue->isEnabled());  // the last value column went back
 }
 
@@ -88,12 +79,12 @@ TEST_F(AcceptDataTest, BlankColumnNameCanBeAddedButNotMovedBack) {
     c.AddColumn(QStringLiteral("  "));
     c.listCol->SetListIndex(4);
     c.cmdAddItem->click();
-    EXPECT_EQ(entries(c.lstItemLabel), QStringList{"  "});
+    EXPECT_EQ(Entries(*c.lstItemLabel), QStringList{"  "});
     c.cmdRmItem->click();
-    EXPECT_EQ(entries(c.lstItemLabel), QStringList{"  "});
+    EXPECT_EQ(Entries(*c.lstItemLabel), QStringList{"  "});
     EXPECT_EQ(c.listCol->ListIndex(), -1);  // the column list's memory went with the add
     c.cmdAddValue->click();  // nothing selected: the first column is taken
-    EXPECT_EQ(entries(c.lstValues), QStringList{"Year"});
+    EXPECT_EQ(Entries(*c.lstValues), QStringList{"Year"});
 }
 
 TEST_F(AcceptDataTest, GraphTypeOptionsSetTheShapeFlags) {

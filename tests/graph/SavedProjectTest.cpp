@@ -1,6 +1,7 @@
 // A project made on the real road (CSV import, column choice, Plot, the
 // designer's settings, OK) and saved as a template comes back the same on
 // every way of opening it, and hands the canvas the same page.
+#include "ListEntries.h"
 #include "graph/BoxNumbers.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
@@ -27,12 +28,6 @@ using platform::Load;
 namespace pc = platform::chart;
 
 namespace {
-
-QStringList Entries(const platform::VbListBox& list) {
-    QStringList texts;
-    for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
-    return texts;
-}
 
 // What the user sees of a project in the designer, and what OK gives the canvas.
 struct ProjectState {

@@ -1,6 +1,7 @@
 // Reopening a saved project: the program started with a template on its
 // command line re-imports the data and stands where the user stood after
 // Plot, or tells why it cannot and shows the start screen again.
+#include "ListEntries.h"
 #include "graph/TemplateApplier.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
@@ -30,12 +31,6 @@ using testing_support::TestData;
 namespace pc = platform::chart;
 
 namespace {
-
-QStringList Entries(const platform::VbListBox& list) {
-    QStringList texts;
-    for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
-    return texts;
-}
 
 // "C10", "C9", ... "C0" cut to `count`: value columns in an order of their own.
 QStringList ValueColumns(int count) {

@@ -144,6 +144,49 @@ bool Crosses(const QLineF& segment, const QRectF& box) {
     return false;
 }
 
+// A figure's box moved sideways into the plot (less a margin): the first
+// and last figures move inwards rather than run over the axes or out of it.
+QRectF KeptInside(QRectF box, const QRectF& data, double margin) {
+    const double widest = std::max(data.left() + margin, data.right() - margin - box.width());
+    box.moveLeft(std::clamp(box.left(), data.left() + margin, widest));
+    return box;
+}
+
+// Where a figure stands and whether the line leaves it clear.
+struct FigurePlace {
+    QRectF box;
+    bool clear;
+};
+
+// A line (or an area's edge) runs through its points: a point's figure
+// takes the first side the segments to its neighbours do not cross (above,
+// above to the left, above to the right, below, below to the right, below
+// to the left), else it stands above the point over the line.
+FigurePlace BesideLine(const SeriesValues& values, int point, const CartesianFrame& frame, const QSizeF& size,
+                       double gap, double margin) {
+    const double x = frame.X(point), y = frame.Y(values[point]);
+    const QPointF at(x, y);
+    std::vector<QLineF> edges;
+    for (int neighbour : {point - 1, point + 1})
+        if (neighbour >= 0 && neighbour < values.count && !std::isnan(values[neighbour]))
+            edges.emplace_back(at, QPointF(frame.X(neighbour), frame.Y(values[neighbour])));
+    const double w = size.width(), h = size.height();
+    const QRectF candidates[] = {
+        {x - w / 2, y - gap - h, w, h},  // above
+        {x - w - gap, y - gap - h, w, h},  // above, to the left
+        {x + gap, y - gap - h, w, h},  // above, to the right
+        {x - w / 2, y + gap, w, h},  // below
+        {x + gap, y + gap, w, h},  // below, to the right
+        {x - w - gap, y + gap, w, h},  // below, to the left
+    };
+    for (const QRectF& candidate : candidates) {
+        const QRectF box = KeptInside(candidate, frame.data, margin);
+        if (std::none_of(edges.begin(), edges.end(), [&](const QLineF& e) { return Crosses(e, box); }))
+            return {box, true};
+    }
+    return {KeptInside(candidates[0], frame.data, margin), false};
+}
+
 }  // namespace
 
 void PaintBars2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame) {
@@ -253,20 +296,12 @@ void PaintAreas2D(const PaintKit& kit, const SeriesView& view, const CartesianFr
 void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const CartesianFrame& frame, bool bars,
                         const QColor& behind) {
     if (!view.AnyLabels() || Reduced(frame) || frame.Slot() < kit.Px(3)) return;
-    const QRectF& data = frame.data;
     const double margin = kit.Px(2);
-    LabelPlacer placer(data.adjusted(0, -kit.Px(16), 0, kit.Px(2)), margin);
+    LabelPlacer placer(frame.data.adjusted(0, -kit.Px(16), 0, kit.Px(2)), margin);
     const int seriesCount = view.SeriesCount();
     const double group = frame.Slot() * kGroupShare;
     const double baseY = frame.BaseY();
     const double gap = kit.Px(3);
-    // The first and last figures move inwards rather than run over the axes
-    // or out of the plot.
-    auto inside = [&](QRectF box) {
-        const double widest = std::max(data.left() + margin, data.right() - margin - box.width());
-        box.moveLeft(std::clamp(box.left(), data.left() + margin, widest));
-        return box;
-    };
     for (int series = 0; series < seriesCount; ++series) {
         const PointLabel& label = view.Label(series);
         if (label.LocationType() == kLabelNone) continue;
@@ -274,55 +309,32 @@ void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const Carte
         const double total = SumOf(values);
         const QFont font = kit.Font(label.Font());
         const QColor color = label.Font().Color().ToQColor();
-        // A line (or an area's edge) runs through its points: its figures
-        // look for a side of the point the line does not cross.
         const bool besideLine = !bars && label.LocationType() != kLabelInside;
         for (int point = 0; point < values.count; ++point) {
             const double value = values[point];
             const QString text = LabelText(label, value, total);
             if (text.isEmpty()) continue;
             const QSizeF size = kit.TextSize(text, font);
-            const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
-            const double y = frame.Y(value);
+            FigurePlace place;
             if (besideLine) {
-                const QPointF at(x, y);
-                std::vector<QLineF> edges;
-                for (int neighbour : {point - 1, point + 1})
-                    if (neighbour >= 0 && neighbour < values.count && !std::isnan(values[neighbour]))
-                        edges.emplace_back(at, QPointF(frame.X(neighbour), frame.Y(values[neighbour])));
-                const double w = size.width(), h = size.height();
-                const QRectF candidates[] = {
-                    {x - w / 2, y - gap - h, w, h},  // above
-                    {x - w - gap, y - gap - h, w, h},  // above, to the left
-                    {x + gap, y - gap - h, w, h},  // above, to the right
-                    {x - w / 2, y + gap, w, h},  // below
-                    {x + gap, y + gap, w, h},  // below, to the right
-                    {x - w - gap, y + gap, w, h},  // below, to the left
-                };
-                const QRectF* chosen = nullptr;
-                for (const QRectF& candidate : candidates) {
-                    const QRectF box = inside(candidate);
-                    if (std::none_of(edges.begin(), edges.end(), [&](const QLineF& e) { return Crosses(e, box); })) {
-                        chosen = &candidate;
-                        break;
-                    }
-                }
-                const QRectF box = inside(chosen ? *chosen : candidates[0]);
-                if (!placer.TryPlace(box)) continue;
-                // Where no side is free, a halo of the plot's colour keeps
-                // the figure readable over the line.
-                if (!chosen) kit.DrawHalo(box, text, font, behind);
-                kit.DrawText(box, Qt::AlignCenter, text, font, color);
-                continue;
+                place = BesideLine(values, point, frame, size, gap, margin);
+            } else {
+                const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
+                const double y = frame.Y(value);
+                const bool up = y <= baseY;
+                double top;
+                if (label.LocationType() == kLabelInside)
+                    top = up ? y + gap : y - gap - size.height();
+                else
+                    top = up ? y - gap - size.height() : y + gap;
+                place = {KeptInside(QRectF(x - size.width() / 2, top, size.width(), size.height()), frame.data, margin),
+                         true};
             }
-            const bool up = y <= baseY;
-            double top;
-            if (label.LocationType() == kLabelInside)
-                top = up ? y + gap : y - gap - size.height();
-            else
-                top = up ? y - gap - size.height() : y + gap;
-            const QRectF box = inside(QRectF(x - size.width() / 2, top, size.width(), size.height()));
-            if (placer.TryPlace(box)) kit.DrawText(box, Qt::AlignCenter, text, font, color);
+            if (!placer.TryPlace(place.box)) continue;
+            // Where the line leaves no side free, a halo of the plot's colour
+            // keeps the figure readable over it.
+            if (!place.clear) kit.DrawHalo(place.box, text, font, behind);
+            kit.DrawText(place.box, Qt::AlignCenter, text, font, color);
         }
     }
 }
