@@ -173,11 +173,7 @@ QMenu* MDImain::Menu(const QString& name) const { return menus_.value(name); }
 
 void MDImain::showEvent(QShowEvent* event) {
     // Centred on the screen the first time it comes up.
-    if (!shownOnce_ && WindowState() == platform::vbNormal)
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
+    if (!shownOnce_ && WindowState() == platform::vbNormal) CentreOnScreen(*this);
     shownOnce_ = true;
     Form::showEvent(event);
 }

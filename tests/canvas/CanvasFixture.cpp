@@ -6,13 +6,12 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/Globals.h"
 #include "shell/WindowRoutines.h"
+#include "support/ExternalTool.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 void CanvasFixture::SetUp() {
     ProgramSandbox::SetUp();
@@ -93,33 +92,20 @@ void CanvasFixture::ExpectChartAt(const QImage& page, const QImage& chart, QPoin
     EXPECT_EQ(wrong, 0);
 }
 
-namespace {
-
-// The output of a command-line tool, or nothing when it is not installed.
-std::optional<QString> Tool(const QString& program, const QStringList& args, int* exitCode = nullptr) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return std::nullopt;
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    if (exitCode) *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
-
 void CanvasFixture::ExpectOnePageJpegPdf(const QString& path, QSize points, QSize pixels) {
-    int exitCode = -1;
-    if (auto check = Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &exitCode)) {
-        EXPECT_EQ(exitCode, 0) << check->toStdString();
+    using testing_support::RunTool;
+    if (const auto check = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path})) {
+        EXPECT_EQ(check->exitCode, 0) << check->output.constData();
     }
-    if (auto info = Tool(QStringLiteral("pdfinfo"), {path})) {
-        EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info->toStdString();
+    if (const auto info = RunTool(QStringLiteral("pdfinfo"), {path})) {
+        const QString text = QString::fromUtf8(info->output);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << text.toStdString();
         const QString size = QStringLiteral("Page size:\\s+%1 x %2 pts").arg(points.width()).arg(points.height());
-        EXPECT_TRUE(info->contains(QRegularExpression(size))) << info->toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(size))) << text.toStdString();
     }
-    if (auto images = Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})) {
-        const QStringList rows = images->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        ASSERT_EQ(rows.size(), 3) << images->toStdString();  // two header lines and one image
+    if (const auto images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})) {
+        const QStringList rows = QString::fromUtf8(images->output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 3) << images->output.constData();  // two header lines and one image
         const QString image = QStringLiteral("\\b%1\\s+%2\\b.*\\bjpeg\\b").arg(pixels.width()).arg(pixels.height());
         EXPECT_TRUE(rows[2].contains(QRegularExpression(image))) << rows[2].toStdString();
     }

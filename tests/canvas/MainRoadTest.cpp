@@ -4,7 +4,6 @@
 #include "CanvasFixture.h"
 
 #include "canvas/frmToolbox.h"
-#include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "import/SourceCommands.h"
 #include "import/frmDelimeter.h"
@@ -13,11 +12,10 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "shell/Globals.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using platform::ControlHeight;
@@ -26,35 +24,18 @@ using platform::ControlTop;
 using platform::ControlWidth;
 using platform::Load;
 
-class MainRoadTest : public CanvasFixture {
-protected:
-    static void pressEnter(QWidget* widget) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-    }
-    static void select(platform::VbListBox* list, const QString& text) {
-        for (int i = 0; i < list->ListCount(); ++i)
-            if (list->List(i) == text) return list->SetListIndex(i);
-        FAIL() << "no entry " << text.toStdString();
-    }
-};
+class MainRoadTest : public CanvasFixture {};
 
 TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     // Start screen, CSV, the delimiter prompt, the data view.
     platform::CommonDialog startDialog;
     dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
     import::CsvCommand(startDialog);
-    pressEnter(Load<import::frmDelimeter>().txtDelimeter);
+    testing_support::PressEnter(Load<import::frmDelimeter>().txtDelimeter);
     Load<import::frmImportShow>().cmdNext->click();
 
     // The chooser: Year as the items, Mean as the values, a 2D bar.
-    auto& chooser = Load<graph::frmAcceptData>(false);
-    select(chooser.listCol, "Year");
-    chooser.cmdAddItem->click();
-    select(chooser.listCol, "Mean");
-    chooser.cmdAddValue->click();
-    chooser.opt2dBar->SetValue(true);
-    chooser.cmdPlot->click();
+    testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
 
     // The designer on an A4 page, then OK.

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -45,6 +47,18 @@ TEST_F(MainWindowTest, StartsHiddenWithTheStartMenuStates) {
     EXPECT_EQ(main().Item("mnuFileExit")->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(main().Item("mnuFileExit")->icon().isNull());
     EXPECT_EQ(main().Item("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(MainWindowTest, ComesUpCentredOnTheScreenTheFirstTimeOnly) {
+    StartProgram(QString());
+    main().Show();
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE((main().geometry().center() - screenCentre).manhattanLength(), 2);
+    // Where the user put it, it comes back.
+    main().Hide();
+    main().move(10, 20);
+    main().Show();
+    EXPECT_EQ(main().pos(), QPoint(10, 20));
 }
 
 TEST_F(MainWindowTest, RecentMenuListsNewestFirstAndCreatesAMissingList) {

@@ -101,20 +101,9 @@ std::string_view WithoutTrailingZeros(std::string_view text) {
 QByteArray PlainNumber(double value) {
     if (!std::isfinite(value) || value == 0) return QByteArrayLiteral("0");
     constexpr int kSignificant = 15;
-    constexpr int kFastDecimals = 9;  // what FixedChars writes without its slow path
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(kSignificant - 1 - exponent, 0, 340);
     char buffer[kFixedCharsSize];
-    // Page sizes and link corners have few decimals: when the number is the
-    // double nearest to a text of at most nine decimals, that text is also
-    // what fifteen significant digits give.
-    const std::string_view shortText =
-        WithoutTrailingZeros(FixedChars(buffer, value, std::min(decimals, kFastDecimals)));
-    double readBack = 0;
-    const auto read = std::from_chars(shortText.data(), shortText.data() + shortText.size(), readBack);
-    if (decimals <= kFastDecimals || (read.ec == std::errc() && readBack == value)) {
-        return QByteArray(shortText.data(), static_cast<qsizetype>(shortText.size()));
-    }
     const std::string_view text = WithoutTrailingZeros(FixedChars(buffer, value, decimals));
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }

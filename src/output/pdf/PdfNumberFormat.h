@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 // How the PDF writer puts numbers into the file. Every number goes through
@@ -20,33 +19,6 @@ QByteArray FormatFixed(double value, int decimals);
 inline constexpr int kFixedCharsSize = 400;
 // FormatFixed's text, written into `buffer` (the page content's hot path).
 std::string_view FixedChars(char (&buffer)[kFixedCharsSize], double value, int decimals);
-
-// The two-decimal texts of the last few numbers asked for, formatted once:
-// the lines of a cell share the x of their sides, and one line's bottom is
-// the next line's top.
-class RecentCoordinates {
-public:
-    std::string_view Text(double value) {
-        for (Entry& entry : entries_) {
-            if (entry.value == value) return entry.text;
-        }
-        Entry& entry = entries_[next_];
-        next_ = (next_ + 1) % kEntries;
-        entry.value = value;
-        entry.text = FixedChars(entry.buffer, value, 2);
-        return entry.text;
-    }
-
-private:
-    static constexpr int kEntries = 4;
-    struct Entry {
-        double value = std::numeric_limits<double>::quiet_NaN();  // equal to nothing
-        std::string_view text;
-        char buffer[kFixedCharsSize];
-    };
-    Entry entries_[kEntries];
-    int next_ = 0;
-};
 
 // A number's plain decimal text: up to 15 significant digits, no trailing
 // zeros, no point for whole numbers ("595.28", "842").

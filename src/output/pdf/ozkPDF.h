@@ -3,7 +3,6 @@
 #include "output/pdf/CellWrap.h"
 #include "output/pdf/FontMetricsCache.h"
 #include "output/pdf/PdfContentBuffer.h"
-#include "output/pdf/PdfNumberFormat.h"
 #include "output/pdf/PdfOutputStream.h"
 
 #include <QByteArray>
@@ -247,7 +246,7 @@ private:
 
     // Cells and links (ozkPDFCells.cpp)
     void CellLine(QByteArrayView ansiLine, double X, double Y, double w, double h, const QString& link);
-    void AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w, double h);
+    void AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w, double h) const;
     void AddLinkAnnotation(double X, double Y, int32_t width, int32_t height, const QString& target);
     void RecordLinkArea(const LinkEntry& entry);
     void AttachLink(const QString& link, LinkKind kind, double X, double Y);
@@ -346,7 +345,6 @@ private:
     pdf::ContentBuffer cellBlock_;  // a cell line's box and sides, kept for its room
     QByteArray cellText_;            // the cell's text as bytes
     std::vector<pdf::CellLineSpan> cellLines_;
-    pdf::RecentCoordinates sideCoordinates_;  // of the cell lines' sides
 };
 
 }  // namespace output

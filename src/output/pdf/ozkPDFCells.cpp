@@ -104,10 +104,10 @@ void ozkPDF::PDFCell(const QString& text, double X, double Y, double w, double h
 }
 
 // The segments of a line's sides, each ended by a lone CR, in the order
-// left, top, right, bottom. The box has two x and two y values, mostly
-// those of the line before it: they are formatted once.
+// left, top, right, bottom. The box has two x and two y values: each is
+// formatted once.
 void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, double X, double Y, double w,
-                             double h) {
+                             double h) const {
     bool left = false, top = false, right = false, bottom = false;
     for (const char letter : code) {
         switch (letter) {
@@ -119,10 +119,12 @@ void ozkPDF::AppendCellSides(pdf::ContentBuffer& block, const QByteArray& code, 
         }
     }
     const double pageHeight = CurrentPageHeight();
-    const std::string_view leftX = sideCoordinates_.Text(X * in_K);
-    const std::string_view rightX = sideCoordinates_.Text((X + w) * in_K);
-    const std::string_view topY = sideCoordinates_.Text(pageHeight - Y * in_K);
-    const std::string_view bottomY = sideCoordinates_.Text(pageHeight - (Y + h) * in_K);
+    char leftText[pdf::kFixedCharsSize], rightText[pdf::kFixedCharsSize];
+    char topText[pdf::kFixedCharsSize], bottomText[pdf::kFixedCharsSize];
+    const std::string_view leftX = pdf::FixedChars(leftText, X * in_K, 2);
+    const std::string_view rightX = pdf::FixedChars(rightText, (X + w) * in_K, 2);
+    const std::string_view topY = pdf::FixedChars(topText, pageHeight - Y * in_K, 2);
+    const std::string_view bottomY = pdf::FixedChars(bottomText, pageHeight - (Y + h) * in_K, 2);
     const auto segment = [&](std::string_view fromX, std::string_view fromY, std::string_view toX,
                              std::string_view toY, std::string_view end) {
         block << fromX << ' ' << fromY << " m " << toX << ' ' << toY << end;

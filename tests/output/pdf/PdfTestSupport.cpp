@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vector>
@@ -116,16 +114,6 @@ void ExpectReadable(const QString& path, int pages, const QString& size) {
             << text.toStdString();
         EXPECT_FALSE(info->output.contains("Syntax Error")) << info->output.constData();
     }
-}
-
-std::optional<ToolResult> RunTool(const QString& program, const QStringList& arguments) {
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) return std::nullopt;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000)) return ToolResult{-1, process.readAll()};
-    return ToolResult{process.exitCode(), process.readAll()};
 }
 
 void PdfWriterTest::SetUp() {

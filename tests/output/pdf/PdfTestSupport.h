@@ -1,11 +1,11 @@
 #pragma once
 #include "output/pdf/ozkPDF.h"
+#include "support/ExternalTool.h"
 #include "support/ProgramSandbox.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 namespace pdf_test {
 
@@ -38,12 +38,7 @@ void ExpectConsistentXref(const QByteArray& pdf);
 // whose first page is `size` (e.g. "595 x 842 pts").
 void ExpectReadable(const QString& path, int pages, const QString& size);
 
-// Runs a tool installed on the system; empty when it is not installed.
-struct ToolResult {
-    int exitCode = -1;
-    QByteArray output;  // standard output and error
-};
-std::optional<ToolResult> RunTool(const QString& program, const QStringList& arguments);
+using testing_support::RunTool;
 
 // A scratch program folder, scripted dialogs, and a writer in points on A4
 // with the program's core font metrics, writing to out.pdf.
