@@ -1,11 +1,9 @@
 #pragma once
-#include <cstddef>
+#include "platform/runtime/HugePages.h"
 
 namespace import {
 
-// Asks the system to back a large, not yet touched buffer with huge pages,
-// so that filling it costs a few hundred page faults instead of tens of
-// thousands. A hint only: nothing changes where the system declines.
-void AdviseHugePages(void* data, size_t bytes);
+// Large buffers of the readers are backed by huge pages where the system allows.
+using platform::AdviseHugePages;
 
 }  // namespace import
