@@ -220,7 +220,9 @@ int main(int argc, char** argv) {
     if (read > 0 && bare > 0) {
         std::printf("medians of %d runs\n", kRepetitions);
         std::printf("read_into_record_table_MiB_per_s %.0f\n", mebibytes / read);
+        std::printf("read_into_record_table_ms %.2f\n", read * 1e3);
         std::printf("bare_scanner_MiB_per_s %.0f\n", mebibytes / bare);
+        std::printf("bare_scanner_ms %.2f\n", bare * 1e3);
         std::printf("ratio_read_to_bare %.2f\n", read / bare);
     }
     if (const double scroll = reporter.seconds["csv/scroll_and_tick_loaded_list"]; scroll > 0)

@@ -14,6 +14,7 @@
 #include "import/RecordTable.h"
 #include "imaging/GdiPlusBridge.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/runtime/HugePages.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
@@ -80,11 +81,12 @@ const QString& CsvFile() {
     return path;
 }
 
+// A new chart filled, as the designer's is when it opens.
 void BM_Fill_MillionRows(benchmark::State& state) {
     const import::RecordTable& table = MillionRowTable();
-    ChartModel chart;
-    chart.SetChartType(kLine2D);
     for (auto _ : state) {
+        ChartModel chart;
+        chart.SetChartType(kLine2D);
         graph::FillChart(chart, table, kColumns);
         benchmark::DoNotOptimize(chart.Grid().RawValues());
     }
@@ -92,11 +94,15 @@ void BM_Fill_MillionRows(benchmark::State& state) {
 }
 
 // The floor of the fill: each value cell's bytes read as a number in
-// place, into two columns of numbers made once.
+// place, into two new columns of numbers (made as the chart makes its own,
+// on huge pages).
 void BM_BareFromChars_MillionRows(benchmark::State& state) {
     const import::RecordTable& table = MillionRowTable();
-    std::vector<double> columns(2 * static_cast<size_t>(kMillion));
     for (auto _ : state) {
+        std::vector<double> columns;
+        columns.reserve(2 * static_cast<size_t>(kMillion));
+        platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
+        columns.resize(2 * static_cast<size_t>(kMillion));
         for (int row = 0; row < kMillion; ++row)
             for (int field = 1; field <= 2; ++field) {
                 const std::string_view cell = table.FieldBytes(row, field);

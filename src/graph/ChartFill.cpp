@@ -117,7 +117,7 @@ FillEnd Fill(ChartModel& chart, const import::RecordTable& table, const ColumnCh
     if (labelRows) {
         qsizetype labelBytes = 0;
         for (qsizetype i = 0; i < records; ++i) labelBytes += static_cast<qsizetype>(table.FieldBytes(i, labelField).size());
-        grid.ReserveRowLabelText(labelBytes);  // UTF-8 bytes: never fewer than the characters
+        grid.ReserveRowLabelText(labelBytes);
     }
     // Each value column written in place: one change for the whole fill.
     std::vector<double*> targets;

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace platform::chart {
@@ -138,20 +137,20 @@ double* DataGrid::ColumnForWriting(int column) {
 
 QString DataGrid::RowLabelAt(int row) const {
     const LabelSlot slot = rowLabels_[static_cast<std::size_t>(row)];
-    return slot.length == 0 ? QString() : rowLabelText_.mid(slot.start, slot.length);
+    return slot.length == 0 ? QString() : QString::fromUtf8(rowLabelText_.constData() + slot.start, slot.length);
 }
 
-void DataGrid::ReserveRowLabelText(qsizetype characters) {
-    const qsizetype wanted = characters;
+void DataGrid::ReserveRowLabelText(qsizetype bytes) {
+    const qsizetype wanted = bytes;
     if (wanted <= rowLabelText_.capacity()) return;
-    QString text;
+    QByteArray text;
     text.reserve(wanted);
-    platform::AdviseHugePages(text.data(), static_cast<std::size_t>(wanted) * sizeof(QChar));
+    platform::AdviseHugePages(text.data(), static_cast<std::size_t>(wanted));
     text.append(rowLabelText_);
     rowLabelText_ = std::move(text);
 }
 
-void DataGrid::StoreRowLabel(int row, const QChar* text, qsizetype length) {
+void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
     LabelSlot& slot = rowLabels_[static_cast<std::size_t>(row)];
     usedLabelText_ -= slot.length;
     if (length == 0) {
@@ -168,7 +167,7 @@ void DataGrid::StoreRowLabel(int row, const QChar* text, qsizetype length) {
     slot = LabelSlot{};
     // Mostly unused text is rebuilt from the labels still set.
     if (rowLabelText_.size() > 4096 && usedLabelText_ < rowLabelText_.size() / 4) {
-        QString kept;
+        QByteArray kept;
         kept.reserve(usedLabelText_ + length);
         for (LabelSlot& other : rowLabels_) {
             if (other.length == 0) continue;
@@ -186,19 +185,7 @@ void DataGrid::StoreRowLabel(int row, const QChar* text, qsizetype length) {
 
 void DataGrid::SetRowLabelAt(int row, std::string_view utf8) {
     if (row < 0 || row >= rows_) ThrowInvalidValue();
-    // A short ASCII label widens on the stack, straight into the label text.
-    QChar ascii[64];
-    bool plain = utf8.size() <= std::size(ascii);
-    for (std::size_t i = 0; plain && i < utf8.size(); ++i) {
-        plain = static_cast<unsigned char>(utf8[i]) < 0x80;
-        ascii[i] = QChar(static_cast<char16_t>(utf8[i]));
-    }
-    if (plain) {
-        StoreRowLabel(row, ascii, static_cast<qsizetype>(utf8.size()));
-    } else {
-        const QString label = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        StoreRowLabel(row, label.constData(), label.size());
-    }
+    StoreRowLabel(row, utf8.data(), static_cast<qsizetype>(utf8.size()));
     Changed();
 }
 
@@ -209,7 +196,8 @@ QString DataGrid::RowLabel() const {
 
 void DataGrid::SetRowLabel(const QString& label) {
     if (row_ < 1) ThrowInvalidValue();
-    StoreRowLabel(row_ - 1, label.constData(), label.size());
+    const QByteArray utf8 = label.toUtf8();
+    StoreRowLabel(row_ - 1, utf8.constData(), utf8.size());
     Changed();
 }
 

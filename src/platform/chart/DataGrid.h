@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/chart/ChangeSink.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <string_view>
@@ -55,9 +56,9 @@ public:
     QString RowLabelAt(int row) const;
     // Sets a row's label (0-based) from UTF-8 text without the current row.
     void SetRowLabelAt(int row, std::string_view utf8);
-    // Room for this many characters of row labels in all, so that labelling
+    // Room for this many bytes of UTF-8 row labels in all, so that labelling
     // many rows does not grow the label text step by step.
-    void ReserveRowLabelText(qsizetype characters);
+    void ReserveRowLabelText(qsizetype bytes);
     const QString& ColumnLabelAt(int column) const { return columnLabels_[static_cast<std::size_t>(column)]; }
 
     // Changes whenever a number changes (not a label), so derived figures
@@ -75,19 +76,20 @@ private:
     int columns_ = 0;
     int row_ = 0;
     int column_ = 0;
-    void StoreRowLabel(int row, const QChar* text, qsizetype length);
+    void StoreRowLabel(int row, const char* utf8, qsizetype length);
 
     std::vector<double> values_;  // column after column
-    // Row labels are pieces of one text rather than a string each, so a
-    // table of a million rows costs two allocations, not a million. A label
-    // set again leaves its old piece unused; the text is rebuilt when most
-    // of it is.
+    // Row labels are pieces of one UTF-8 text rather than a string each, so
+    // a table of a million rows costs two allocations, not a million. A
+    // label no longer than the one it replaces is written over it; a longer
+    // one leaves the old piece unused, and the text is rebuilt when most of
+    // it is.
     struct LabelSlot {
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
     std::vector<LabelSlot> rowLabels_;
-    QString rowLabelText_;
+    QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;
     std::vector<QString> columnLabels_;
     std::uint64_t valueRevision_ = 0;
