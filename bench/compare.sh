@@ -80,14 +80,16 @@ wall_ms() {  # <command> (run in $work)
     printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.2f", a[int((NR + 1) / 2)] / 1000 }'
 }
 
-# The median of RUNS processor times (user + system) of a command, in ms.
+# The least of RUNS processor times (user + system) of a peer's command, in
+# ms: a neighbour on the machine only ever adds to it, so the least is the
+# peer's own cost (ours are medians: the comparison leans the peer's way).
 cpu_ms() {  # <folder> <command>
     local times=()
     for _ in $(seq "$runs"); do
         /usr/bin/time -o "$work/.time" -f "%U %S" sh -c "cd '$1' && $2" </dev/null >/dev/null 2>&1
         times+=("$(awk '{ printf "%.0f", ($1 + $2) * 1000 }' "$work/.time")")
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+    printf '%s\n' "${times[@]}" | sort -n | head -1
 }
 
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { v = a - b; if (v < 0) v = 0; printf "%.2f", v }'; }
@@ -243,7 +245,7 @@ for table in palette_peers.txt filter_peers.txt; do
         echo "$name $o $p" >>"$work/op_pairs.txt"
     done
 done
-echo "(ImageMagick less reading page.mpc: ${magick_read} ms; vips on four pages side by side, a quarter of it, less a plain copy: ${vips_copy} ms)"
+echo "(ImageMagick less reading page.mpc: ${magick_read} ms; vips: a quarter of its time on four pages side by side, less a plain copy of them: ${vips_copy} ms)"
 pair() { awk -v n="$1" -v k="$2" '$1 == n { print $k }' "$work/op_pairs.txt"; }
 goal_ratio create_optimal_256_and_map_vs_imagemagick "$(pair BM_CreateOptimal256AndMap 2)" "$(pair BM_CreateOptimal256AndMap 3)" 1.0
 goal_ratio blur_vs_vips_conv "$(pair BM_Filter/Blur 2)" "$(pair BM_Filter/Blur 3)" 1.0
@@ -252,15 +254,27 @@ goal_ratio sharpen_vs_vips_conv "$(pair BM_Filter/Sharpen 2)" "$(pair BM_Filter/
 # --- the canvas's PDF export and the PDF writer ------------------------------
 echo
 echo "== Canvas PDF export of an A4 page (768 x 1152 px), and the PDF writer (ms) =="
-bench bench_canvas '/largest:0$' "$work/canvas.csv"
+# The CSV report wants the same counters in every row: one run per kind.
+bench bench_canvas 'BM_(WritePDF|Stage5PdfDocument|PlainJpegAndPdf)/largest:0$' "$work/canvas_pdf.csv"
+bench bench_canvas 'BM_(RingPush|RestoreDefault|CreateJpg)/largest:0$' "$work/canvas_ring.csv"
+bench bench_canvas 'BM_(Stage1Snapshot|Stage2ScratchWrite|Stage3BitmapFromPage|Stage4JpegWrite|PlainLibjpeg)/largest:0$' \
+    "$work/canvas_stages.csv"
+canvas() {  # <benchmark> [column]
+    local v
+    for f in "$work"/canvas_*.csv; do
+        v=$(ours "$f" "BM_$1/largest:0" "${2:-real_time}")
+        [ "$v" != nan ] && { echo "$v"; return; }
+    done
+    echo nan
+}
 row "" wall processor "" ""
 for b in WritePDF CreateJpg Stage1Snapshot Stage2ScratchWrite Stage3BitmapFromPage Stage4JpegWrite Stage5PdfDocument \
     PlainLibjpeg PlainJpegAndPdf RingPush RestoreDefault; do
-    row "$b" "$(ours "$work/canvas.csv" "BM_$b/largest:0")" "$(ours "$work/canvas.csv" "BM_$b/largest:0" cpu_time)" "" ""
+    row "$b" "$(canvas "$b")" "$(canvas "$b" cpu_time)" "" ""
 done
 echo "(the goal is on the wall time: the export waits for its three files to reach the disk, the floor for its two)"
-pdf=$(ours "$work/canvas.csv" BM_WritePDF/largest:0)
-floor=$(ours "$work/canvas.csv" BM_PlainJpegAndPdf/largest:0)
+pdf=$(canvas WritePDF)
+floor=$(canvas PlainJpegAndPdf)
 goal_ratio canvas_pdf_a4_vs_libjpeg_plus_pdf "$pdf" "$floor" 2.0
 bench bench_pdf '.' "$work/pdf.csv"
 row "" "ours" "floor" ratio "each time with its own rate (median run)"

@@ -65,24 +65,33 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
     // Window sums of eight as column sums of three rows: 16 bits hold 765.
     std::vector<int16_t> columns(static_cast<size_t>(width) * 4 + 8);
 #ifdef __SSE2__
-    // Eight 16-bit lanes at a time take the same numerator and divide it in
-    // single precision, truncated: exact while the numerators stay far below
-    // 2^24, and tried here against the table for every one the weight allows.
-    bool lanes = eight && lo >= INT16_MIN && hi <= INT16_MAX;
-    for (int64_t n = lo; n <= hi && lanes; ++n) {
-        const int q = static_cast<int>(static_cast<float>(n) / static_cast<float>(divisor));
-        const int16_t v = table[static_cast<size_t>(n - lo)];
-        lanes = v >= 0 && std::clamp(q, 0, 255) == v;
+    // Eight 16-bit lanes at a time take the same numerator and divide it by
+    // a multiply and a shift: n / d = (n x m) >> (16 + s) for the m and s
+    // found here, tried against the table for every numerator the weight
+    // allows. A negative numerator only occurs where the result is clamped,
+    // and clamps to 0 whatever its quotient.
+    bool lanes = eight && lo >= INT16_MIN && hi <= INT16_MAX && divisor > 0 && (clamp || lo >= 0);
+    uint16_t magic = 0;
+    int shift = -1;
+    for (int s = 0; s < 16 && lanes && shift < 0; ++s) {
+        const int64_t m = ((int64_t{1} << (16 + s)) + divisor - 1) / divisor;
+        if (m > 0xFFFF) break;
+        bool exact = true;
+        for (int64_t n = lo; n <= hi && exact; ++n) {
+            const int16_t v = table[static_cast<size_t>(n - lo)];
+            const int64_t q = (std::max<int64_t>(n, 0) * m) >> (16 + s);
+            exact = v >= 0 && std::min<int64_t>(q, 255) == v;
+        }
+        if (exact) magic = static_cast<uint16_t>(m), shift = s;
     }
+    lanes = lanes && shift >= 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i weights = _mm_set1_epi16(static_cast<int16_t>(weight));
-    const __m128 divisors = _mm_set1_ps(static_cast<float>(divisor));
-    auto divide = [&](__m128i n) {  // eight 16-bit numerators, truncated quotients in 32-bit lanes
-        const __m128i lo32 = _mm_srai_epi32(_mm_unpacklo_epi16(n, n), 16);
-        const __m128i hi32 = _mm_srai_epi32(_mm_unpackhi_epi16(n, n), 16);
-        return _mm_packs_epi32(_mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(lo32), divisors)),
-                               _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(hi32), divisors)));
+    const __m128i magics = _mm_set1_epi16(static_cast<int16_t>(magic));
+    const __m128i shifts = _mm_cvtsi32_si128(shift < 0 ? 0 : shift);
+    auto divide = [&](__m128i n) {  // eight 16-bit numerators, their quotients
+        return _mm_srl_epi16(_mm_mulhi_epu16(_mm_max_epi16(n, zero), magics), shifts);
     };
 #endif
     frame.Rows(Interior(frame.Height()), counter, [&](int y) {
