@@ -1,10 +1,13 @@
 // The codec libraries on their own, as the peers of our export writers: the
-// same page (a binary PPM written by `bench_imaging --write-pages`) written
-// as PNG, JPEG (quality 100) and TIFF (24 bits, uncompressed) by libpng,
-// libjpeg and libtiff called directly with the settings our writers use,
-// and as GIF by giflib from the palette indices and colour table of our own
-// GIF of the page (read back from it before timing), so that only the
-// encoding is timed. Every file is written the way our writers replace a
+// same page (a binary PPM written by `bench_imaging --write-pages`), held
+// as the program holds a page (four bytes a pixel: blue, green, red, and a
+// fourth byte), written as PNG, JPEG (quality 100) and TIFF (24 bits,
+// uncompressed) by libpng, libjpeg and libtiff called directly with the
+// settings our writers use, each taking those pixels its cheapest way
+// (libpng and libjpeg through their own byte-order options, libtiff from
+// rows turned into RGB), and as GIF by giflib from the palette indices and
+// colour table of our own GIF of the page (read back from it before
+// timing), so that only the encoding is timed. Every file is written the way our writers replace a
 // file: into a new file beside the target, flushed to the disk, then
 // renamed over it.
 //
@@ -28,7 +31,8 @@ namespace {
 struct Page {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgb;  // top row first
+    std::vector<unsigned char> bgrx;  // top row first, four bytes a pixel
+    const unsigned char* Row(int y) const { return bgrx.data() + static_cast<size_t>(y) * width * 4; }
 };
 
 struct Indexed {
@@ -48,9 +52,16 @@ bool ReadPpm(const char* path, Page& page) {
     int maxValue = 0;
     const bool header = std::fscanf(in, "P6 %d %d %d", &page.width, &page.height, &maxValue) == 3 && maxValue == 255 &&
                         std::fgetc(in) != EOF;
-    page.rgb.resize(static_cast<size_t>(page.width) * page.height * 3);
-    const bool ok = header && std::fread(page.rgb.data(), 1, page.rgb.size(), in) == page.rgb.size();
+    std::vector<unsigned char> rgb(static_cast<size_t>(page.width) * page.height * 3);
+    const bool ok = header && std::fread(rgb.data(), 1, rgb.size(), in) == rgb.size();
     std::fclose(in);
+    page.bgrx.resize(rgb.size() / 3 * 4);
+    for (size_t i = 0; i < rgb.size() / 3; ++i) {
+        page.bgrx[4 * i] = rgb[3 * i + 2];
+        page.bgrx[4 * i + 1] = rgb[3 * i + 1];
+        page.bgrx[4 * i + 2] = rgb[3 * i];
+        page.bgrx[4 * i + 3] = 0;
+    }
     return ok;
 }
 
@@ -87,7 +98,9 @@ bool WritePng(FILE* out) {
     png_set_IHDR(png, info, gPage.width, gPage.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < gPage.height; ++y) png_write_row(png, gPage.rgb.data() + static_cast<size_t>(y) * gPage.width * 3);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < gPage.height; ++y) png_write_row(png, const_cast<png_bytep>(gPage.Row(y)));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -101,13 +114,13 @@ bool WriteJpeg(FILE* out) {
     jpeg_stdio_dest(&cinfo, out);
     cinfo.image_width = static_cast<JDIMENSION>(gPage.width);
     cinfo.image_height = static_cast<JDIMENSION>(gPage.height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 100, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = gPage.rgb.data() + static_cast<size_t>(cinfo.next_scanline) * gPage.width * 3;
+        JSAMPROW row = const_cast<JSAMPROW>(gPage.Row(static_cast<int>(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -128,8 +141,16 @@ bool WriteTiff(FILE* out) {
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
     bool ok = true;
-    for (int y = 0; ok && y < gPage.height; ++y)
-        ok = TIFFWriteScanline(tif, gPage.rgb.data() + static_cast<size_t>(y) * gPage.width * 3, static_cast<uint32_t>(y), 0) == 1;
+    std::vector<unsigned char> rgb(static_cast<size_t>(gPage.width) * 3);
+    for (int y = 0; ok && y < gPage.height; ++y) {
+        const unsigned char* p = gPage.Row(y);
+        for (int x = 0; x < gPage.width; ++x, p += 4) {
+            rgb[3 * x] = p[2];
+            rgb[3 * x + 1] = p[1];
+            rgb[3 * x + 2] = p[0];
+        }
+        ok = TIFFWriteScanline(tif, rgb.data(), static_cast<uint32_t>(y), 0) == 1;
+    }
     TIFFClose(tif);
     return ok;
 }
