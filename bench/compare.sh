@@ -14,18 +14,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${ZV_COMPARE_RUNS:-5}"
 
-# The peers, installed the way scripts/deps.sh installs the build's packages.
-peers=(gnuplot-nox imagemagick libvips-tools time)
-missing=()
-for p in "${peers[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# The peers, installed by scripts/deps.sh as the build's packages are.
+bash "$here/scripts/deps.sh" gnuplot-nox imagemagick libvips-tools time
 convert=/usr/bin/convert   # ImageMagick itself, whatever else is on the path
 identify=/usr/bin/identify
 
