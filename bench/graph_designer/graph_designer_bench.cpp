@@ -13,8 +13,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
+#include "state/Globals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ graph::frmAcceptData& Chooser() {
 }
 
 void CloseDesigner() {
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     platform::Unload<graph::frmGraph>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -7,8 +7,6 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/DesignPictures.h"
-#include "platform/widgets/PictureButton.h"
-#include "shell/Skins.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "imaging/cDIBDither.h"
@@ -20,9 +18,11 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
+#include "platform/widgets/PictureButton.h"
 #include "shell/MenuLists.h"
-#include "shell/Theme.h"
+#include "state/Globals.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -253,11 +253,11 @@ void frmCanvas::buildFloatingObjects() {
 
 void frmCanvas::Form_Load() {
     LoadSkinCanvas();
-    shell::gOpeningProject = false;
+    state::gOpeningProject = false;
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
     shell::ApplyMenuList(shell::menulists::CanvasLoad);
-    shell::gCanvasOpened = true;
+    state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
     // A new canvas has nothing to undo, whatever an earlier canvas left.
@@ -286,12 +286,12 @@ void frmCanvas::Form_Load() {
     platform::Load<frmToolbox>(false);
     platform::Load<frmToolOptions>(false);
     ResizeMyParent();
-    gCanvasWidthWhole = RoundHalfEven(shell::gCanvasWidthInches);
-    gCanvasHeightWhole = RoundHalfEven(shell::gCanvasHeightInches);
+    gCanvasWidthWhole = RoundHalfEven(state::gCanvasWidthInches);
+    gCanvasHeightWhole = RoundHalfEven(state::gCanvasHeightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     double height = gCanvasHeightWhole, width = gCanvasWidthWhole;
-    options.SetFormSize(height, width, shell::gCanvasOrientation);
+    options.SetFormSize(height, width, state::gCanvasOrientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
@@ -307,8 +307,8 @@ void frmCanvas::Form_Unload(int&) {
     platform::Unload<frmToolbox>();
     UnloadVars();
     // A later project must not find the flags of a chart of this canvas.
-    shell::gEditingFromCanvas = false;
-    shell::gCanvasReentered = false;
+    state::gEditingFromCanvas = false;
+    state::gCanvasReentered = false;
 }
 
 void frmCanvas::LoadSkinCanvas() {
@@ -330,24 +330,24 @@ void frmCanvas::LoadSkinCanvas() {
     };
     // A missing file leaves the control's own picture.
     for (const Skin& s : skins) {
-        const QImage resting = shell::SkinPicture(QString::fromLatin1(s.resting)).toImage();
+        const QImage resting = state::SkinPicture(QString::fromLatin1(s.resting)).toImage();
         if (!resting.isNull()) s.button->SetPicture(resting);
         *s.keep = s.button->Picture();
-        const QImage hover = shell::SkinPicture(QString::fromLatin1(s.hoverFile)).toImage();
+        const QImage hover = state::SkinPicture(QString::fromLatin1(s.hoverFile)).toImage();
         *s.hover = hover.isNull() ? s.button->Picture() : hover;
     }
-    shell::ApplySkin(cmdUnDone, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdConfirm, "rightdown", "rightnorm");
+    state::ApplySkin(cmdUnDone, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdConfirm, "rightdown", "rightnorm");
 }
 
 void frmCanvas::ApplyThemeCanvas() {
     platform::SetBackColor(this, 0x404040);
     platform::SetBackColor(Frame3, 0x404040);
     platform::SetBackColor(hScale, 0x404040);
-    for (QWidget* w : {Picture1, picTools, picOptions}) platform::SetBackColor(w, shell::gThemePanelColor);
+    for (QWidget* w : {Picture1, picTools, picOptions}) platform::SetBackColor(w, state::gThemePanelColor);
     for (QWidget* w : {picCan, picDone}) platform::SetBackColor(w, 0x3F3F3F);
     for (platform::PictureButton* b : {cmdConfirm, cmdUnDone}) platform::SetBackColor(b, 0x3F3F3F);
-    platform::SetBackColor(Command1, shell::gThemePanelColor);
+    platform::SetBackColor(Command1, state::gThemePanelColor);
 }
 
 void frmCanvas::Initialization() {

@@ -7,10 +7,10 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/CursorFile.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 // The canvas window's project commands: the button bar, New, Close and
 // Restore Default, the undo ring and the default tool.
@@ -39,7 +39,7 @@ void frmCanvas::picCancel_Click() {
         returnToStartScreen({"frmCanvas", "frmGraph", "frmGraphPrint", "frmImportShow", "frmToolbox",
                              "frmToolOptions", "frmAcceptData"});
     };
-    if (shell::gProjectSaved) {
+    if (state::gProjectSaved) {
         if (MsgBox(QStringLiteral("Do you want to quit"), platform::vbYesNo + platform::vbInformation,
                    QStringLiteral("Exit Message")) == platform::vbYes)
             leave();
@@ -51,10 +51,10 @@ void frmCanvas::picCancel_Click() {
     if (answer == platform::vbYes) {
         if (!shell::SaveTemplateAs()) return;
         leave();
-        shell::gProjectSaved = false;
+        state::gProjectSaved = false;
         return;
     }
-    shell::gProjectSaved = true;
+    state::gProjectSaved = true;
     leave();
 }
 
@@ -62,7 +62,7 @@ void frmCanvas::NewVoz() {
     if (MsgBox(QStringLiteral("Are you sure to Create New Graph"), platform::vbYesNo + platform::vbInformation,
                QStringLiteral("Create New")) != platform::vbYes)
         return;
-    if (!shell::gProjectSaved) {
+    if (!state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) return;
@@ -77,11 +77,11 @@ void frmCanvas::NewVoz() {
 }
 
 void frmCanvas::returnToStartScreen(std::initializer_list<const char*> windows) {
-    shell::ClearSettings();
-    shell::gSkipQuitPrompt = true;
+    state::ClearSettings();
+    state::gSkipQuitPrompt = true;
     for (const char* name : windows) platform::FormRegistry::Instance().Unload(QString::fromLatin1(name));
-    shell::gStepCanvas = false;
-    shell::gEditingFromCanvas = false;
+    state::gStepCanvas = false;
+    state::gEditingFromCanvas = false;
     // Shows the start screen with its data-source panel, hides the main
     // window and switches the project menus off for the next project.
     shell::ReturnToStartScreen();

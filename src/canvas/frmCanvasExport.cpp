@@ -7,11 +7,11 @@
 #include "imaging/filters/cDIBFilter.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/picture/ControlGeometry.h"
-#include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/VbError.h"
+#include "state/Globals.h"
 
 #include <QCoreApplication>
 
@@ -170,8 +170,8 @@ void frmCanvas::WritePDF() {
         pdf.PDFFileName(target);
         pdf.PDFSetLayoutMode(0);
         const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));
-        shell::gPdfPageWidthPt = page.pageWidth;
-        shell::gPdfPageHeightPt = page.pageHeight;
+        state::gPdfPageWidthPt = page.pageWidth;
+        state::gPdfPageHeightPt = page.pageHeight;
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();

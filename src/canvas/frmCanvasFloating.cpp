@@ -8,7 +8,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QCursor>
 
@@ -123,7 +123,7 @@ void frmCanvas::doneChart() {
     picIniBuf.SetPixelSize(MainPic->size());
     MainPic->SetAutoRedraw(true);
     MainPic->PaintPicture(HoldGraph->Image(), ControlLeft(*HoldGraph), ControlTop(*HoldGraph));
-    if (!shell::gEditingFromCanvas) {
+    if (!state::gEditingFromCanvas) {
         // The first chart of the page, or the chart of an import started on
         // the canvas: the page becomes the restore image and the undo base,
         // and earlier history goes.
@@ -133,8 +133,8 @@ void frmCanvas::doneChart() {
     } else {
         SetImageBuffer();
     }
-    shell::gEditingFromCanvas = false;
-    shell::gCanvasReentered = false;
+    state::gEditingFromCanvas = false;
+    state::gCanvasReentered = false;
     // The hand-off left the chart picture on the clipboard until now.
     platform::SystemClipboard().Clear();
     HoldGraph->hide();
@@ -197,7 +197,7 @@ void frmCanvas::cmdUnDone_Click() {
     if (doneImg) cancelImage();
     if (donePaste) cancelSelection();
     if (doneHold) {
-        const bool firstChart = !shell::gCanvasReentered;
+        const bool firstChart = !state::gCanvasReentered;
         cancelChart();
         if (firstChart) return;  // the window is gone
     }
@@ -224,12 +224,12 @@ void frmCanvas::cancelSelection() {
 }
 
 void frmCanvas::cancelChart() {
-    if (shell::gCanvasReentered) {
+    if (state::gCanvasReentered) {
         // A further chart for a page that exists: only the chart goes.
         HoldGraph->Cls();
         HoldGraph->hide();
-        shell::gCanvasReentered = false;
-        shell::gEditingFromCanvas = false;
+        state::gCanvasReentered = false;
+        state::gEditingFromCanvas = false;
         MainPic->SetAutoRedraw(false);
         MainPic->SetScaleMode(platform::vbTwips);
         setPaletteEnabled(true);
@@ -245,7 +245,7 @@ void frmCanvas::cancelChart() {
     doneHold = false;
     platform::FormRegistry::Instance().Unload(this);
     if (platform::Form* designer = platform::FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) {
-        shell::SetStep(shell::Step::Graph);
+        state::SetStep(state::Step::Graph);
         designer->SetWindowState(platform::vbMaximized);
         designer->Show();
     }

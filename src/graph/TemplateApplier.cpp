@@ -9,15 +9,15 @@
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/StoreKeys.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/StoreKeys.h"
 
 #include <optional>
 
 namespace graph {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 namespace data = platform::data;
 using replay::ReplayState;
 
@@ -48,10 +48,10 @@ std::optional<FailureMessage> sourceFailure(const ReplayState& state, long code)
         if (state.provider == QLatin1String(row.provider) && code == row.code)
             return FailureMessage{QString::fromLatin1(row.message), platform::vbCritical};
     if (state.tail == QLatin1String("mdb"))
-        return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
+        return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + state::gDataFile,
                               platform::vbInformation};
     if (state.tail == QLatin1String("xls"))
-        return FailureMessage{QStringLiteral("Error occured Reading XLS File ") + shell::gDataFile,
+        return FailureMessage{QStringLiteral("Error occured Reading XLS File ") + state::gDataFile,
                               platform::vbInformation};
     return std::nullopt;
 }

@@ -8,14 +8,14 @@
 #include "import/TableLists.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/StoreKeys.h"
 #include "shell/WindowRoutines.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 
 namespace graph::replay {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 using import::ListOutcome;
 
 namespace {

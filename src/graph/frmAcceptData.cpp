@@ -1,18 +1,19 @@
 #include "graph/frmAcceptData.h"
 
+#include "graph/GraphGlobals.h"
 #include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QLabel>
 
 namespace graph {
 
-using import::look::Place;
-namespace look = import::look;
+using state::look::Place;
+namespace look = state::look;
 
 namespace {
 
@@ -50,7 +51,7 @@ frmAcceptData::frmAcceptData() {
     Picture2 = new QWidget(frmData);
     Place(Picture2, 2160, 600, 1215, 3735);
     const struct {
-        import::look::PictureButton*& button;
+        state::look::PictureButton*& button;
         const char* caption;
         const char* tip;
         int top;
@@ -112,8 +113,8 @@ frmAcceptData::frmAcceptData() {
         const bool isPie = o.isPie;
         option->Click = [option, is3D, isPie] {
             if (!option->Value()) return;
-            shell::gIs3D = is3D;
-            shell::gIsPie = isPie;
+            gIs3D = is3D;
+            gIsPie = isPie;
         };
         auto* caption = look::MakeLabel(QString::fromUtf8(o.caption), Frame1, look::TextColor(), look::Verdana(8.25, true));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -245,7 +246,7 @@ void frmAcceptData::cmdCancel_Click() {
     platform::Unload<frmAcceptData>();
     // The data view is the step again (so a resize of the main window
     // re-centres it, not a fresh, empty chooser).
-    shell::SetStep(shell::Step::ImportShow);
+    state::SetStep(state::Step::ImportShow);
     import::Host().ShowCentered(platform::Load<import::frmImportShow>(false));
 }
 

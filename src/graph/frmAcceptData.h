@@ -1,9 +1,9 @@
 #pragma once
 #include "graph/ChartFill.h"
 #include "graph/GraphTypeButton.h"
-#include "import/WindowLook.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "state/WindowLook.h"
 
 class QLabel;
 
@@ -26,10 +26,10 @@ public:
     QLabel* Label9 = nullptr;
     platform::VbListBox* listCol = nullptr;
     QWidget* Picture2 = nullptr;
-    import::look::PictureButton* cmdAddItem = nullptr;
-    import::look::PictureButton* cmdAddValue = nullptr;
-    import::look::PictureButton* cmdRmItem = nullptr;
-    import::look::PictureButton* cmdRmValue = nullptr;
+    state::look::PictureButton* cmdAddItem = nullptr;
+    state::look::PictureButton* cmdAddValue = nullptr;
+    state::look::PictureButton* cmdRmItem = nullptr;
+    state::look::PictureButton* cmdRmValue = nullptr;
     QWidget* Frame2 = nullptr;
     QLabel* Label10 = nullptr;
     platform::VbListBox* lstItemLabel = nullptr;
@@ -47,9 +47,9 @@ public:
     GraphTypeButton* opt3dSteps = nullptr;
     GraphTypeButton* opt3dLine = nullptr;
     QWidget* Picture1 = nullptr;
-    import::look::PictureButton* cmdClose = nullptr;
-    import::look::PictureButton* cmdCancel = nullptr;
-    import::look::PictureButton* cmdPlot = nullptr;
+    state::look::PictureButton* cmdClose = nullptr;
+    state::look::PictureButton* cmdCancel = nullptr;
+    state::look::PictureButton* cmdPlot = nullptr;
     QWidget* Command1 = nullptr;
 
     void cmdAddItem_Click();

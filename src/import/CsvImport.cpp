@@ -7,7 +7,7 @@
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 namespace import {
 
@@ -32,7 +32,7 @@ constexpr FailureTexts kBadRecord{{"Invalid Data or Data is not in required Form
                                   {"CSV Data is not in required Format, Can't Import", "Import Error!"}};
 
 void tell(const FailureTexts& texts) {
-    const FailureText& t = shell::gOpeningProject ? texts.replay : texts.normal;
+    const FailureText& t = state::gOpeningProject ? texts.replay : texts.normal;
     platform::MsgBox(QString::fromUtf8(t.message), platform::vbCritical, QString::fromUtf8(t.title));
 }
 
@@ -54,7 +54,7 @@ void backToStart() {
 void AbortTemplateImport() {
     Host().ReturnToStartScreen();
     platform::Unload<frmImportShow>();
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     Host().CloseDesigner();
     platform::Unload<graph::frmAcceptData>();
 }
@@ -78,10 +78,10 @@ bool ImportCsvFile(const QString& path, const QString& delimiter) {
     case CsvReadStatus::BadRecord: tell(kBadRecord); break;
     default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
-                         QString::fromUtf8(shell::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
         break;
     }
-    if (shell::gOpeningProject) {
+    if (state::gOpeningProject) {
         AbortTemplateImport();
     } else if (result.status == CsvReadStatus::NoDelimiter) {
         // Another try at the delimiter, with the text as typed.

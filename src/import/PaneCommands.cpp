@@ -7,9 +7,9 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
 #include "shell/ConnectionPanes.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -21,15 +21,15 @@ namespace {
 // What differs between the two panes.
 struct LoginRoute {
     LoginPane pane;
-    shell::Source source;
+    state::Source source;
     const char* provider;
     std::function<ListOutcome()> listTables;
     std::function<void()> storeLogin;
 };
 
 void runLogin(const LoginRoute& route) {
-    shell::SetStep(shell::Step::ImportShow);
-    shell::SetSource(route.source);
+    state::SetStep(state::Step::ImportShow);
+    state::SetSource(route.source);
     Host().DisableOpenMenus();
     Host().MaximiseMainWindow();
     Host().HideStartScreen();
@@ -38,7 +38,7 @@ void runLogin(const LoginRoute& route) {
     try {
         if (route.listTables() == ListOutcome::Stopped) return;
         platform::Load<frmImportShow>().ShowForSource();
-        shell::StoreProvider(QString::fromLatin1(route.provider));
+        state::StoreProvider(QString::fromLatin1(route.provider));
         route.storeLogin();
         Host().HidePleaseWait();
     } catch (const platform::VbError& failure) {
@@ -52,18 +52,18 @@ void runLogin(const LoginRoute& route) {
 void OracleOkCommand(const shell::OraclePane& pane) {
     const QString service = pane.txtService->text(), user = pane.txtUser->text(), password = pane.txtPass->text();
     if (!TestOracleConnection(service, user, password)) return;
-    runLogin({LoginPane::Oracle, shell::Source::Oracle, shell::keys::ProviderOracle,
+    runLogin({LoginPane::Oracle, state::Source::Oracle, state::keys::ProviderOracle,
               [&] { return OpenOracleTables(service, user, password); },
-              [&] { shell::StoreOracleLogin(service, user, password); }});
+              [&] { state::StoreOracleLogin(service, user, password); }});
 }
 
 void SqlServerOkCommand(const shell::SqlServerPane& pane) {
     const QString server = pane.txtServer->text(), catalog = pane.txtCatalog->text(),
                   user = pane.txtSqlUser->text(), password = pane.txtSqlPass->text();
     if (!TestSqlServerConnection(server, catalog, user, password)) return;
-    runLogin({LoginPane::SqlServer, shell::Source::SqlServer, shell::keys::ProviderSqlServer,
+    runLogin({LoginPane::SqlServer, state::Source::SqlServer, state::keys::ProviderSqlServer,
               [&] { return OpenSqlServerTables(server, catalog, user, password); },
-              [&] { shell::StoreSqlServerLogin(server, catalog, user, password); }});
+              [&] { state::StoreSqlServerLogin(server, catalog, user, password); }});
 }
 
 }  // namespace import

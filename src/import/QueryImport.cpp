@@ -8,9 +8,9 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 
 namespace import {
@@ -50,7 +50,7 @@ bool importServerQuery(const QString& connectionText, const QString& query, Logi
         showResult(records);
         return true;
     } catch (const platform::VbError& failure) {
-        if (IsConnectionFailure(failure) && !shell::gOpeningProject) {
+        if (IsConnectionFailure(failure) && !state::gOpeningProject) {
             // The server went away, or took the login back, since the listing.
             ClearDataGrid();
             TellLoginFailure(pane, failure);
@@ -69,12 +69,12 @@ void ClearDataGrid() { platform::Load<frmImportShow>().Records().Clear(); }
 bool ImportMdbQuery(const QString& query) {
     try {
         data::Connection connection;
-        if (shell::gMdbHasPassword) {
-            connection.Open(data::AccessConnectionText(shell::gDataFile, shell::gMdbPassword));
-            shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(true));
-            shell::AppendSetting(shell::keys::Password, shell::gMdbPassword);
+        if (gMdbHasPassword) {
+            connection.Open(data::AccessConnectionText(state::gDataFile, gMdbPassword));
+            state::AppendSetting(state::keys::IsPassword, state::keys::Bool(true));
+            state::AppendSetting(state::keys::Password, gMdbPassword);
         } else {
-            connection.Open(data::AccessConnectionText(shell::gDataFile));
+            connection.Open(data::AccessConnectionText(state::gDataFile));
         }
         gRs.Close();
         gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
@@ -88,13 +88,13 @@ bool ImportMdbQuery(const QString& query) {
 }
 
 bool ImportOracleQuery(const QString& query) {
-    return importServerQuery(data::OracleQueryText(shell::gOraService, shell::gOraUser, shell::gOraPassword), query,
+    return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query,
                              LoginPane::Oracle, QStringLiteral("Please check your Query"));
 }
 
 bool ImportSqlServerQuery(const QString& query) {
     return importServerQuery(
-        data::SqlServerConnectionText(shell::gSqlServer, shell::gSqlCatalog, shell::gSqlUser, shell::gSqlPassword),
+        data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword),
         query, LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "import/ImportGlobals.h"
 #include <QString>
 
 // Reading queries on the open database source into the data view's record

@@ -1,12 +1,13 @@
 #include "import/ServerLogins.h"
 
+#include "import/ImportGlobals.h"
 #include "import/frmImportShow.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 namespace import {
 
@@ -61,20 +62,20 @@ void ReturnToLoginPane(LoginPane pane) {
     platform::Unload<frmImportShow>();
     Host().ClosePleaseWait();
     Host().ShowLoginPane(pane);
-    shell::gOpeningProject = false;
+    state::gOpeningProject = false;
 }
 
 void KeepOracleLogin(const QString& service, const QString& user, const QString& password) {
-    shell::gOraService = service;
-    shell::gOraUser = user;
-    shell::gOraPassword = password;
+    gOraService = service;
+    gOraUser = user;
+    gOraPassword = password;
 }
 
 void KeepSqlServerLogin(const QString& server, const QString& catalog, const QString& user, const QString& password) {
-    shell::gSqlServer = server;
-    shell::gSqlCatalog = catalog;
-    shell::gSqlUser = user;
-    shell::gSqlPassword = password;
+    gSqlServer = server;
+    gSqlCatalog = catalog;
+    gSqlUser = user;
+    gSqlPassword = password;
 }
 
 bool TestOracleConnection(const QString& service, const QString& user, const QString& password) {

@@ -2,6 +2,7 @@
 
 #include "graph/frmAcceptData.h"
 #include "import/FileChoice.h"
+#include "import/ImportGlobals.h"
 #include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
@@ -9,9 +10,9 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 namespace import {
 
@@ -23,7 +24,7 @@ constexpr char kCsvFilter[] = "CSV |*.csv|All Files | *.*";
 bool askForCsvFile(platform::CommonDialog& dialog) {
     const std::optional<QString> path = AskForFile(dialog, QString::fromLatin1(kCsvFilter));
     if (!path) return false;
-    shell::gCsvFile = *path;
+    gCsvFile = *path;
     return true;
 }
 
@@ -32,25 +33,25 @@ void showDelimiterPrompt() { Host().ShowCentered(platform::Load<frmDelimeter>(fa
 }  // namespace
 
 void CsvCommand(platform::CommonDialog& dialog) {
-    shell::SetSource(shell::Source::Csv);
-    shell::gOpeningProject = false;
+    state::SetSource(state::Source::Csv);
+    state::gOpeningProject = false;
     try {
         if (!askForCsvFile(dialog)) return;
-        shell::StoreFilename(shell::gCsvFile);
-        shell::StoreProvider(QString::fromLatin1(shell::keys::ProviderCsv));
+        state::StoreFilename(gCsvFile);
+        state::StoreProvider(QString::fromLatin1(state::keys::ProviderCsv));
         Host().CloseStartScreen();
-        shell::SetStep(shell::Step::Delimiter);
+        state::SetStep(state::Step::Delimiter);
         Host().DisableOpenMenus();
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
-        platform::MsgBox(QStringLiteral("Error occured in opening File") + shell::gCsvFile);
+        platform::MsgBox(QStringLiteral("Error occured in opening File") + gCsvFile);
     }
 }
 
 void ManualCommand() {
-    shell::SetStep(shell::Step::Manual);
-    shell::SetSource(shell::Source::Manual);
-    shell::gOpeningProject = false;
+    state::SetStep(state::Step::Manual);
+    state::SetSource(state::Source::Manual);
+    state::gOpeningProject = false;
     Host().CloseStartScreen();
     Host().MaximiseMainWindow();
     if (platform::IsLoaded<graph::frmAcceptData>()) platform::Load<graph::frmAcceptData>(false).Hide();
@@ -59,8 +60,8 @@ void ManualCommand() {
 }
 
 void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
-    shell::SetSource(shell::Source::Csv);
-    shell::gCanvasReentered = true;
+    state::SetSource(state::Source::Csv);
+    state::gCanvasReentered = true;
     Host().HideCanvasAndDesigner();
     platform::Unload<graph::frmAcceptData>();
     try {
@@ -70,13 +71,13 @@ void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
         Host().DisableOpenMenus();
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
-        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + shell::gCsvFile);
+        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + gCsvFile);
     }
 }
 
 void ImportManualMenuCommand() {
-    shell::SetSource(shell::Source::Manual);
-    shell::gCanvasReentered = true;
+    state::SetSource(state::Source::Manual);
+    state::gCanvasReentered = true;
     Host().ShowCentered(platform::Load<frmManual>(false));
 }
 

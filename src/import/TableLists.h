@@ -1,4 +1,5 @@
 #pragma once
+#include "import/ImportGlobals.h"
 #include <QString>
 
 // The table listings of the database sources: each connects, fills the

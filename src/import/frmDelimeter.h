@@ -1,4 +1,5 @@
 #pragma once
+#include "import/ImportGlobals.h"
 #include "platform/forms/Form.h"
 
 #include <QFrame>

@@ -9,14 +9,16 @@
 #include "import/frmManual.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -95,7 +97,7 @@ void frmImportShow::ArrangeForSource() {
     const bool file = IsFileSource();
     cmdNext->setEnabled(file);
     // Cancel belongs to a typed grid's rows only.
-    if (!shell::gSrcManual) cmdCancel->hide();
+    if (!state::gSrcManual) cmdCancel->hide();
     for (QWidget* w : {static_cast<QWidget*>(txtSql), static_cast<QWidget*>(cmdSQL), Frame2, Command1, static_cast<QWidget*>(Label2)})
         w->setVisible(!file);
     look::Place(Frame3, file ? 1320 : 2160, 120, 7020, 6225);
@@ -115,10 +117,10 @@ void frmImportShow::ShowForSource() {
 
 void frmImportShow::CallWaitBar() { Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
-void frmImportShow::Form_Unload(int&) { shell::gSkipQuitPrompt = true; }
+void frmImportShow::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
 
-bool frmImportShow::IsDatabaseSource() { return shell::gSrcMdb || shell::gSrcOracle || shell::gSrcSqlServer; }
-bool frmImportShow::IsFileSource() { return shell::gSrcExcel || shell::gSrcCsv || shell::gSrcManual; }
+bool frmImportShow::IsDatabaseSource() { return state::gSrcMdb || state::gSrcOracle || state::gSrcSqlServer; }
+bool frmImportShow::IsFileSource() { return state::gSrcExcel || state::gSrcCsv || state::gSrcManual; }
 
 void frmImportShow::LoadSkinImportShow() {
     cmdBack->SetSkin(QStringLiteral("backnorm"), QStringLiteral("backdown"));
@@ -143,7 +145,7 @@ void frmImportShow::TView_Click() {
     if (NodeKey(*node) != QLatin1String(kRootKey))
         txtSql->setPlainText(
             QStringLiteral("select * from ") +
-            QuotedTableName(node->text(0), shell::gSrcOracle ? NameQuotes::DoubleQuotes : NameQuotes::Brackets));
+            QuotedTableName(node->text(0), state::gSrcOracle ? NameQuotes::DoubleQuotes : NameQuotes::Brackets));
 }
 
 void frmImportShow::txtSql_Change() {
@@ -163,16 +165,16 @@ void frmImportShow::cmdSQL_Click() {
     Host().ClosePleaseWait();
     // A failed query has shown its own message; nothing of it is stored.
     if (!ran) return;
-    shell::ReplaceSetting(shell::keys::IsSql, shell::keys::Bool(true));
-    if (shell::gSrcOracle || shell::gSrcSqlServer) shell::ReplaceSetting(shell::keys::IsPassword, shell::keys::Bool(true));
+    state::ReplaceSetting(state::keys::IsSql, state::keys::Bool(true));
+    if (state::gSrcOracle || state::gSrcSqlServer) state::ReplaceSetting(state::keys::IsPassword, state::keys::Bool(true));
     cmdNext->setEnabled(true);
-    shell::StoreSql(query);
+    state::StoreSql(query);
 }
 
 void frmImportShow::DBTableView_ColumnClick(int column) { Records().SetSortKey(column - 1); }
 
 void frmImportShow::cmdNext_Click() {
-    shell::SetStep(shell::Step::AcceptData);
+    state::SetStep(state::Step::AcceptData);
     Hide();
     auto& chooser = platform::Load<graph::frmAcceptData>(false);
     Host().ShowCentered(chooser);
@@ -190,21 +192,21 @@ void frmImportShow::FillAcceptDataColumns() {
 }
 
 void frmImportShow::cmdBack_Click() {
-    shell::SetStep(shell::Step::Start);
-    if (shell::gSrcManual) {
-        shell::gSrcManual = false;
+    state::SetStep(state::Step::Start);
+    if (state::gSrcManual) {
+        state::gSrcManual = false;
         platform::Unload<frmImportShow>();
         Host().ShowCentered(platform::Load<frmManual>(false));
         return;
     }
-    if (shell::gSrcExcel) shell::gSrcExcel = false;
-    if (shell::gSrcCsv) shell::gSrcCsv = false;
+    if (state::gSrcExcel) state::gSrcExcel = false;
+    if (state::gSrcCsv) state::gSrcCsv = false;
     platform::Unload<frmImportShow>();
     Host().ReturnToStartScreen();
 }
 
 void frmImportShow::cmdCancel_Click() {
-    const bool manual = shell::gSrcManual;
+    const bool manual = state::gSrcManual;
     platform::Unload<frmImportShow>();
     if (manual) platform::Unload<frmManual>();
     Host().ReturnToStartScreen();

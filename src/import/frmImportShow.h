@@ -1,7 +1,7 @@
 #pragma once
 #include "import/RecordListView.h"
-#include "import/WindowLook.h"
 #include "platform/forms/Form.h"
+#include "state/WindowLook.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -43,12 +43,12 @@ public:
     QWidget* Frame3 = nullptr;
     QLabel* Label2 = nullptr;
     QPlainTextEdit* txtSql = nullptr;
-    look::PictureButton* cmdSQL = nullptr;
+    state::look::PictureButton* cmdSQL = nullptr;
     RecordListView* DBTableView = nullptr;
     QWidget* Picture1 = nullptr;
-    look::PictureButton* cmdCancel = nullptr;
-    look::PictureButton* cmdBack = nullptr;
-    look::PictureButton* cmdNext = nullptr;
+    state::look::PictureButton* cmdCancel = nullptr;
+    state::look::PictureButton* cmdBack = nullptr;
+    state::look::PictureButton* cmdNext = nullptr;
 
     void TView_Click();
     void txtSql_Change();

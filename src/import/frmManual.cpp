@@ -6,13 +6,15 @@
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -210,7 +212,7 @@ bool frmManual::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ImportManualGrid() {
-    shell::SetSource(shell::Source::Manual);
+    state::SetSource(state::Source::Manual);
     auto& view = platform::Load<frmImportShow>();
     view.Records().SetSorted(false);
     view.Records().Clear();

@@ -1,26 +1,26 @@
 #include "output/frmPrints.h"
 
 #include "canvas/frmCanvas.h"
-#include "import/WindowLook.h"
 #include "output/PagePrinting.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
+#include "state/WindowLook.h"
 
 namespace output {
 
-using import::look::Place;
+using state::look::Place;
 using platform::units::TwipsToPixels;
 
 namespace {
 
-QFont verdana() { return import::look::Verdana(8.25); }
+QFont verdana() { return state::look::Verdana(8.25); }
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    return import::look::MakeLabel(text, parent, Qt::white, verdana());
+    return state::look::MakeLabel(text, parent, Qt::white, verdana());
 }
 
 }  // namespace
@@ -70,11 +70,11 @@ void frmPrints::Form_Load() {
     LoadSkinPrints();
 }
 
-void frmPrints::ApplyThemePrints() { platform::SetBackColor(this, shell::gThemePanelColor); }
+void frmPrints::ApplyThemePrints() { platform::SetBackColor(this, state::gThemePanelColor); }
 
 void frmPrints::LoadSkinPrints() {
-    shell::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
+    state::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
 }
 
 void frmPrints::cmdOkPrint_Click() {

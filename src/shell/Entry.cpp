@@ -1,15 +1,18 @@
 #include "shell/Entry.h"
 
+#include "graph/GraphGlobals.h"
+#include "import/ImportGlobals.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/ProjectOpening.h"
-#include "shell/WindowCatalog.h"
-#include "shell/Settings.h"
+#include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
+#include "shell/WindowCatalog.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -25,7 +28,10 @@ QString UnquoteCommandLine(const QString& commandLine) {
 }
 
 void StartProgram(const QString& commandLine) {
-    ClearSharedState();
+    state::ClearSharedState();
+    import::ClearImportState();
+    graph::ClearGraphState();
+    gTemplateLoaded = false;
     RegisterProgramWindows();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
@@ -38,7 +44,7 @@ void StartProgram(const QString& commandLine) {
 
 void OpenProjectFromCommandLine(const QString& path) {
     if (!ReadProjectTemplate(path)) platform::EndProgramAtOnce();
-    if (!CheckDataFile()) {
+    if (!state::CheckDataFile()) {
         platform::MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation,
                          QStringLiteral("Import Error"));
         platform::EndProgramAtOnce();

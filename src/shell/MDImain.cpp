@@ -9,13 +9,13 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Globals.h"
 #include "shell/MenuImages.h"
 #include "shell/ProjectOpening.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/Theme.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -182,7 +182,7 @@ void MDImain::Form_Load() {
     FormRegistry::Instance().SetMdiClient(client);
     SetWindowState(platform::vbNormal);
     LoadRecentMenu();
-    SetStartThemeColors();
+    state::SetStartThemeColors();
     SubClassMenuXP();
     UnInitialize();
 }
@@ -257,7 +257,7 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
     if (index < 0 || index >= static_cast<int>(mnuOpenRecentVal.size())) return;
     const QString path = RecentItemPath(index);
     if (!ReadProjectTemplate(path)) return;
-    if (!CheckDataFile()) {
+    if (!state::CheckDataFile()) {
         MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation, QStringLiteral("Import Error"));
         return;
     }
@@ -278,8 +278,8 @@ void MDImain::mnuEditGraph_Click() {
         designer->SetWindowState(platform::vbMaximized);
         designer->Show();
     }
-    gCanvasReentered = true;
-    gEditingFromCanvas = true;
+    state::gCanvasReentered = true;
+    state::gEditingFromCanvas = true;
 }
 
 void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }
@@ -307,14 +307,14 @@ void MDImain::Form_Resize() {
         if (auto* target = dynamic_cast<MainWindowLayout*>(FormRegistry::Instance().Find(QString::fromLatin1(name))))
             target->LayoutInMainWindow();
     };
-    if (gStepPassword) centre("frmPass");
-    if (gStepDelimiter) centre("frmDelimeter");
-    if (gStepAcceptData) centre("frmAcceptData");
-    if (gStepGraph) layout("frmGraph");
-    if (gStepCanvas) layout("frmCanvas");
-    if (gStepProgress) centre("frmProgress");
-    if (gStepImportShow) centre("frmImportShow");
-    if (gStepManual) centre("frmManual");
+    if (state::gStepPassword) centre("frmPass");
+    if (state::gStepDelimiter) centre("frmDelimeter");
+    if (state::gStepAcceptData) centre("frmAcceptData");
+    if (state::gStepGraph) layout("frmGraph");
+    if (state::gStepCanvas) layout("frmCanvas");
+    if (state::gStepProgress) centre("frmProgress");
+    if (state::gStepImportShow) centre("frmImportShow");
+    if (state::gStepManual) centre("frmManual");
 }
 
 void MDImain::unloadAllForms() {
@@ -333,52 +333,52 @@ void MDImain::endProgram(std::initializer_list<const char*> unloadFirst, bool un
 }
 
 void MDImain::Form_QueryUnload(int& cancel, int) {
-    if (gCanvasOpened && !gProjectSaved) {
+    if (state::gCanvasOpened && !state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) {
             cancel = 1;
-            gProjectSaved = false;
+            state::gProjectSaved = false;
             return;
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) {
             cancel = 1;
             return;
         }
-        gSkipQuitPrompt = true;
+        state::gSkipQuitPrompt = true;
         unloadAllForms();
         platform::EndProgramAtOnce();
     }
-    if (gStepGraph) {
+    if (state::gStepGraph) {
         if (MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo + platform::vbExclamation,
                    QStringLiteral("Quit Application")) != platform::vbYes) {
             cancel = 1;
             return;
         }
-        gSkipQuitPrompt = true;
+        state::gSkipQuitPrompt = true;
         unloadAllForms();
         return;  // the close goes on
     }
-    if (gStepImportShow) {
-        gSkipQuitPrompt = true;
+    if (state::gStepImportShow) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmImportShow", "frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepManual) {
-        gSkipQuitPrompt = true;
+    if (state::gStepManual) {
+        state::gSkipQuitPrompt = true;
         FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
         unSubClassMenuXP();
         endProgram({"frmSettings", "frmOptionsNew"}, false);
     }
-    if (gStepStart) {
-        gSkipQuitPrompt = true;
+    if (state::gStepStart) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepAcceptData) {
-        gSkipQuitPrompt = true;
+    if (state::gStepAcceptData) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmAcceptData", "frmImportShow", "frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepDelimiter) {
-        gSkipQuitPrompt = true;
+    if (state::gStepDelimiter) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmDelimeter", "frmSettings", "frmOptionsNew"}, true);
     }
     endProgram({"frmSettings", "frmOptionsNew"}, true);
@@ -392,16 +392,16 @@ void MDImain::Form_Unload(int&) {
 }
 
 void MDImain::mnuFileExit_Click() {
-    if (gCanvasOpened && !gProjectSaved) {
+    if (state::gCanvasOpened && !state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) {
-            gProjectSaved = false;
+            state::gProjectSaved = false;
             return;
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) return;
-        gProjectSaved = true;
-        gSkipQuitPrompt = true;
+        state::gProjectSaved = true;
+        state::gSkipQuitPrompt = true;
         for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
             FormRegistry::Instance().Unload(QString::fromLatin1(name));
         // The main window's own close request may still ask "Do you want to

@@ -1,15 +1,15 @@
 #include "shell/WindowRoutines.h"
 
 #include "platform/files/ProgramFolder.h"
-#include "platform/geometry/Units.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
 #include "platform/process/ProcessService.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/MenuLists.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -151,10 +151,10 @@ void ReturnToStartScreen() {
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
     main.SetHeight(start.Height() - 300);
     main.SetWidth(start.Width() - 300);
-    gStepStart = true;
+    state::gStepStart = true;
     start.ShowSourcePanel();
     start.Show();
-    ClearSettings();
+    state::ClearSettings();
     DisableProjectMenus();
 }
 

@@ -3,9 +3,10 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasWindows.h"
 #include "graph/ChartHandOff.h"
+#include "graph/GraphGlobals.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
 #include "support/ExternalTool.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 void CanvasFixture::SetUp() {
     ProgramSandbox::SetUp();
-    shell::ClearSharedState();
+    state::ClearSharedState();
     canvas::ClearCanvasState();
     main().resize(1280, 880);
 }
@@ -25,12 +26,12 @@ shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(fa
 bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
 canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
-    shell::SetStep(shell::Step::Canvas);
-    shell::gCanvasWidthInches = 8.24;
-    shell::gCanvasHeightInches = 11.69;
-    shell::gCanvasOrientation = 0;
-    shell::gCanvasSizeOption = 0;
-    shell::gPaperSizeCode = QStringLiteral("9");
+    state::SetStep(state::Step::Canvas);
+    state::gCanvasWidthInches = 8.24;
+    state::gCanvasHeightInches = 11.69;
+    state::gCanvasOrientation = 0;
+    graph::gCanvasSizeOption = 0;
+    state::gPaperSizeCode = QStringLiteral("9");
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);

@@ -1,6 +1,7 @@
 // The chart fill from the record list: the table model on its own, then
 // Plot through the column chooser.
 #include "graph/ChartFill.h"
+#include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "import/RecordTable.h"
@@ -9,9 +10,9 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ protected:
 
     QStringList storePairs() const {
         QStringList pairs;
-        const shell::SettingsStore& store = shell::Store();
+        const state::SettingsStore& store = state::Store();
         for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
         return pairs;
     }
@@ -221,7 +222,7 @@ TEST_F(ChartFillPlotTest, PlotsTheTickedRecordsAndRecordsTheChoice) {
     EXPECT_EQ(RowLabels(chart()), (QStringList{"2001", "2003", "2005"}));
     EXPECT_EQ(chart().ChartType(), platform::chart::kLine2D);
     EXPECT_TRUE(chart().ShowLegend());
-    EXPECT_EQ(shell::gGraphType.toInt(), platform::chart::kLine2D);
+    EXPECT_EQ(graph::gGraphType.toInt(), platform::chart::kLine2D);
 
     EXPECT_EQ(storePairs().mid(storePairs().indexOf(QStringLiteral("Item:Year"))),
               (QStringList{"Item:Year", "ColCount:2", "Value0:South", "Value1:North", "GraphType:3"}));
@@ -250,7 +251,7 @@ TEST_F(ChartFillPlotTest, EachGraphTypeSetsItsCodeAndThe3DPanel) {
         k.option->SetValue(true);
         ASSERT_TRUE(c.selectdefault());
         EXPECT_EQ(chart().ChartType(), k.code);
-        EXPECT_EQ(shell::gGraphType.toInt(), k.code);
+        EXPECT_EQ(graph::gGraphType.toInt(), k.code);
         EXPECT_EQ(chart().Plot().DataSeriesInRow(), k.code == 14) << k.code;
         EXPECT_EQ(!designer.pic3D->isHidden(), k.panelShown) << k.code;
     }
@@ -291,8 +292,8 @@ TEST_F(ChartFillPlotTest, ATableTheChartRefusesLeavesTheChooserUsable) {
     EXPECT_FALSE(platform::IsLoaded<frmGraph>());
     EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
     EXPECT_TRUE(chooser().isVisible());
-    EXPECT_TRUE(shell::gStepAcceptData);
-    EXPECT_FALSE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(state::gStepAcceptData);
+    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(chooser().cmdPlot->isEnabled());
 }
 
@@ -340,10 +341,10 @@ TEST_P(ChartFillScale, ReadsTheValueScaleBack) {
     LoadRecords(table, ticked);
     Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dBar);
     chooser().Plot();
-    EXPECT_EQ(shell::gYScaleMin, c.min);
-    EXPECT_EQ(shell::gYScaleMax, c.max);
-    EXPECT_EQ(shell::gYLabelDivisions, c.labelDivisions);
-    EXPECT_EQ(shell::gYTickDivisions, c.tickDivisions);
+    EXPECT_EQ(graph::gYScaleMin, c.min);
+    EXPECT_EQ(graph::gYScaleMax, c.max);
+    EXPECT_EQ(graph::gYLabelDivisions, c.labelDivisions);
+    EXPECT_EQ(graph::gYTickDivisions, c.tickDivisions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,

@@ -3,7 +3,7 @@
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,13 +54,13 @@ void DesignerFixture::InstallSkins() {
 
 QStringList DesignerFixture::StorePairs() const {
     QStringList pairs;
-    const shell::SettingsStore& store = shell::Store();
+    const state::SettingsStore& store = state::Store();
     for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
     return pairs;
 }
 
 int DesignerFixture::PairsWithKey(const char* key) const {
-    return static_cast<int>(shell::Store().lstRef.count(QString::fromLatin1(key)));
+    return static_cast<int>(state::Store().lstRef.count(QString::fromLatin1(key)));
 }
 
 bool DesignerFixture::MenuEnabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }

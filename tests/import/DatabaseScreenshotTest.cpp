@@ -1,10 +1,10 @@
 #include "import/DatabaseCommands.h"
+#include "import/ImportGlobals.h"
 #include "import/StepHost.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/frmOptionsNew.h"
 #include "support/ProgramSandbox.h"
@@ -41,7 +41,7 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
     start.Hide();
     import::Host().MaximiseMainWindow();
     for (bool retry : {false, true}) {
-        shell::gRetryPassword = retry;
+        import::gRetryPassword = retry;
         import::ShowPasswordPrompt();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto& prompt = platform::Load<import::frmPass>(false);

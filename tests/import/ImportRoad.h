@@ -8,10 +8,9 @@
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QCoreApplication>
@@ -92,8 +91,8 @@ protected:
     // The store as "key=value" lines, in store order.
     static QStringList StoreLines() {
         QStringList lines;
-        for (int i = 0; i < shell::Store().lstRef.size(); ++i)
-            lines << shell::Store().lstRef[i] + u'=' + shell::Store().lstVars[i];
+        for (int i = 0; i < state::Store().lstRef.size(); ++i)
+            lines << state::Store().lstRef[i] + u'=' + state::Store().lstVars[i];
         return lines;
     }
 };

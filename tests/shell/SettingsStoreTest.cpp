@@ -1,10 +1,10 @@
-#include "shell/SettingsStore.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
+#include "state/SettingsStore.h"
 #include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
 
-using shell::SettingsStore;
+using state::SettingsStore;
 
 namespace {
 QStringList pairs(const SettingsStore& s) {
@@ -65,26 +65,26 @@ TEST(SettingsStore, TemplateLinesGoAheadOfPairsAlreadyThere) {
 class CheckDataFileTest : public testing_support::ProgramSandbox {};
 
 TEST_F(CheckDataFileTest, ThreeOutcomes) {
-    auto& store = shell::Store();
+    auto& store = state::Store();
     // No Filename: passes.
     store.lstImport = QStringList{"Provider:CSV"};
-    EXPECT_TRUE(shell::CheckDataFile());
+    EXPECT_TRUE(state::CheckDataFile());
 
     // An existing file: passes.
     const QString data = WriteFile("data.csv", "a,b\r\n");
     store.lstImport = QStringList{"Filename:" + data};
-    EXPECT_TRUE(shell::CheckDataFile());
+    EXPECT_TRUE(state::CheckDataFile());
 
     // A missing file: fails and empties the store.
     store.Append("Filename", "/nowhere/x.csv");
     store.lstImport = QStringList{"Filename:/nowhere/x.csv"};
-    EXPECT_FALSE(shell::CheckDataFile());
+    EXPECT_FALSE(state::CheckDataFile());
     EXPECT_EQ(store.PairCount(), 0);
     EXPECT_TRUE(store.lstImport.isEmpty());
 
     // Present but unreadable (a folder): fails, the store stays.
     store.Append("Filename", root.path());
     store.lstImport = QStringList{"Filename:" + root.path()};
-    EXPECT_FALSE(shell::CheckDataFile());
+    EXPECT_FALSE(state::CheckDataFile());
     EXPECT_EQ(store.PairCount(), 1);
 }

@@ -3,7 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Theme.h"
+#include "state/Theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ void ProgramSandbox::SetUp() {
     platform::SetProcessService(&processes);
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
-    shell::SetStartThemeColors();  // as the main window's load sets them
+    state::SetStartThemeColors();  // as the main window's load sets them
 }
 
 void ProgramSandbox::TearDown() {

@@ -9,7 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/DocumentViewer.h"
 #include "platform/process/ProcessService.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QFileInfo>
 
@@ -199,7 +199,7 @@ void ozkPDF::PDFFormatPage(const QVariant& format) {
     if (format.typeId() == QMetaType::Int) {
         const int32_t number = format.toInt();
         if (number == kSharedGlobalsFormat) {
-            SetPageSize(shell::gPdfPageWidthPt, shell::gPdfPageHeightPt);
+            SetPageSize(state::gPdfPageWidthPt, state::gPdfPageHeightPt);
             return;
         }
         if (number >= 0 && number < kSharedGlobalsFormat) {

@@ -2,7 +2,7 @@
 
 #include "output/pdf/AfmFolder.h"
 #include "output/pdf/PdfErrors.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +61,8 @@ TEST_F(PdfDocumentTest, OnePageImageFileMatchesTheLayoutByteForByte) {
     const QByteArray jpeg = PadJpeg(plain, 20000);
     ASSERT_EQ(jpeg.size(), 20000) << "made " << plain.size() << " bytes";
     const QString jpegPath = WriteJpeg(ProgramFile(QStringLiteral("temp/pdf.jpg")), jpeg);
-    shell::gPdfPageWidthPt = 595;
-    shell::gPdfPageHeightPt = 842;
+    state::gPdfPageWidthPt = 595;
+    state::gPdfPageHeightPt = 842;
 
     ozkPDF writer([] { return FixedCreationDate(); });
     writer.PDFFileName(outPath);

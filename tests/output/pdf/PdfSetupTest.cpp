@@ -1,7 +1,7 @@
 #include "PdfTestSupport.h"
 
 #include "output/pdf/AfmFolder.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 using namespace pdf_test;
 using output::ozkPDF;
@@ -49,8 +49,8 @@ TEST_F(PdfSetupTest, UnitsChangeTheFactorButNotWhatIsStored) {
 
 TEST_F(PdfSetupTest, PageFormatsBySlotTypeAndValue) {
     ozkPDF writer;
-    shell::gPdfPageWidthPt = 612;
-    shell::gPdfPageHeightPt = 792;
+    state::gPdfPageWidthPt = 612;
+    state::gPdfPageHeightPt = 792;
     writer.PDFFormatPage(int32_t{4});
     EXPECT_EQ(writer.PDFGetPageWidth(), 612);
     EXPECT_EQ(writer.PDFGetPageHeight(), 792);

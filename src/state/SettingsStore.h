@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace state {
 
 // The project's settings while the program runs: pairs of key and value in
 // the order they were added (keys may repeat), and the raw lines of the
@@ -39,4 +39,4 @@ private:
     void removeAt(int index);
 };
 
-}  // namespace shell
+}  // namespace state

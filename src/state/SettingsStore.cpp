@@ -1,6 +1,6 @@
-#include "shell/SettingsStore.h"
+#include "state/SettingsStore.h"
 
-namespace shell {
+namespace state {
 
 void SettingsStore::Append(const QString& key, const QString& value) {
     lstRef << key;
@@ -52,4 +52,4 @@ void SettingsStore::removeAt(int index) {
     lstVars.removeAt(index);
 }
 
-}  // namespace shell
+}  // namespace state

@@ -1,14 +1,15 @@
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
-#include "platform/forms/FormRegistry.h"
-#include "shell/StoreKeys.h"
-#include "shell/frmSettings.h"
+#include "state/StoreKeys.h"
 
 #include <QFile>
 
-namespace shell {
+namespace state {
 
-SettingsStore& Store() { return platform::Load<frmSettings>().store; }
+SettingsStore& Store() {
+    static SettingsStore store;
+    return store;
+}
 
 void AppendSetting(const QString& key, const QString& value) { Store().Append(key, value); }
 void ReplaceSetting(const QString& key, const QString& value) { Store().Replace(key, value); }
@@ -48,4 +49,4 @@ bool CheckDataFile() {
     return false;
 }
 
-}  // namespace shell
+}  // namespace state

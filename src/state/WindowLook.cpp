@@ -1,8 +1,8 @@
-#include "import/WindowLook.h"
+#include "state/WindowLook.h"
 
 #include "platform/drawing/Colors.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/geometry/Units.h"
@@ -13,12 +13,12 @@
 #include <QPainterPath>
 #include <QWidget>
 
-namespace import::look {
+namespace state::look {
 
-QColor BackColor() { return platform::ToQColor(shell::gThemeBackColor); }
-QColor PanelColor() { return platform::ToQColor(shell::gThemePanelColor); }
-QColor ButtonColor() { return platform::ToQColor(shell::gThemeButtonColor); }
-QColor TextColor() { return platform::ToQColor(shell::gThemeTextColor); }
+QColor BackColor() { return platform::ToQColor(gThemeBackColor); }
+QColor PanelColor() { return platform::ToQColor(gThemePanelColor); }
+QColor ButtonColor() { return platform::ToQColor(gThemeButtonColor); }
+QColor TextColor() { return platform::ToQColor(gThemeTextColor); }
 
 using platform::units::TwipsToPixels;
 
@@ -90,8 +90,8 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : platform
 }
 
 void PictureButton::SetSkin(const QString& resting, const QString& pressed, const QString& disabled) {
-    shell::ApplySkin(this, resting.toLatin1().constData(), pressed.toLatin1().constData(),
+    ApplySkin(this, resting.toLatin1().constData(), pressed.toLatin1().constData(),
                      disabled.isEmpty() ? nullptr : disabled.toLatin1().constData());
 }
 
-}  // namespace import::look
+}  // namespace state::look

@@ -1,10 +1,10 @@
-#include "shell/Skins.h"
+#include "state/Skins.h"
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/PictureButton.h"
 
-namespace shell {
+namespace state {
 
 QString SkinPath(const QString& stem) {
     return platform::ProgramPath(QStringLiteral("Icons/img/images/") + stem + QStringLiteral(".jpg"));
@@ -31,4 +31,4 @@ void ApplySkin(platform::ImageControl* image, const char* stem) {
     setIfLoaded(stem, [&](const QPixmap& p) { image->SetPicture(p); });
 }
 
-}  // namespace shell
+}  // namespace state

@@ -1,6 +1,6 @@
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
-namespace shell {
+namespace state {
 
 void SetStep(Step step) {
     gStepImportShow = step == Step::ImportShow;
@@ -30,31 +30,16 @@ void ClearSources() {
 
 void ClearSharedState() {
     gDataFile.clear();
-    gCsvFile.clear();
     ClearSources();
-    gOpeningProject = gTemplateLoaded = false;
+    gOpeningProject = false;
     SetStep(Step::Start);
     gStepStart = false;
     gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;
     gCanvasWidthInches = gCanvasHeightInches = 0;
-    gCanvasOrientation = gCanvasSizeOption = 0;
+    gCanvasOrientation = 0;
     gPaperSizeCode.clear();
     gPaperOrientation.clear();
     gPdfPageWidthPt = gPdfPageHeightPt = 0;
-    gGraphType = QVariant();
-    gIsPie = gIs3D = false;
-    gYScaleMin = gYScaleMax = 0;
-    gYLabelDivisions = gYTickDivisions = 0;
-    gMdbPassword.clear();
-    gMdbFileForPassword.clear();
-    gMdbHasPassword = gRetryPassword = false;
-    gOraService.clear();
-    gOraUser.clear();
-    gOraPassword.clear();
-    gSqlServer.clear();
-    gSqlCatalog.clear();
-    gSqlUser.clear();
-    gSqlPassword.clear();
 }
 
-}  // namespace shell
+}  // namespace state

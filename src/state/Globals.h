@@ -1,16 +1,16 @@
 #pragma once
 #include <QString>
-#include <QVariant>
 #include <cstdint>
 
-// The program's shared state: every variable that several windows and
-// procedures set and read. All start cleared; ClearSharedState() puts them
-// back so (the theme colours are set by the main window's load instead).
-namespace shell {
+// The program's shared state: every variable that the windows of more than
+// one subsystem set and read. All start cleared; ClearSharedState() puts
+// them back so. A variable that one subsystem alone uses lives in that
+// subsystem's own globals header (import/ImportGlobals.h,
+// graph/GraphGlobals.h, canvas/CanvasGlobals.h, shell/ShellGlobals.h).
+namespace state {
 
 // Data source of the current import.
 inline QString gDataFile;  // .mdb or .xls path
-inline QString gCsvFile;   // delimited text file
 inline bool gSrcMdb = false;
 inline bool gSrcOracle = false;
 inline bool gSrcSqlServer = false;
@@ -18,7 +18,6 @@ inline bool gSrcExcel = false;
 inline bool gSrcManual = false;
 inline bool gSrcCsv = false;
 inline bool gOpeningProject = false;  // a saved template is being replayed
-inline bool gTemplateLoaded = false;  // a template was read since start-up
 
 // Step flags: exactly one is set, through SetStep().
 inline bool gStepImportShow = false;
@@ -43,28 +42,10 @@ inline bool gCanvasReentered = false;
 inline double gCanvasWidthInches = 0;
 inline double gCanvasHeightInches = 0;
 inline int16_t gCanvasOrientation = 0;  // 0 portrait, 1 landscape
-inline int16_t gCanvasSizeOption = 0;   // 0 A4, 1 A3, 2 B4, 3 B5, 4 custom
 inline QString gPaperSizeCode;          // "9", "8", "12", "13", "256"
 inline QString gPaperOrientation;       // "1" portrait, "2" landscape
 inline int32_t gPdfPageWidthPt = 0;
 inline int32_t gPdfPageHeightPt = 0;
-
-// Graph.
-inline QVariant gGraphType;  // chart type code; empty until chosen
-inline bool gIsPie = false;
-inline bool gIs3D = false;
-inline double gYScaleMin = 0;
-inline double gYScaleMax = 0;
-inline int16_t gYLabelDivisions = 0;
-inline int16_t gYTickDivisions = 0;
-
-// Import logins (the connections themselves live with the data sources).
-inline QString gMdbPassword;
-inline QString gMdbFileForPassword;
-inline bool gMdbHasPassword = false;
-inline bool gRetryPassword = false;
-inline QString gOraService, gOraUser, gOraPassword;
-inline QString gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword;
 
 enum class Step { ImportShow, Password, Delimiter, AcceptData, Graph, Canvas, GraphPrint, Manual, Start, Progress };
 
@@ -79,4 +60,4 @@ void ClearSources();
 // Every variable of this header as at program start.
 void ClearSharedState();
 
-}  // namespace shell
+}  // namespace state

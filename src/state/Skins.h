@@ -10,7 +10,7 @@ class ImageControl;
 // Skin pictures: JPEG files in Icons/img/images/ under the program folder,
 // loaded by each window when it loads. A missing or unreadable file leaves
 // the control's own picture.
-namespace shell {
+namespace state {
 
 QString SkinPath(const QString& stem);
 // The picture, or a null pixmap when the file cannot be read.
@@ -22,4 +22,4 @@ void ApplySkin(platform::PictureButton* button, const char* resting, const char*
 // The picture of an image or picture box.
 void ApplySkin(platform::ImageControl* image, const char* stem);
 
-}  // namespace shell
+}  // namespace state

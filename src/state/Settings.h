@@ -1,11 +1,12 @@
 #pragma once
-#include "shell/SettingsStore.h"
+#include "state/SettingsStore.h"
 
 #include <QString>
 
-// The store operations every subsystem calls, on the one store of the run
-// (held by frmSettings, loaded at first use).
-namespace shell {
+// The store operations every subsystem calls, on the one store of the run:
+// a plain object the program owns from its first use to its end (the hidden
+// settings window frmSettings holds it for the parts that name it there).
+namespace state {
 
 SettingsStore& Store();
 
@@ -31,4 +32,4 @@ QString GetTemplateValue(const QString& key);
 // failure gives false and leaves the store.
 bool CheckDataFile();
 
-}  // namespace shell
+}  // namespace state

@@ -9,7 +9,7 @@ class QWidget;
 
 // The look the step windows share: placing controls in twips, the theme's
 // colours, fonts, and the picture buttons with their skin files.
-namespace import::look {
+namespace state::look {
 
 // The theme's colours as they stand (set at start-up), and the fixed grey
 // some windows use directly.
@@ -53,4 +53,4 @@ public:
     void SetSkin(const QString& resting, const QString& pressed, const QString& disabled = QString());
 };
 
-}  // namespace import::look
+}  // namespace state::look

@@ -3,7 +3,7 @@
 
 // Every key the program writes into the settings store, in one place: the
 // writers and the template applier use these and no literal of their own.
-namespace shell::keys {
+namespace state::keys {
 
 // Data source.
 inline constexpr char Filename[] = "Filename";
@@ -110,4 +110,4 @@ inline constexpr char True[] = "True";
 inline constexpr char False[] = "False";
 inline QString Bool(bool on) { return QString::fromLatin1(on ? True : False); }
 
-}  // namespace shell::keys
+}  // namespace state::keys

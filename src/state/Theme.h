@@ -3,7 +3,7 @@
 
 // The program's one colour theme: dark grey windows, darker panels, white
 // text. Set at start-up; every step window applies them when it loads.
-namespace shell {
+namespace state {
 
 inline int32_t gThemeBackColor = 0;
 inline int32_t gThemePanelColor = 0;
@@ -35,4 +35,4 @@ void SetThemeColors(int32_t backColor, int32_t barColor1, int32_t barColor2, int
 // screen call it.
 void SetStartThemeColors();
 
-}  // namespace shell
+}  // namespace state

@@ -1,6 +1,6 @@
-#include "shell/Theme.h"
+#include "state/Theme.h"
 
-namespace shell {
+namespace state {
 
 void SetThemeColors(int32_t backColor, int32_t barColor1, int32_t barColor2, int32_t barColor3, int32_t barColor4,
                     bool barFlag, int32_t explorerBack1, int32_t explorerBack2, int32_t panelColor,
@@ -23,4 +23,4 @@ void SetStartThemeColors() {
                    kExplorerBack, kThemePanel, kThemeButton, kThemeText);
 }
 
-}  // namespace shell
+}  // namespace state
