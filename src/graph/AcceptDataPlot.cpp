@@ -3,12 +3,12 @@
 #include "graph/GraphGlobals.h"
 #include "graph/frmGraph.h"
 #include "import/StepHost.h"
-#include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
@@ -20,7 +20,7 @@ namespace pc = platform::chart;
 
 namespace {
 
-const import::RecordTable& records() { return platform::Load<import::frmImportShow>(false).Records().Table(); }
+const state::RecordTable& records() { return state::ImportedTable().Table(); }
 
 pc::ChartModel& designerChart() { return platform::Load<frmGraph>(false).MSChart1->Chart(); }
 
@@ -42,7 +42,7 @@ int frmAcceptData::GetColumnPosition(const QString& name) { return ColumnPositio
 
 int frmAcceptData::GetColHeaderIndex(const QString& headerName) { return GetColumnPosition(headerName) - 1; }
 
-void frmAcceptData::DropUncheckedRows() { platform::Load<import::frmImportShow>(false).Records().RemoveUncheckedRows(); }
+void frmAcceptData::DropUncheckedRows() { state::ImportedTable().RemoveUncheckedRows(); }
 
 bool frmAcceptData::cmdPlotOthers() {
     if (FillChart(designerChart(), records(), columnChoice()) == FillEnd::Refused) {

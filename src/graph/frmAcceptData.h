@@ -64,7 +64,7 @@ public:
     // the chart, records the choice and opens the designer.
     void Plot();
 
-    // The designer's chart filled from the record list with this window's
+    // The designer's chart filled from the imported table with this window's
     // two lists (also while the window is hidden): every type but the pie,
     // and the pie. Both read the chart's value scale back into the shared
     // globals. False when the chart refused the table before its first cell
@@ -81,7 +81,7 @@ public:
     bool selectdefault();
     // Appends the column choice and the graph type to the settings store.
     void Store();
-    // Removes the unticked records from the record list, for good.
+    // Removes the unticked records from the imported table, for good.
     void DropUncheckedRows();
     // The chart's Y value scale into the shared Y-scale globals.
     void ReadYAxisScale();

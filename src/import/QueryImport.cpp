@@ -23,7 +23,7 @@ constexpr int kNoRecordsColumnWidth = 5000;  // twips
 
 // The result in the record list, replacing what it held.
 void showResult(data::Recordset& records) {
-    RecordListModel& list = platform::Load<frmImportShow>().Records();
+    state::RecordListModel& list = platform::Load<frmImportShow>().Records();
     if (records.RecordCount() == 0) {
         list.Clear();
         list.AddColumn(QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth);

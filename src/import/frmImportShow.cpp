@@ -10,6 +10,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
@@ -62,7 +63,7 @@ frmImportShow::frmImportShow() {
     cmdSQL->setToolTip(QStringLiteral("Run the query"));
     Place(cmdSQL, 6480, 120, 495, 495);
     connect(cmdSQL, &QAbstractButton::clicked, this, [this] { cmdSQL_Click(); });
-    DBTableView = new RecordListView(Frame3);
+    DBTableView = new RecordListView(state::ImportedTable(), Frame3);
     Place(DBTableView, 120, 840, 6885, 5250);
     DBTableView->ColumnClick = [this](int column) { DBTableView_ColumnClick(column); };
 
@@ -117,7 +118,11 @@ void frmImportShow::ShowForSource() {
 
 void frmImportShow::CallWaitBar() { Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
-void frmImportShow::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
+void frmImportShow::Form_Unload(int&) {
+    state::gSkipQuitPrompt = true;
+    // The project's table goes with the view of it.
+    state::ClearImportedTable();
+}
 
 bool frmImportShow::IsDatabaseSource() { return state::gSrcMdb || state::gSrcOracle || state::gSrcSqlServer; }
 bool frmImportShow::IsFileSource() { return state::gSrcExcel || state::gSrcCsv || state::gSrcManual; }

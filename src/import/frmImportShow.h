@@ -11,9 +11,8 @@ class QLabel;
 
 namespace import {
 
-// The data view: the database's tables, the query box and the record list
-// (the project's in-memory table, which the column chooser and the report
-// read later).
+// The data view: the database's tables, the query box and the record list,
+// which shows the project's imported table (state/ImportedTable.h).
 class frmImportShow : public platform::Form {
     Q_OBJECT
 public:
@@ -21,8 +20,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    // The record list's rows and headers.
-    RecordListModel& Records() { return DBTableView->Records(); }
+    // The rows and headers the record list shows: the imported table.
+    state::RecordListModel& Records() { return DBTableView->Records(); }
 
     // The panes the current source needs: a database source shows its
     // tables and the query box (Next waits for a query), a file source its

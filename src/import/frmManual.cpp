@@ -217,7 +217,7 @@ void ImportManualGrid() {
     view.Records().SetSorted(false);
     view.Records().Clear();
     auto& manual = platform::Load<frmManual>(false);
-    std::optional<RecordTable> table = manual.Grid().ToRecordTable();
+    std::optional<state::RecordTable> table = manual.Grid().ToRecordTable();
     if (!table) {
         platform::MsgBox(QStringLiteral("Error Reading Manual Data"), platform::vbInformation,
                          QStringLiteral("Manual Data Read Error"));

@@ -1,12 +1,10 @@
 #include "output/HtmlReport.h"
 
-#include "import/RecordTable.h"
-#include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/process/ProcessService.h"
 #include "shell/WindowRoutines.h"
+#include "state/ImportedTable.h"
 
 #include <QDir>
 #include <QLocale>
@@ -54,7 +52,7 @@ private:
     bool failed_ = false;
 };
 
-QString headerCells(const import::RecordTable& table) {
+QString headerCells(const state::RecordTable& table) {
     QString cells;
     for (int column = 0; column < table.ColumnCount(); ++column) {
         const QString& text = table.ColumnAt(column).text;
@@ -96,7 +94,7 @@ QString GeneralDateText(const QDateTime& when) {
            locale.toString(when.time(), longTime);
 }
 
-bool WriteHtmlReportFile(const QString& path, const import::RecordTable& table, const QDateTime& generatedOn) {
+bool WriteHtmlReportFile(const QString& path, const state::RecordTable& table, const QDateTime& generatedOn) {
     ReportWriter page(path);
     // The page is UTF-8, which a browser does not assume of a page without
     // a charset.
@@ -143,12 +141,7 @@ bool WriteHtmlReportFile(const QString& path, const import::RecordTable& table, 
 }
 
 void WriteHtmlReport() {
-    // The data view keeps the table for the rest of the project; without
-    // it loaded there is no row to report.
-    static const import::RecordTable noRows;
-    const auto* view =
-        dynamic_cast<import::frmImportShow*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmImportShow")));
-    const import::RecordTable& table = view ? view->DBTableView->Records().Table() : noRows;
+    const state::RecordTable& table = state::ImportedTable().Table();
 
     const QString path = platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(kReportFileName));
     if (!WriteHtmlReportFile(path, table, QDateTime::currentDateTime())) {

@@ -12,6 +12,7 @@
 #include "shell/WindowCatalog.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 
 #include <QApplication>
@@ -28,7 +29,10 @@ QString UnquoteCommandLine(const QString& commandLine) {
 }
 
 void StartProgram(const QString& commandLine) {
+    // The program's state as at its start (a test may start it again).
     state::ClearSharedState();
+    state::ClearSettings();
+    state::ClearImportedTable();
     import::ClearImportState();
     graph::ClearGraphState();
     gTemplateLoaded = false;

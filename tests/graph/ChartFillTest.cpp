@@ -4,7 +4,6 @@
 #include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
-#include "import/RecordTable.h"
 #include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
@@ -12,6 +11,7 @@
 #include "shell/Entry.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/RecordTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
@@ -34,8 +34,8 @@ struct Table {
 };
 
 // Every record ticked unless `ticked` names the ones that are.
-import::RecordTable MakeTable(const Table& t, const std::vector<int>* ticked = nullptr) {
-    import::RecordTable table;
+state::RecordTable MakeTable(const Table& t, const std::vector<int>* ticked = nullptr) {
+    state::RecordTable table;
     for (const QString& h : t.headers) table.AddColumn({h, QString()});
     for (const QStringList& row : t.rows) {
         const qsizetype r = table.AddRow(row.value(0));
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChartFillTest, ARefillLeavesNothingOfTheLastTable) {
     ChartModel chart;
-    const import::RecordTable table = MakeTable(kSales);
+    const state::RecordTable table = MakeTable(kSales);
     graph::FillChart(chart, table, {"Year", {"North", "South"}});
     graph::FillChart(chart, table, {"Year", {"Missing", "North"}});
     EXPECT_EQ(GridCells(chart), (QStringList{"-", "10", "-", "12", "-", "7"}));
@@ -162,7 +162,7 @@ TEST(ChartFillTest, ATableTooLargeForTheChartIsRefusedWhole) {
 }
 
 TEST(ChartFillTest, ColumnPositionTakesTheLastEqualHeader) {
-    const import::RecordTable table = MakeTable({{"Year", "Sales", "sales", "Sales"}, {}});
+    const state::RecordTable table = MakeTable({{"Year", "Sales", "sales", "Sales"}, {}});
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Year")), 1);
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Sales")), 4);
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("sales")), 3);
@@ -179,7 +179,7 @@ protected:
         shell::StartProgram(QString());
     }
 
-    import::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
+    state::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
     frmAcceptData& chooser() { return Load<frmAcceptData>(false); }
     ChartModel& chart() { return Load<frmGraph>(false).MSChart1->Chart(); }
 

@@ -21,7 +21,7 @@ graph::frmAcceptData& DesignerFixture::chooser() { return Load<graph::frmAcceptD
 graph::frmGraph& DesignerFixture::designer() { return Load<graph::frmGraph>(false); }
 platform::chart::ChartModel& DesignerFixture::chart() { return designer().MSChart1->Chart(); }
 
-graph::frmGraph& DesignerFixture::Plot(const import::RecordTable& table, const QString& item,
+graph::frmGraph& DesignerFixture::Plot(const state::RecordTable& table, const QString& item,
                                        const QStringList& values, platform::VbOptionButton* type) {
     Load<import::frmImportShow>(false).Records().Assign(table);
     graph::frmAcceptData& c = chooser();
@@ -65,8 +65,8 @@ int DesignerFixture::PairsWithKey(const char* key) const {
 
 bool DesignerFixture::MenuEnabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
-import::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {
-    import::RecordTable table;
+state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {
+    state::RecordTable table;
     for (const QString& h : headers) table.AddColumn({h, QString()});
     for (const QStringList& row : rows) {
         const qsizetype r = table.AddRow(row.value(0));

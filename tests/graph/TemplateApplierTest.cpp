@@ -79,7 +79,7 @@ protected:
     static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
     static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
     static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
-    static const import::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
+    static const state::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
 
     // Where Plot leaves the user: the designer maximised in the shown main
     // window, the chooser hidden with Plot enabled, nothing else up.

@@ -3,6 +3,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
 #include "state/Theme.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,10 @@ void ProgramSandbox::SetUp() {
 
 void ProgramSandbox::TearDown() {
     platform::FormRegistry::Instance().DiscardAll();
+    // The program's own state outlives its windows: the next test starts
+    // without this one's settings and table.
+    state::Store().Clear();
+    state::ClearImportedTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetEndHandler({});
     platform::SetClipboard(nullptr);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace import {
+namespace state {
 
 // The imported table as the record list holds it: column headers, and one
 // row per record with its item text (field 0), its sub-items (fields 1 ..
@@ -96,4 +96,4 @@ private:
     QByteArray text_;
 };
 
-}  // namespace import
+}  // namespace state

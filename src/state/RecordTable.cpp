@@ -1,12 +1,12 @@
-#include "import/RecordTable.h"
+#include "state/RecordTable.h"
 
-#include "import/LargeBuffers.h"
+#include "platform/memory/LargeBuffers.h"
 #include "platform/runtime/VbError.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace import {
+namespace state {
 
 namespace {
 constexpr long kErrInvalidPropertyValue = 380;
@@ -25,8 +25,8 @@ void RecordTable::throwTooLarge() { throw platform::VbError(7, QStringLiteral("O
 void RecordTable::Reserve(qsizetype rows) {
     rows_.reserve(static_cast<size_t>(rows));
     slots_.reserve(static_cast<size_t>(rows) * static_cast<size_t>(std::max(ColumnCount(), 1)));
-    AdviseHugePages(rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(Row));
-    AdviseHugePages(slots_.data() + slots_.size(), (slots_.capacity() - slots_.size()) * sizeof(Slot));
+    platform::AdviseHugePages(rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(Row));
+    platform::AdviseHugePages(slots_.data() + slots_.size(), (slots_.capacity() - slots_.size()) * sizeof(Slot));
 }
 
 void RecordTable::SetField(qsizetype row, int field, const QString& text) {
@@ -104,4 +104,4 @@ QString RecordTable::textOf(Slot slot) const {
     return QString::fromUtf8(text_.constData() + slot.start, slot.length);
 }
 
-}  // namespace import
+}  // namespace state

@@ -1,8 +1,8 @@
-#include "import/RecordListModel.h"
+#include "state/RecordListModel.h"
 
 #include <limits>
 
-namespace import {
+namespace state {
 
 void RecordListModel::Assign(RecordTable table) {
     beginResetModel();
@@ -106,4 +106,4 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     return ColumnText(section);
 }
 
-}  // namespace import
+}  // namespace state

@@ -1,9 +1,9 @@
 #pragma once
-#include "import/RecordTable.h"
+#include "state/RecordTable.h"
 
 #include <QAbstractTableModel>
 
-namespace import {
+namespace state {
 
 // The record list's rows for a list view: one check box per row, the item
 // text in the first column, the sub-items after it. Every change of the
@@ -58,4 +58,4 @@ private:
     int sortKey_ = 0;
 };
 
-}  // namespace import
+}  // namespace state

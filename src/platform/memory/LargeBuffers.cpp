@@ -1,11 +1,11 @@
-#include "import/LargeBuffers.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <cstdint>
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
 
-namespace import {
+namespace platform {
 
 void AdviseHugePages(void* data, size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -20,4 +20,4 @@ void AdviseHugePages(void* data, size_t bytes) {
 #endif
 }
 
-}  // namespace import
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "import/RecordListModel.h"
-#include "import/RecordTable.h"
 #include "platform/runtime/VbError.h"
+#include "state/RecordListModel.h"
+#include "state/RecordTable.h"
 
 #include <gtest/gtest.h>
 
-using namespace import;
+using namespace state;
 
 TEST(RecordTable, ItemsSubItemsKeysAndTheSubItemLimit) {
     RecordTable t;
