@@ -17,6 +17,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/Picture.h"
 #include "platform/picture/ControlGeometry.h"
+#include "shell/WindowStepHost.h"
 #include "state/Globals.h"
 #include "state/Theme.h"
 
@@ -44,6 +45,7 @@ struct Session {
         platform::SetProgramFolder(dir.path());
         platform::SetClipboard(&clipboard);
         state::SetStartThemeColors();
+        shell::InstallWindowStepHost();
     }
     QTemporaryDir dir;
     platform::ScopedScriptedDialogs dialogs;

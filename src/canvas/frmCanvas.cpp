@@ -1,5 +1,7 @@
 #include "canvas/frmCanvas.h"
 #include "platform/files/ProgramFolder.h"
+#include "state/MenuLists.h"
+#include "state/StepHost.h"
 
 #include <QFile>
 
@@ -19,7 +21,6 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/MenuLists.h"
 #include "state/Globals.h"
 #include "state/Skins.h"
 #include "state/Theme.h"
@@ -256,27 +257,23 @@ void frmCanvas::Form_Load() {
     state::gOpeningProject = false;
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
-    shell::ApplyMenuList(shell::menulists::CanvasLoad);
+    state::Host().ApplyMenuList(state::menulists::CanvasLoad);
     state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
     // A new canvas has nothing to undo, whatever an earlier canvas left.
     SetMenuItem("mnuEditUndo", false);
     SetMenuItem("mnuEditRedo", false);
-    shell::MDImain& main = platform::Load<shell::MDImain>(false);
-    connect(main.Item(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] {
+    state::StepHost& host = state::Host();
+    connect(host.MenuItem(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pUndo();
     });
-    connect(main.Item(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
+    connect(host.MenuItem(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pRedo();
     });
-    // The popup's Export Work As > Image takes the steps of File > Export
-    // As > Image.
-    connect(main.Item(QStringLiteral("popExpImage")), &QAction::triggered, this, [this, mainWindow = &main] {
-        if (!IsUnloading()) mainWindow->mnuFileExportImg_Click();
-    });
-    // Its PDF leaves no scratch JPEG behind, whatever the export's outcome.
-    connect(main.Item(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
+    // The popup's Export Work As > PDF leaves no scratch JPEG behind,
+    // whatever the export's outcome (its Image is File > Export As > Image).
+    connect(host.MenuItem(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
         if (IsUnloading()) return;
         WritePDF();
         QFile::remove(platform::ProgramPath(QStringLiteral("temp/pdf.jpg")));
@@ -369,7 +366,7 @@ void frmCanvas::fillOptionPane() {
 }
 
 void frmCanvas::ResizeMyParent() {
-    const shell::MDImain& main = platform::Load<shell::MDImain>(false);
+    const platform::Form& main = state::Host().MainWindow();
     const platform::Form& toolbox = platform::Load<frmToolbox>(false);
     platform::Form& options = platform::Load<frmToolOptions>(false);
     CanvasLayoutInput in;
@@ -433,7 +430,7 @@ void frmCanvas::CheckClipBoard() {
     SetMenuItem("popPaste", true);
 }
 
-void frmCanvas::DisableFileMenus() { shell::ApplyMenuList(shell::menulists::CanvasNew); }
+void frmCanvas::DisableFileMenus() { state::Host().ApplyMenuList(state::menulists::CanvasNew); }
 
 void frmCanvas::PrintText(const QString& text) {
     platform::PictureSurface& page = MainPic->Surface();

@@ -7,7 +7,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
 #include "platform/picture/Shape.h"
-#include "shell/MDImain.h"
+#include "state/StepHost.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -32,7 +32,7 @@ namespace canvas {
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
 // while a chart, an image, a selection or a text floats over the page.
-class frmCanvas : public platform::Form, public shell::MainWindowLayout {
+class frmCanvas : public platform::Form {
     Q_OBJECT
 public:
     frmCanvas();
@@ -40,7 +40,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void LayoutInMainWindow() override { ResizeMyParent(); }
+    void LayoutInMainWindow() { ResizeMyParent(); }
 
     // Commands the main window reaches by name.
     Q_INVOKABLE void NewVoz();
@@ -255,7 +255,7 @@ private:
     void paintCutAwayBack();
 
     // Leaving the project: the windows unloaded and the start screen shown.
-    void returnToStartScreen(std::initializer_list<const char*> windows);
+    void returnToStartScreen(std::initializer_list<state::StepWindow> windows);
 
     // The image export's steps.
     void AddMissingExtension(QString& path);

@@ -7,20 +7,21 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/CursorFile.h"
-#include "shell/TemplateFile.h"
-#include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/ProgramTexts.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 
 // The canvas window's project commands: the button bar, New, Close and
 // Restore Default, the undo ring and the default tool.
 namespace canvas {
 
 using platform::MsgBox;
+using state::StepWindow;
 
 void frmCanvas::picNew_Click() { NewVoz(); }
-void frmCanvas::picOpen_Click() { shell::OpenProjectDialog(CDOpen); }
-void frmCanvas::picSave_Click() { shell::SaveTemplateAs(); }
+void frmCanvas::picOpen_Click() { state::Host().OpenProject(CDOpen); }
+void frmCanvas::picSave_Click() { state::Host().SaveProject(); }
 void frmCanvas::picPre_Click() { ShowPreview(); }
 
 void frmCanvas::picRepNorm_Click() { output::WriteHtmlReport(); }
@@ -36,8 +37,7 @@ void frmCanvas::picClear_Click() {
 
 void frmCanvas::picCancel_Click() {
     const auto leave = [this] {
-        returnToStartScreen({"frmCanvas", "frmGraph", "frmGraphPrint", "frmImportShow", "frmToolbox",
-                             "frmToolOptions", "frmAcceptData"});
+        returnToStartScreen({StepWindow::Canvas, StepWindow::Designer, StepWindow::DataView, StepWindow::ColumnChooser});
     };
     if (state::gProjectSaved) {
         if (MsgBox(QStringLiteral("Do you want to quit"), platform::vbYesNo + platform::vbInformation,
@@ -49,7 +49,7 @@ void frmCanvas::picCancel_Click() {
                               platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
     if (answer == platform::vbCancel) return;
     if (answer == platform::vbYes) {
-        if (!shell::SaveTemplateAs()) return;
+        if (!state::Host().SaveProject()) return;
         leave();
         state::gProjectSaved = false;
         return;
@@ -66,25 +66,24 @@ void frmCanvas::NewVoz() {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) return;
-        if (answer == platform::vbYes && !shell::SaveTemplateAs()) return;
+        if (answer == platform::vbYes && !state::Host().SaveProject()) return;
     }
     ClearImageBuffer();
     DisableFileMenus();
     // The designer and the preview of this project go too: a designer left
     // loaded would greet the next project with this one's chart.
-    returnToStartScreen({"frmCanvas", "frmToolbox", "frmToolOptions", "frmAcceptData", "frmImportShow", "frmGraph",
-                         "frmGraphPrint"});
+    returnToStartScreen({StepWindow::Canvas, StepWindow::ColumnChooser, StepWindow::DataView, StepWindow::Designer});
 }
 
-void frmCanvas::returnToStartScreen(std::initializer_list<const char*> windows) {
+void frmCanvas::returnToStartScreen(std::initializer_list<state::StepWindow> windows) {
     state::ClearSettings();
     state::gSkipQuitPrompt = true;
-    for (const char* name : windows) platform::FormRegistry::Instance().Unload(QString::fromLatin1(name));
+    for (const state::StepWindow window : windows) state::Host().Close(window);
     state::gStepCanvas = false;
     state::gEditingFromCanvas = false;
     // Shows the start screen with its data-source panel, hides the main
     // window and switches the project menus off for the next project.
-    shell::ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 void frmCanvas::switchMenus(const UndoMenuSwitch& menus) {
@@ -131,7 +130,7 @@ void frmCanvas::SetPointer(int index) {
     }
     gCanvasMouseEnabled = true;
     EnterPointerMode();
-    lblTip->setText(shell::GetTipText(QStringLiteral("14")));
+    lblTip->setText(state::GetTipText(QStringLiteral("14")));
     selectionMade = false;
 }
 

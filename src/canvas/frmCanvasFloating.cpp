@@ -9,8 +9,10 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/Globals.h"
+#include "state/StepHost.h"
 
 #include <QCursor>
+#include <QMenu>
 
 // What floats over the page (the chart, an inserted image, a selection, a
 // text): dragging it, and Done and Cancel, which paint it into the page or
@@ -34,7 +36,7 @@ void enableExportItems(bool withSelectAll) {
 void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating kind) {
     object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
         if (button == platform::vbRightButton && kind == Floating::Selection) {
-            if (QMenu* popup = platform::Load<shell::MDImain>(false).Menu(QStringLiteral("mnuPopup")))
+            if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup")))
                 popup->popup(QCursor::pos());
             return;
         }
@@ -173,7 +175,7 @@ void frmCanvas::doneSelection() {
 void frmCanvas::doneFlippedSelection() {
     paintSelectionIntoPage();
     gFlipFloating = false;
-    platform::Load<shell::MDImain>(false).oClick = false;
+    oClick = false;
     endSelection();
 }
 
@@ -244,11 +246,7 @@ void frmCanvas::cancelChart() {
     DisableFileMenus();
     doneHold = false;
     platform::FormRegistry::Instance().Unload(this);
-    if (platform::Form* designer = platform::FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) {
-        state::SetStep(state::Step::Graph);
-        designer->SetWindowState(platform::vbMaximized);
-        designer->Show();
-    }
+    state::Host().ShowDesigner();
 }
 
 void frmCanvas::cancelFlippedSelection() {
@@ -256,7 +254,7 @@ void frmCanvas::cancelFlippedSelection() {
     picSel->hide();
     paintCutAwayBack();
     gFlipFloating = false;
-    platform::Load<shell::MDImain>(false).oClick = false;
+    oClick = false;
     endSelection();
 }
 

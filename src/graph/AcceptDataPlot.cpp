@@ -2,14 +2,13 @@
 
 #include "graph/GraphGlobals.h"
 #include "graph/frmGraph.h"
-#include "import/StepHost.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/frmProgress.h"
 #include "state/Globals.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
 #include <QCoreApplication>
@@ -107,9 +106,7 @@ void frmAcceptData::Store() {
 }
 
 void frmAcceptData::ShowPlotProgress() {
-    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
-    progress.SetText(QStringLiteral("Generating Graph Please Wait...."));
-    progress.Show();
+    state::Host().ShowPleaseWait(QStringLiteral("Generating Graph Please Wait...."));
 }
 
 void frmAcceptData::Plot() {
@@ -127,18 +124,18 @@ void frmAcceptData::Plot() {
     designer.ShowAxisLimits();
     designer.SetWindowState(platform::vbMaximized);
     designer.Show();
-    platform::Unload<shell::frmProgress>();
+    state::Host().Close(state::StepWindow::PleaseWait);
 }
 
 void frmAcceptData::backFromRefusedPlot() {
-    platform::Unload<shell::frmProgress>();
+    state::Host().Close(state::StepWindow::PleaseWait);
     // The designer goes without its quit question: the project stays.
     const bool skip = state::gSkipQuitPrompt;
     state::gSkipQuitPrompt = true;
     platform::Unload<frmGraph>();
     state::gSkipQuitPrompt = skip;
     state::SetStep(state::Step::AcceptData);
-    import::Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
 }
 
 }  // namespace graph

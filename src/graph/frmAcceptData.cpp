@@ -1,12 +1,11 @@
 #include "graph/frmAcceptData.h"
 
 #include "graph/GraphGlobals.h"
-#include "import/StepHost.h"
-#include "import/frmDelimeter.h"
-#include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/StepHost.h"
 
 #include <QLabel>
 
@@ -142,7 +141,7 @@ frmAcceptData::frmAcceptData() {
 }
 
 void frmAcceptData::Form_Load() {
-    if (platform::IsLoaded<import::frmDelimeter>()) platform::Load<import::frmDelimeter>().Hide();
+    state::Host().Hide(state::StepWindow::DelimiterPrompt);
     LoadSkinAcceptData();
     ApplyThemeAcceptData();
 }
@@ -187,6 +186,15 @@ void frmAcceptData::moveSelected(platform::VbListBox* from, platform::VbListBox*
     } else {
         from->SetListIndex(-1);
     }
+}
+
+void frmAcceptData::FillAcceptDataColumns() {
+    const state::RecordListModel& table = state::ImportedTable();
+    opt2dBar->SetValue(true);
+    for (int c = 0; c < table.ColumnCount(); ++c) AddColumn(table.ColumnText(c));
+    if (listCol->ListCount() > 0) listCol->SetListIndex(0);
+    cmdRmItem->setEnabled(false);
+    cmdRmValue->setEnabled(false);
 }
 
 void frmAcceptData::selectLatestColumn() { listCol->SetListIndex(listColLatest_); }
@@ -247,13 +255,13 @@ void frmAcceptData::cmdCancel_Click() {
     // The data view is the step again (so a resize of the main window
     // re-centres it, not a fresh, empty chooser).
     state::SetStep(state::Step::ImportShow);
-    import::Host().ShowCentered(platform::Load<import::frmImportShow>(false));
+    state::Host().ShowDataView();
 }
 
 void frmAcceptData::cmdClose_Click() {
     platform::Unload<frmAcceptData>();
-    platform::Unload<import::frmImportShow>();
-    import::Host().ReturnToStartScreen();
+    state::Host().Close(state::StepWindow::DataView);
+    state::Host().ReturnToStartScreen();
 }
 
 }  // namespace graph

@@ -19,6 +19,9 @@ public:
 
     // Appends a column name to listCol (remembered as its latest entry).
     void AddColumn(const QString& name);
+    // The imported table's columns appended to listCol (the first one
+    // selected), the 2D bar chosen and both Remove buttons off.
+    void FillAcceptDataColumns();
 
     QWidget* frmData = nullptr;
     QLabel* Label8 = nullptr;

@@ -1,13 +1,9 @@
 #include "graph/frmGraph.h"
 
-#include "canvas/CanvasWindows.h"
-#include "canvas/frmCanvas.h"
 #include "graph/BoxNumbers.h"
-#include "graph/ChartHandOff.h"
 #include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/frmAcceptData.h"
-#include "import/frmImportShow.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
@@ -15,12 +11,11 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/MenuLists.h"
-#include "shell/WindowRoutines.h"
-#include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Settings.h"
 #include "state/Skins.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 #include "state/Theme.h"
 
@@ -86,7 +81,7 @@ void frmGraph::connectHandlers() {
 void frmGraph::Form_Load() {
     state::gSkipQuitPrompt = false;
     state::SetStep(state::Step::Graph);
-    shell::ApplyMenuList(shell::menulists::DesignerLoad);
+    state::Host().ApplyMenuList(state::menulists::DesignerLoad);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Move(Left(), Top(), PixelsToTwips(screen->size().width()), PixelsToTwips(screen->size().height()));
     ApplyThemeGraph();
@@ -168,29 +163,19 @@ void frmGraph::cmdOk_Click() {
     QCoreApplication::processEvents();
     ShowPreparingCanvas();
 
-    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.picOptions->show();
-    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
-    // Another program may have taken the clipboard since the copy: the
-    // chart is drawn again so the canvas still receives it.
-    if (!platform::SystemClipboard().HasImage()) platform::SystemClipboard().SetImage(MSChart1->RenderImage());
-    PlaceGraphOnCanvas();
-    EnableMenus();
-    platform::Unload<shell::frmProgress>();
-    canvas::ShowCanvasWindows();
+    state::Host().HandChartToCanvas([this] { return MSChart1->RenderImage(); });
     if (platform::IsLoaded<frmAcceptData>()) platform::Load<frmAcceptData>(false).Hide();
-    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+    state::Host().Hide(state::StepWindow::DataView);
 }
 
 void frmGraph::cmdCancel_Click() {
     if (state::gEditingFromCanvas) {
         Hide();
-        canvas::ShowCanvasWindows();
+        state::Host().ShowCanvas();
     } else {
         platform::Unload<frmGraph>();
     }
-    shell::ShowStartButtons();
+    state::Host().ShowStartButtons();
 }
 
 void frmGraph::Form_QueryUnload(int& cancel, int) {
@@ -198,7 +183,7 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
         cancel = 1;
         state::gSkipQuitPrompt = true;
         Hide();
-        canvas::ShowCanvasWindows();
+        state::Host().ShowCanvas();
         return;
     }
     if (state::gSkipQuitPrompt) return;
@@ -209,12 +194,12 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
     }
     state::ClearSettings();
     platform::Unload<frmAcceptData>();
-    platform::Unload<import::frmImportShow>();
-    if (state::gSrcManual) platform::FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
+    state::Host().Close(state::StepWindow::DataView);
+    if (state::gSrcManual) state::Host().Close(state::StepWindow::ManualGrid);
     state::gStepGraph = false;
-    shell::ApplyMenuList(shell::menulists::DesignerClose);
+    state::Host().ApplyMenuList(state::menulists::DesignerClose);
     QCoreApplication::processEvents();
-    shell::ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
     state::gOpeningProject = false;
 }
 
@@ -224,10 +209,7 @@ void frmGraph::CopyGraph() {
 }
 
 void frmGraph::ShowPreparingCanvas() {
-    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
-    shell::ShowCentered(progress, &platform::Load<shell::MDImain>(false));
-    progress.SetText(QStringLiteral("Preparing Canvas Please Wait....."));
-    progress.Show();
+    state::Host().ShowPleaseWaitCentred(QStringLiteral("Preparing Canvas Please Wait....."));
 }
 
 void frmGraph::stickThem() {

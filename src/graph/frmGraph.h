@@ -4,7 +4,6 @@
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "shell/MDImain.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -27,7 +26,7 @@ namespace graph {
 // rulers and scroll bars, the side bar of graph types and settings panels
 // (or the colour bar in its place), and the bottom bar with OK and Cancel.
 // OK hands the chart to the canvas as a picture.
-class frmGraph : public platform::Form, public shell::MainWindowLayout {
+class frmGraph : public platform::Form {
     Q_OBJECT
 public:
     frmGraph();
@@ -38,7 +37,7 @@ public:
     void Form_Resize() override;
     // The main window's resize at the designer's step: the layout, then
     // scroll ranges that reach the whole page.
-    void LayoutInMainWindow() override;
+    void LayoutInMainWindow();
 
     void cmdOk_Click();
     void cmdCancel_Click();

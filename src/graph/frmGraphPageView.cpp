@@ -8,7 +8,7 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/MDImain.h"
+#include "state/StepHost.h"
 #include "state/WindowLook.h"
 
 #include <QGuiApplication>
@@ -110,7 +110,7 @@ void frmGraph::buildPageView() {
 
 void frmGraph::ResizeControls(int which) {
     // The main window's outer size, as the layout measures it.
-    const QWidget* area = parentWidget() ? parentWidget() : &platform::Load<shell::MDImain>(false);
+    const QWidget* area = parentWidget() ? parentWidget() : &state::Host().MainWindow();
     const int W = PixelsToTwips(area->width()) + kOuterExtraWidth;
     const int H = PixelsToTwips(area->height()) + kOuterExtraHeight;
 

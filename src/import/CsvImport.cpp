@@ -1,13 +1,12 @@
 #include "import/CsvImport.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/CsvReader.h"
-#include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -45,18 +44,18 @@ void hideStepWindows() {
 // Interactive ends where the user cannot go on with this file.
 void backToStart() {
     platform::Unload<frmImportShow>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmDelimeter>();
 }
 
 }  // namespace
 
 void AbortTemplateImport() {
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmImportShow>();
     state::gSkipQuitPrompt = true;
-    Host().CloseDesigner();
-    platform::Unload<graph::frmAcceptData>();
+    state::Host().Close(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
 }
 
 bool ImportCsvFile(const QString& path, const QString& delimiter) {
@@ -85,7 +84,7 @@ bool ImportCsvFile(const QString& path, const QString& delimiter) {
         AbortTemplateImport();
     } else if (result.status == CsvReadStatus::NoDelimiter) {
         // Another try at the delimiter, with the text as typed.
-        Host().ShowCentered(platform::Load<frmDelimeter>(false));
+        state::Host().ShowCentered(platform::Load<frmDelimeter>(false));
     } else {
         backToStart();
     }

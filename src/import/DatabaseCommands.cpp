@@ -1,10 +1,8 @@
 #include "import/DatabaseCommands.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/ExcelImport.h"
 #include "import/FileChoice.h"
 #include "import/ImportGlobals.h"
-#include "import/StepHost.h"
 #include "import/TableLists.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
@@ -14,7 +12,9 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -32,8 +32,9 @@ void chooseSource(state::Source source) {
 void startMenuImport(state::Source source) {
     state::SetSource(source);
     state::gCanvasReentered = true;
-    Host().HideCanvasAndDesigner();
-    platform::Unload<graph::frmAcceptData>();
+    state::Host().Hide(state::StepWindow::Canvas);
+    state::Host().Hide(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
 }
 
 // A new Access file: no password of an earlier file goes with it.
@@ -46,7 +47,7 @@ void chooseAccessFile(const QString& path) {
 
 // The file needs its database password: the prompt takes over.
 void askForPassword() {
-    Host().ClosePleaseWait();
+    state::Host().Close(state::StepWindow::PleaseWait);
     state::SetStep(state::Step::Password);
     ShowPasswordPrompt();
 }
@@ -54,8 +55,8 @@ void askForPassword() {
 // A cancelled dialog leaves the start screen up.
 void keepStartScreen() {
     platform::Unload<frmImportShow>();
-    Host().ShowStartScreen();
-    Host().RestoreMainWindow();
+    state::Host().ShowStartScreen();
+    state::Host().RestoreMainWindow();
 }
 
 // The data view shows the tables or the sheet; the database has no tables
@@ -72,30 +73,30 @@ void AbandonFileImport(FileSource source) {
     if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
     platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile, platform::vbInformation,
                      QStringLiteral("Open Error"));
-    Host().ShowStartScreen();
-    Host().ClosePleaseWait();
+    state::Host().ShowStartScreen();
+    state::Host().Close(state::StepWindow::PleaseWait);
     if (source == FileSource::Access)
-        Host().HideMainWindow();
+        state::Host().HideMainWindow();
     else
-        Host().RestoreMainWindow();
+        state::Host().RestoreMainWindow();
     platform::Unload<frmImportShow>();
 }
 
 void AccessCommand(platform::CommonDialog& dialog) {
     state::SetStep(state::Step::ImportShow);
     chooseSource(state::Source::Mdb);
-    Host().DisableOpenMenus();
+    state::Host().ApplyMenuList(state::menulists::SourceCommands);
     try {
         const std::optional<QString> path = AskForFile(dialog, kAccessFilter);
         if (!path) return keepStartScreen();
         chooseAccessFile(*path);
-        Host().HideStartScreen();
-        Host().MaximiseMainWindow();
-        Host().ShowPleaseWait(QStringLiteral("Loading Please Wait...."));
+        state::Host().Hide(state::StepWindow::StartScreen);
+        state::Host().MaximiseMainWindow();
+        state::Host().ShowPleaseWait(QStringLiteral("Loading Please Wait...."));
         platform::Load<frmImportShow>();
         if (OpenMdbTables(state::gDataFile) == ListOutcome::Stopped) return;
         platform::Load<frmImportShow>().ShowForSource();
-        Host().ClosePleaseWait();
+        state::Host().Close(state::StepWindow::PleaseWait);
         state::StoreFilename(state::gDataFile);
     } catch (const platform::VbError& failure) {
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
@@ -110,13 +111,13 @@ void ExcelCommand(platform::CommonDialog& dialog) {
         const std::optional<QString> path = AskForFile(dialog, kExcelFilter);
         if (!path) return keepStartScreen();
         state::gDataFile = *path;
-        Host().HideStartScreen();
-        Host().MaximiseMainWindow();
+        state::Host().Hide(state::StepWindow::StartScreen);
+        state::Host().MaximiseMainWindow();
         platform::Load<frmImportShow>();
         ImportExcelSheet(state::gDataFile);
         showWorkbook();
         state::StoreFilename(state::gDataFile);
-        Host().DisableOpenMenus();
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
     } catch (const platform::VbError&) {
         AbandonFileImport(FileSource::Excel);
     }
@@ -153,12 +154,12 @@ void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
 
 void ImportOracleMenuCommand() {
     startMenuImport(state::Source::Oracle);
-    Host().ShowLoginPane(LoginPane::Oracle);
+    state::Host().ShowLoginPane(state::LoginPane::Oracle);
 }
 
 void ImportSqlServerMenuCommand() {
     startMenuImport(state::Source::SqlServer);
-    Host().ShowLoginPane(LoginPane::SqlServer);
+    state::Host().ShowLoginPane(state::LoginPane::SqlServer);
 }
 
 }  // namespace import

@@ -10,6 +10,7 @@
 #include "platform/runtime/VbError.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
 
@@ -41,7 +42,7 @@ void tellQueryFailure(const QString& message) {
 }
 
 // Runs the query on a server through its own connection and recordset.
-bool importServerQuery(const QString& connectionText, const QString& query, LoginPane pane, const QString& message) {
+bool importServerQuery(const QString& connectionText, const QString& query, state::LoginPane pane, const QString& message) {
     try {
         data::Connection connection;
         connection.Open(connectionText);
@@ -89,13 +90,13 @@ bool ImportMdbQuery(const QString& query) {
 
 bool ImportOracleQuery(const QString& query) {
     return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query,
-                             LoginPane::Oracle, QStringLiteral("Please check your Query"));
+                             state::LoginPane::Oracle, QStringLiteral("Please check your Query"));
 }
 
 bool ImportSqlServerQuery(const QString& query) {
     return importServerQuery(
         data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword),
-        query, LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
+        query, state::LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
 }
 
 }  // namespace import

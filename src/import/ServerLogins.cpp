@@ -8,6 +8,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -50,18 +51,18 @@ void TellSqlServerFailure(const platform::VbError& failure) {
     platform::MsgBox(failure.Description());
 }
 
-void TellLoginFailure(LoginPane pane, const platform::VbError& failure) {
-    if (pane == LoginPane::Oracle)
+void TellLoginFailure(state::LoginPane pane, const platform::VbError& failure) {
+    if (pane == state::LoginPane::Oracle)
         TellOracleFailure(failure);
     else
         TellSqlServerFailure(failure);
 }
 
-void ReturnToLoginPane(LoginPane pane) {
-    Host().ReturnToStartScreen();
+void ReturnToLoginPane(state::LoginPane pane) {
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmImportShow>();
-    Host().ClosePleaseWait();
-    Host().ShowLoginPane(pane);
+    state::Host().Close(state::StepWindow::PleaseWait);
+    state::Host().ShowLoginPane(pane);
     state::gOpeningProject = false;
 }
 
@@ -104,7 +105,7 @@ bool TestSqlServerConnection(const QString& server, const QString& catalog, cons
     } catch (const platform::VbError& failure) {
         // The start screen is set back before the description is shown.
         tellSqlServerKind(failure);
-        if (IsConnectionFailure(failure)) ReturnToLoginPane(LoginPane::SqlServer);
+        if (IsConnectionFailure(failure)) ReturnToLoginPane(state::LoginPane::SqlServer);
         platform::MsgBox(failure.Description());
         return false;
     }

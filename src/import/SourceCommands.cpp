@@ -1,9 +1,7 @@
 #include "import/SourceCommands.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/FileChoice.h"
 #include "import/ImportGlobals.h"
-#include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -11,7 +9,9 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
 namespace import {
@@ -28,7 +28,7 @@ bool askForCsvFile(platform::CommonDialog& dialog) {
     return true;
 }
 
-void showDelimiterPrompt() { Host().ShowCentered(platform::Load<frmDelimeter>(false)); }
+void showDelimiterPrompt() { state::Host().ShowCentered(platform::Load<frmDelimeter>(false)); }
 
 }  // namespace
 
@@ -39,9 +39,9 @@ void CsvCommand(platform::CommonDialog& dialog) {
         if (!askForCsvFile(dialog)) return;
         state::StoreFilename(gCsvFile);
         state::StoreProvider(QString::fromLatin1(state::keys::ProviderCsv));
-        Host().CloseStartScreen();
+        state::Host().Close(state::StepWindow::StartScreen);
         state::SetStep(state::Step::Delimiter);
-        Host().DisableOpenMenus();
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
         platform::MsgBox(QStringLiteral("Error occured in opening File") + gCsvFile);
@@ -52,23 +52,24 @@ void ManualCommand() {
     state::SetStep(state::Step::Manual);
     state::SetSource(state::Source::Manual);
     state::gOpeningProject = false;
-    Host().CloseStartScreen();
-    Host().MaximiseMainWindow();
-    if (platform::IsLoaded<graph::frmAcceptData>()) platform::Load<graph::frmAcceptData>(false).Hide();
-    Host().ShowCentered(platform::Load<frmManual>(false));
-    Host().DisableOpenMenus();
+    state::Host().Close(state::StepWindow::StartScreen);
+    state::Host().MaximiseMainWindow();
+    state::Host().Hide(state::StepWindow::ColumnChooser);
+    state::Host().ShowCentered(platform::Load<frmManual>(false));
+    state::Host().ApplyMenuList(state::menulists::SourceCommands);
 }
 
 void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
     state::SetSource(state::Source::Csv);
     state::gCanvasReentered = true;
-    Host().HideCanvasAndDesigner();
-    platform::Unload<graph::frmAcceptData>();
+    state::Host().Hide(state::StepWindow::Canvas);
+    state::Host().Hide(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
     try {
         if (!askForCsvFile(dialog)) return;
         platform::Load<frmDelimeter>(false);
         platform::Load<frmManual>(false).Hide();
-        Host().DisableOpenMenus();
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
         platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + gCsvFile);
@@ -78,7 +79,7 @@ void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
 void ImportManualMenuCommand() {
     state::SetSource(state::Source::Manual);
     state::gCanvasReentered = true;
-    Host().ShowCentered(platform::Load<frmManual>(false));
+    state::Host().ShowCentered(platform::Load<frmManual>(false));
 }
 
 }  // namespace import

@@ -5,7 +5,6 @@
 #include "import/ImportGlobals.h"
 #include "import/QueryImport.h"
 #include "import/ServerLogins.h"
-#include "import/StepHost.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
 namespace import {
@@ -55,9 +55,9 @@ ListOutcome askToGoOn(data::Connection& connection) {
                          platform::vbYesNo + platform::vbExclamation, QStringLiteral("Continue")) == platform::vbYes)
         return ListOutcome::QueryOnly;
     platform::Unload<frmImportShow>();
-    Host().ClosePleaseWait();
-    Host().ReturnToStartScreen();
-    Host().RestoreMainWindow();
+    state::Host().Close(state::StepWindow::PleaseWait);
+    state::Host().ReturnToStartScreen();
+    state::Host().RestoreMainWindow();
     connection.Close();
     return ListOutcome::Stopped;
 }
@@ -75,7 +75,7 @@ ListOutcome listServerTables(const QString& connectionText, const QString& listQ
     connection.SetConnectionString(connectionText);
     connection.SetCursorLocation(data::adUseClient);
     connection.Open();
-    Host().HideStartScreen();
+    state::Host().Hide(state::StepWindow::StartScreen);
     QTreeWidget& tree = preparedTree();
     data::Recordset list;
     list.Open(listQuery, connection, data::adOpenKeyset, data::adLockOptimistic);
@@ -98,7 +98,7 @@ void tellPasswordOpenFailure(const platform::VbError& failure) {
             platform::MsgBox(QStringLiteral("Error occured Reading MDB File ") + state::gDataFile,
                              platform::vbInformation, QStringLiteral("Import Error"));
         AbortTemplateImport();
-        Host().ClosePleaseWait();
+        state::Host().Close(state::StepWindow::PleaseWait);
     } else if (wrongPassword) {
         gRetryPassword = true;
         platform::MsgBox(QStringLiteral("Wrong Password!"), platform::vbCritical, QStringLiteral("Warning"));
@@ -111,7 +111,7 @@ void tellPasswordOpenFailure(const platform::VbError& failure) {
 }  // namespace
 
 ListOutcome OpenMdbTables(const QString& path) {
-    Host().HideStartScreen();
+    state::Host().Hide(state::StepWindow::StartScreen);
     state::gDataFile = path;
     gConn = data::Connection();
     gConn.Open(data::AccessConnectionText(path));
@@ -134,7 +134,7 @@ ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& passwo
         gMdbPassword = password;
         const ListOutcome outcome = listAccessTables();
         if (outcome == ListOutcome::Stopped) return outcome;
-        Host().CloseStartScreen();
+        state::Host().Close(state::StepWindow::StartScreen);
         platform::Load<frmImportShow>().ShowForSource();
         gConn.Close();
         return outcome;

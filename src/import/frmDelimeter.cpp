@@ -2,11 +2,11 @@
 
 #include "import/CsvImport.h"
 #include "import/ImportGlobals.h"
-#include "import/StepHost.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 #include "state/WindowLook.h"
 
@@ -52,7 +52,7 @@ frmDelimeter::frmDelimeter() {
 
 void frmDelimeter::Form_Load() {
     ApplyThemeDelimeter();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
     Timer1.start();
     txtDelimeter->setFocus();
 }
@@ -72,13 +72,13 @@ void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
         if (!ImportCsvFile(gCsvFile, delimiter)) return;
         state::SetStep(state::Step::ImportShow);
         state::AppendSetting(state::keys::Delimiter, delimiter);
-        Host().MaximiseMainWindow();
+        state::Host().MaximiseMainWindow();
         // The view may be an earlier import's, laid out for its source.
         platform::Load<frmImportShow>().ShowForSource();
         platform::Unload<frmDelimeter>();
     } else if (keyCode == Qt::Key_Escape) {
         state::gSkipQuitPrompt = true;
-        Host().ReturnToStartScreen();
+        state::Host().ReturnToStartScreen();
         platform::Unload<frmDelimeter>();
         state::gSrcCsv = false;
     }

@@ -1,9 +1,7 @@
 #include "import/frmImportShow.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/QueryGuard.h"
 #include "import/SourceQuery.h"
-#include "import/StepHost.h"
 #include "import/TableTree.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
@@ -12,6 +10,7 @@
 #include "state/Globals.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
 #include <QCoreApplication>
@@ -87,10 +86,10 @@ frmImportShow::frmImportShow() {
 
 void frmImportShow::Form_Load() {
     if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
-    Host().MaximiseMainWindow();
+    state::Host().MaximiseMainWindow();
     LoadSkinImportShow();
     ApplyThemeImportShow();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
     if (IsFileSource()) ArrangeForSource();
 }
 
@@ -113,10 +112,10 @@ void frmImportShow::ArrangeForSource() {
 
 void frmImportShow::ShowForSource() {
     ArrangeForSource();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
 }
 
-void frmImportShow::CallWaitBar() { Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
+void frmImportShow::CallWaitBar() { state::Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
 void frmImportShow::Form_Unload(int&) {
     state::gSkipQuitPrompt = true;
@@ -167,7 +166,7 @@ void frmImportShow::cmdSQL_Click() {
     CallWaitBar();
     QCoreApplication::processEvents();
     const bool ran = RunSourceQuery(query);
-    Host().ClosePleaseWait();
+    state::Host().Close(state::StepWindow::PleaseWait);
     // A failed query has shown its own message; nothing of it is stored.
     if (!ran) return;
     state::ReplaceSetting(state::keys::IsSql, state::keys::Bool(true));
@@ -181,19 +180,7 @@ void frmImportShow::DBTableView_ColumnClick(int column) { Records().SetSortKey(c
 void frmImportShow::cmdNext_Click() {
     state::SetStep(state::Step::AcceptData);
     Hide();
-    auto& chooser = platform::Load<graph::frmAcceptData>(false);
-    Host().ShowCentered(chooser);
-    FillAcceptDataColumns();
-    chooser.Show();
-}
-
-void frmImportShow::FillAcceptDataColumns() {
-    auto& chooser = platform::Load<graph::frmAcceptData>(false);
-    chooser.opt2dBar->SetValue(true);
-    for (int c = 0; c < Records().ColumnCount(); ++c) chooser.AddColumn(Records().ColumnText(c));
-    if (chooser.listCol->ListCount() > 0) chooser.listCol->SetListIndex(0);
-    chooser.cmdRmItem->setEnabled(false);
-    chooser.cmdRmValue->setEnabled(false);
+    state::Host().ShowColumnChooser();
 }
 
 void frmImportShow::cmdBack_Click() {
@@ -201,20 +188,20 @@ void frmImportShow::cmdBack_Click() {
     if (state::gSrcManual) {
         state::gSrcManual = false;
         platform::Unload<frmImportShow>();
-        Host().ShowCentered(platform::Load<frmManual>(false));
+        state::Host().ShowCentered(platform::Load<frmManual>(false));
         return;
     }
     if (state::gSrcExcel) state::gSrcExcel = false;
     if (state::gSrcCsv) state::gSrcCsv = false;
     platform::Unload<frmImportShow>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 void frmImportShow::cmdCancel_Click() {
     const bool manual = state::gSrcManual;
     platform::Unload<frmImportShow>();
     if (manual) platform::Unload<frmManual>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 }  // namespace import

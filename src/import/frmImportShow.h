@@ -60,7 +60,6 @@ public:
 private:
     void LoadSkinImportShow();
     void ApplyThemeImportShow();
-    void FillAcceptDataColumns();
     static bool IsDatabaseSource();
     static bool IsFileSource();
 };

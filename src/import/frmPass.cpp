@@ -1,11 +1,11 @@
 #include "import/frmPass.h"
 
 #include "import/ImportGlobals.h"
-#include "import/StepHost.h"
 #include "import/TableLists.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/StepHost.h"
 #include "state/WindowLook.h"
 
 #include <QKeyEvent>
@@ -112,8 +112,8 @@ void frmPass::txtPass_KeyDown(int keyCode) {
         state::gSrcMdb = false;
         // Nothing of the file was read: the empty data view goes too.
         platform::Unload<frmImportShow>();
-        Host().ClosePleaseWait();
-        Host().ReturnToStartScreen();
+        state::Host().Close(state::StepWindow::PleaseWait);
+        state::Host().ReturnToStartScreen();
     }
 }
 
@@ -132,7 +132,7 @@ bool frmPass::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowPasswordPrompt() {
     platform::Unload<frmPass>();
-    Host().ShowCentered(platform::Load<frmPass>(false));
+    state::Host().ShowCentered(platform::Load<frmPass>(false));
 }
 
 }  // namespace import

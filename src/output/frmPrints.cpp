@@ -1,12 +1,12 @@
 #include "output/frmPrints.h"
 
-#include "canvas/frmCanvas.h"
 #include "output/PagePrinting.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Skins.h"
+#include "state/StepHost.h"
 #include "state/Theme.h"
 #include "state/WindowLook.h"
 
@@ -79,8 +79,7 @@ void frmPrints::LoadSkinPrints() {
 
 void frmPrints::cmdOkPrint_Click() {
     // The page as it stands now, with every drawing made on it so far.
-    const auto* page = dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")));
-    const QImage picture = page ? page->MainPic->Image() : QImage();
+    const QImage picture = state::Host().PagePicture();
     if (!PrintPagePicture(picture, cmbQuality->Text(), txtCopies->text())) return;
     platform::FormRegistry::Instance().Unload(this);
 }

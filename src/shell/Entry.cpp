@@ -10,6 +10,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
 #include "shell/WindowCatalog.h"
+#include "shell/WindowStepHost.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
 #include "state/ImportedTable.h"
@@ -37,6 +38,7 @@ void StartProgram(const QString& commandLine) {
     graph::ClearGraphState();
     gTemplateLoaded = false;
     RegisterProgramWindows();
+    InstallWindowStepHost();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "shell/MDImain.h"
 
 #include "canvas/frmCanvas.h"
+#include "graph/frmGraph.h"
 #include "imaging/GdiPlusBridge.h"
 #include "import/DatabaseCommands.h"
 #include "import/SourceCommands.h"
@@ -26,6 +27,16 @@ namespace shell {
 
 using platform::FormRegistry;
 using platform::MsgBox;
+
+namespace {
+
+// The canvas window when it is loaded: the File commands of the canvas
+// stage run on it, and on nothing without it.
+canvas::frmCanvas* loadedCanvas() {
+    return platform::IsLoaded<canvas::frmCanvas>() ? &platform::Load<canvas::frmCanvas>(false) : nullptr;
+}
+
+}  // namespace
 
 MDImain::MDImain() {
     setObjectName(QStringLiteral("MDImain"));
@@ -153,7 +164,9 @@ void MDImain::buildMenus() {
     addItem(popup, "popFIH", QStringLiteral("Flip Horizontal"));
     addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false);
     QMenu* exportWork = addMenu(popup, "popExpImgAs", QStringLiteral("Export Work As"));
-    addItem(exportWork, "popExpImage", QStringLiteral("Image"));
+    // Its Image takes the steps of File > Export As > Image.
+    connect(addItem(exportWork, "popExpImage", QStringLiteral("Image")), &QAction::triggered, this,
+            [this] { mnuFileExportImg_Click(); });
     addItem(exportWork, "popExpPDF", QStringLiteral("PDF"));
     QMenu* zoom = addMenu(nullptr, "mnuZoom", QStringLiteral("Zoom"));
     zoom->menuAction()->setVisible(false);
@@ -266,9 +279,12 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
     ReplayTemplate();
 }
 
-void MDImain::mnuFileNew_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "NewVoz"); }
+void MDImain::mnuFileNew_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->NewVoz();
+}
+
 void MDImain::mnuEditGraph_Click() {
-    if (auto* page = dynamic_cast<canvas::frmCanvas*>(FormRegistry::Instance().Find(QStringLiteral("frmCanvas"))))
+    if (canvas::frmCanvas* page = loadedCanvas())
         for (QWidget* floating : {static_cast<QWidget*>(page->picSel), static_cast<QWidget*>(page->picImg),
                                   static_cast<QWidget*>(page->HoldGraph)})
             floating->hide();
@@ -288,12 +304,19 @@ void MDImain::mnuFileSaveAs_Click() { SaveTemplateAs(); }
 
 void MDImain::mnuFileExportImg_Click() {
     if (QWidget* designer = FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) designer->hide();
-    CallWindowCommand(QStringLiteral("frmCanvas"), "CreateImg");
-    CallWindowCommand(QStringLiteral("frmCanvas"), "SaveImage");
+    if (canvas::frmCanvas* page = loadedCanvas()) {
+        page->CreateImg();
+        page->SaveImage();
+    }
 }
 
-void MDImain::muFileExportPdf_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "WritePDF"); }
-void MDImain::mnuFilePrev_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "ShowPreview"); }
+void MDImain::muFileExportPdf_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->WritePDF();
+}
+
+void MDImain::mnuFilePrev_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->ShowPreview();
+}
 void MDImain::mnuFilePrint_Click() { ShowWindowCentered(QStringLiteral("frmPrints")); }
 void MDImain::mnuHelpContent_Click() { OpenUserGuide(); }
 void MDImain::mnuHelpAbout_Click() { ShowWindowCentered(QStringLiteral("frmAbout")); }
@@ -303,15 +326,15 @@ void MDImain::Form_Resize() {
     auto centre = [this](const char* name) {
         if (auto* form = FormRegistry::Instance().Find(QString::fromLatin1(name))) ShowCentered(*form, this);
     };
-    auto layout = [](const char* name) {
-        if (auto* target = dynamic_cast<MainWindowLayout*>(FormRegistry::Instance().Find(QString::fromLatin1(name))))
-            target->LayoutInMainWindow();
-    };
+
     if (state::gStepPassword) centre("frmPass");
     if (state::gStepDelimiter) centre("frmDelimeter");
     if (state::gStepAcceptData) centre("frmAcceptData");
-    if (state::gStepGraph) layout("frmGraph");
-    if (state::gStepCanvas) layout("frmCanvas");
+    if (state::gStepGraph && platform::IsLoaded<graph::frmGraph>())
+        platform::Load<graph::frmGraph>(false).LayoutInMainWindow();
+    if (state::gStepCanvas) {
+        if (canvas::frmCanvas* page = loadedCanvas()) page->LayoutInMainWindow();
+    }
     if (state::gStepProgress) centre("frmProgress");
     if (state::gStepImportShow) centre("frmImportShow");
     if (state::gStepManual) centre("frmManual");

@@ -198,7 +198,9 @@ void StartScreen::cmdMSSQL_Click() {
     state::gOpeningProject = false;
 }
 
-void StartScreen::cmdOraOk_Click() { import::OracleOkCommand(ora); }
+void StartScreen::cmdOraOk_Click() {
+    import::OracleOkCommand(ora.txtService->text(), ora.txtUser->text(), ora.txtPass->text());
+}
 
 void StartScreen::cmdOraCancel_Click() {
     ShowStartButtons();
@@ -209,7 +211,10 @@ void StartScreen::cmdOraCancel_Click() {
 }
 
 // The SQL Server boxes keep what was typed, for the next time.
-void StartScreen::cmdSqlOk_Click() { import::SqlServerOkCommand(sql); }
+void StartScreen::cmdSqlOk_Click() {
+    import::SqlServerOkCommand(sql.txtServer->text(), sql.txtCatalog->text(), sql.txtSqlUser->text(),
+                               sql.txtSqlPass->text());
+}
 
 void StartScreen::cmdSqlCancel_Click() {
     ShowStartButtons();

@@ -9,9 +9,10 @@
 #include "platform/process/ProcessService.h"
 #include "platform/runtime/VbError.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
+#include "shell/MenuSwitching.h"
 #include "shell/ShellGlobals.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
@@ -85,7 +86,7 @@ bool SaveTemplateAs() {
         return false;
     }
     state::gProjectSaved = true;
-    ApplyMenuList(menulists::AfterSave);
+    ApplyMenuList(state::menulists::AfterSave);
 
     const QString list = RecentProjectsPath();
     if (!RecentContains(path, list) && !AddRecentProject(list, path)) reportUnwritable(list);

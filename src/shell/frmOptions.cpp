@@ -2,9 +2,11 @@
 
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
-#include "shell/MenuLists.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/ProgramTexts.h"
 #include "state/Settings.h"
 #include "state/Theme.h"
 
@@ -20,7 +22,7 @@ frmOptions::frmOptions() {
 }
 
 void frmOptions::Form_Load() {
-    ApplyMenuList(menulists::OlderStartLoad);
+    ApplyMenuList(state::menulists::OlderStartLoad);
     ApplyThemeOptions();
     AddItem();
     LoadSkinOptions();
@@ -39,7 +41,7 @@ void frmOptions::AddItem() {
     others->SetColors(state::gExplorerBarColor1, state::gExplorerBarColor2, state::gExplorerBarColor3, state::gExplorerBarColor4);
     others->SetPicture(picLogo->Picture());
     others->Items().Add(QStringLiteral("L-0002"), QStringLiteral("User Manual"));
-    others->Items().Add(QStringLiteral("L-0003"), QString::fromLatin1(kProductPageAddress));
+    others->Items().Add(QStringLiteral("L-0003"), QString::fromLatin1(state::kProductPageAddress));
     others->Items().Add(QStringLiteral("L-0004"), QStringLiteral("Online Tutorial"));
 }
 

@@ -2,11 +2,12 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasWindows.h"
-#include "graph/ChartHandOff.h"
+#include "canvas/ChartHandOff.h"
 #include "graph/GraphGlobals.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/ProgramTexts.h"
 #include "support/ExternalTool.h"
 
 #include <QApplication>
@@ -18,7 +19,30 @@ void CanvasFixture::SetUp() {
     ProgramSandbox::SetUp();
     state::ClearSharedState();
     canvas::ClearCanvasState();
+    state::SetStepHost(&host);
     main().resize(1280, 880);
+}
+
+void CanvasFixture::TearDown() {
+    ProgramSandbox::TearDown();
+    shell::InstallWindowStepHost();
+}
+
+void StandInDesignerHost::Hide(state::StepWindow window) {
+    if (window != state::StepWindow::Designer) return WindowStepHost::Hide(window);
+    if (platform::IsLoaded<DesignerStandIn>()) platform::Load<DesignerStandIn>(false).Hide();
+}
+
+void StandInDesignerHost::Close(state::StepWindow window) {
+    if (window != state::StepWindow::Designer) return WindowStepHost::Close(window);
+    platform::Unload<DesignerStandIn>();
+}
+
+void StandInDesignerHost::ShowDesigner() {
+    if (!platform::IsLoaded<DesignerStandIn>()) return;
+    state::SetStep(state::Step::Graph);
+    platform::Load<DesignerStandIn>(false).SetWindowState(platform::vbMaximized);
+    platform::Load<DesignerStandIn>(false).Show();
 }
 
 shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(false); }
@@ -37,9 +61,9 @@ canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     canvas.MainPic->SetAutoRedraw(true);
     canvas.picOptions->show();
-    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
-    graph::PlaceGraphOnCanvas();
-    graph::EnableMenus();
+    canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
+    canvas::PlaceGraphOnCanvas();
+    canvas::EnableMenus();
     canvas::ShowCanvasWindows();
     return canvas;
 }

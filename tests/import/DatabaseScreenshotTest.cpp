@@ -1,12 +1,12 @@
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
-#include "import/StepHost.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "shell/frmOptionsNew.h"
+#include "state/StepHost.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
@@ -39,7 +39,7 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
     start.sql.cmdSqlCancel->Click();
 
     start.Hide();
-    import::Host().MaximiseMainWindow();
+    state::Host().MaximiseMainWindow();
     for (bool retry : {false, true}) {
         import::gRetryPassword = retry;
         import::ShowPasswordPrompt();

@@ -6,7 +6,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/MenuLists.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowCatalog.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"

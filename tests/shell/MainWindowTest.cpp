@@ -4,11 +4,12 @@
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
@@ -239,13 +240,6 @@ TEST(WindowRoutines, Placement) {
     EXPECT_EQ(CentredPlacement(8000.5, 6000, 4000, 2000).left, 2000);  // 8000.5 rounds to the even 8000
 }
 
-TEST(WindowRoutines, TipTexts) {
-    EXPECT_EQ(GetTipText("01"), QStringLiteral("Move and Press Done to Paste anywhere"));
-    EXPECT_EQ(GetTipText("15"), QStringLiteral("Click to Generate HTML Report of your Data"));
-    EXPECT_EQ(GetTipText("1"), QString());
-    EXPECT_EQ(GetTipText("16"), QString());
-}
-
 namespace {
 // A child window that notes the pointer shown while it comes up.
 class frmPlaced : public platform::Form {
@@ -334,7 +328,7 @@ TEST_F(MainWindowTest, StartButtonsHideAndShow) {
 
 TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     StartProgram(QString());
-    ApplyMenuList(menulists::DesignerOk);
+    ApplyMenuList(state::menulists::DesignerOk);
     state::AppendSetting("Legend", "True");
     state::Store().lstImport << "Legend:True";
     main().Show();
@@ -362,7 +356,7 @@ TEST_F(MainWindowTest, UserGuideOpensWithTheDesktopViewer) {
 
 TEST_F(MainWindowTest, MenusShowTheirImages) {
     StartProgram(QString());
-    ApplyMenuList(menulists::DesignerOk);
+    ApplyMenuList(state::menulists::DesignerOk);
     main().resize(900, 600);
     main().Show();
     QMenu* file = main().Menu("mnuFile");

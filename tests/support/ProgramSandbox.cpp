@@ -3,6 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "shell/WindowStepHost.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "state/Theme.h"
@@ -27,6 +28,7 @@ void ProgramSandbox::SetUp() {
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
     state::SetStartThemeColors();  // as the main window's load sets them
+    shell::InstallWindowStepHost();  // as the program's start installs it
 }
 
 void ProgramSandbox::TearDown() {

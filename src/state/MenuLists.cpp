@@ -1,9 +1,6 @@
-#include "shell/MenuLists.h"
+#include "state/MenuLists.h"
 
-#include "platform/forms/FormRegistry.h"
-#include "shell/MDImain.h"
-
-namespace shell::menulists {
+namespace state::menulists {
 
 const MenuList SourceCommands{{}, {"mnuFileOpen", "mnuFileRecent"}, {}};
 const MenuList OlderStartLoad{{"mnuFileOpen", "mnuFileRecent"}, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}, {}};
@@ -32,17 +29,4 @@ const MenuList ProjectMenus{{},
                              "mnuFilePrint", "mnuEdit", "mnuView", "mnuPopup"},
                             {}};
 
-}  // namespace shell::menulists
-
-namespace shell {
-
-void ApplyMenuList(const MenuList& list) {
-    MDImain& main = platform::Load<MDImain>(false);
-    for (const char* name : list.on) main.Item(name)->setEnabled(true);
-    for (const char* name : list.off) main.Item(name)->setEnabled(false);
-    for (const char* name : list.checked) main.Item(name)->setChecked(true);
-}
-
-void DisableProjectMenus() { ApplyMenuList(menulists::ProjectMenus); }
-
-}  // namespace shell
+}  // namespace state::menulists

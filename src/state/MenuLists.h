@@ -2,8 +2,9 @@
 #include <vector>
 
 // The fixed enabling lists of the main window's menus: a step that takes the
-// screen switches a fixed set of items, and nothing recomputes them later.
-namespace shell {
+// screen switches a fixed set of items (through the step host, which the
+// shell implements), and nothing recomputes them later.
+namespace state {
 
 struct MenuList {
     std::vector<const char*> on;
@@ -25,11 +26,4 @@ extern const MenuList AfterSave;        // a template was written
 extern const MenuList ProjectMenus;     // return to the start screen
 }  // namespace menulists
 
-// Applies a list to the main window's menu items (loading the window when
-// it is not loaded).
-void ApplyMenuList(const MenuList& list);
-
-// Disables the project menus (on the way back to the start screen).
-void DisableProjectMenus();
-
-}  // namespace shell
+}  // namespace state

@@ -1,20 +1,36 @@
-#include "graph/ChartHandOff.h"
+#include "canvas/ChartHandOff.h"
 
+#include "canvas/CanvasWindows.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolbox.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/MenuLists.h"
-#include "shell/WindowRoutines.h"
+#include "state/MenuLists.h"
+#include "state/ProgramTexts.h"
+#include "state/StepHost.h"
 
-namespace graph {
+namespace canvas {
 
 using platform::ControlHeight;
 using platform::ControlWidth;
 
+void ReceiveChart(const std::function<QImage()>& drawChart) {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.picOptions->show();
+    canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
+    // Another program may have taken the clipboard since the copy: the
+    // chart is drawn again so the canvas still receives it.
+    if (!platform::SystemClipboard().HasImage()) platform::SystemClipboard().SetImage(drawChart());
+    PlaceGraphOnCanvas();
+    EnableMenus();
+    state::Host().Close(state::StepWindow::PleaseWait);
+    ShowCanvasWindows();
+}
+
 void PlaceGraphOnCanvas() {
-    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
     canvas.MainPic->SetScaleMode(platform::vbTwips);
     const QImage chart = platform::SystemClipboard().GetImage();
     if (chart.isNull()) {
@@ -36,11 +52,11 @@ void PlaceGraphOnCanvas() {
     canvas.tempshp->raise();
     canvas.picTools->hide();
     canvas.picOptions->show();
-    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
+    canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
     canvas.doneHold = true;
-    platform::Load<canvas::frmToolbox>(false).setEnabled(false);
+    platform::Load<frmToolbox>(false).setEnabled(false);
 }
 
-void EnableMenus() { shell::ApplyMenuList(shell::menulists::DesignerOk); }
+void EnableMenus() { state::Host().ApplyMenuList(state::menulists::DesignerOk); }
 
-}  // namespace graph
+}  // namespace canvas
