@@ -192,12 +192,11 @@ void BM_Stage5PdfDocument(benchmark::State& state) {
     canvas.UnloadVars();
     const canvas::PdfPageSize page =
         canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
-    state::gPdfPageWidthPt = page.pageWidth;
-    state::gPdfPageHeightPt = page.pageHeight;
     for (auto _ : state) {
         output::ozkPDF pdf;
         pdf.PDFFileName(Scratch("page.pdf"));
         pdf.PDFSetLayoutMode(0);
+        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();

@@ -11,7 +11,6 @@
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/runtime/VbError.h"
-#include "state/Globals.h"
 
 #include <QCoreApplication>
 
@@ -170,8 +169,7 @@ void frmCanvas::WritePDF() {
         pdf.PDFFileName(target);
         pdf.PDFSetLayoutMode(0);
         const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));
-        state::gPdfPageWidthPt = page.pageWidth;
-        state::gPdfPageHeightPt = page.pageHeight;
+        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();

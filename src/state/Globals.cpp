@@ -39,7 +39,6 @@ void ClearSharedState() {
     gCanvasOrientation = 0;
     gPaperSizeCode.clear();
     gPaperOrientation.clear();
-    gPdfPageWidthPt = gPdfPageHeightPt = 0;
 }
 
 }  // namespace state

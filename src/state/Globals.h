@@ -44,8 +44,6 @@ inline double gCanvasHeightInches = 0;
 inline int16_t gCanvasOrientation = 0;  // 0 portrait, 1 landscape
 inline QString gPaperSizeCode;          // "9", "8", "12", "13", "256"
 inline QString gPaperOrientation;       // "1" portrait, "2" landscape
-inline int32_t gPdfPageWidthPt = 0;
-inline int32_t gPdfPageHeightPt = 0;
 
 enum class Step { ImportShow, Password, Delimiter, AcceptData, Graph, Canvas, GraphPrint, Manual, Start, Progress };
 

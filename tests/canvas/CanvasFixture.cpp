@@ -8,6 +8,7 @@
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
 #include "state/ProgramTexts.h"
+#include "state/StepHost.h"
 #include "support/ExternalTool.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "support/RecordingStepHost.h"
 
 #include "platform/forms/Form.h"
-#include "state/MenuLists.h"
 
 namespace testing_support {
 
