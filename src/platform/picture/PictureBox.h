@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/picture/PictureSurface.h"
+#include "platform/widgets/MouseHandler.h"
 
 #include <QWidget>
 #include <functional>
 
 namespace platform {
-
-// Mouse buttons and shift state as the program's mouse handlers take them.
-enum MouseButtonValue : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // A borderless picture box: a widget that shows a PictureSurface. Its
 // child controls are placed in its scale mode (see ControlGeometry.h). With
@@ -45,9 +42,7 @@ public:
     void Cls() { Surface().Cls(); }
     void Refresh() { Surface().Refresh(); }
 
-    // Mouse handlers: button (1 left, 2 right, 4 middle; for a move the
-    // buttons held), shift state, and the pointer in this box's scale.
-    using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+    // The pointer in this box's scale.
     MouseHandler MouseDown;
     MouseHandler MouseMove;
     MouseHandler MouseUp;
@@ -61,7 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void report(const MouseHandler& handler, int button, QMouseEvent* event);
+    void report(const MouseHandler& handler, int button, const QMouseEvent& event);
 
     mutable PictureSurface surface_;
     bool autoSize_ = false;
