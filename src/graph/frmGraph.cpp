@@ -97,8 +97,8 @@ void frmGraph::Form_Load() {
     Combo2->SetListIndex(0);
     Combo3->SetListIndex(0);
     ResizeControls(0);
-    initialChartWidth = static_cast<float>(MSChart1->Width() / 1440.0f);
-    initialChartHeight = static_cast<float>(MSChart1->Height() / 1440.0f);
+    initialChartWidth = static_cast<float>(platform::units::TwipsToInches(MSChart1->Width()));
+    initialChartHeight = static_cast<float>(platform::units::TwipsToInches(MSChart1->Height()));
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);

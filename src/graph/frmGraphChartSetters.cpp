@@ -6,6 +6,7 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/geometry/Units.h"
 #include "platform/runtime/VbError.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
@@ -70,7 +71,9 @@ void frmGraph::writePointLabels(int location, int component, const QString& refu
 
 void frmGraph::SetSize(double width, double height) {
     // Twips in single precision, as the chart takes them.
-    const auto twips = [](double inches) { return static_cast<int>(static_cast<float>(inches * 1440.0)); };
+    const auto twips = [](double inches) {
+        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+    };
     MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
     state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
     state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
