@@ -68,10 +68,10 @@ public:
     // writes them again.
     void SetSize(double width, double height);
 
-    // Styling setters a reopened project replays. They belong to the
-    // styling panels and change nothing yet: until those panels come, a
-    // template's fonts, borders, titles, limits, colours and 3D view are
-    // read and checked but not shown on the chart.
+    // Styling setters a reopened project replays, one group per value class
+    // of ChartStyling (graph/ChartStyling.h). They leave the chart as it is:
+    // a template's fonts, borders, titles, limits, colours and 3D view are
+    // read and checked, and end here.
     void SetFontX(const QString& name);
     void SetFontY(const QString& name);
     void SetFontZ(const QString& name);
