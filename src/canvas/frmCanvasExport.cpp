@@ -185,11 +185,7 @@ void frmCanvas::WritePDF() {
 
 void frmCanvas::ShowPreview() {
     const QString path = scratchFile("print1.bmp");
-    if (!SaveBitmapFile(MainPic->Image(), path)) {
-        reportWriteFailure(path);
-        return;
-    }
-    // The print preview window opens on this file once it is built.
+    if (!SaveBitmapFile(MainPic->Image(), path)) reportWriteFailure(path);
 }
 
 }  // namespace canvas
