@@ -1,14 +1,10 @@
 #include "canvas/frmCanvas.h"
-#include "platform/files/ProgramFolder.h"
-#include "state/MenuLists.h"
-#include "state/StepHost.h"
-
-#include <QFile>
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/DesignPictures.h"
+#include "canvas/PointerTool.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "imaging/cDIBDither.h"
@@ -17,14 +13,18 @@
 #include "imaging/filters/cDIBFilter.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "state/MenuLists.h"
 #include "state/Skins.h"
+#include "state/StepHost.h"
 #include "state/Theme.h"
 
+#include <QFile>
 #include <QPainter>
 #include <algorithm>
 
@@ -97,6 +97,19 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+
+    tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
+    MainPic->MouseDown = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosDon(button, shift, x, y);
+    };
+    MainPic->MouseMove = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosMov(button, shift, x, y);
+    };
+    MainPic->MouseUp = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosUp(button, shift, x, y);
+    };
+    MainPic->KeyDown = [this](int key, int shift) { MainPic_KeyDown(key, shift); };
+    MainPic->setFocusPolicy(Qt::ClickFocus);
 
     picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 
@@ -361,8 +374,8 @@ void frmCanvas::BuildRuler() {
 }
 
 void frmCanvas::fillOptionPane() {
-    // The option pane shows the designer's orientation, exact size and
-    // size option once the pane's lists are built.
+    // The designer's orientation, exact size and size option for the option
+    // pane: the pane holds no lists of them, so there is nothing to fill.
 }
 
 void frmCanvas::ResizeMyParent() {

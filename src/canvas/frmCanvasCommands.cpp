@@ -8,7 +8,6 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/CursorFile.h"
 #include "state/Globals.h"
-#include "state/ProgramTexts.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
 
@@ -124,14 +123,32 @@ void frmCanvas::SetDefaultCursor() {
 void frmCanvas::SetPointer(int index) {
     MainPic->Refresh();
     MainPic->unsetCursor();
-    if (index != kToolPointer) {
-        // The other tools set the page up with the drawing tools.
-        return;
-    }
-    gCanvasMouseEnabled = true;
-    EnterPointerMode();
-    lblTip->setText(state::GetTipText(QStringLiteral("14")));
-    selectionMade = false;
+    if (CanvasTool* tool = toolFor(index)) tool->Choose();
+}
+
+CanvasTool* frmCanvas::toolFor(int code) const {
+    return code >= 0 && code < static_cast<int>(tools_.size()) ? tools_[static_cast<size_t>(code)].get() : nullptr;
+}
+
+CanvasTool* frmCanvas::currentTool() const { return gCurrentTool.isValid() ? toolFor(gCurrentTool.toInt()) : nullptr; }
+
+void frmCanvas::MosDon(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Press(button, shift, x, y);
+}
+
+void frmCanvas::MosMov(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Move(button, shift, x, y);
+}
+
+void frmCanvas::MosUp(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Release(button, shift, x, y);
+}
+
+void frmCanvas::MainPic_KeyDown(int key, int) {
+    CanvasTool* tool = currentTool();
+    if (!tool) return;
+    if (key == Qt::Key_Escape) tool->Escape();
+    if (key == Qt::Key_Delete) tool->Delete();
 }
 
 void frmCanvas::EnterPointerMode() {

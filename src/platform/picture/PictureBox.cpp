@@ -1,5 +1,6 @@
 #include "platform/picture/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,6 +53,11 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) { report(MouseMove, ButtonVa
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     report(MouseUp, ButtonValueOf(event->button()), *event);
     if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (!KeyDown) return QWidget::keyPressEvent(event);
+    KeyDown(event->key(), ShiftValueOf(event->modifiers()));
 }
 
 }  // namespace platform

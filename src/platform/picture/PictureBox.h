@@ -47,6 +47,9 @@ public:
     MouseHandler MouseMove;
     MouseHandler MouseUp;
     std::function<void()> Click;
+    // A key pressed while the box has the keyboard: Qt's key code and the
+    // shift state as the mouse handlers take it.
+    std::function<void(int key, int shift)> KeyDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void report(const MouseHandler& handler, int button, const QMouseEvent& event);
