@@ -36,7 +36,8 @@ void frmCanvas::picClear_Click() {
 
 void frmCanvas::picCancel_Click() {
     const auto leave = [this] {
-        returnToStartScreen({StepWindow::Canvas, StepWindow::Designer, StepWindow::DataView, StepWindow::ColumnChooser});
+        returnToStartScreen(
+            {StepWindow::Canvas, StepWindow::Designer, StepWindow::DataView, StepWindow::ColumnChooser});
     };
     if (state::gProjectSaved) {
         if (MsgBox(QStringLiteral("Do you want to quit"), platform::vbYesNo + platform::vbInformation,

@@ -1,5 +1,4 @@
 #pragma once
-#include "import/ImportGlobals.h"
 #include <QString>
 
 // The table listings of the database sources: each connects, fills the

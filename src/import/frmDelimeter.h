@@ -1,5 +1,4 @@
 #pragma once
-#include "import/ImportGlobals.h"
 #include "platform/forms/Form.h"
 
 #include <QFrame>

@@ -30,44 +30,36 @@ using state::StepWindow;
 
 namespace {
 
-template <typename... Windows>
-void hideLoaded() {
-    ((platform::IsLoaded<Windows>() ? platform::Load<Windows>(false).Hide() : void()), ...);
-}
-
-template <typename... Windows>
-void unload() {
-    (platform::Unload<Windows>(), ...);
-}
-
 MDImain& mainWindow() { return platform::Load<MDImain>(false); }
+
+// Runs `action` with the window classes a step window stands for, as its
+// template arguments.
+template <typename Action>
+void withWindows(StepWindow window, Action action) {
+    switch (window) {
+    case StepWindow::StartScreen: action.template operator()<frmOptionsNew>(); break;
+    case StepWindow::DataView: action.template operator()<import::frmImportShow>(); break;
+    case StepWindow::DelimiterPrompt: action.template operator()<import::frmDelimeter>(); break;
+    case StepWindow::ManualGrid: action.template operator()<import::frmManual>(); break;
+    case StepWindow::ColumnChooser: action.template operator()<graph::frmAcceptData>(); break;
+    case StepWindow::Designer: action.template operator()<graph::frmGraph>(); break;
+    case StepWindow::Canvas:
+        action.template operator()<canvas::frmCanvas, canvas::frmToolbox, canvas::frmToolOptions>();
+        break;
+    case StepWindow::PleaseWait: action.template operator()<frmProgress>(); break;
+    }
+}
 
 }  // namespace
 
 void WindowStepHost::Hide(StepWindow window) {
-    switch (window) {
-    case StepWindow::StartScreen: hideLoaded<frmOptionsNew>(); break;
-    case StepWindow::DataView: hideLoaded<import::frmImportShow>(); break;
-    case StepWindow::DelimiterPrompt: hideLoaded<import::frmDelimeter>(); break;
-    case StepWindow::ManualGrid: hideLoaded<import::frmManual>(); break;
-    case StepWindow::ColumnChooser: hideLoaded<graph::frmAcceptData>(); break;
-    case StepWindow::Designer: hideLoaded<graph::frmGraph>(); break;
-    case StepWindow::Canvas: hideLoaded<canvas::frmCanvas, canvas::frmToolbox, canvas::frmToolOptions>(); break;
-    case StepWindow::PleaseWait: hideLoaded<frmProgress>(); break;
-    }
+    withWindows(window, []<typename... Windows>() {
+        ((platform::IsLoaded<Windows>() ? platform::Load<Windows>(false).Hide() : void()), ...);
+    });
 }
 
 void WindowStepHost::Close(StepWindow window) {
-    switch (window) {
-    case StepWindow::StartScreen: unload<frmOptionsNew>(); break;
-    case StepWindow::DataView: unload<import::frmImportShow>(); break;
-    case StepWindow::DelimiterPrompt: unload<import::frmDelimeter>(); break;
-    case StepWindow::ManualGrid: unload<import::frmManual>(); break;
-    case StepWindow::ColumnChooser: unload<graph::frmAcceptData>(); break;
-    case StepWindow::Designer: unload<graph::frmGraph>(); break;
-    case StepWindow::Canvas: unload<canvas::frmCanvas, canvas::frmToolbox, canvas::frmToolOptions>(); break;
-    case StepWindow::PleaseWait: unload<frmProgress>(); break;
-    }
+    withWindows(window, []<typename... Windows>() { (platform::Unload<Windows>(), ...); });
 }
 
 platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }
