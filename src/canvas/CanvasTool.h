@@ -28,9 +28,9 @@ public:
     virtual void Move(int button, int shift, double x, double y) = 0;
     // A button came up over the page, under the same condition.
     virtual void Release(int button, int shift, double x, double y) = 0;
-    // Esc pressed while the page has the keyboard.
+    // Esc pressed while the page has the keyboard focus.
     virtual void Escape() = 0;
-    // Delete pressed while the page has the keyboard.
+    // Delete pressed while the page has the keyboard focus.
     virtual void Delete() = 0;
 
 protected:

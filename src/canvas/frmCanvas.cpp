@@ -109,7 +109,6 @@ frmCanvas::frmCanvas() {
         if (gCanvasMouseEnabled) MosUp(button, shift, x, y);
     };
     MainPic->KeyDown = [this](int key, int shift) { MainPic_KeyDown(key, shift); };
-    MainPic->setFocusPolicy(Qt::ClickFocus);
 
     picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 

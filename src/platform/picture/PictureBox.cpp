@@ -56,8 +56,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
-    if (!KeyDown) return QWidget::keyPressEvent(event);
-    KeyDown(event->key(), ShiftValueOf(event->modifiers()));
+    if (KeyDown) KeyDown(event->key(), ShiftValueOf(event->modifiers()));
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace platform

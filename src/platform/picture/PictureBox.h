@@ -47,8 +47,9 @@ public:
     MouseHandler MouseMove;
     MouseHandler MouseUp;
     std::function<void()> Click;
-    // A key pressed while the box has the keyboard: Qt's key code and the
-    // shift state as the mouse handlers take it.
+    // A key pressed while the box has the keyboard focus (which it takes
+    // only when given it): Qt's key code and the shift state as the mouse
+    // handlers take it. The key goes on to the box's parent as well.
     std::function<void(int key, int shift)> KeyDown;
 
 protected:
