@@ -13,15 +13,16 @@
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "output/pdf/ozkPDF.h"
-#include "platform/picture/ControlGeometry.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Picture.h"
-#include "shell/Globals.h"
-#include "shell/Theme.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/WindowStepHost.h"
+#include "state/Globals.h"
+#include "state/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,8 @@ struct Session {
         QDir(dir.path()).mkpath(QStringLiteral("temp"));
         platform::SetProgramFolder(dir.path());
         platform::SetClipboard(&clipboard);
-        shell::SetStartThemeColors();
+        state::SetStartThemeColors();
+        shell::InstallWindowStepHost();
     }
     QTemporaryDir dir;
     platform::ScopedScriptedDialogs dialogs;
@@ -97,9 +99,9 @@ canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const char* name : {"temp.bmp", "pdf.jpg", "page.pdf", "whole.pdf", "plain.jpg", "plain.pdf"})
         QFile::remove(Scratch(name));
-    shell::SetStep(shell::Step::Canvas);
-    shell::gCanvasWidthInches = 8.24;
-    shell::gCanvasHeightInches = 11.69;
+    state::SetStep(state::Step::Canvas);
+    state::gCanvasWidthInches = 8.24;
+    state::gCanvasHeightInches = 11.69;
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     if (state.range(0) == kLargest)
@@ -194,11 +196,7 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
 
 // The PDF page of the canvas's page, as WritePDF sizes it.
 canvas::PdfPageSize PdfPage(canvas::frmCanvas& canvas) {
-    const canvas::PdfPageSize page =
-        canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
-    shell::gPdfPageWidthPt = page.pageWidth;
-    shell::gPdfPageHeightPt = page.pageHeight;
-    return page;
+    return canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
 }
 
 // One page holding the JPEG over the whole page, as WritePDF writes it.
@@ -206,6 +204,7 @@ void WriteOnePagePdf(const QString& jpeg, const QString& target, const canvas::P
     output::ozkPDF pdf;
     pdf.PDFFileName(target);
     pdf.PDFSetLayoutMode(0);
+    pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
     pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
     pdf.PDFSetUnit(0);
     pdf.PDFBeginDoc();

@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
-    import::RecordListView view;
+    state::RecordListModel records;
+    import::RecordListView view(records);
     view.resize(900, 700);
     view.Records().Assign(import::ReadCsvFile(gPath, QStringLiteral(",")).table);
     view.show();

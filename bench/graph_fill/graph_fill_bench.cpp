@@ -10,14 +10,14 @@
 //   bench_graph_fill --dump-csv=FILE   writes the same table as a CSV file
 //                                      (Row,Demand,Supply) and exits
 #include "graph/ChartFill.h"
-#include "import/CsvReader.h"
-#include "import/RecordTable.h"
 #include "imaging/GdiPlusBridge.h"
-#include "platform/gdi/GdiPlus.h"
-#include "platform/runtime/HugePages.h"
+#include "import/CsvReader.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/memory/LargeBuffers.h"
+#include "state/RecordTable.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -51,10 +51,10 @@ void Figures(int row, double& first, double& second) {
 // "." whatever the user's locale, as a CSV file of figures has it.
 QByteArray Text(double value) { return QByteArray::number(value, 'f', 2); }
 
-const import::RecordTable& MillionRowTable() {
-    static std::unique_ptr<import::RecordTable> table;
+const state::RecordTable& MillionRowTable() {
+    static std::unique_ptr<state::RecordTable> table;
     if (!table) {
-        table = std::make_unique<import::RecordTable>();
+        table = std::make_unique<state::RecordTable>();
         for (const char* name : {"Row", "Demand", "Supply"}) table->AddColumn({QString::fromLatin1(name), QString()});
         table->Reserve(kMillion);
         double first, second;
@@ -83,7 +83,7 @@ const QString& CsvFile() {
 
 // A new chart filled, as the designer's is when it opens.
 void BM_Fill_MillionRows(benchmark::State& state) {
-    const import::RecordTable& table = MillionRowTable();
+    const state::RecordTable& table = MillionRowTable();
     for (auto _ : state) {
         ChartModel chart;
         chart.SetChartType(kLine2D);
@@ -97,7 +97,7 @@ void BM_Fill_MillionRows(benchmark::State& state) {
 // place, into two new columns of numbers (made as the chart makes its own,
 // on huge pages).
 void BM_BareFromChars_MillionRows(benchmark::State& state) {
-    const import::RecordTable& table = MillionRowTable();
+    const state::RecordTable& table = MillionRowTable();
     for (auto _ : state) {
         std::vector<double> columns;
         columns.reserve(2 * static_cast<size_t>(kMillion));
@@ -115,7 +115,7 @@ void BM_BareFromChars_MillionRows(benchmark::State& state) {
 }
 
 void FillAndRender(benchmark::State& state, int type) {
-    const import::RecordTable& table = MillionRowTable();
+    const state::RecordTable& table = MillionRowTable();
     ChartModel chart;
     chart.SetChartType(type);
     QImage page(kPage, QImage::Format_ARGB32_Premultiplied);

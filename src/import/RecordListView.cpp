@@ -7,7 +7,7 @@
 
 namespace import {
 
-RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
+RecordListView::RecordListView(state::RecordListModel& model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(&model_);
     // A list, not a grid: no lines between cells, no row numbers, whole
     // rows selected one at a time.
@@ -46,6 +46,7 @@ RecordListView::RecordListView(QWidget* parent) : QTableView(parent) {
     });
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordListView::applyColumnWidths);
     connect(&model_, &QAbstractItemModel::columnsInserted, this, &RecordListView::applyColumnWidths);
+    applyColumnWidths();
 }
 
 void RecordListView::applyColumnWidths() {

@@ -1,7 +1,7 @@
 #include "platform/chart/DataGrid.h"
 
 #include "platform/chart/ChartError.h"
-#include "platform/runtime/HugePages.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <QLocale>
 #include <algorithm>
