@@ -5,7 +5,9 @@
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "output/PrintPreview.h"
 #include "output/pdf/ozkPDF.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/runtime/VbError.h"
@@ -191,7 +193,9 @@ void frmCanvas::ShowPreview() {
         reportWriteFailure(path);
         return;
     }
-    // The print preview window opens on this file once it is built.
+    output::ShowPrintPreview(MainPic->Image());
+    for (const char* name : {"frmCanvas", "frmToolOptions", "frmToolbox"})
+        if (QWidget* window = platform::FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
 }
 
 }  // namespace canvas
