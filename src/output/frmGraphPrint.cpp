@@ -110,9 +110,10 @@ frmGraphPrint::frmGraphPrint() {
     // The panel lies over the page: a thin frame keeps it apart.
     new import::look::BorderLines(picPrint, QColor(0x80, 0x80, 0x80), 1);
 
+    // Hidden, it holds the page as its picture, whole: that is what prints.
+    // It keeps no drawing of its own, so a large page is not copied again.
     picBackUp = new platform::PictureBox(this);
     picBackUp->setObjectName(QStringLiteral("picBackUp"));
-    picBackUp->SetAutoSize(true);
     picBackUp->hide();
 }
 

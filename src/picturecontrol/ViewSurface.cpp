@@ -51,12 +51,12 @@ QImage NearestPart(const QImage& source, QSize stretched, const QRect& area) {
     return part;
 }
 
+}  // namespace
+
 bool ThirtyTwoBit(const QImage& image) {
     return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32 ||
            image.format() == QImage::Format_RGB32;
 }
-
-}  // namespace
 
 QImage ViewSurface::blank(QSize size) const {
     if (size.isEmpty()) return QImage();
@@ -122,7 +122,8 @@ bool ViewSurface::Resize(QSize size) {
 }
 
 void ViewSurface::SetPicture(const QImage& picture) {
-    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    picture_ = picture.isNull() || ThirtyTwoBit(picture) ? picture
+                                                         : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     describeBlank();
     screenOwn_ = false;
 }
@@ -165,18 +166,22 @@ bool ViewSurface::ShowStretched(const QImage& picture, QSize size) {
     if (size.width() < 0 || size.height() < 0) return false;
     const QImage source =
         picture.isNull() || ThirtyTwoBit(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const bool enlarged = !source.isNull() && size.width() >= source.width() && size.height() >= source.height();
     // Only a stretch that hides everything under it can stand for the whole
     // image; drawing that goes to the screen layer is drawn there.
-    if (!enlarged || !autoRedraw_ || size.width() > kMaxSide || size.height() > kMaxSide || !opaque(source)) {
+    if (source.isNull() || size.isEmpty() || !autoRedraw_ || size.width() > kMaxSide || size.height() > kMaxSide ||
+        !opaque(source)) {
         if (!Resize(size)) return false;
         PaintPicture(source, 0, 0, size.width(), size.height());
         return true;
     }
+    const bool enlarged = size.width() >= source.width() && size.height() >= source.height();
+    // Shrunk as PaintPicture shrinks, then kept pixel for pixel.
+    const QImage kept = enlarged ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (kept.isNull()) return false;
     describeBlank();
     size_ = size;
     screenOwn_ = false;
-    stretched_ = source;
+    stretched_ = ThirtyTwoBit(kept) ? kept : kept.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     stretchSize_ = size;
     stretchClip_ = QRect(QPoint(0, 0), size);
     return true;
@@ -213,7 +218,7 @@ bool ViewSurface::PaintPicture(const QImage& picture, double x1, double y1, std:
     const QRect partRect(whole(partWidth < 0 ? sx + partWidth : sx), whole(partHeight < 0 ? sy + partHeight : sy),
                          whole(std::fabs(partWidth)), whole(std::fabs(partHeight)));
     if (partRect.isEmpty() || !picture.rect().intersects(partRect)) return false;
-    QImage part = picture.copy(partRect);
+    QImage part = partRect == picture.rect() ? picture : picture.copy(partRect);
     // The target; a negative target length reaches back from x1 or y1.
     const double w = width1.value_or(partWidth), h = height1.value_or(partHeight);
     const QSize size(whole(std::fabs(w)), whole(std::fabs(h)));

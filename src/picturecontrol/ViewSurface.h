@@ -9,6 +9,10 @@ class QPainter;
 
 namespace lumivex {
 
+// Whether the picture's pixels are 32-bit words the view draws from as
+// they are (RGB32, ARGB32, premultiplied ARGB32).
+bool ThirtyTwoBit(const QImage& image);
+
 // Raster operations of PaintPicture: how the drawn picture combines with
 // what the view shows.
 enum RasterOp : int {
@@ -76,8 +80,9 @@ public:
     // The zoom: a new size with the picture stretched over all of it, as
     // Resize(size) and then PaintPicture(picture, 0, 0, width, height) would
     // leave it. An opaque picture that is enlarged is kept as it is and drawn
-    // where it is shown, enlarging by repeating pixels. False (nothing
-    // changes) for a size the surface cannot take.
+    // where it is shown, enlarging by repeating pixels; one that is shrunk
+    // is shrunk once and kept so. False (nothing changes) for a size the
+    // surface cannot take.
     bool ShowStretched(const QImage& picture, QSize size);
 
     // The persistent image as a drawing target; null while the size is
@@ -105,8 +110,8 @@ private:
     // (described_) or the size is empty.
     mutable QImage image_;
     mutable bool described_ = true;
-    // The stretched picture over (0, 0, stretchSize_) of the described
-    // image; null: none.
+    // The picture stretched over (0, 0, stretchSize_) of the described
+    // image (a shrunk picture already at that size); null: none.
     mutable QImage stretched_;
     QSize stretchSize_;
     QRect stretchClip_;  // what is left of the stretch after resizes

@@ -156,6 +156,22 @@ TEST(ViewSurface, AnEnlargedPictureIsDrawnWhereItShowsAsTheWholeWouldBe) {
     EXPECT_EQ(Rendered(surface, QRect(2, 1, 4, 3)), whole.copy(2, 1, 4, 3)) << "after it became pixels";
 }
 
+TEST(ViewSurface, AShrunkPictureIsKeptAsPaintPictureWouldDrawIt) {
+    const QImage picture = Distinct({6, 4});
+    for (const QSize size : {QSize(3, 2), QSize(5, 1), QSize(2, 9)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        ViewSurface kept = Surface({6, 4}, 0x102030);
+        ViewSurface drawn = Surface({6, 4}, 0x102030);
+        ASSERT_TRUE(kept.ShowStretched(picture, size));
+        ASSERT_TRUE(drawn.Resize(size));
+        ASSERT_TRUE(drawn.PaintPicture(picture, 0, 0, size.width(), size.height()));
+        const QImage want = drawn.Image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(Rendered(kept, QRect(QPoint(0, 0), size)), want);
+        EXPECT_EQ(Rendered(kept, QRect(1, 0, 1, 1)), want.copy(1, 0, 1, 1));
+        EXPECT_EQ(kept.Image().convertToFormat(QImage::Format_RGB32), want);
+    }
+}
+
 TEST(ViewSurface, AStretchTooLargeToHoldStillShowsAndRefusesDrawing) {
     const QImage picture = Distinct({4, 4});
     ViewSurface surface = Surface({4, 4}, 0xFFFFFF);
