@@ -212,11 +212,12 @@ BENCHMARK(BM_ZoomInStepsPeer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // the preview is a window
+    QApplication app(argc, argv);  // the preview and its peers are windows
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Every window goes while the application is still there.
     platform::FormRegistry::Instance().DiscardAll();
-    return 0;
+    return ran > 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "import/WindowLook.h"
 #include "output/PagePrinting.h"
+#include "output/PrintChoices.h"
 #include "output/PreviewRules.h"
 #include "platform/component/HostedControl.h"
 #include "platform/component/LumivexTypeLibrary.h"
@@ -85,19 +86,10 @@ frmGraphPrint::frmGraphPrint() {
     picPrint->setObjectName(QStringLiteral("picPrint"));
     Place(picPrint, 0, 0, 4455, 2775);
     picPrint->hide();
-    cmbQuality = new platform::VbComboBox(picPrint);
-    cmbQuality->setEditable(true);
-    cmbQuality->setInsertPolicy(QComboBox::NoInsert);
-    cmbQuality->setFont(verdana());
-    for (const char* quality : {"Low", "Medium", "High"}) cmbQuality->AddItem(QString::fromLatin1(quality));
-    cmbQuality->setEditText(QStringLiteral("Medium"));
+    cmbQuality = MakeQualityBox(picPrint);
     Place(cmbQuality, 1875, 720, 1335, 315);
-    txtCopies = new QLineEdit(QStringLiteral("1"), picPrint);
+    txtCopies = MakeCopiesBox(picPrint);
     Place(txtCopies, 1880, 1320, 855, 285);
-    for (QWidget* box : {static_cast<QWidget*>(cmbQuality), static_cast<QWidget*>(txtCopies)}) {
-        platform::SetBackColor(box, 0xFFFFFF);
-        platform::SetForeColor(box, 0x000000);
-    }
     // The caption ends just before the quality box.
     Label1 = import::look::MakeLabel(QStringLiteral("Paper Quality:"), picPrint, Qt::white, verdana());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
