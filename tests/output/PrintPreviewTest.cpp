@@ -161,6 +161,21 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     EXPECT_EQ(window->Label4->text(), "No of Copies:");
 }
 
+TEST_F(PrintPreviewTest, FilePrintPreviewOpensItAsThePreviewButtonDoes) {
+    InstallControlLibrary();
+    PlacedChart();
+    ASSERT_TRUE(enabled("mnuFilePrev"));
+    main().Item(QStringLiteral("mnuFilePrev"))->trigger();
+    frmGraphPrint* window = Preview();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_DOUBLE_EQ(window->Zoom(), 60);
+    EXPECT_EQ(page(), dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")))
+                          ->MainPic->Image());
+    for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
+    EXPECT_FALSE(enabled("mnuFilePrev"));
+}
+
 TEST_F(PrintPreviewTest, ZoomButtonsStopAtTenAndAThousand) {
     InstallControlLibrary();
     PlacedChart();
