@@ -69,7 +69,8 @@ struct Session {
         for (int x = 0; x < drawing.width(); x += 48) p.drawLine(x, 0, x, drawing.height());
         for (int y = 0; y < drawing.height(); y += 48) p.drawLine(0, y, drawing.width(), y);
         for (int i = 0; i < 24; ++i)
-            p.fillRect(100 + i * 80, drawing.height() - 200 - i * 60, 60, 100 + i * 60, QColor::fromHsv(i * 15, 180, 220));
+            p.fillRect(100 + i * 80, drawing.height() - 200 - i * 60, 60, 100 + i * 60,
+                       QColor::fromHsv(i * 15, 180, 220));
         p.end();
         page.PaintPicture(drawing, 0, 0);
         canvas->Show();

@@ -41,7 +41,8 @@ QImage NearestPart(const QImage& source, QSize stretched, const QRect& area) {
     if (part.isNull()) return part;
     const qint64 sw = source.width(), sh = source.height(), tw = stretched.width(), th = stretched.height();
     std::vector<int> columns(area.width());
-    for (int i = 0; i < area.width(); ++i) columns[i] = static_cast<int>((2 * qint64(area.left() + i) + 1) * sw / (2 * tw));
+    for (int i = 0; i < area.width(); ++i)
+        columns[i] = static_cast<int>((2 * qint64(area.left() + i) + 1) * sw / (2 * tw));
     for (int j = 0; j < area.height(); ++j) {
         const int sy = static_cast<int>((2 * qint64(area.top() + j) + 1) * sh / (2 * th));
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
@@ -164,8 +165,9 @@ bool ViewSurface::opaque(const QImage& picture) const {
 
 bool ViewSurface::ShowStretched(const QImage& picture, QSize size) {
     if (size.width() < 0 || size.height() < 0) return false;
-    const QImage source =
-        picture.isNull() || ThirtyTwoBit(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = picture.isNull() || ThirtyTwoBit(picture)
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Only a stretch that hides everything under it can stand for the whole
     // image; drawing that goes to the screen layer is drawn there.
     if (source.isNull() || size.isEmpty() || !autoRedraw_ || size.width() > kMaxSide || size.height() > kMaxSide ||

@@ -20,7 +20,7 @@ void PreviewFixture::InstallControlLibrary() {
 }
 
 output::frmGraphPrint* PreviewFixture::OpenPreview() {
-    auto* canvas = dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")));
+    canvas::frmCanvas* canvas = Canvas();
     if (!canvas) return nullptr;
     canvas->picPre_Click();
     return Preview();
@@ -29,4 +29,8 @@ output::frmGraphPrint* PreviewFixture::OpenPreview() {
 output::frmGraphPrint* PreviewFixture::Preview() {
     return dynamic_cast<output::frmGraphPrint*>(
         platform::FormRegistry::Instance().Find(QStringLiteral("frmGraphPrint")));
+}
+
+canvas::frmCanvas* PreviewFixture::Canvas() {
+    return dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")));
 }

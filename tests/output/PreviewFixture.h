@@ -14,4 +14,6 @@ protected:
     // The canvas's Preview button; the preview window it opened, or null.
     output::frmGraphPrint* OpenPreview();
     static output::frmGraphPrint* Preview();
+    // The canvas window, or null.
+    static canvas::frmCanvas* Canvas();
 };

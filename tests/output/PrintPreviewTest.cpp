@@ -107,9 +107,7 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
 
     // The page the canvas shows is the page printed and the page previewed.
-    const QImage canvasPage = dynamic_cast<canvas::frmCanvas*>(
-                                  platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")))
-                                  ->MainPic->Image();
+    const QImage canvasPage = Canvas()->MainPic->Image();
     EXPECT_EQ(page(), canvasPage);
     EXPECT_FALSE(window->picBackUp->isVisible());
     component::HostedControl* control = window->PrintPic();
@@ -170,8 +168,7 @@ TEST_F(PrintPreviewTest, FilePrintPreviewOpensItAsThePreviewButtonDoes) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_DOUBLE_EQ(window->Zoom(), 60);
-    EXPECT_EQ(page(), dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")))
-                          ->MainPic->Image());
+    EXPECT_EQ(page(), Canvas()->MainPic->Image());
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
     EXPECT_FALSE(enabled("mnuFilePrev"));
 }
