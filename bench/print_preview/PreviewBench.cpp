@@ -19,9 +19,10 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Theme.h"
+#include "shell/WindowStepHost.h"
+#include "state/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,13 +51,14 @@ struct Session {
         platform::SetClipboard(&clipboard);
         const QString library = QString::fromLatin1(component::lumivex::kFileName);
         QFile::link(QDir(QStringLiteral(ZV_LUMIVEX_DIR)).filePath(library), QDir(dir.path()).filePath(library));
-        shell::SetStartThemeColors();
+        state::SetStartThemeColors();
+        shell::InstallWindowStepHost();
         auto& main = platform::Load<shell::MDImain>(false);
         main.resize(1280, 880);
         main.show();
-        shell::SetStep(shell::Step::Canvas);
-        shell::gPaperSizeCode = QStringLiteral("256");
-        shell::gPaperOrientation = QStringLiteral("1");
+        state::SetStep(state::Step::Canvas);
+        state::gPaperSizeCode = QStringLiteral("256");
+        state::gPaperOrientation = QStringLiteral("1");
         canvas = &platform::Load<canvas::frmCanvas>(false);
         platform::Load<canvas::frmToolOptions>(false).SetFormSize(26.99, 22.99);
         platform::PictureBox& page = *canvas->MainPic;

@@ -5,15 +5,13 @@
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
-#include "output/PrintPreview.h"
 #include "output/pdf/ozkPDF.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/picture/ControlGeometry.h"
-#include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/VbError.h"
+#include "state/StepHost.h"
 
 #include <QCoreApplication>
 
@@ -172,8 +170,7 @@ void frmCanvas::WritePDF() {
         pdf.PDFFileName(target);
         pdf.PDFSetLayoutMode(0);
         const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));
-        shell::gPdfPageWidthPt = page.pageWidth;
-        shell::gPdfPageHeightPt = page.pageHeight;
+        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();
@@ -193,9 +190,8 @@ void frmCanvas::ShowPreview() {
         reportWriteFailure(path);
         return;
     }
-    output::ShowPrintPreview(MainPic->Image());
-    for (const char* name : {"frmCanvas", "frmToolOptions", "frmToolbox"})
-        if (QWidget* window = platform::FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
+    state::Host().ShowPrintPreview(MainPic->Image());
+    state::Host().Hide(state::StepWindow::Canvas);
 }
 
 }  // namespace canvas

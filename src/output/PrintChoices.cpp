@@ -1,6 +1,6 @@
 #include "output/PrintChoices.h"
 
-#include "import/WindowLook.h"
+#include "state/WindowLook.h"
 #include "platform/drawing/Colors.h"
 
 namespace output {
@@ -16,7 +16,7 @@ platform::VbComboBox* MakeQualityBox(QWidget* parent) {
     auto* box = new platform::VbComboBox(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setFont(import::look::Verdana(8.25));
+    box->setFont(state::look::Verdana(8.25));
     for (const char* quality : {"Low", "Medium", "High"}) box->AddItem(QString::fromLatin1(quality));
     box->setEditText(QStringLiteral("Medium"));
     whiteBox(box);

@@ -1,6 +1,5 @@
 #include "output/frmGraphPrint.h"
 
-#include "import/WindowLook.h"
 #include "output/PagePrinting.h"
 #include "output/PrintChoices.h"
 #include "output/PreviewRules.h"
@@ -14,26 +13,27 @@
 #include "platform/picture/Line.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Globals.h"
-#include "shell/MDImain.h"
-#include "shell/MenuLists.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
-#include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Skins.h"
+#include "state/StepHost.h"
+#include "state/Theme.h"
+#include "state/WindowLook.h"
 
+#include <QAction>
 #include <QDir>
 #include <QEvent>
 
 namespace output {
 
-using import::look::Place;
+using state::look::Place;
 using platform::units::PixelsToTwips;
 using platform::units::TwipsToPixels;
 namespace lumivex = component::lumivex;
 
 namespace {
 
-QFont verdana() { return import::look::Verdana(8.25); }
+QFont verdana() { return state::look::Verdana(8.25); }
 
 platform::PictureButton* pictureButton(QWidget* parent, const QString& tip, int left, int top, int width, int height) {
     auto* button = new platform::PictureButton(parent);
@@ -44,7 +44,7 @@ platform::PictureButton* pictureButton(QWidget* parent, const QString& tip, int 
 }
 
 QLabel* caption(const QString& text, QWidget* parent, int left, int top) {
-    QLabel* label = import::look::MakeLabel(text, parent, Qt::white, verdana());
+    QLabel* label = state::look::MakeLabel(text, parent, Qt::white, verdana());
     label->adjustSize();
     label->move(TwipsToPixels(left), TwipsToPixels(top));
     return label;
@@ -91,7 +91,7 @@ frmGraphPrint::frmGraphPrint() {
     txtCopies = MakeCopiesBox(picPrint);
     Place(txtCopies, 1880, 1320, 855, 285);
     // The caption ends just before the quality box.
-    Label1 = import::look::MakeLabel(QStringLiteral("Paper Quality:"), picPrint, Qt::white, verdana());
+    Label1 = state::look::MakeLabel(QStringLiteral("Paper Quality:"), picPrint, Qt::white, verdana());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(Label1, 660, 780, 1155, 195);
     Label4 = caption(QStringLiteral("No of Copies:"), picPrint, 645, 1380);
@@ -100,7 +100,7 @@ frmGraphPrint::frmGraphPrint() {
     cmdCanPrint = pictureButton(picPrint, QStringLiteral("Cancel"), 2640, 1920, 495, 495);
     cmdCanPrint->Click = [this] { cmdCanPrint_Click(); };
     // The panel lies over the page: a thin frame keeps it apart.
-    new import::look::BorderLines(picPrint, QColor(0x80, 0x80, 0x80), 1);
+    new state::look::BorderLines(picPrint, QColor(0x80, 0x80, 0x80), 1);
 
     // Hidden, it holds the page as its picture, whole: that is what prints.
     // It keeps no drawing of its own, so a large page is not copied again.
@@ -113,7 +113,7 @@ frmGraphPrint::frmGraphPrint() {
 frmGraphPrint::~frmGraphPrint() = default;
 
 void frmGraphPrint::Form_Load() {
-    shell::SetStep(shell::Step::GraphPrint);
+    state::SetStep(state::Step::GraphPrint);
     SetWindowState(platform::vbMaximized);
     if (parentWidget()) parentWidget()->installEventFilter(this);
     createPrintPic();
@@ -183,7 +183,7 @@ void frmGraphPrint::cmdZoomOut_Click() {
 }
 
 void frmGraphPrint::cmdPrint_Click() {
-    shell::CenterPicture(*picPrint, this);
+    state::Host().CenterPicture(*picPrint, *this);
     picPrint->raise();
 }
 
@@ -214,43 +214,42 @@ void frmGraphPrint::returnToCanvas() {
     if (closing_) return;
     closing_ = true;
     RestoreMenus();
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     // The canvas is the step on screen again, so the main window lays it
     // out when it is resized.
-    shell::SetStep(shell::Step::Canvas);
-    for (const char* name : {"frmToolOptions", "frmToolbox", "frmCanvas"})
-        if (platform::Form* window = platform::FormRegistry::Instance().LoadByName(QString::fromLatin1(name)))
-            window->Show();
+    state::SetStep(state::Step::Canvas);
+    state::Host().ShowCanvas();
 }
 
 void frmGraphPrint::DisableMenus() {
-    auto& main = platform::Load<shell::MDImain>(false);
-    saveAsEnabledAtLoad_ = main.Item(QStringLiteral("mnuFileSaveAs"))->isEnabled();
-    shell::ApplyMenuList(shell::menulists::PreviewLoad);
+    if (QAction* saveAs = state::Host().MenuItem(QStringLiteral("mnuFileSaveAs")))
+        saveAsEnabledAtLoad_ = saveAs->isEnabled();
+    state::Host().ApplyMenuList(state::menulists::PreviewLoad);
 }
 
 void frmGraphPrint::RestoreMenus() {
-    shell::ApplyMenuList(shell::menulists::PreviewRestore);
+    state::Host().ApplyMenuList(state::menulists::PreviewRestore);
     // Save Template As comes back as it was when the preview opened.
-    platform::Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileSaveAs"))->setEnabled(saveAsEnabledAtLoad_);
+    if (QAction* saveAs = state::Host().MenuItem(QStringLiteral("mnuFileSaveAs")))
+        saveAs->setEnabled(saveAsEnabledAtLoad_);
 }
 
 void frmGraphPrint::ApplyThemeGraphPrint() {
-    platform::SetBackColor(this, shell::gThemeBackColor);
-    platform::SetBackColor(picPrint, shell::gThemePanelColor);
-    platform::SetBackColor(picZoom, shell::gThemePanelColor);
-    for (platform::Line* line : Line) line->SetBorderColor(shell::gThemeTextColor);
-    platform::SetForeColor(lblZoom, shell::gThemeTextColor);
-    platform::SetForeColor(lblPrn, shell::gThemeTextColor);
+    platform::SetBackColor(this, state::gThemeBackColor);
+    platform::SetBackColor(picPrint, state::gThemePanelColor);
+    platform::SetBackColor(picZoom, state::gThemePanelColor);
+    for (platform::Line* line : Line) line->SetBorderColor(state::gThemeTextColor);
+    platform::SetForeColor(lblZoom, state::gThemeTextColor);
+    platform::SetForeColor(lblPrn, state::gThemeTextColor);
 }
 
 void frmGraphPrint::LoadSkinGraphPrint() {
-    shell::ApplySkin(cmdClose, "closedown", "closenorm");
-    shell::ApplySkin(cmdPrint, "printerdown", "printerup");
-    shell::ApplySkin(cmdZoomOut, "zoomoutdown", "zoomoutnorm");
-    shell::ApplySkin(cmdZoomIn, "zoomindown", "zoominnorm");
-    shell::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
-    shell::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdClose, "closedown", "closenorm");
+    state::ApplySkin(cmdPrint, "printerdown", "printerup");
+    state::ApplySkin(cmdZoomOut, "zoomoutdown", "zoomoutnorm");
+    state::ApplySkin(cmdZoomIn, "zoomindown", "zoominnorm");
+    state::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
+    state::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
 }
 
 }  // namespace output

@@ -71,7 +71,7 @@ public:
     platform::PictureButton* cmdOkPrint = nullptr;
     platform::PictureButton* cmdCanPrint = nullptr;
 
-    // The page that is printed, as its picture (hidden); ShowPrintPreview fills it.
+    // The page that is printed, as its picture (hidden); the step host fills it.
     platform::PictureBox* picBackUp = nullptr;
 
 protected:

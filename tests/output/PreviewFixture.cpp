@@ -2,7 +2,7 @@
 
 #include "platform/component/LumivexTypeLibrary.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 #include "shell/WindowCatalog.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@
 void PreviewFixture::SetUp() {
     CanvasFixture::SetUp();
     shell::RegisterProgramWindows();
-    shell::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
+    state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
 }
 
 void PreviewFixture::InstallControlLibrary() {

@@ -13,8 +13,8 @@
 #include "platform/picture/Line.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Globals.h"
-#include "shell/Theme.h"
+#include "state/Globals.h"
+#include "state/Theme.h"
 #include "support/Screenshot.h"
 
 #include <QFile>
@@ -102,8 +102,8 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->parentWidget(), main().client);
     EXPECT_EQ(window->geometry(), main().client->rect()) << "maximised";
-    EXPECT_TRUE(shell::gStepGraphPrint);
-    EXPECT_FALSE(shell::gStepCanvas);
+    EXPECT_TRUE(state::gStepGraphPrint);
+    EXPECT_FALSE(state::gStepCanvas);
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
 
     // The page the canvas shows is the page printed and the page previewed.
@@ -147,11 +147,11 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     EXPECT_EQ(window->lblZoom->pos(), QPoint(TwipsToPixels(1680), TwipsToPixels(120)));
     EXPECT_EQ(window->Line[0]->geometry(), QRect(TwipsToPixels(1080), TwipsToPixels(240), 33, 1));
     EXPECT_EQ(window->Line[7]->geometry(), QRect(TwipsToPixels(5520), TwipsToPixels(240), 1, 17));
-    EXPECT_EQ(platform::BackColorOf(window), shell::gThemeBackColor);
-    EXPECT_EQ(platform::BackColorOf(window->picZoom), shell::gThemePanelColor);
-    EXPECT_EQ(platform::BackColorOf(window->picPrint), shell::gThemePanelColor);
-    for (platform::Line* line : window->Line) EXPECT_EQ(line->BorderColor(), shell::gThemeTextColor);
-    EXPECT_EQ(platform::ForeColorOf(window->lblPrn), shell::gThemeTextColor);
+    EXPECT_EQ(platform::BackColorOf(window), state::gThemeBackColor);
+    EXPECT_EQ(platform::BackColorOf(window->picZoom), state::gThemePanelColor);
+    EXPECT_EQ(platform::BackColorOf(window->picPrint), state::gThemePanelColor);
+    for (platform::Line* line : window->Line) EXPECT_EQ(line->BorderColor(), state::gThemeTextColor);
+    EXPECT_EQ(platform::ForeColorOf(window->lblPrn), state::gThemeTextColor);
     EXPECT_FALSE(window->picPrint->isVisible());
     EXPECT_EQ(window->cmbQuality->Text(), "Medium");
     EXPECT_EQ(window->txtCopies->text(), "1");
@@ -231,7 +231,7 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
             SCOPED_TRACE(testing::Message() << "Save As " << saveAs << (closeBox ? ", close box" : ", Close"));
             main().Item(QStringLiteral("mnuFileSaveAs"))->setEnabled(saveAs);
             const QMap<QString, bool> before = menuStates();
-            shell::gSkipQuitPrompt = false;
+            state::gSkipQuitPrompt = false;
             frmGraphPrint* window = OpenPreview();
             ASSERT_NE(window, nullptr);
             for (const char* off : {"mnuEdit", "mnuView", "mnuFileExit", "mnuFileOpen", "mnuFileRecent", "mnuFileSave",
@@ -244,8 +244,8 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
 
             EXPECT_EQ(Preview(), nullptr);
             EXPECT_EQ(menuStates(), before);
-            EXPECT_TRUE(shell::gSkipQuitPrompt);
-            EXPECT_TRUE(shell::gStepCanvas);
+            EXPECT_TRUE(state::gSkipQuitPrompt);
+            EXPECT_TRUE(state::gStepCanvas);
             for (const char* canvasWindow : kCanvasWindows) EXPECT_TRUE(shown(canvasWindow)) << canvasWindow;
         }
     }
@@ -263,7 +263,7 @@ TEST_F(PrintPreviewTest, UnloadedByTheProgramItShowsNothingAgain) {
 TEST_F(PrintPreviewTest, PrintPanelPrintsThePageOrStaysWithTheFailure) {
     InstallControlLibrary();
     PlacedChart();
-    shell::gPaperSizeCode = QStringLiteral("8");
+    state::gPaperSizeCode = QStringLiteral("8");
     frmGraphPrint* window = OpenPreview();
     ASSERT_NE(window, nullptr);
 
