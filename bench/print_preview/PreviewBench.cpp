@@ -7,7 +7,8 @@
 //   causes, beside a QGraphicsView showing the same page at the same scale
 //   in a view of the same size. A step should cost what the window shows,
 //   not the size of the zoomed page: the counters give the step to 60 and
-//   the step to 1000 percent, and their ratio.
+//   the step to 1000 percent (processor time, so other programs running
+//   beside it do not swell them), and their ratio.
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -145,30 +147,39 @@ void BM_ShowPreviewPeer(benchmark::State& state) {
     LabelPage(state, page);
 }
 
+// The processor time of this process (all its threads) in seconds: a
+// step's figure that other programs running beside it do not swell.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Times each Zoom In step from 50 to 1000 percent with the repaint after
-// it; `step` zooms to the percent and paints.
+// it; `step` zooms to the percent and paints. The iteration's time is the
+// whole sweep; the counters give the step to 60 and the step to 1000
+// percent in processor time, and their ratio.
 template <typename Step>
 void Sweep(benchmark::State& state, Step step) {
     double at60 = 0, at1000 = 0, total = 0;
     for (auto _ : state) {
         step(50.0);
-        double sweep = 0;
+        const auto start = Clock::now();
         for (int zoom = 60; zoom <= 1000; zoom += 10) {
-            const auto start = Clock::now();
+            const double before = ProcessSeconds();
             step(zoom);
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            sweep += seconds;
+            const double seconds = ProcessSeconds() - before;
+            total += seconds;
             if (zoom == 60) at60 += seconds;
             if (zoom == 1000) at1000 += seconds;
         }
-        total += sweep;
-        state.SetIterationTime(sweep);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["step60_ms"] = at60 / n * 1e3;
-    state.counters["step1000_ms"] = at1000 / n * 1e3;
+    state.counters["step60_cpu_ms"] = at60 / n * 1e3;
+    state.counters["step1000_cpu_ms"] = at1000 / n * 1e3;
     state.counters["ratio"] = at60 > 0 ? at1000 / at60 : 0;
-    state.counters["step_mean_ms"] = total / n / 96 * 1e3;
+    state.counters["step_mean_cpu_ms"] = total / n / 95 * 1e3;
 }
 
 void BM_ZoomInSteps(benchmark::State& state) {
