@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
