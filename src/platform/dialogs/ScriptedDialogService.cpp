@@ -31,7 +31,9 @@ std::optional<QString> ScriptedDialogService::File(const FileRequest& request) {
     files.push_back(request);
     if (request.hook) {
         ScriptedFileDialog dialog(request);
-        const std::optional<QString> answer = dialog.Run(takeOr(fileDialogScripts, hookedScriptFromAnswers(dialog)));
+        const FileDialogScript script =
+            fileDialogScripts.empty() ? hookedScriptFromAnswers(dialog) : takeOr(fileDialogScripts, FileDialogScript{});
+        const std::optional<QString> answer = dialog.Run(script);
         if (answer && request.chosenFilter) *request.chosenFilter = dialog.ChosenType();
         return answer;
     }
@@ -46,7 +48,6 @@ std::optional<QString> ScriptedDialogService::Input(const InputRequest& request)
 }
 
 FileDialogScript ScriptedDialogService::hookedScriptFromAnswers(const ScriptedFileDialog& dialog) {
-    if (!fileDialogScripts.empty()) return {};
     const std::optional<QString> answer = takeOr(fileAnswers, std::optional<QString>());
     if (!answer) return {FileDialogStep::Close()};
     FileDialogScript script;

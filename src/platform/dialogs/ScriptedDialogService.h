@@ -39,8 +39,7 @@ public:
     QStringList MessageLog() const;
 
 private:
-    // The script of a hooked dialog made from the file and filter answers
-    // (empty while a script of its own is queued).
+    // The script of a hooked dialog made from the file and filter answers.
     FileDialogScript hookedScriptFromAnswers(const ScriptedFileDialog& dialog);
 };
 
