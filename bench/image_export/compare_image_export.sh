@@ -45,6 +45,10 @@ best_ms() {  # best of three runs of a command line in $work, in milliseconds
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "holds" : "misses" }'; }
+goals=()
+goal() {  # <name> <ours> <against> <ratio> <target>
+    goals+=("GOAL $1 ours=$2 peer=$3 ratio=$4 target=$5 $(verdict "$4" "$5")")
+}
 
 echo "Repaint of the image view, 800 x 600 box (microseconds)"
 printf '%-6s %12s %12s %8s %8s\n' zoom "A4" "largest" ratio goal
@@ -53,6 +57,7 @@ for zoom in 1 4 16; do
     a_us=$(awk -v t="$a" 'BEGIN { printf "%.1f", t * 1000 }'); l_us=$(awk -v t="$l" 'BEGIN { printf "%.1f", t * 1000 }')
     r=$(ratio "$l" "$a")
     printf '%-6s %12s %12s %8s %8s\n' "$zoom" "$a_us" "$l_us" "$r" "<=1.3 $(verdict "$r" 1.3)"
+    goal "repaint_zoom${zoom}_largest_vs_a4" "${l_us}us" "${a_us}us" "$r" 1.3
 done
 
 echo
@@ -75,5 +80,9 @@ for page in 0 1; do
         r=$(ratio "$whole" "$encode")
         printf '%-8s %-5s %10s %10s %10s %13s %10s %12s\n' "$name" "$ext" "$snapshot" "$encode" "$whole" "$r" \
             "<=1.5 $(verdict "$r" 1.5)" "$(best_ms "$peer")"
+        goal "export_${ext}_${name}_whole_vs_encode" "${whole}ms" "${encode}ms" "$r" 1.5
     done
 done
+
+echo
+printf '%s\n' "${goals[@]}"
