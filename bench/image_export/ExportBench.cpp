@@ -13,8 +13,9 @@
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Theme.h"
+#include "shell/WindowStepHost.h"
+#include "state/Globals.h"
+#include "state/Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,8 @@ struct Session {
         QDir(dir.path()).mkpath(QStringLiteral("temp"));
         platform::SetProgramFolder(dir.path());
         platform::SetClipboard(&clipboard);
-        shell::SetStartThemeColors();
+        state::SetStartThemeColors();
+        shell::InstallWindowStepHost();
     }
     QTemporaryDir dir;
     platform::ScopedScriptedDialogs dialogs;
@@ -50,7 +52,7 @@ constexpr std::array<const char*, 5> kTypes{"bmp", "gif", "jpg", "png", "tif"};
 // The canvas with the page of that size drawn on it.
 canvas::frmCanvas& CanvasWithPage(PageSize page) {
     TheSession();
-    shell::SetStep(shell::Step::Canvas);
+    state::SetStep(state::Step::Canvas);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     if (page == bench_export::kLargest)

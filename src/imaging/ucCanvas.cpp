@@ -1,6 +1,7 @@
 #include "imaging/ucCanvas.h"
 
 #include "imaging/ImagingPictures.h"
+#include "platform/widgets/MouseHandler.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,16 +17,6 @@ namespace {
 
 // The system's application-workspace colour.
 const QColor kWorkspace(0xAB, 0xAB, 0xAB);
-
-int ButtonValue(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int ShiftValue(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 }  // namespace
 
@@ -53,19 +44,19 @@ protected:
         p.drawRect(r);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        view_.iCanvas_MouseDown(ButtonValue(e->button()), ShiftValue(e->modifiers()), e->position().x(),
+        view_.iCanvas_MouseDown(platform::ButtonValueOf(e->button()), platform::ShiftValueOf(e->modifiers()), e->position().x(),
                                 e->position().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        view_.iCanvas_MouseMove(ButtonValue(e->buttons()), ShiftValue(e->modifiers()), e->position().x(),
+        view_.iCanvas_MouseMove(platform::ButtonValueOf(e->buttons()), platform::ShiftValueOf(e->modifiers()), e->position().x(),
                                 e->position().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        view_.iCanvas_MouseUp(ButtonValue(e->button()), ShiftValue(e->modifiers()), e->position().x(),
+        view_.iCanvas_MouseUp(platform::ButtonValueOf(e->button()), platform::ShiftValueOf(e->modifiers()), e->position().x(),
                               e->position().y());
     }
     void mouseDoubleClickEvent(QMouseEvent*) override { view_.iCanvas_DblClick(); }
-    void keyPressEvent(QKeyEvent* e) override { view_.iCanvas_KeyDown(e->key(), ShiftValue(e->modifiers())); }
+    void keyPressEvent(QKeyEvent* e) override { view_.iCanvas_KeyDown(e->key(), platform::ShiftValueOf(e->modifiers())); }
 
 private:
     ucCanvas& view_;
@@ -199,29 +190,29 @@ QPointF ucCanvas::toBox(const QPointF& controlPoint) const {
 
 void ucCanvas::mousePressEvent(QMouseEvent* e) {
     const QPointF at = toBox(e->position());
-    iCanvas_MouseDown(ButtonValue(e->button()), ShiftValue(e->modifiers()), at.x(), at.y());
+    iCanvas_MouseDown(platform::ButtonValueOf(e->button()), platform::ShiftValueOf(e->modifiers()), at.x(), at.y());
 }
 
 void ucCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPointF at = toBox(e->position());
-    iCanvas_MouseMove(ButtonValue(e->buttons()), ShiftValue(e->modifiers()), at.x(), at.y());
+    iCanvas_MouseMove(platform::ButtonValueOf(e->buttons()), platform::ShiftValueOf(e->modifiers()), at.x(), at.y());
 }
 
 void ucCanvas::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF at = toBox(e->position());
-    iCanvas_MouseUp(ButtonValue(e->button()), ShiftValue(e->modifiers()), at.x(), at.y());
+    iCanvas_MouseUp(platform::ButtonValueOf(e->button()), platform::ShiftValueOf(e->modifiers()), at.x(), at.y());
 }
 
 void ucCanvas::iCanvas_MouseDown(int Button, int Shift, double x, double y) {
     if (DIB.hDIB()) {
         if (view_.WorkMode == ImageViewLayout::kScroll && view_.Scrollable()) setBoxCursor("CURSOR_HANDCATCH");
-        if (Button == 2 && view_.Frame.IsPointInFrame(view_.ToImageX(x), view_.ToImageY(y)))
+        if (Button == platform::vbRightButton && view_.Frame.IsPointInFrame(view_.ToImageX(x), view_.ToImageY(y)))
             mnuCropTop->popup(iCanvas->mapToGlobal(QPointF(x, y).toPoint()));
-        if (Button == 1 && view_.WorkMode == ImageViewLayout::kCropSelect) {
+        if (Button == platform::vbLeftButton && view_.WorkMode == ImageViewLayout::kCropSelect) {
             view_.Frame.Init(0, 0, DIB.Width(), DIB.Height());
             Repaint();
         }
-        view_.Press(Button == 1, x, y);
+        view_.Press(Button == platform::vbLeftButton, x, y);
     }
     emit MouseDown(Button, Shift, view_.ToImageX(x), view_.ToImageY(y));
 }
@@ -254,7 +245,7 @@ void ucCanvas::iCanvas_MouseUp(int Button, int Shift, double x, double y) {
     emit MouseUp(Button, Shift, view_.ToImageX(x), view_.ToImageY(y));
 }
 
-void ucCanvas::iCanvas_DblClick() { iCanvas_MouseDown(1, 0, view_.LastMouseX, view_.LastMouseY); }
+void ucCanvas::iCanvas_DblClick() { iCanvas_MouseDown(platform::vbLeftButton, 0, view_.LastMouseX, view_.LastMouseY); }
 
 void ucCanvas::iCanvas_KeyDown(int KeyCode, int Shift) {
     if (!view_.Dragging) emit KeyDown(KeyCode, Shift);
