@@ -177,7 +177,7 @@ void BM_Stage3BitmapFromPage(benchmark::State& state) {
     for (auto _ : state) {
         const QImage page = canvas::BitmapFileImage(canvas.MainPic->Image());
         const auto picture = platform::gdi::Picture::FromBitmap(platform::gdi::FromQImage(page));
-        if (canvas.Canvas.DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("bitmap failed");
+        if (canvas.Canvas->DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("bitmap failed");
     }
     CountPage(state, canvas);
 }
@@ -187,7 +187,7 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     for (auto _ : state)
-        if (!imaging::SaveDIBGdiPlus(canvas.Canvas.DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
+        if (!imaging::SaveDIBGdiPlus(canvas.Canvas->DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
                                      canvas::kPdfJpegQuality, canvas::kCodecColorDepth, canvas::kCodecCompression))
             state.SkipWithError("JPEG failed");
     canvas.UnloadVars();
@@ -290,7 +290,7 @@ void BM_PlainLibjpeg(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     for (auto _ : state)
-        if (!PlainJpegFile(canvas.Canvas.DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
     canvas.UnloadVars();
     CountPage(state, canvas);
 }
@@ -302,7 +302,7 @@ void BM_PlainJpegAndPdf(benchmark::State& state) {
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     const canvas::PdfPageSize page = PdfPage(canvas);
     for (auto _ : state) {
-        if (!PlainJpegFile(canvas.Canvas.DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
         WriteOnePagePdf(Scratch("plain.jpg"), Scratch("plain.pdf"), page);
     }
     canvas.UnloadVars();
