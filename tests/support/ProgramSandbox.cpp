@@ -3,6 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "shell/Entry.h"
 #include "shell/Theme.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,13 @@ void ProgramSandbox::TearDown() {
     platform::SetPrinterService(nullptr);
     platform::SetDialogService(nullptr);
     platform::SetProgramFolder(QString());
+}
+
+void ProgramSandbox::Restart(const QString& commandLine) {
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.messages.clear();
+    shell::StartProgram(commandLine);
 }
 
 QString ProgramSandbox::ProgramFile(const QString& relative) const {
