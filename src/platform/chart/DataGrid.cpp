@@ -41,9 +41,11 @@ bool ReadInUserLocale(QStringView cell, double& value) {
     return Finite(parsed, ok, value);
 }
 
-// A sign, digits, one comma, digits and no dot: the decimal comma of a
-// file made on a machine set to another language ("1250,5", "-0,25").
-bool ReadDecimalComma(QStringView cell, double& value) {
+// A sign, digits, one comma, digits and nothing else: the decimal comma of
+// a file made on a machine set to another language ("1250,5", "-0,25").
+// `grouped` tells a text that could also be a whole number with its
+// thousands grouped ("1,250", "-12,500").
+bool ReadDecimalComma(QStringView cell, double& value, bool& grouped) {
     const bool negative = cell.startsWith(u'-');
     if (negative || cell.startsWith(u'+')) cell = cell.mid(1);
     const qsizetype comma = cell.indexOf(u',');
@@ -63,7 +65,9 @@ bool ReadDecimalComma(QStringView cell, double& value) {
     }
     double parsed = 0;
     const auto [stop, error] = std::from_chars(text, out, parsed);
-    return Finite(parsed, error == std::errc() && stop == out, value);
+    if (!Finite(parsed, error == std::errc() && stop == out, value)) return false;
+    grouped = comma <= 3 && cell.size() - comma - 1 == 3;
+    return true;
 }
 
 }  // namespace
@@ -71,9 +75,20 @@ bool ReadDecimalComma(QStringView cell, double& value) {
 bool ParseCellNumber(const QString& text, double& value) {
     const QStringView cell = QStringView(text).trimmed();
     if (cell.isEmpty()) return false;
-    // The plain reading comes first, so a text that reads both ways ("1.250"
-    // in German) keeps the value it always had.
-    return ReadPlain(cell, value) || ReadInUserLocale(cell, value) || ReadDecimalComma(cell, value);
+    // A comma between digits is a decimal comma in every locale, unless the
+    // user's own locale groups thousands with it and the text is grouped
+    // that way. Found first, without asking the locale, as such files hold
+    // little else.
+    double comma = 0;
+    bool grouped = false;
+    if (ReadDecimalComma(cell, comma, grouped)) {
+        if (grouped && ReadInUserLocale(cell, value)) return true;
+        value = comma;
+        return true;
+    }
+    // The plain reading comes before the locale's, so a text that reads
+    // both ways ("1.250" in German) keeps the value it always had.
+    return ReadPlain(cell, value) || ReadInUserLocale(cell, value);
 }
 
 DataGrid::DataGrid(ChangeSink* sink) : ChartPart(sink) {}
