@@ -2,6 +2,7 @@
 // column choice, the chart and page sizes, the graph type with the chart
 // filled again, and the series orientation.
 #include "graph/BoxNumbers.h"
+#include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
@@ -9,12 +10,11 @@
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/StoreKeys.h"
+#include "state/StoreKeys.h"
 
 namespace graph::replay {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 namespace pc = platform::chart;
 
 namespace {
@@ -23,7 +23,7 @@ void restoreColumns() {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     chooser.lstItemLabel->AddItem(Stored(keys::Item));
     const int count = StoredInteger(keys::ColCount);
-    for (int i = 0; i < count; ++i) chooser.lstValues->AddItem(shell::GetTemplateValue(keys::Value(i)));
+    for (int i = 0; i < count; ++i) chooser.lstValues->AddItem(state::GetTemplateValue(keys::Value(i)));
 }
 
 void restoreChartSize(frmGraph& designer) {
@@ -57,7 +57,7 @@ void restorePageSize(frmGraph& designer) {
 void restoreGraphType(frmGraph& designer) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     if (StoredNumber(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
-        shell::gIsPie = true;
+        gIsPie = true;
         chooser.PlotPie();
     } else {
         chooser.cmdPlotOthers();
@@ -66,7 +66,7 @@ void restoreGraphType(frmGraph& designer) {
     if (!pc::IsKnownChartType(code))
         throw BadTemplateValue(QString::fromLatin1(keys::GraphType), Stored(keys::GraphType));
     designer.MSChart1->Chart().SetChartType(code);
-    shell::gGraphType = code;
+    gGraphType = code;
     // As after a plot: the limit boxes show the filled chart's value scale.
     designer.ShowAxisLimits();
 }
@@ -91,8 +91,8 @@ void SetGraphTypeFlags() {
         code = StoredInteger(keys::GraphType);
     } catch (const BadTemplateValue&) {
     }
-    shell::gIsPie = code == pc::kPie2D;
-    shell::gIs3D = pc::IsThreeD(code);
+    gIsPie = code == pc::kPie2D;
+    gIs3D = pc::IsThreeD(code);
 }
 
 StoredFonts ReadStoredFonts() {

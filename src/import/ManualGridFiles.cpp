@@ -8,9 +8,9 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QDir>
 
@@ -48,8 +48,8 @@ bool SaveManualGridToTemp(const ManualGrid& grid, const QDateTime& now) {
         reportUnwritable(path);
         return false;
     }
-    shell::StoreFilename(path);
-    shell::StoreProvider(QString::fromLatin1(shell::keys::ProviderManual));
+    state::StoreFilename(path);
+    state::StoreProvider(QString::fromLatin1(state::keys::ProviderManual));
     return true;
 }
 
@@ -67,20 +67,20 @@ namespace {
 
 // The values of every "Filename" pair of the store, oldest first.
 QStringList RecordedDataFiles() {
-    const shell::SettingsStore& store = shell::Store();
+    const state::SettingsStore& store = state::Store();
     QStringList files;
     for (int i = 0; i < store.PairCount(); ++i)
-        if (store.lstRef[i] == QLatin1String(shell::keys::Filename)) files << store.lstVars[i];
+        if (store.lstRef[i] == QLatin1String(state::keys::Filename)) files << store.lstVars[i];
     return files;
 }
 
 }  // namespace
 
 bool ProjectDataIsTyped() {
-    if (shell::gSrcManual) return true;
-    const shell::SettingsStore& store = shell::Store();
-    const qsizetype provider = store.lstRef.lastIndexOf(QString::fromLatin1(shell::keys::Provider));
-    return provider >= 0 && store.lstVars[provider] == QLatin1String(shell::keys::ProviderManual);
+    if (state::gSrcManual) return true;
+    const state::SettingsStore& store = state::Store();
+    const qsizetype provider = store.lstRef.lastIndexOf(QString::fromLatin1(state::keys::Provider));
+    return provider >= 0 && store.lstVars[provider] == QLatin1String(state::keys::ProviderManual);
 }
 
 QString SaveManualGridAs(const QString& projectName) {

@@ -8,9 +8,10 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 
 namespace import {
@@ -23,7 +24,7 @@ constexpr int kNoRecordsColumnWidth = 5000;  // twips
 
 // The result in the record list, replacing what it held.
 void showResult(data::Recordset& records) {
-    RecordListModel& list = platform::Load<frmImportShow>().Records();
+    state::RecordListModel& list = platform::Load<frmImportShow>().Records();
     if (records.RecordCount() == 0) {
         list.Clear();
         list.AddColumn(QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth);
@@ -41,7 +42,7 @@ void tellQueryFailure(const QString& message) {
 }
 
 // Runs the query on a server through its own connection and recordset.
-bool importServerQuery(const QString& connectionText, const QString& query, LoginPane pane, const QString& message) {
+bool importServerQuery(const QString& connectionText, const QString& query, state::LoginPane pane, const QString& message) {
     try {
         data::Connection connection;
         connection.Open(connectionText);
@@ -50,7 +51,7 @@ bool importServerQuery(const QString& connectionText, const QString& query, Logi
         showResult(records);
         return true;
     } catch (const platform::VbError& failure) {
-        if (IsConnectionFailure(failure) && !shell::gOpeningProject) {
+        if (IsConnectionFailure(failure) && !state::gOpeningProject) {
             // The server went away, or took the login back, since the listing.
             ClearDataGrid();
             TellLoginFailure(pane, failure);
@@ -69,12 +70,12 @@ void ClearDataGrid() { platform::Load<frmImportShow>().Records().Clear(); }
 bool ImportMdbQuery(const QString& query) {
     try {
         data::Connection connection;
-        if (shell::gMdbHasPassword) {
-            connection.Open(data::AccessConnectionText(shell::gDataFile, shell::gMdbPassword));
-            shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(true));
-            shell::AppendSetting(shell::keys::Password, shell::gMdbPassword);
+        if (gMdbHasPassword) {
+            connection.Open(data::AccessConnectionText(state::gDataFile, gMdbPassword));
+            state::AppendSetting(state::keys::IsPassword, state::keys::Bool(true));
+            state::AppendSetting(state::keys::Password, gMdbPassword);
         } else {
-            connection.Open(data::AccessConnectionText(shell::gDataFile));
+            connection.Open(data::AccessConnectionText(state::gDataFile));
         }
         gRs.Close();
         gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
@@ -88,14 +89,14 @@ bool ImportMdbQuery(const QString& query) {
 }
 
 bool ImportOracleQuery(const QString& query) {
-    return importServerQuery(data::OracleQueryText(shell::gOraService, shell::gOraUser, shell::gOraPassword), query,
-                             LoginPane::Oracle, QStringLiteral("Please check your Query"));
+    return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query,
+                             state::LoginPane::Oracle, QStringLiteral("Please check your Query"));
 }
 
 bool ImportSqlServerQuery(const QString& query) {
     return importServerQuery(
-        data::SqlServerConnectionText(shell::gSqlServer, shell::gSqlCatalog, shell::gSqlUser, shell::gSqlPassword),
-        query, LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
+        data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword),
+        query, state::LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
 }
 
 }  // namespace import

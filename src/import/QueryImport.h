@@ -3,11 +3,11 @@
 
 // Reading queries on the open database source into the data view's record
 // list. Each routine opens a connection of its own from the login the
-// table listing left (shell globals), replaces the whole list with the
-// result and tells its own failures: "Please check your Query" ("Please
-// Check your Query" for SQL Server) titled "SQL Error", after which the
-// list is empty (no rows of a failed query are left to be plotted) and
-// the query box has the focus. True when the rows came.
+// table listing left (import/ImportGlobals.h), replaces the whole list
+// with the result and tells its own failures: "Please check your Query"
+// ("Please Check your Query" for SQL Server) titled "SQL Error", after
+// which the list is empty (no rows of a failed query are left to be
+// plotted) and the query box has the focus. True when the rows came.
 //
 // An empty result leaves one column "No Records to Import" and no rows.
 namespace import {

@@ -8,11 +8,13 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/process/ProcessService.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "shell/MenuSwitching.h"
+#include "shell/ShellGlobals.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QRegularExpression>
 
@@ -30,18 +32,18 @@ bool ReadTemplateFile(const QString& path) {
     const auto read = platform::ReadTextLines(path);
     if (read.status != platform::FileStatus::Ok) return false;
     gTemplateLoaded = true;
-    SettingsStore& store = Store();
+    state::SettingsStore& store = state::Store();
     int index = 0;
     for (const QString& line : read.lines) {
         store.lstImport << line;
-        if (StoreTemplateLine(line, index)) ++index;
+        if (state::StoreTemplateLine(line, index)) ++index;
     }
     return true;
 }
 
 QStringList TemplateLines() {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const SettingsStore& store = Store();
+    const state::SettingsStore& store = state::Store();
     QStringList lines;
     for (int i = 0; i < store.PairCount(); ++i) {
         QString value = store.lstVars[i];
@@ -75,16 +77,16 @@ bool SaveTemplateAs() {
             reportUnwritable(platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv")));
             return false;
         }
-        AppendSetting(keys::Filename, gridPath);
-        AppendSetting(keys::Delimiter, QStringLiteral(","));
+        state::AppendSetting(state::keys::Filename, gridPath);
+        state::AppendSetting(state::keys::Delimiter, QStringLiteral(","));
     }
 
     if (!WriteTemplateFile(path)) {
         reportUnwritable(path);
         return false;
     }
-    gProjectSaved = true;
-    ApplyMenuList(menulists::AfterSave);
+    state::gProjectSaved = true;
+    ApplyMenuList(state::menulists::AfterSave);
 
     const QString list = RecentProjectsPath();
     if (!RecentContains(path, list) && !AddRecentProject(list, path)) reportUnwritable(list);

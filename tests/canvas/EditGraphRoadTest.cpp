@@ -8,14 +8,12 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
-#include "support/RoadSteps.h"
-#include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/TemplateFile.h"
+#include "state/Globals.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 using platform::Load;
@@ -91,6 +89,6 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
 
         platform::FormRegistry::Instance().DiscardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::ClearSharedState();
+        state::ClearSharedState();
     }
 }

@@ -7,15 +7,10 @@
 #include "import/frmImportShow.h"
 #include "import/frmManual.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/widgets/PictureButton.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Entry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
+#include "platform/widgets/PictureButton.h"
 #include "support/RoadSteps.h"
-#include "support/Screenshot.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <functional>
 #include <gtest/gtest.h>

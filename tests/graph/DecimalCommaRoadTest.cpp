@@ -11,7 +11,6 @@
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <cmath>

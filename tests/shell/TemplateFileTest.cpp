@@ -1,8 +1,9 @@
-#include "shell/Globals.h"
-#include "shell/MDImain.h"
-#include "shell/Settings.h"
-#include "shell/TemplateFile.h"
 #include "platform/forms/FormRegistry.h"
+#include "shell/MDImain.h"
+#include "shell/ShellGlobals.h"
+#include "shell/TemplateFile.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QFile>
@@ -14,57 +15,58 @@ class TemplateFileTest : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        ClearSharedState();
+        state::ClearSharedState();
+        gTemplateLoaded = false;
     }
     QString listPath() const { return ProgramFile("temp/projects.txt"); }
     QStringList listLines() const { return QString::fromUtf8(ReadFile(listPath())).split("\r\n", Qt::SkipEmptyParts); }
 };
 
 TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
-    AppendSetting("Filename", "C:\\data\\sales.mdb");
-    AppendSetting("SQL", "select *\r\nfrom t");  // a query typed over two lines
-    AppendSetting("Legend", "True");
-    AppendSetting("Legend", "False");
+    state::AppendSetting("Filename", "C:\\data\\sales.mdb");
+    state::AppendSetting("SQL", "select *\r\nfrom t");  // a query typed over two lines
+    state::AppendSetting("Legend", "True");
+    state::AppendSetting("Legend", "False");
     const QString path = root.filePath("my project.ztv");
     dialogs.fileAnswers.push_back(path);
 
     ASSERT_TRUE(SaveTemplateAs());
     EXPECT_EQ(ReadFile(path),
               QByteArray("Filename:C:\\data\\sales.mdb\r\nSQL:select * from t\r\nLegend:True\r\nLegend:False\r\n"));
-    EXPECT_TRUE(gProjectSaved);
+    EXPECT_TRUE(state::gProjectSaved);
     EXPECT_FALSE(platform::Load<MDImain>(false).mnuFileSave->isEnabled());
     EXPECT_EQ(dialogs.files.back().title, QStringLiteral("Save Template As"));
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
 
-    ClearSettings();
+    state::ClearSettings();
     ASSERT_TRUE(ReadTemplateFile(path));
     EXPECT_TRUE(gTemplateLoaded);
-    EXPECT_EQ(Store().lstImport.size(), 4);
-    EXPECT_EQ(GetTemplateValue("Legend"), QStringLiteral("False"));
-    EXPECT_EQ(GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
+    EXPECT_EQ(state::Store().lstImport.size(), 4);
+    EXPECT_EQ(state::GetTemplateValue("Legend"), QStringLiteral("False"));
+    EXPECT_EQ(state::GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
     EXPECT_EQ(TemplateLines(), QString::fromUtf8(ReadFile(path)).split("\r\n", Qt::SkipEmptyParts));
 }
 
 TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
     const QString path = WriteFile("old.ztv", "XTitle:Ums\xE4tze\r\nstray line\r\nYTitle:\x80\r\n");
     ASSERT_TRUE(ReadTemplateFile(path));
-    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
-    EXPECT_EQ(GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
-    EXPECT_EQ(Store().lstImport.size(), 3);
-    EXPECT_EQ(Store().PairCount(), 2);
+    EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
+    EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
+    EXPECT_EQ(state::Store().lstImport.size(), 3);
+    EXPECT_EQ(state::Store().PairCount(), 2);
 }
 
 TEST_F(TemplateFileTest, CancelledOrFailedSaveIsNotASave) {
-    AppendSetting("Legend", "True");
+    state::AppendSetting("Legend", "True");
     EXPECT_FALSE(SaveTemplateAs());  // unscripted dialog: cancelled
-    EXPECT_FALSE(gProjectSaved);
+    EXPECT_FALSE(state::gProjectSaved);
 
     // A folder that is not there: the write fails, the user is told, and
     // the project does not count as saved.
     const QString target = root.filePath("missing/keep.ztv");
     dialogs.fileAnswers.push_back(target);
     EXPECT_FALSE(SaveTemplateAs());
-    EXPECT_FALSE(gProjectSaved);
+    EXPECT_FALSE(state::gProjectSaved);
     EXPECT_EQ(dialogs.MessageLog().back(), "Error occured in opening File " + target + " / Zentrova");
 }
 

@@ -4,7 +4,10 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
-#include "shell/Theme.h"
+#include "shell/WindowStepHost.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
+#include "state/Theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +28,16 @@ void ProgramSandbox::SetUp() {
     platform::SetProcessService(&processes);
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
-    shell::SetStartThemeColors();  // as the main window's load sets them
+    state::SetStartThemeColors();  // as the main window's load sets them
+    shell::InstallWindowStepHost();  // as the program's start installs it
 }
 
 void ProgramSandbox::TearDown() {
     platform::FormRegistry::Instance().DiscardAll();
+    // The program's own state outlives its windows: the next test starts
+    // without this one's settings and table.
+    state::Store().Clear();
+    state::ClearImportedTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetEndHandler({});
     platform::SetClipboard(nullptr);
