@@ -43,8 +43,9 @@ frmPass::frmPass() {
     txtPass = new QLineEdit(QStringLiteral("Enter"), this);
     txtPass->setEchoMode(QLineEdit::Password);
     txtPass->setFont(look::Verdana(8.25));
-    txtPass->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; border: 1px solid #6A6A6A; "
-                                          "padding: 0 4px; lineedit-password-character: 42; }"));
+    txtPass->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; "
+                                          "border: 1px solid #6A6A6A; padding: 0 4px; "
+                                          "lineedit-password-character: 42; }"));
     Place(txtPass, 120, 120, 2775, 375);
     txtPass->installEventFilter(this);
 
