@@ -3,12 +3,14 @@
 #include "DesignerFixture.h"
 
 #include "graph/ColourRows.h"
+#include "graph/SideBarRules.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/runtime/VbError.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Settings.h"
+#include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -315,4 +317,34 @@ TEST_F(DesignerColoursTest, AfterLoadTheBoxesShowTheChartsColours) {
     EXPECT_EQ(d().txtLLCol->text(),
               graph::HexColour(platform::FromQColor(chart().Legend().Font().Color().ToQColor())));
     EXPECT_TRUE(d().txtGCol->text().isEmpty());
+}
+
+// The colour bar in place of the settings bar, with a recoloured chart;
+// Done brings the settings bar back and leaves the chart as it is.
+TEST_F(DesignerColoursTest, TheColourBarRecoloursTheChartAndDoneLeavesIt) {
+    PlotSales();
+    EXPECT_EQ(d().picColor->Picture().size(), QSize(155, 78));
+    d().vbeGraph_BarClick(*d().vbeGraph->Bars().Item(graph::kBarColorSettings));
+    ASSERT_TRUE(d().vbeColors->isVisible());
+    Set(d().txtGBCol, d().cmdGBCol, QStringLiteral("E0F0FF"));
+    Set(d().txtGWCol, d().cmdWCol, QString());
+    const QColor tint = d().picColor->Picture().pixelColor(97, 45);  // a pale swatch
+    HoverOver(tint);
+    d().picColor->Click();
+    Set(d().txtXCol, d().cmdXCol, QStringLiteral("FF"));
+    Set(d().txtYGCol, d().cmdYGCol, QStringLiteral("C0C0FF"));
+    Set(d().txtLLCol, d().cmdLLCol, QStringLiteral("800080"));
+    d().MSChart1_SeriesClick(2);
+    HoverOver(d().picColor->Picture().pixelColor(7, 15));
+    d().picColor->Click();
+    main().repaint();
+    testing_support::SaveScreenshot(main(), QStringLiteral("designer-colour-page"));
+    const QColor wall = chart().Plot().Wall().Brush().FillColor().ToQColor();
+    EXPECT_EQ(wall, tint);
+    EXPECT_TRUE(chart().Plot().Wall().Brush().Painted());
+    d().cmdColDone->Click();
+    EXPECT_TRUE(d().vbeGraph->isVisible());
+    EXPECT_FALSE(d().vbeColors->isVisible());
+    EXPECT_EQ(chart().Plot().Wall().Brush().FillColor().ToQColor(), wall);
+    EXPECT_EQ(xAxis(), QColor(255, 0, 0));
 }

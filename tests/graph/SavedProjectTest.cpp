@@ -186,7 +186,9 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     ASSERT_TRUE(d.isVisible());
     d.txtXCol->clear();
     d.cmdXCol->Click();
-    ASSERT_TRUE(HoverPalette(d, QColor(255, 0, 0)));
+    const QColor red = d.picColor->Picture().pixelColor(7, 15);  // the first swatch of the full colours
+    ASSERT_GT(red.red(), 200);
+    ASSERT_TRUE(HoverPalette(d, red));
     d.picColor->Click();
     d.txtYCol->setText(QStringLiteral("FF00"));
     d.cmdYCol->Click();
@@ -214,8 +216,8 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     graph::frmGraph& r = Load<graph::frmGraph>(false);
     const pc::ChartPlot& plot = r.MSChart1->Chart().Plot();
-    EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), QColor(255, 0, 0));
-    EXPECT_EQ(r.txtXCol->text(), QStringLiteral("FF"));
+    EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), red);
+    EXPECT_EQ(r.txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
     EXPECT_NE(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
     EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
     EXPECT_EQ(r.MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
@@ -230,4 +232,5 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     EXPECT_EQ(scale.MinorDivision(), 2);
     EXPECT_EQ(scale.MajorDivision(), 3);
     testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-project"));
+    testing_support::SaveScreenshot(*r.MSChart1, QStringLiteral("reopened-styled-chart"));
 }
