@@ -33,6 +33,7 @@ void frmGraph::buildColorPanels() {
     picColor->SetAutoSize(true);
     picColor->SetPicture(pictures::ColourPalette());
     picColor->setCursor(Qt::CrossCursor);
+    picColor->setMouseTracking(true);  // the pointer previews colours without a button held
     platform::MoveControl(*picColor, 600, 0);
     auto* hover = new QFrame(picCol);
     hover->setFrameShape(QFrame::Box);

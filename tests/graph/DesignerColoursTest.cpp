@@ -237,6 +237,7 @@ TEST_F(DesignerColoursTest, ThePalettePreviewsColoursAndStoresWhatItApplies) {
     PlotSales();
     const QColor axisBefore = xAxis();
     const int pairsBefore = state::Store().PairCount();
+    EXPECT_TRUE(d().picColor->hasMouseTracking());
     // No target: the preview only.
     HoverOver(Qt::black);
     EXPECT_EQ(platform::BackColorOf(d().picHover), 0);
