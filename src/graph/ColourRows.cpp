@@ -6,6 +6,8 @@
 #include "platform/runtime/VbError.h"
 #include "state/StoreKeys.h"
 
+#include <algorithm>
+
 namespace graph {
 
 namespace keys = state::keys;
