@@ -2,7 +2,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 
 // The chart's styling settings, one small value class per kind: a styling
 // panel shows one kind, the template replay sets them through the
@@ -23,35 +22,31 @@ struct ChartFonts {
     std::array<FontSetting, kComponents> components;
 };
 
-// Colours as colour values (0x00BBGGRR), by the element they paint, and the
-// fill colour of each series (numbered from 1).
+// What the colour page and the palette remember: the row of the colour
+// page (1 to 24, ColourRows.h; 0 for none) that the next palette pick
+// colours, the colour last picked from the palette (0x00BBGGRR) and the
+// series last clicked on the chart (from 1; 0 before any click). The
+// colours themselves live in the chart.
 struct ChartColours {
-    enum Element {
-        GraphBack, LegendBack, GraphBorder, LegendBorder, GraphWall,
-        GridX, GridY, GridY2, GridZ, AxisX, AxisY, AxisY2, AxisZ,
-        LabelsX, LabelsY, LabelsY2, LabelsZ, TitleX, TitleY, TitleY2, TitleZ,
-        Values, LegendLabels, kElements
-    };
-    std::array<int32_t, kElements> elements{};
-    std::map<int, int32_t> series;
+    static constexpr int kNoTarget = 0;
+    static constexpr int kSeriesTarget = 24;
+    int ColorTarget = kNoTarget;
+    int32_t pickedColor = 0;
+    int curSeries = 0;
 };
 
-// The frames of the plot and of the legend: border style positions 0 to 4.
+// The two border rows: ticked or not. The frame styles live in the chart,
+// the chosen list positions in the rows' lists.
 struct ChartBorders {
-    int plot = 0;
-    int legend = 0;
+    bool graphBorderOn = false;
+    bool legendBorderOn = false;
 };
 
-// The axis titles.
-struct ChartTitles {
-    QString x;
-    QString y;
-};
-
-// The value axis: its limits and how many divisions a label and a tick span.
+// The value axis as the limit boxes fix it: whole-number limits and how
+// many divisions a label and a tick span.
 struct ChartLimits {
-    int minimum = 0;
-    int maximum = 0;
+    double minimum = 0;
+    double maximum = 0;
     int divisionPerLabel = 0;
     int divisionPerTick = 0;
 };
@@ -74,7 +69,6 @@ struct ChartStyling {
     ChartFonts fonts;
     ChartColours colours;
     ChartBorders borders;
-    ChartTitles titles;
     ChartLimits limits;
     DataLabels labels;
     View3D view;

@@ -39,32 +39,7 @@ QImage SideRulerTile() {
     return tile;
 }
 
-QImage ColourPalette() {
-    constexpr int kColumns = 15;
-    constexpr int kCell = 10;
-    QImage palette = WhiteImage(155, 78);
-    QPainter p(&palette);
-    // Rows of swatches: greys, full colours, deeper ones, two tints, shades.
-    const auto swatch = [](int row, int column) -> QColor {
-        const int hue = column * 360 / kColumns;
-        switch (row) {
-        case 0: return QColor::fromHsv(0, 0, 255 * column / (kColumns - 1));
-        case 1: return QColor::fromHsv(hue, 255, 255);
-        case 2: return QColor::fromHsv(hue, 255, 190);
-        case 3: return QColor::fromHsv(hue, 130, 255);
-        case 4: return QColor::fromHsv(hue, 60, 255);
-        default: return QColor::fromHsv(hue, 255, 110);
-        }
-    };
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < kColumns; ++column)
-            p.fillRect(3 + column * kCell, 1 + row * kCell, kCell - 1, kCell - 1, swatch(row, column));
-    for (int x = 0; x < palette.width(); ++x) {
-        p.setPen(QColor::fromHsv(x * 359 / (palette.width() - 1), 255, 255));
-        p.drawLine(x, 63, x, 77);
-    }
-    return palette;
-}
+QImage ColourPalette() { return QImage(QStringLiteral(":/graph/ColourPalette.jpg")); }
 
 QImage SetButtonFace(int side) {
     QImage face(side, side, QImage::Format_ARGB32_Premultiplied);

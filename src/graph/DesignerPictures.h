@@ -11,7 +11,7 @@ QImage TopRulerTile();
 // One inch of the side ruler, 13 x 96 pixels, likewise along its right edge.
 QImage SideRulerTile();
 // 155 x 78 pixels: a grid of swatches (greys, saturated colours, tints and
-// shades) above a strip of every hue.
+// shades) above a strip of every hue; the JPEG tools/make_palette drew.
 QImage ColourPalette();
 // The small face of a Set button.
 QImage SetButtonFace(int side);

@@ -6,6 +6,7 @@
 #include "graph/TemplateApplier.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
+#include "graph/ValueLimits.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
@@ -120,13 +121,18 @@ void applyDataLabels(frmGraph& designer) {
 }
 
 // One border row: its switch key, its style key, the setter, the box and
-// the style list. Off leaves the style at "None" and the list disabled.
+// the style list. Off leaves the style at "None" and the list disabled. A
+// row ticked before any style was chosen stored -1: ticked, no style.
 void applyBorder(frmGraph& designer, const char* onKey, const char* styleKey, void (frmGraph::*setter)(int),
                  platform::VbCheckBox* box, platform::VbComboBox* styles) {
     const QString on = Stored(onKey);
     if (on.isEmpty()) return;
     const bool shown = isTrue(on);
-    const int style = shown ? StoredListPosition(styleKey, styles->count()) : 0;
+    int style = 0;
+    if (shown) {
+        style = StoredInteger(styleKey);
+        if (style < -1 || style >= styles->count()) throw BadTemplateValue(key(styleKey), Stored(styleKey));
+    }
     (designer.*setter)(style);
     box->SetValue(shown ? 1 : 0);
     styles->SetListIndex(style);
@@ -156,9 +162,15 @@ void applyBackColours(frmGraph& designer) {
     }
 }
 
+// Either spelling of the title keys: the one the designer writes first.
+QString storedTitle(const char* written, const char* older) {
+    const QString title = Stored(written);
+    return title.isEmpty() ? Stored(older) : title;
+}
+
 void applyTitles(frmGraph& designer) {
-    const QString x = Stored(keys::XTitle);
-    const QString y = Stored(keys::YTitle);
+    const QString x = storedTitle(keys::Xtitle, keys::XTitle);
+    const QString y = storedTitle(keys::Ytitle, keys::YTitle);
     if (!x.isEmpty() || !y.isEmpty()) designer.TitleSettings(x, y);
 }
 
@@ -166,10 +178,10 @@ void applyLimits(frmGraph& designer) {
     const char* const limits[] = {keys::MinLimit, keys::MaxLimit, keys::MinDiv, keys::MaxDiv};
     if (std::all_of(std::begin(limits), std::end(limits), [](const char* k) { return Stored(k).isEmpty(); })) return;
     // One at a time, so the first value that does not convert is the one told.
-    const int minimum = StoredInteger(keys::MinLimit);
-    const int maximum = StoredInteger(keys::MaxLimit);
-    const int divisionPerLabel = StoredInteger(keys::MinDiv);
-    const int divisionPerTick = StoredInteger(keys::MaxDiv);
+    const double minimum = WholeLimit(StoredNumber(keys::MinLimit));
+    const double maximum = WholeLimit(StoredNumber(keys::MaxLimit));
+    const int divisionPerLabel = StoredLong(keys::MinDiv);
+    const int divisionPerTick = StoredLong(keys::MaxDiv);
     designer.SetLimits(minimum, maximum, divisionPerLabel, divisionPerTick);
 }
 

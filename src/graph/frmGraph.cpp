@@ -60,6 +60,7 @@ void frmGraph::connectHandlers() {
     cmdOk->Click = [this] { cmdOk_Click(); };
     cmdCancel->Click = [this] { cmdCancel_Click(); };
     cmdColDone->Click = [this] { cmdColDone_Click(); };
+    connectColourHandlers();
     optLegendOn->Click = [this] { optLegendOn_Click(); };
     optLegendOff->Click = [this] { optLegendOff_Click(); };
     optRowCol->Click = [this] { optRowCol_Click(); };
@@ -70,6 +71,7 @@ void frmGraph::connectHandlers() {
     chkY2grid->Click = [this] { chkY2grid_Click(); };
     chkZGrid->Click = [this] { chkZGrid_Click(); };
     chkYaxis->Click = [this] { chkYaxis_Click(); };
+    connectBorderHandlers();
     cmbOri->Click = [this] { cmbOri_Click(); };
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });

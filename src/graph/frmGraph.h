@@ -1,4 +1,5 @@
 #pragma once
+#include "graph/ChartStyling.h"
 #include "graph/SideBarRules.h"
 #include "platform/chart/ChartWidget.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
@@ -97,7 +98,9 @@ public:
     void SetStyleTitleZ(int style);
     void SetStyleLeg(int style);
     void SetStyleVals(int style);
-    // Border style positions 0 to 4 of the plot and the legend.
+    // Frame styles 0 to 4 (none, single, double, thick inner, thick outer)
+    // of the plot and of the legend; they fold the "Chart Size" bar. Any
+    // other value changes nothing.
     void BorderSettings(int style);
     void LegBorderSettings(int style);
     // Colours as colour values (0x00BBGGRR).
@@ -124,10 +127,13 @@ public:
     void SetZTitleCol(int32_t colour);
     void SetValCol(int32_t colour);
     void SetLLCol(int32_t colour);
-    // The fill colour of every point of a series (numbered from 1).
+    // The colour of a series (numbered from 1): its line on the line types,
+    // the fill of its points on the others. A series the chart does not
+    // have changes nothing and tells nothing.
     void SetColor(int series, int32_t colour);
     void TitleSettings(const QString& xTitle, const QString& yTitle);
-    void SetLimits(int minimum, int maximum, int divisionPerLabel, int divisionPerTick);
+    // Fixes the Y value scale and appends the four limit keys to the store.
+    void SetLimits(double minimum, double maximum, int divisionPerLabel, int divisionPerTick);
     // Degrees.
     void SetElevationRotation(float elevation, float rotation);
 
@@ -272,6 +278,7 @@ public:
     QLineEdit* txtMinDiv = nullptr;
     QLineEdit* txtMaxDiv = nullptr;
     platform::PictureButton* cmdSet = nullptr;
+    void cmdSet_Click();
 
     // Graph properties: axis titles and borders.
     QWidget* picTitle = nullptr;
@@ -282,11 +289,20 @@ public:
     platform::VbComboBox* cmbLBorder = nullptr;
     platform::VbCheckBox* optGB = nullptr;
     platform::VbComboBox* cmbGBorder = nullptr;
+    void cmdTitle_Click();
+    void optGB_Click();
+    void optLB_Click();
+    void cmbGBorder_Click();
+    void cmbLBorder_Click();
+    ChartBorders borders;
 
     // Colour palette.
     QWidget* picCol = nullptr;
     platform::PictureBox* picColor = nullptr;
     QWidget* picHover = nullptr;
+    // The pointer in twips of the palette picture.
+    void picColor_MouseMove(int button, int shift, double x, double y);
+    void picColor_Click();
 
     // Colour settings: one hexadecimal box and Set button per element.
     QWidget* picColSettings = nullptr;
@@ -305,6 +321,10 @@ public:
     platform::PictureButton *cmdXTCol = nullptr, *cmdYTCol = nullptr, *cmdY2TCol = nullptr, *cmdZTCol = nullptr;
     platform::PictureButton *cmdGBRCol = nullptr, *cmdLBRCol = nullptr, *cmdValCol = nullptr, *cmdGCol = nullptr;
     platform::PictureButton* cmdColDone = nullptr;
+    // The Set button of a colour row (1 to 24); Enter in its box runs it too.
+    void ColourSet_Click(int row);
+    void MSChart1_SeriesClick(int series);
+    ChartColours colours;
 
     // One row of the font snapshot: the component's font as the chart had it.
     struct FontRow {
@@ -322,6 +342,8 @@ private:
     void buildSettingsPanels();
     void buildColorPanels();
     void connectHandlers();
+    void connectColourHandlers();
+    void connectBorderHandlers();
 
     void BuildGraphBar();
     void BuildColorBar();

@@ -1,5 +1,6 @@
 // The colour bar's two panels: the palette and the colour settings page
 // with one hexadecimal box and Set button per chart element.
+#include "graph/ColourRows.h"
 #include "graph/DesignerLook.h"
 #include "graph/DesignerPictures.h"
 #include "graph/frmGraph.h"
@@ -19,41 +20,6 @@ namespace pc = platform::chart;
 
 namespace {
 
-// A row of the colour settings page.
-struct ColorRow {
-    const char* caption;
-    int top;
-    QLineEdit* frmGraph::*box;
-    platform::PictureButton* frmGraph::*button;
-};
-
-const ColorRow kColorRows[] = {
-    {"Graph Back Color", 120, &frmGraph::txtGBCol, &frmGraph::cmdGBCol},
-    {"Legend Back Color", 480, &frmGraph::txtLBCol, &frmGraph::cmdLBCol},
-    {"Graph Wall Color", 840, &frmGraph::txtGWCol, &frmGraph::cmdWCol},
-    {"X - Axis Label Color", 1320, &frmGraph::txtXValCol, &frmGraph::cmdXVCol},
-    {"Y - Axis Label Color", 1680, &frmGraph::txtYValCol, &frmGraph::cmdYVCOl},
-    {"Y 2 - Axis Label Color", 2040, &frmGraph::txt2YValCol, &frmGraph::cmdY2VCol},
-    {"Z - Axis Label Color", 2400, &frmGraph::txtZValCol, &frmGraph::cmdZVCol},
-    {"Legends Label Color", 2760, &frmGraph::txtLLCol, &frmGraph::cmdLLCol},
-    {"X - Axis Grid Color", 3360, &frmGraph::txtXGCol, &frmGraph::cmdXGCol},
-    {"Y - Axis Grid Color", 3720, &frmGraph::txtYGCol, &frmGraph::cmdYGCol},
-    {"Y 2 - Axis Grid Color", 4080, &frmGraph::txt2YGCol, &frmGraph::cmdY2GCol},
-    {"Z - Axis Grid Color", 4440, &frmGraph::txtZGCol, &frmGraph::cmdZGCol},
-    {"X - Axis Color", 5040, &frmGraph::txtXCol, &frmGraph::cmdXCol},
-    {"Y - Axis Color", 5400, &frmGraph::txtYCol, &frmGraph::cmdYCol},
-    {"2 Y - Axis Color", 5760, &frmGraph::txt2YCol, &frmGraph::cmdY2Col},
-    {"Z - Axis Color", 6120, &frmGraph::txtZCol, &frmGraph::cmdZCol},
-    {"X - Axis Title Color", 6720, &frmGraph::txtXTCol, &frmGraph::cmdXTCol},
-    {"Y - Axis Title Color", 7080, &frmGraph::txtYTCol, &frmGraph::cmdYTCol},
-    {"Y 2 - Axis Title Color", 7440, &frmGraph::txt2YTCol, &frmGraph::cmdY2TCol},
-    {"Z - Axis Title Color", 7800, &frmGraph::txtZTCol, &frmGraph::cmdZTCol},
-    {"Graph Border Color", 8520, &frmGraph::txtGBRCol, &frmGraph::cmdGBRCol},
-    {"Legend Border Color", 8880, &frmGraph::txtLBRCol, &frmGraph::cmdLBRCol},
-    {"Values Color", 9480, &frmGraph::txtValCol, &frmGraph::cmdValCol},
-    {"Graph Color", 10080, &frmGraph::txtGCol, &frmGraph::cmdGCol},
-};
-
 constexpr int kBoxLeft = 2040;
 constexpr int kSetLeft = 3000;
 
@@ -67,6 +33,7 @@ void frmGraph::buildColorPanels() {
     picColor->SetAutoSize(true);
     picColor->SetPicture(pictures::ColourPalette());
     picColor->setCursor(Qt::CrossCursor);
+    picColor->setMouseTracking(true);  // the pointer previews colours without a button held
     platform::MoveControl(*picColor, 600, 0);
     auto* hover = new QFrame(picCol);
     hover->setFrameShape(QFrame::Box);
@@ -80,7 +47,7 @@ void frmGraph::buildColorPanels() {
 
     picColSettings = Panel(this, 3495, 11295);
     const QImage setFace = pictures::SetButtonFace(23);
-    for (const ColorRow& row : kColorRows) {
+    for (const ColourRow& row : ColourRows()) {
         CaptionLabel(picColSettings, QString::fromLatin1(row.caption), 60, row.top + 15, kBoxLeft - 120, Qt::AlignRight);
         this->*row.box = TextBox(picColSettings, kBoxLeft, row.top, 855, 285, Font(6.75, true));
         platform::PictureButton* set = Button(picColSettings, kSetLeft, row.top - 45, QStringLiteral("Set"), 375);

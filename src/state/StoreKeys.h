@@ -75,6 +75,10 @@ inline constexpr char MinLimit[] = "MinLimit";
 inline constexpr char MaxLimit[] = "MaxLimit";
 inline constexpr char MinDiv[] = "MinDiv";
 inline constexpr char MaxDiv[] = "MaxDiv";
+// The axis titles are written as "Xtitle" and "Ytitle"; templates that
+// spell them "XTitle" and "YTitle" are read too (keys are case-sensitive).
+inline constexpr char Xtitle[] = "Xtitle";
+inline constexpr char Ytitle[] = "Ytitle";
 inline constexpr char XTitle[] = "XTitle";
 inline constexpr char YTitle[] = "YTitle";
 

@@ -2,6 +2,7 @@
 
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/Entry.h"
 #include "state/Settings.h"
 
@@ -74,4 +75,17 @@ state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QSt
         table.SetChecked(r, true);
     }
     return table;
+}
+
+bool HoverPalette(graph::frmGraph& designer, const QColor& colour) {
+    const QImage& palette = designer.picColor->Picture();
+    const platform::PictureSurface& surface = designer.picColor->Surface();
+    for (int y = 0; y < palette.height(); ++y)
+        for (int x = 0; x < palette.width(); ++x)
+            if (palette.pixelColor(x, y) == colour) {
+                // The middle of the pixel, in the box's twips.
+                designer.picColor->MouseMove(0, 0, surface.FromPixels(x + 0.5), surface.FromPixels(y + 0.5));
+                return true;
+            }
+    return false;
 }

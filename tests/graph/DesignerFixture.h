@@ -38,3 +38,6 @@ protected:
 
 // A record table from rows of texts (field 0 the item text).
 state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows);
+// The pointer moved over the first pixel of the designer's palette that has
+// exactly this colour; false when the palette has none.
+bool HoverPalette(graph::frmGraph& designer, const QColor& colour);

@@ -1,6 +1,7 @@
 // A project made on the real road (CSV import, column choice, Plot, the
 // designer's settings, OK) and saved as a template comes back the same on
 // every way of opening it, and hands the canvas the same page.
+#include "DesignerFixture.h"
 #include "ListEntries.h"
 #include "graph/BoxNumbers.h"
 #include "graph/frmAcceptData.h"
@@ -10,6 +11,8 @@
 #include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/widgets/PictureButton.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "shell/TemplateFile.h"
@@ -211,4 +214,63 @@ TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
     reopened.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1c")));
     EXPECT_TRUE(again.Plot().DataSeriesInRow());
     EXPECT_EQ(reopened.MSChart1->RenderImage(), picture);
+}
+
+// The styling a user gives the chart comes back from the saved project:
+// palette colours (typed ones live in the chart only), borders, axis
+// titles and value limits.
+TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
+    Restart(QString());
+    PlotCo2();
+    graph::frmGraph& d = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(d.isVisible());
+    d.txtXCol->clear();
+    d.cmdXCol->Click();
+    const QColor red = d.picColor->Picture().pixelColor(7, 15);  // the first swatch of the full colours
+    ASSERT_GT(red.red(), 200);
+    ASSERT_TRUE(HoverPalette(d, red));
+    d.picColor->Click();
+    d.txtYCol->setText(QStringLiteral("FF00"));
+    d.cmdYCol->Click();
+    d.optGB->SetValue(1);
+    d.cmbGBorder->SetListIndex(pc::kFrameThickOuter);
+    d.optLB->SetValue(1);
+    d.cmbLBorder->SetListIndex(pc::kFrameDouble);
+    d.txtXTitle->setText(QStringLiteral(" Year "));
+    d.txtYTitle->setText(QStringLiteral("CO2 (ppm)"));
+    d.cmdTitle->Click();
+    d.txtMinLim->setText(QStringLiteral("300"));
+    d.txtMaxLim->setText(QStringLiteral("450"));
+    d.txtMinDiv->setText(QStringLiteral("2"));
+    d.txtMaxDiv->setText(QStringLiteral("3"));
+    d.cmdSet->Click();
+    PageAfterOk();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    const QColor typedY = d.MSChart1->Chart().Plot().Axis(pc::kAxisY).Pen().Color().ToQColor();
+    ASSERT_EQ(typedY, QColor(0, 255, 0));
+    const QString path = root.filePath(QStringLiteral("styled.ztv"));
+    dialogs.fileAnswers.push_back(path);
+    ASSERT_TRUE(shell::SaveTemplateAs());
+
+    Restart(path);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    graph::frmGraph& r = Load<graph::frmGraph>(false);
+    const pc::ChartPlot& plot = r.MSChart1->Chart().Plot();
+    EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), red);
+    EXPECT_EQ(r.txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
+    EXPECT_NE(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
+    EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
+    EXPECT_EQ(r.MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
+    EXPECT_EQ(r.optGB->Value(), 1);
+    EXPECT_EQ(r.cmbLBorder->ListIndex(), pc::kFrameDouble);
+    EXPECT_EQ(plot.Axis(pc::kAxisX).Title().Text(), QStringLiteral("Year"));
+    EXPECT_EQ(plot.Axis(pc::kAxisY).Title().Text(), QStringLiteral("CO2 (ppm)"));
+    const pc::AxisValueScale& scale = plot.Axis(pc::kAxisY).ValueScale();
+    EXPECT_FALSE(scale.Auto());
+    EXPECT_EQ(scale.Minimum(), 300);
+    EXPECT_EQ(scale.Maximum(), 450);
+    EXPECT_EQ(scale.MinorDivision(), 2);
+    EXPECT_EQ(scale.MajorDivision(), 3);
+    testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-project"));
+    testing_support::SaveScreenshot(*r.MSChart1, QStringLiteral("reopened-styled-chart"));
 }

@@ -11,6 +11,7 @@
 #include "import/frmImportShow.h"
 #include "import/odbc/PostgresStandIn.h"
 #include "platform/chart/ChartCodes.h"
+#include "platform/chart/ValueTicks.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
@@ -233,6 +234,41 @@ TEST_F(TemplateApplierTest, StoredSettingsComeBackOnTheDesigner) {
     EXPECT_EQ(d.txtXGCol->text(), QStringLiteral("FF00"));
     EXPECT_EQ(d.txtValCol->text(), QStringLiteral("FF0000"));
     EXPECT_TRUE(d.picRotate->isEnabled());
+}
+
+// Titles under either spelling of their keys, a border ticked before any
+// style was chosen, and limits beyond the 16-bit range: the last of each
+// appended limit is the one in force.
+TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
+    QByteArray text = "Region,Sales\r\n";
+    for (int i = 1; i <= 4; ++i) text += "R" + QByteArray::number(i) + "," + QByteArray::number(i * 30000) + "\r\n";
+    const QString csv = WriteFile("large.csv", text);
+    const QStringList source = CsvSource(csv) + PlottedLines("Region", {"Sales"}, pc::kBar2D);
+    Reopen(WriteProject("limits.ztv", source + QStringList{"Xtitle:Regions", "Ytitle:Sales", "XTitle:Old",
+                                                           "GBorderOn:True", "GraphBorder:-1", "MinLimit:0",
+                                                           "MaxLimit:100", "MinDiv:1", "MaxDiv:2", "MinLimit:0",
+                                                           "MaxLimit:150000", "MinDiv:1", "MaxDiv:5"}));
+    ExpectDesignerAsAfterPlot();
+    graph::frmGraph& d = Designer();
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisX).Title().Text(), QStringLiteral("Regions"));
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
+    EXPECT_EQ(d.optGB->Value(), 1);
+    EXPECT_EQ(d.cmbGBorder->ListIndex(), -1);
+    EXPECT_TRUE(d.borders.graphBorderOn);
+    const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
+    EXPECT_FALSE(scale.Auto());
+    EXPECT_EQ(scale.Maximum(), 150000);
+    const pc::ValueTicks ticks = pc::MakeValueTicks(scale.Limits());
+    EXPECT_EQ(ticks.texts.front(), QStringLiteral("0"));
+    EXPECT_EQ(ticks.texts.back(), QStringLiteral("150,000"));  // the chart groups its tick labels
+
+    Reopen(WriteProject("older.ztv", source + QStringList{"XTitle:Regions", "YTitle:Sales", "MinLimit:2.5",
+                                                          "MaxLimit:40000.5", "MinDiv:1", "MaxDiv:4"}));
+    ExpectDesignerAsAfterPlot();
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisX).Title().Text(), QStringLiteral("Regions"));
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Minimum(), 2);
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 40000);
 }
 
 TEST_F(TemplateApplierTest, CsvWhoseDelimiterNoLongerMatchesStopsAfterTheReadersMessage) {

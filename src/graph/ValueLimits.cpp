@@ -1,0 +1,46 @@
+#include "graph/ValueLimits.h"
+
+#include "graph/BoxNumbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace graph {
+
+namespace {
+
+// The most divisions the chart draws between two labels or ticks.
+constexpr double kMostDivisions = 32767;
+
+}  // namespace
+
+std::variant<ChartLimits, QString> ReadLimitTexts(const LimitTexts& texts) {
+    const QString* const boxes[] = {&texts.minimum, &texts.maximum, &texts.divisionPerLabel, &texts.divisionPerTick};
+    for (const QString* box : boxes)
+        if (box->isEmpty()) return QStringLiteral("Please enter valid values in the fields ");
+    const QString refused = QStringLiteral("Please enter valid values");
+    double numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> number = BoxNumber(*boxes[i]);
+        if (!number) return refused;
+        numbers[i] = *number;
+    }
+    if (numbers[0] == 0 && numbers[1] == 0 && numbers[2] == 0 && numbers[3] == 0) return refused;
+    ChartLimits limits;
+    limits.minimum = WholeLimit(numbers[0]);
+    limits.maximum = WholeLimit(numbers[1]);
+    const double perLabel = WholeLimit(numbers[2]);
+    const double perTick = WholeLimit(numbers[3]);
+    if (!(limits.minimum < limits.maximum)) return refused;
+    for (double divisions : {perLabel, perTick})
+        if (divisions < 1 || divisions > kMostDivisions) return refused;
+    limits.divisionPerLabel = static_cast<int>(perLabel);
+    limits.divisionPerTick = static_cast<int>(perTick);
+    return limits;
+}
+
+double WholeLimit(double value) { return std::nearbyint(value) + 0.0; }  // + 0.0: no negative zero
+
+QString LimitText(double value) { return QString::number(WholeLimit(value), 'f', 0); }
+
+}  // namespace graph

@@ -1,0 +1,33 @@
+#pragma once
+#include "graph/ChartStyling.h"
+
+#include <QString>
+#include <variant>
+
+// The Y value limits as the designer's limit boxes give them and as the
+// store keeps them: whole numbers held as doubles, so a limit of any size
+// (150000, a million) goes through unharmed.
+namespace graph {
+
+// The texts of the four limit boxes: minimum, maximum, "Division Per Label"
+// and "Division Per Tick".
+struct LimitTexts {
+    QString minimum;
+    QString maximum;
+    QString divisionPerLabel;
+    QString divisionPerTick;
+};
+
+// The limits the boxes ask for, rounded to whole numbers (halves to the
+// even neighbour), or the message that refuses them: an empty box, all four
+// zero, a text that is no number, a minimum not below the maximum, a
+// division count outside 1 to 32767.
+std::variant<ChartLimits, QString> ReadLimitTexts(const LimitTexts& texts);
+
+// A limit rounded to a whole number, halves to the even neighbour.
+double WholeLimit(double value);
+// A whole-number limit as the store keeps it: decimal digits, no exponent,
+// no ".0" ("150000", "-40").
+QString LimitText(double value);
+
+}  // namespace graph

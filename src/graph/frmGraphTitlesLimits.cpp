@@ -1,0 +1,54 @@
+// The axis titles ("Graph Properties") and the Y value limits ("Graph
+// Settings"): each form's Set button and the setters behind it.
+#include "graph/ValueLimits.h"
+#include "graph/frmGraph.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/dialogs/DialogService.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
+
+namespace graph {
+
+namespace keys = state::keys;
+namespace pc = platform::chart;
+
+void frmGraph::cmdTitle_Click() {
+    const QString x = txtXTitle->text().trimmed();
+    const QString y = txtYTitle->text().trimmed();
+    TitleSettings(x, y);
+    state::ReplaceSetting(QString::fromLatin1(keys::Xtitle), x);
+    state::ReplaceSetting(QString::fromLatin1(keys::Ytitle), y);
+}
+
+void frmGraph::TitleSettings(const QString& xTitle, const QString& yTitle) {
+    pc::ChartPlot& plot = MSChart1->Chart().Plot();
+    plot.Axis(pc::kAxisX).Title().SetText(xTitle);
+    plot.Axis(pc::kAxisY).Title().SetText(yTitle);
+}
+
+void frmGraph::cmdSet_Click() {
+    const auto limits =
+        ReadLimitTexts({txtMinLim->text(), txtMaxLim->text(), txtMinDiv->text(), txtMaxDiv->text()});
+    if (const QString* refusal = std::get_if<QString>(&limits)) {
+        platform::MsgBox(*refusal);
+        return;
+    }
+    const ChartLimits& set = std::get<ChartLimits>(limits);
+    SetLimits(set.minimum, set.maximum, set.divisionPerLabel, set.divisionPerTick);
+}
+
+void frmGraph::SetLimits(double minimum, double maximum, int divisionPerLabel, int divisionPerTick) {
+    pc::AxisValueScale& scale = MSChart1->Chart().Plot().Axis(pc::kAxisY).ValueScale();
+    scale.SetAuto(false);
+    scale.SetMinimum(minimum);
+    scale.SetMaximum(maximum);
+    scale.SetMinorDivision(divisionPerLabel);
+    scale.SetMajorDivision(divisionPerTick);
+    // Appended, not replaced: a template's last pair of each is the one in force.
+    state::AppendSetting(QString::fromLatin1(keys::MinLimit), LimitText(minimum));
+    state::AppendSetting(QString::fromLatin1(keys::MaxLimit), LimitText(maximum));
+    state::AppendSetting(QString::fromLatin1(keys::MinDiv), QString::number(divisionPerLabel));
+    state::AppendSetting(QString::fromLatin1(keys::MaxDiv), QString::number(divisionPerTick));
+}
+
+}  // namespace graph

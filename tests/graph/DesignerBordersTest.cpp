@@ -1,0 +1,182 @@
+// The "Graph Properties" borders and titles and the "Graph Settings" value
+// limits: what reaches the chart and what the store keeps.
+#include "DesignerFixture.h"
+
+#include "graph/SideBarRules.h"
+#include "graph/ValueLimits.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/chart/ValueTicks.h"
+#include "platform/widgets/PictureButton.h"
+#include "state/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace pc = platform::chart;
+
+class DesignerBordersTest : public DesignerFixture {
+protected:
+    graph::frmGraph& d() { return designer(); }
+    int plotFrame() { return chart().Plot().Backdrop().Frame().Style(); }
+    int legendFrame() { return chart().Legend().Backdrop().Frame().Style(); }
+    platform::ExplorerBar& sizeBar() { return *d().vbeGraph->Bars().Item(graph::kBarChartSize); }
+    QStringList lastPairs(int count) { return StorePairs().mid(StorePairs().size() - count); }
+    void SetLimits(const char* minimum, const char* maximum, const char* perLabel, const char* perTick) {
+        d().txtMinLim->setText(QString::fromLatin1(minimum));
+        d().txtMaxLim->setText(QString::fromLatin1(maximum));
+        d().txtMinDiv->setText(QString::fromLatin1(perLabel));
+        d().txtMaxDiv->setText(QString::fromLatin1(perTick));
+        d().cmdSet->Click();
+    }
+    const pc::AxisValueScale& yScale() { return chart().Plot().Axis(pc::kAxisY).ValueScale(); }
+};
+
+TEST_F(DesignerBordersTest, TickingBeforeAnyChoiceKeepsTheFrameAndStoresMinusOne) {
+    PlotSales();
+    sizeBar().SetExpanded(true);
+    const int frame = plotFrame();
+    d().optGB->click();
+    EXPECT_TRUE(d().borders.graphBorderOn);
+    EXPECT_TRUE(d().cmbGBorder->isEnabled());
+    EXPECT_EQ(plotFrame(), frame);
+    EXPECT_TRUE(sizeBar().Expanded());
+    EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:-1", "GBorderOn:True"}));
+
+    // A choice while ticked applies it and folds the chart size bar.
+    d().cmbGBorder->SetListIndex(pc::kFrameDouble);
+    EXPECT_EQ(plotFrame(), pc::kFrameDouble);
+    EXPECT_FALSE(sizeBar().Expanded());
+    EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:2", "GBorderOn:True"}));
+
+    // Unticking takes the frame away and resets the list to "None", so ticking again applies None.
+    d().optGB->click();
+    EXPECT_EQ(plotFrame(), pc::kFrameNone);
+    EXPECT_FALSE(d().cmbGBorder->isEnabled());
+    EXPECT_EQ(d().cmbGBorder->ListIndex(), 0);
+    EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:0", "GBorderOn:False"}));
+    EXPECT_EQ(PairsWithKey("GraphBorder"), 1);
+    EXPECT_EQ(PairsWithKey("GBorderOn"), 1);
+    d().cmbGBorder->SetListIndex(pc::kFrameThickInner);  // while off: stored as off, frame untouched
+    EXPECT_EQ(plotFrame(), pc::kFrameNone);
+    EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:0", "GBorderOn:False"}));
+    d().cmbGBorder->SetListIndex(pc::kFrameDouble);
+    d().optGB->click();
+    EXPECT_EQ(plotFrame(), pc::kFrameDouble);
+
+    d().optGB->click();
+    d().optGB->click();
+    d().cmbGBorder->SetListIndex(0);
+    EXPECT_EQ(plotFrame(), pc::kFrameNone);
+}
+
+TEST_F(DesignerBordersTest, TheLegendRowWorksAlikeOnTheLegendFrame) {
+    PlotSales();
+    d().optLB->click();
+    d().cmbLBorder->SetListIndex(pc::kFrameThickOuter);
+    EXPECT_EQ(legendFrame(), pc::kFrameThickOuter);
+    EXPECT_EQ(lastPairs(2), (QStringList{"LegendBorder:4", "LBorderOn:True"}));
+    d().optGB->click();
+    d().cmbGBorder->SetListIndex(pc::kFrameSingle);
+    EXPECT_EQ(plotFrame(), pc::kFrameSingle);
+    EXPECT_EQ(legendFrame(), pc::kFrameThickOuter);
+    d().optLB->click();
+    EXPECT_EQ(legendFrame(), pc::kFrameNone);
+    EXPECT_EQ(plotFrame(), pc::kFrameSingle);
+    for (const char* key : {"LegendBorder", "LBorderOn", "GraphBorder", "GBorderOn"}) EXPECT_EQ(PairsWithKey(key), 1) << key;
+    EXPECT_EQ(lastPairs(2), (QStringList{"LegendBorder:0", "LBorderOn:False"}));
+}
+
+TEST_F(DesignerBordersTest, BorderSettingsOutsideTheFiveStylesChangesNothing) {
+    PlotSales();
+    d().BorderSettings(pc::kFrameThickInner);
+    d().LegBorderSettings(pc::kFrameDouble);
+    sizeBar().SetExpanded(true);
+    const int pairs = state::Store().PairCount();
+    for (int style : {5, -1}) {
+        d().BorderSettings(style);
+        d().LegBorderSettings(style);
+    }
+    EXPECT_EQ(plotFrame(), pc::kFrameThickInner);
+    EXPECT_EQ(legendFrame(), pc::kFrameDouble);
+    EXPECT_TRUE(sizeBar().Expanded());
+    EXPECT_EQ(state::Store().PairCount(), pairs);
+}
+
+TEST_F(DesignerBordersTest, TitlesAreTrimmedShownAndStoredByReplace) {
+    PlotSales();
+    d().txtXTitle->setText(QStringLiteral("  Sales  "));
+    d().txtYTitle->setText(QStringLiteral("Units "));
+    d().cmdTitle->Click();
+    EXPECT_EQ(chart().Plot().Axis(pc::kAxisX).Title().Text(), QStringLiteral("Sales"));
+    EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Units"));
+    EXPECT_EQ(lastPairs(2), (QStringList{"Xtitle:Sales", "Ytitle:Units"}));
+
+    d().txtXTitle->clear();
+    d().txtYTitle->clear();
+    d().cmdTitle->Click();
+    EXPECT_TRUE(chart().Plot().Axis(pc::kAxisX).Title().Text().isEmpty());
+    EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY).Title().Text().isEmpty());
+    EXPECT_EQ(lastPairs(2), (QStringList{"Xtitle:", "Ytitle:"}));
+    EXPECT_EQ(PairsWithKey("Xtitle"), 1);
+    EXPECT_EQ(PairsWithKey("Ytitle"), 1);
+}
+
+TEST_F(DesignerBordersTest, LimitBoxesThatAreNotValidAreRefusedAndChangeNothing) {
+    PlotSales();
+    struct Case {
+        const char *minimum, *maximum, *perLabel, *perTick, *message;
+    };
+    const Case cases[] = {
+        {"", "10", "1", "5", "Please enter valid values in the fields "},
+        {"0", "10", "1", "", "Please enter valid values in the fields "},
+        {"0", "0.0", "0", "0", "Please enter valid values"},
+        {"zero", "10", "1", "5", "Please enter valid values"},
+        {"10", "10", "1", "5", "Please enter valid values"},
+        {"20", "10", "1", "5", "Please enter valid values"},
+        {"0", "10", "0", "5", "Please enter valid values"},
+        {"0", "10", "1", "40000", "Please enter valid values"},
+    };
+    const bool automatic = yScale().Auto();
+    const int pairs = state::Store().PairCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.messages.clear();
+        SetLimits(c.minimum, c.maximum, c.perLabel, c.perTick);
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message) + " / Zentrova"});
+        EXPECT_EQ(dialogs.messages.back().style, platform::vbOKOnly);
+    }
+    EXPECT_EQ(yScale().Auto(), automatic);
+    EXPECT_EQ(state::Store().PairCount(), pairs);
+}
+
+TEST_F(DesignerBordersTest, LimitsAreRoundedHalfEvenAndAppendedOnEverySet) {
+    PlotSales();
+    SetLimits("2.5", "3.5", "1.5", "2.5");
+    EXPECT_FALSE(yScale().Auto());
+    EXPECT_EQ(yScale().Minimum(), 2);
+    EXPECT_EQ(yScale().Maximum(), 4);
+    EXPECT_EQ(yScale().MinorDivision(), 2);
+    EXPECT_EQ(yScale().MajorDivision(), 2);
+    EXPECT_EQ(lastPairs(4), (QStringList{"MinLimit:2", "MaxLimit:4", "MinDiv:2", "MaxDiv:2"}));
+
+    SetLimits("40000", "1000000", "1", "10");
+    SetLimits("-0.4", "150000", "2", "5");
+    EXPECT_EQ(yScale().Minimum(), 0);
+    EXPECT_EQ(yScale().Maximum(), 150000);
+    EXPECT_EQ(PairsWithKey("MinLimit"), 3);
+    EXPECT_EQ(PairsWithKey("MaxDiv"), 3);
+    const QStringList pairs = StorePairs();
+    EXPECT_TRUE(pairs.contains("MinLimit:40000"));
+    EXPECT_TRUE(pairs.contains("MaxLimit:1000000"));
+    EXPECT_EQ(lastPairs(4), (QStringList{"MinLimit:0", "MaxLimit:150000", "MinDiv:2", "MaxDiv:5"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(ValueLimitsTest, WholeLimitsAndTheirText) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.5, "2"}, Case{3.5, "4"}, Case{0.4, "0"}, Case{-0.4, "0"}, Case{-2.5, "-2"},
+                          Case{150000, "150000"}, Case{1e6, "1000000"}, Case{123456789012.0, "123456789012"}})
+        EXPECT_EQ(graph::LimitText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
