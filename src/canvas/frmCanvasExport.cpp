@@ -1,3 +1,4 @@
+#include "canvas/GrabBoxDrag.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "imaging/GdiPlusBridge.h"
@@ -47,6 +48,7 @@ void frmCanvas::UnloadVars() {
     DIBDither.reset();
     DIBPal.reset();
     DIBSave.reset();
+    DetachDragFromControl(*MainPic);
 }
 
 bool frmCanvas::failSnapshot() {
