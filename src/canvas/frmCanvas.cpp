@@ -200,15 +200,16 @@ void frmCanvas::buildPageArea() {
     MoveControl(*Frame3, -120, 600, 14520, 9000);
 
     hScale = panel(Frame3, 120, 320, 1440, 270, 0x808080);
-    hSkale0 = new platform::PictureBox(hScale);
-    MoveControl(*hSkale0, 0, 0, 1440, 195);
-    hSkale0->SetPicture(RulerTilePicture(hSkale0->width(), hSkale0->height()));
-    lblH0 = caption(hSkale0, QStringLiteral("0"), 0xA28E22, 6.75);
-    MoveControl(*lblH0, 45, 15);
+    hSkale.push_back(new platform::PictureBox(hScale));
+    MoveControl(*hSkale[0], 0, 0, 1440, 195);
+    hSkale[0]->SetPicture(state::SkinPicture(QStringLiteral("ruler")).toImage());
+    lblH.push_back(caption(hSkale[0], QStringLiteral("0"), 0xA28E22, 6.75));
+    MoveControl(*lblH[0], 45, 15);
 
     MainPic = new platform::PictureBox(Frame3);
     MainPic->SetAutoRedraw(true);
     MoveControl(*MainPic, 120, 600, 11520, 17280);
+    MainPic->Resize = [this] { BuildRuler(); };
 
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     MoveControl(*VScroll1, 13920, 600, 300, 9060);
@@ -365,11 +366,6 @@ void frmCanvas::Initialization() {
     platform::SetControlLeft(*MainPic, kPageRestLeft);
     // The option pane centres its eraser boxes when it lands.
     eraserCursorNo = 1;
-}
-
-void frmCanvas::BuildRuler() {
-    // The ruler tiles of a page's width come with the layout of the page
-    // view; the first inch stands at design.
 }
 
 void frmCanvas::fillOptionPane() {

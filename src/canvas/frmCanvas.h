@@ -17,6 +17,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class PictureButton;
@@ -186,8 +187,10 @@ public:
     QImage Image1;  // the frame's background tile
     platform::PictureBox* MainPic = nullptr;
     QWidget* hScale = nullptr;
-    platform::PictureBox* hSkale0 = nullptr;
-    QLabel* lblH0 = nullptr;
+    // The ruler's one-inch tiles and their inch numbers: element 0 stands
+    // at design, BuildRuler adds the others for the page's width.
+    std::vector<platform::PictureBox*> hSkale;
+    std::vector<QLabel*> lblH;
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QWidget* lowerrightM = nullptr;

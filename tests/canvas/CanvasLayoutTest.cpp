@@ -1,4 +1,5 @@
 #include "canvas/CanvasLayout.h"
+#include "canvas/InchRuler.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,14 @@ TEST(CanvasLayout, WholeInchesAndScrollMaxima) {
     EXPECT_EQ(ScrollMaximumForInches(8.24), 4);
     EXPECT_EQ(ScrollMaximumForInches(11.69), 8);
     EXPECT_EQ(ScrollMaximumForInches(3.4), -1);
+}
+
+TEST(InchRuler, TilesCoverThePageAndThreeInchesMore) {
+    struct Row {
+        double inches;
+        int tiles;
+    };
+    // 8.5 goes to 8 and 9.5 to 10, the even neighbours.
+    for (const Row& r : {Row{8, 11}, Row{8.5, 11}, Row{9.5, 13}, Row{22.9, 26}, Row{0, 3}})
+        EXPECT_EQ(RulerTileCount(r.inches * kRulerTileTwips), r.tiles) << r.inches;
 }
