@@ -271,6 +271,7 @@ void frmCanvas::Form_Load() {
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
     state::Host().ApplyMenuList(state::menulists::CanvasLoad);
+    state::Host().ResetCanvasView();
     state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
@@ -373,7 +374,11 @@ void frmCanvas::fillOptionPane() {
     // pane: the pane holds no lists of them, so there is nothing to fill.
 }
 
-void frmCanvas::ResizeMyParent() {
+void frmCanvas::ResizeMyParent(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kResizeScrollAllowance); }
+
+void frmCanvas::LayoutCanvas(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kViewToggleScrollAllowance); }
+
+void frmCanvas::placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance) {
     const platform::Form& main = state::Host().MainWindow();
     const platform::Form& toolbox = platform::Load<frmToolbox>(false);
     platform::Form& options = platform::Load<frmToolOptions>(false);
@@ -386,13 +391,15 @@ void frmCanvas::ResizeMyParent() {
     in.vscrollWidth = static_cast<int>(platform::ControlWidth(*VScroll1));
     in.vscrollTop = static_cast<int>(platform::ControlTop(*VScroll1));
     in.pageWidth = platform::ControlWidth(*MainPic);
+    in.layoutCase = layoutCase;
+    in.vscrollAllowance = vscrollAllowance;
     const CanvasLayoutResult r = LayOutCanvas(in);
     Move(r.left, r.top, r.width, r.height);
     platform::SetControlWidth(*Frame3, r.frameWidth);
     platform::SetControlWidth(*Picture1, r.barWidth);
     MoveControl(*VScroll1, r.vscrollLeft, platform::ControlTop(*VScroll1), {}, r.vscrollHeight);
     MoveControl(*HScroll1, platform::ControlLeft(*HScroll1), r.hscrollTop, r.hscrollWidth);
-    options.SetLeft(r.optionsLeft);
+    if (r.optionsLeft) options.SetLeft(*r.optionsLeft);
     HScroll1->setVisible(r.hscrollVisible);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/UndoRing.h"
 #include "imaging/cDIB.h"
@@ -43,7 +44,6 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void LayoutInMainWindow() { ResizeMyParent(); }
 
     // Commands the main window reaches by name.
     Q_INVOKABLE void NewVoz();
@@ -81,8 +81,12 @@ public:
     const UndoRing& Ring() const { return ring_; }
 
     // The canvas, the tool palette and the option pane laid out inside the
-    // main window as with both tool windows shown.
-    void ResizeMyParent();
+    // main window beside the tool windows the View menu shows: after the
+    // main window's resize (and at load, with both shown) by
+    // ResizeMyParent, after a View toggle by LayoutCanvas, which leaves the
+    // vertical scroll bar longer.
+    void ResizeMyParent(LayoutCase layoutCase = LayoutCase::Both);
+    void LayoutCanvas(LayoutCase layoutCase);
     // Back to the Pointer tool, on the palette and on the page.
     void SetDefaultCursor();
     // Chooses a tool on the page (1..11): the tool sets the page up for it.
@@ -241,6 +245,7 @@ private:
     void ApplyThemeCanvas();
     void Initialization();
     void BuildRuler();
+    void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
     void fillOptionPane();
     void DisableFileMenus();
 

@@ -75,6 +75,122 @@ protected:
     }
 };
 
+TEST_F(CanvasViewTest, ToolWindowItemsLayTheCanvasOutByCase) {
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    const double palette = toolbox().Width();
+    const double pane = options().Width();
+    const double paneLeftBoth = options().Left();
+
+    // ToolBox off (case 1): the canvas at 0, the pane at its right edge.
+    click("mnuViewTool");
+    EXPECT_FALSE(item("mnuViewTool")->isChecked());
+    EXPECT_FALSE(toolbox().isVisible());
+    expectCanvas(canvas, 0, pane);
+    EXPECT_NEAR(options().Left(), canvas.Width(), kPixel);
+    EXPECT_NEAR(platform::ControlHeight(*canvas.VScroll1), main().Height() - 2050, kPixel);
+    EXPECT_NEAR(ControlLeft(*canvas.VScroll1), ControlWidth(*canvas.Frame3) - ControlWidth(*canvas.VScroll1) + 10,
+                kPixel);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-case1-pane-only"));
+
+    // Properties off too (case 3): the whole width; the hidden pane stays.
+    const double paneLeft = options().Left();
+    click("mnuViewProp");
+    EXPECT_FALSE(options().isVisible());
+    expectCanvas(canvas, 0, 0);
+    EXPECT_EQ(options().Left(), paneLeft);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-case3-neither"));
+
+    // ToolBox on (case 2): the canvas from the palette's right edge.
+    click("mnuViewTool");
+    EXPECT_TRUE(item("mnuViewTool")->isChecked());
+    EXPECT_TRUE(toolbox().isVisible());
+    expectCanvas(canvas, toolbox().Left() + palette, palette);
+    EXPECT_EQ(options().Left(), paneLeft);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-case2-palette-only"));
+
+    // Properties on (case 4): as the canvas load laid it out.
+    click("mnuViewProp");
+    EXPECT_TRUE(options().isVisible());
+    expectCanvas(canvas, toolbox().Left() + palette, palette + pane);
+    EXPECT_NEAR(options().Left(), palette + canvas.Width(), kPixel);
+    EXPECT_NEAR(options().Left(), paneLeftBoth, kPixel);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-case4-both"));
+}
+
+TEST_F(CanvasViewTest, ButtonBarAndScaleItems) {
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    const double canvasWidth = canvas.Width();
+
+    click("mnuViewPane");
+    EXPECT_FALSE(item("mnuViewPane")->isChecked());
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.Frame3), -240);
+    EXPECT_FALSE(canvas.Picture1->isVisible());
+    EXPECT_FALSE(canvas.Command1->isVisible());
+    EXPECT_TRUE(toolbox().isVisible());
+    EXPECT_EQ(canvas.Width(), canvasWidth);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-without-button-bar"));
+    click("mnuViewPane");
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.Frame3), 600);
+    EXPECT_TRUE(canvas.Picture1->isVisible());
+    EXPECT_TRUE(canvas.Command1->isVisible());
+
+    click("mnuViewHori");
+    EXPECT_FALSE(item("mnuViewHori")->isChecked());
+    EXPECT_FALSE(canvas.hScale->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 400);
+    SaveScreenshot(main(), QStringLiteral("canvas-view-without-scale"));
+    click("mnuViewHori");
+    EXPECT_TRUE(item("mnuViewHori")->isChecked());
+    EXPECT_TRUE(canvas.hScale->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 615);
+}
+
+TEST_F(CanvasViewTest, TheHorizontalBarShowsExactlyWhenThePageIsWiderThanTheFrame) {
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    click("mnuViewTool");
+    click("mnuViewProp");  // the frame now wider than the 8 inch page
+    ASSERT_GT(ControlWidth(*canvas.Frame3), ControlWidth(*canvas.MainPic));
+    EXPECT_FALSE(canvas.HScroll1->isVisible());
+    click("mnuViewTool");
+    platform::SetControlWidth(*canvas.MainPic, ControlWidth(*canvas.Frame3) + 300);
+    click("mnuViewProp");
+    EXPECT_TRUE(canvas.HScroll1->isVisible());
+}
+
+TEST_F(CanvasViewTest, ANewCanvasStartsWithEveryPartShown) {
+    HandOverChart(ChartPicture());
+    click("mnuViewTool");
+    click("mnuViewPane");
+    // Close, with the project saved.
+    state::gProjectSaved = true;
+    dialogs.messageAnswers = {platform::vbYes};
+    platform::Load<frmCanvas>(false).picCancel_Click();
+    ASSERT_FALSE(platform::IsLoaded<frmCanvas>());
+
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    for (const char* ticked : {"mnuViewTool", "mnuViewProp", "mnuViewPane", "mnuViewHori"})
+        EXPECT_TRUE(item(ticked)->isChecked()) << ticked;
+    // The flags went with the marks: hiding the option pane is case 2.
+    click("mnuViewProp");
+    EXPECT_TRUE(toolbox().isVisible());
+    EXPECT_FALSE(options().isVisible());
+    expectCanvas(canvas, toolbox().Left() + toolbox().Width(), toolbox().Width());
+    // And the bar item hides the bar at its first click.
+    click("mnuViewPane");
+    EXPECT_FALSE(canvas.Picture1->isVisible());
+}
+
+TEST_F(CanvasViewTest, AMainWindowResizeKeepsTheCaseTheViewItemsSay) {
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    click("mnuViewTool");
+    main().resize(1400, 900);
+    main().Form_Resize();
+    expectCanvas(canvas, 0, options().Width());
+    EXPECT_NEAR(options().Left(), canvas.Width(), kPixel);
+    // The resize keeps its own scroll-bar length.
+    EXPECT_NEAR(platform::ControlHeight(*canvas.VScroll1), main().Height() - 2400, kPixel);
+}
+
 TEST_F(CanvasViewTest, TheRulerFollowsThePageWidth) {
     frmCanvas& canvas = HandOverChart(ChartPicture());
     // A4's 8.24 inches make an 8 inch page.
@@ -87,4 +203,22 @@ TEST_F(CanvasViewTest, TheRulerFollowsThePageWidth) {
     platform::SetControlWidth(*canvas.MainPic, 5 * 1440);
     expectRuler(canvas, 8);
     EXPECT_NEAR(ControlWidth(*canvas.hScale), 5 * 1440, kPixel);
+}
+
+TEST_F(CanvasViewTest, TheViewMenuListsTheOpenChildWindows) {
+    HandOverChart(ChartPicture());
+    click("mnuViewProp");  // a hidden window is not listed
+    QMenu* view = main().Menu(QStringLiteral("mnuView"));
+    const auto listed = [view] {
+        QStringList names;
+        for (QAction* a : view->actions())
+            if (!a->isSeparator() && a->objectName().isEmpty()) names << a->text();
+        return names;
+    };
+    emit view->aboutToShow();
+    emit view->aboutToShow();  // made anew, not added twice
+    const QStringList names = listed();
+    EXPECT_EQ(names.size(), 2) << names.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("&1 Canvas")) || names.contains(QStringLiteral("&2 Canvas")));
+    EXPECT_TRUE(names.contains(QStringLiteral("&1 ToolBox")) || names.contains(QStringLiteral("&2 ToolBox")));
 }
