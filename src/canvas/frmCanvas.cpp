@@ -97,6 +97,7 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+    wireTopBarHover();
 
     tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
     MainPic->MouseDown = [this](int button, int shift, double x, double y) {

@@ -3,6 +3,7 @@
 #include "canvas/CanvasTool.h"
 #include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
+#include "canvas/TopBarHover.h"
 #include "canvas/UndoRing.h"
 #include "imaging/cDIB.h"
 #include "platform/dialogs/CommonDialog.h"
@@ -225,7 +226,11 @@ public:
     QTimer Timer1;
     QTimer Timer5;
 
-    bool barHover = false;
+    // The hover looks of the top bar's buttons; RestoreToolbarImages puts
+    // every resting picture back as a click behind the buttons does.
+    TopBarHover TopBar;
+    bool barHover() const { return TopBar.barHover(); }
+    void RestoreToolbarImages();
 
 private:
     struct Drag {
@@ -246,6 +251,9 @@ private:
     void Initialization();
     void BuildRuler();
     void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
+    // The top bar's pointer handling: hover pictures and tips.
+    void wireTopBarHover();
+    void applyBarChange(const BarChange& change);
     void fillOptionPane();
     void DisableFileMenus();
 

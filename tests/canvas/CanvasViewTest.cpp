@@ -205,6 +205,35 @@ TEST_F(CanvasViewTest, TheRulerFollowsThePageWidth) {
     EXPECT_NEAR(ControlWidth(*canvas.hScale), 5 * 1440, kPixel);
 }
 
+TEST_F(CanvasViewTest, TopBarButtonsShowTheirHoverPictureAndTip) {
+    frmCanvas& canvas = PlacedChart();
+    const QImage resting = canvas.picNew->Picture();
+    ASSERT_NE(resting, canvas.imgNew);
+
+    canvas.picNew->MouseMove(0, 0, 30, 30);
+    EXPECT_EQ(canvas.picNew->Picture(), canvas.imgNew);
+    EXPECT_EQ(canvas.lblTip->text(), state::GetTipText(QStringLiteral("02")));
+    EXPECT_TRUE(canvas.barHover());
+    SaveScreenshot(canvas, QStringLiteral("canvas-top-bar-hover"));
+
+    // Over the New caption: the button rests again, the tip stays.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.Label3, &move);
+    EXPECT_EQ(canvas.picNew->Picture(), resting);
+    EXPECT_FALSE(canvas.barHover());
+    EXPECT_EQ(canvas.lblTip->text(), state::GetTipText(QStringLiteral("02")));
+
+    // Over the bar's own background: the tip clears, the flag stays up.
+    canvas.picSave->MouseMove(0, 0, 30, 30);
+    QMouseEvent onBar(QEvent::MouseMove, QPointF(canvas.Picture1->width() - 5, 2),
+                      canvas.Picture1->mapToGlobal(QPointF(canvas.Picture1->width() - 5, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.Picture1, &onBar);
+    EXPECT_NE(canvas.picSave->Picture(), canvas.imgSave);
+    EXPECT_TRUE(canvas.lblTip->text().isEmpty());
+    EXPECT_TRUE(canvas.barHover());
+}
+
 TEST_F(CanvasViewTest, TheViewMenuListsTheOpenChildWindows) {
     HandOverChart(ChartPicture());
     click("mnuViewProp");  // a hidden window is not listed
