@@ -1,7 +1,7 @@
 // Draws the program's skin pictures: the button faces of every window, the
-// start screen's top-bar buttons, the product banners and the tool palette's
-// background. Every picture is vector-drawn (tools/skins/), so the set stays
-// consistent and can be redrawn at will.
+// start screen's top-bar buttons, the product banners, the tool palette's
+// background and the canvas ruler's inch. Every picture is vector-drawn
+// (tools/skins/), so the set stays consistent and can be redrawn at will.
 //
 //   make_skins <output folder> [<contact sheet .png>]
 //
@@ -15,6 +15,7 @@
 #include "skins/Banners.h"
 #include "skins/Buttons.h"
 #include "skins/Glyphs.h"
+#include "skins/Ruler.h"
 #include "skins/SourceIcons.h"
 
 #include <QDir>
@@ -131,6 +132,7 @@ std::vector<Picture> Catalogue() {
                    }});
     all.push_back({QStringLiteral("aboutico"), [] { return Brand({150, 60}, kWindow, 5, 42, 28, QString()); }});
     all.push_back({QStringLiteral("toolbackf"), ToolboxBackground});
+    all.push_back({QStringLiteral("ruler"), RulerInch});
     return all;
 }
 

@@ -11,16 +11,18 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 CanvasLayoutResult LayOutCanvas(const CanvasLayoutInput& in) {
     CanvasLayoutResult r{};
     r.top = 0;
-    r.left = in.toolboxLeft + in.toolboxWidth;
+    const bool palette = ShowsPalette(in.layoutCase);
+    const bool pane = ShowsOptionPane(in.layoutCase);
+    r.left = palette ? in.toolboxLeft + in.toolboxWidth : 0;
     r.height = in.mainHeight - 500;
-    r.width = in.mainWidth - (in.toolboxWidth + in.optionsWidth) - 200;
+    r.width = in.mainWidth - ((palette ? in.toolboxWidth : 0) + (pane ? in.optionsWidth : 0)) - 200;
     r.frameWidth = r.width;
     r.barWidth = in.mainWidth + 100;
     r.vscrollLeft = r.frameWidth - in.vscrollWidth + 10;
-    r.vscrollHeight = in.mainHeight - 2400;
+    r.vscrollHeight = in.mainHeight - in.vscrollAllowance;
     r.hscrollWidth = r.frameWidth - in.vscrollWidth - 120;
     r.hscrollTop = in.vscrollTop + r.vscrollHeight;
-    r.optionsLeft = in.toolboxWidth + r.width;
+    if (pane) r.optionsLeft = (palette ? in.toolboxWidth : 0) + r.width;
     r.hscrollVisible = in.pageWidth > r.frameWidth;
     return r;
 }

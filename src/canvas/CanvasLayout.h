@@ -1,4 +1,7 @@
 #pragma once
+#include "canvas/LayoutCases.h"
+
+#include <optional>
 
 // The arithmetic of the canvas window's layout and scrolling, in twips,
 // apart from the widgets it is applied to.
@@ -17,17 +20,24 @@ struct CanvasLayoutInput {
     int vscrollWidth = 0;
     int vscrollTop = 0;
     double pageWidth = 0;
+    // Which tool windows the canvas stands beside, and how far short of the
+    // main window's height the vertical scroll bar stops.
+    LayoutCase layoutCase = LayoutCase::Both;
+    int vscrollAllowance = kResizeScrollAllowance;
 };
 
 // Where the canvas window, its frame, its top bar, its scroll bars and the
-// option pane go; laid out as with both tool windows shown.
+// option pane go: the canvas starts at the palette's right edge when the
+// palette is shown, else at 0, and takes the width the shown tool windows
+// leave; the option pane follows the canvas's right edge while it is shown
+// and keeps its place while it is hidden.
 struct CanvasLayoutResult {
     int left, top, width, height;  // the canvas window
     int frameWidth;                // Frame3
     int barWidth;                  // the top bar Picture1
     int vscrollLeft, vscrollHeight;
     int hscrollWidth, hscrollTop;
-    int optionsLeft;
+    std::optional<int> optionsLeft;  // nothing: the option pane stays
     bool hscrollVisible;
 };
 

@@ -209,20 +209,4 @@ QImage FrameTilePicture() {
     return tile;
 }
 
-QImage RulerTilePicture(int widthPixels, int heightPixels) {
-    QImage tile(widthPixels, heightPixels, QImage::Format_RGB32);
-    tile.fill(QColor(0xF4, 0xF1, 0xE6));
-    QPainter p(&tile);
-    p.setPen(QColor(0x55, 0x55, 0x55));
-    for (int i = 0; i < 16; ++i) {
-        const int x = i * widthPixels / 16;
-        const int len = i == 0 ? heightPixels : i % 8 == 0 ? heightPixels * 2 / 3 : i % 4 == 0 ? heightPixels / 2
-                                                                                                : heightPixels / 4;
-        p.drawLine(x, heightPixels - 1, x, heightPixels - len);
-    }
-    p.drawLine(0, heightPixels - 1, widthPixels - 1, heightPixels - 1);
-    return tile;
-}
-
-
 }  // namespace canvas

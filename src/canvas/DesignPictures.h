@@ -3,8 +3,8 @@
 #include <QString>
 
 // The pictures the canvas windows carry of their own: a button keeps its
-// picture when its skin file is missing, the page frame is tiled with a
-// pattern and the ruler's first tile shows one inch of scale.
+// picture when its skin file is missing, and the page frame is tiled with a
+// pattern.
 namespace canvas {
 
 enum class ButtonPicture { New, Open, Save, Preview, Report, Clear, Close, Confirm, UnDone };
@@ -15,8 +15,6 @@ QImage DesignButtonPicture(ButtonPicture which, int pixels = 30);
 QImage DesignToolPicture(int tool, int pixels = 22);
 // The tile of the page frame's background.
 QImage FrameTilePicture();
-// One inch of ruler scale, `widthPixels` x `heightPixels`.
-QImage RulerTilePicture(int widthPixels, int heightPixels);
 
 
 }  // namespace canvas

@@ -99,6 +99,7 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+    wireTopBarHover();
 
     tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
     MainPic->MouseDown = [this](int button, int shift, double x, double y) {
@@ -205,15 +206,16 @@ void frmCanvas::buildPageArea() {
     MoveControl(*Frame3, -120, 600, 14520, 9000);
 
     hScale = panel(Frame3, 120, 320, 1440, 270, 0x808080);
-    hSkale0 = new platform::PictureBox(hScale);
-    MoveControl(*hSkale0, 0, 0, 1440, 195);
-    hSkale0->SetPicture(RulerTilePicture(hSkale0->width(), hSkale0->height()));
-    lblH0 = caption(hSkale0, QStringLiteral("0"), 0xA28E22, 6.75);
-    MoveControl(*lblH0, 45, 15);
+    hSkale.push_back(new platform::PictureBox(hScale));
+    MoveControl(*hSkale[0], 0, 0, 1440, 195);
+    hSkale[0]->SetPicture(state::SkinPicture(QStringLiteral("ruler")).toImage());
+    lblH.push_back(caption(hSkale[0], QStringLiteral("0"), 0xA28E22, 6.75));
+    MoveControl(*lblH[0], 45, 15);
 
     MainPic = new platform::PictureBox(Frame3);
     MainPic->SetAutoRedraw(true);
     MoveControl(*MainPic, 120, 600, 11520, 17280);
+    MainPic->Resize = [this] { BuildRuler(); };
 
     Canvas = new imaging::ucCanvas(this);
     Canvas->hide();
@@ -279,6 +281,7 @@ void frmCanvas::Form_Load() {
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
     state::Host().ApplyMenuList(state::menulists::CanvasLoad);
+    state::Host().ResetCanvasView();
     state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
@@ -376,17 +379,16 @@ void frmCanvas::Initialization() {
     eraserCursorNo = 1;
 }
 
-void frmCanvas::BuildRuler() {
-    // The ruler tiles of a page's width come with the layout of the page
-    // view; the first inch stands at design.
-}
-
 void frmCanvas::fillOptionPane() {
     // The designer's orientation, exact size and size option for the option
     // pane: the pane holds no lists of them, so there is nothing to fill.
 }
 
-void frmCanvas::ResizeMyParent() {
+void frmCanvas::ResizeMyParent(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kResizeScrollAllowance); }
+
+void frmCanvas::LayoutCanvas(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kViewToggleScrollAllowance); }
+
+void frmCanvas::placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance) {
     const platform::Form& main = state::Host().MainWindow();
     const platform::Form& toolbox = platform::Load<frmToolbox>(false);
     platform::Form& options = platform::Load<frmToolOptions>(false);
@@ -399,13 +401,15 @@ void frmCanvas::ResizeMyParent() {
     in.vscrollWidth = static_cast<int>(platform::ControlWidth(*VScroll1));
     in.vscrollTop = static_cast<int>(platform::ControlTop(*VScroll1));
     in.pageWidth = platform::ControlWidth(*MainPic);
+    in.layoutCase = layoutCase;
+    in.vscrollAllowance = vscrollAllowance;
     const CanvasLayoutResult r = LayOutCanvas(in);
     Move(r.left, r.top, r.width, r.height);
     platform::SetControlWidth(*Frame3, r.frameWidth);
     platform::SetControlWidth(*Picture1, r.barWidth);
     MoveControl(*VScroll1, r.vscrollLeft, platform::ControlTop(*VScroll1), {}, r.vscrollHeight);
     MoveControl(*HScroll1, platform::ControlLeft(*HScroll1), r.hscrollTop, r.hscrollWidth);
-    options.SetLeft(r.optionsLeft);
+    if (r.optionsLeft) options.SetLeft(*r.optionsLeft);
     HScroll1->setVisible(r.hscrollVisible);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
+#include "canvas/TopBarHover.h"
 #include "canvas/UndoRing.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/gdi/Picture.h"
@@ -17,6 +19,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class PictureButton;
@@ -43,7 +46,6 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void LayoutInMainWindow() { ResizeMyParent(); }
 
     // Commands the main window reaches by name.
     Q_INVOKABLE void NewVoz();
@@ -86,8 +88,12 @@ public:
     const UndoRing& Ring() const { return ring_; }
 
     // The canvas, the tool palette and the option pane laid out inside the
-    // main window as with both tool windows shown.
-    void ResizeMyParent();
+    // main window beside the tool windows the View menu shows: after the
+    // main window's resize (and at load, with both shown) by
+    // ResizeMyParent, after a View toggle by LayoutCanvas, which leaves the
+    // vertical scroll bar longer.
+    void ResizeMyParent(LayoutCase layoutCase = LayoutCase::Both);
+    void LayoutCanvas(LayoutCase layoutCase);
     // Back to the Pointer tool, on the palette and on the page.
     void SetDefaultCursor();
     // Chooses a tool on the page (1..11): the tool sets the page up for it.
@@ -191,8 +197,10 @@ public:
     QImage Image1;  // the frame's background tile
     platform::PictureBox* MainPic = nullptr;
     QWidget* hScale = nullptr;
-    platform::PictureBox* hSkale0 = nullptr;
-    QLabel* lblH0 = nullptr;
+    // The ruler's one-inch tiles and their inch numbers: element 0 stands
+    // at design, BuildRuler adds the others for the page's width.
+    std::vector<platform::PictureBox*> hSkale;
+    std::vector<QLabel*> lblH;
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QWidget* lowerrightM = nullptr;
@@ -223,7 +231,11 @@ public:
     QTimer Timer1;
     QTimer Timer5;
 
-    bool barHover = false;
+    // The hover looks of the top bar's buttons; RestoreToolbarImages puts
+    // every resting picture back as a click behind the buttons does.
+    TopBarHover TopBar;
+    bool barHover() const { return TopBar.barHover(); }
+    void RestoreToolbarImages();
 
 private:
     struct Drag {
@@ -243,6 +255,10 @@ private:
     void ApplyThemeCanvas();
     void Initialization();
     void BuildRuler();
+    void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
+    // The top bar's pointer handling: hover pictures and tips.
+    void wireTopBarHover();
+    void applyBarChange(const BarChange& change);
     void fillOptionPane();
     void DisableFileMenus();
 

@@ -1,3 +1,4 @@
+#include "canvas/GrabBoxDrag.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "imaging/GdiPlusBridge.h"
@@ -66,6 +67,7 @@ void frmCanvas::UnloadVars() {
     DIBDither.reset();
     DIBPal.reset();
     DIBSave.reset();
+    DetachDragFromControl(*MainPic);
 }
 
 bool frmCanvas::failSnapshot() {

@@ -138,15 +138,7 @@ void MDImain::buildMenus() {
     edit->addSeparator();
     addItem(edit, "mnuEditSelAll", QStringLiteral("Select All"), QKS(QStringLiteral("Ctrl+A")));
 
-    QMenu* view = addMenu(nullptr, "mnuView", QStringLiteral("&View"), false);
-    for (auto [name, caption, checked] : {std::tuple{"mnuViewTool", "Tool&Box", true},
-                                          std::tuple{"mnuViewProp", "&Properties", true},
-                                          std::tuple{"mnuViewPane", "&Option Pane", true},
-                                          std::tuple{"mnuViewHori", "Show Sca&le", false}}) {
-        QAction* a = addItem(view, name, QString::fromLatin1(caption));
-        a->setCheckable(true);
-        a->setChecked(checked);
-    }
+    buildViewMenu(addMenu(nullptr, "mnuView", QStringLiteral("&View"), false));
 
     QMenu* help = addMenu(nullptr, "mnuHelp", QStringLiteral("&Help"));
     connect(addItem(help, "mnuHelpContent", QStringLiteral("Content")), &QAction::triggered, this,
@@ -333,7 +325,7 @@ void MDImain::Form_Resize() {
     if (state::gStepGraph && platform::IsLoaded<graph::frmGraph>())
         platform::Load<graph::frmGraph>(false).LayoutInMainWindow();
     if (state::gStepCanvas) {
-        if (canvas::frmCanvas* page = loadedCanvas()) page->LayoutInMainWindow();
+        if (canvas::frmCanvas* page = loadedCanvas()) page->ResizeMyParent(CurrentLayoutCase());
     }
     if (state::gStepProgress) centre("frmProgress");
     if (state::gStepImportShow) centre("frmImportShow");

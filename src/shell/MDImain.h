@@ -1,4 +1,5 @@
 #pragma once
+#include "canvas/LayoutCases.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/Form.h"
 
@@ -50,6 +51,22 @@ public:
     void mnuHelpContent_Click();
     void mnuHelpAbout_Click();
 
+    // The View menu: the canvas's tool palette, option pane, button bar and
+    // inch ruler shown or hidden; below them the open child windows.
+    void mnuViewTool_Click();
+    void mnuViewProp_Click();
+    void mnuViewPane_Click();
+    void mnuViewHori_Click();
+    // The parts of the canvas the View items show and hide.
+    enum class CanvasPart { ButtonBar = 1, ToolPalette = 2, OptionPane = 3 };
+    // Shows or hides the part as its View item's flag says; after a tool
+    // window the canvas is laid out beside the tool windows now shown.
+    void AdjustCanvas(CanvasPart part);
+    // Which tool windows the View items show now.
+    canvas::LayoutCase CurrentLayoutCase() const;
+    // Every part shown again as far as the View items' flags go.
+    void ResetCanvasView();
+
     // Unloads, when loaded, the step windows left from an earlier run of
     // the wizard.
     void UnInitialize();
@@ -87,6 +104,19 @@ private:
     void unSubClassMenuXP();
     void unloadAllForms();
     void endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter);
+
+    void buildViewMenu(QMenu* view);
+    void toggleView(const char* item, bool& hidden, CanvasPart part);
+    void LayoutCanvas(canvas::LayoutCase layoutCase);
+    // The View menu's list of the open child windows, made anew each time
+    // the menu opens.
+    void listChildWindows();
+    // Set by the View toggles: the canvas's button bar, the tool palette and
+    // the option pane are hidden.
+    bool paneHidden = false;
+    bool toolboxHidden = false;
+    bool propsHidden = false;
+    std::vector<QAction*> windowList_;
 
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;

@@ -134,6 +134,8 @@ void WindowStepHost::HandChartToCanvas(const std::function<QImage()>& drawChart)
 
 void WindowStepHost::ShowCanvas() { canvas::ShowCanvasWindows(); }
 
+void WindowStepHost::ResetCanvasView() { mainWindow().ResetCanvasView(); }
+
 QImage WindowStepHost::PagePicture() {
     return platform::IsLoaded<canvas::frmCanvas>() ? platform::Load<canvas::frmCanvas>(false).MainPic->Image() : QImage();
 }

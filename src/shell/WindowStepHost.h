@@ -34,6 +34,7 @@ public:
     void ShowDesigner() override;
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;
     void ShowCanvas() override;
+    void ResetCanvasView() override;
     QImage PagePicture() override;
     void ShowPrintPreview(const QImage& page) override;
 

@@ -86,6 +86,10 @@ public:
     virtual void HandChartToCanvas(const std::function<QImage()>& drawChart) = 0;
     // The canvas with its tool palette and option pane.
     virtual void ShowCanvas() = 0;
+    // The View menu's record of hidden canvas windows cleared: a canvas
+    // that loads starts with its palette, its option pane and its button
+    // bar shown, as the View items it ticks say.
+    virtual void ResetCanvasView() = 0;
     // The canvas's page as it stands now; a null image without a canvas.
     virtual QImage PagePicture() = 0;
     // The print preview on the page, which the canvas has just written as

@@ -1,4 +1,5 @@
 #include "canvas/CanvasLayout.h"
+#include "canvas/InchRuler.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,59 @@ TEST(CanvasLayout, WholeInchesAndScrollMaxima) {
     EXPECT_EQ(ScrollMaximumForInches(8.24), 4);
     EXPECT_EQ(ScrollMaximumForInches(11.69), 8);
     EXPECT_EQ(ScrollMaximumForInches(3.4), -1);
+}
+
+TEST(CanvasLayout, EachViewCaseTakesTheRoomItsToolWindowsLeave) {
+    struct Row {
+        LayoutCase layoutCase;
+        int left, width;
+        std::optional<int> optionsLeft;  // nothing: the pane keeps its place
+    };
+    CanvasLayoutInput in;
+    in.mainWidth = 12000;
+    in.mainHeight = 9000;
+    in.toolboxLeft = 0;
+    in.toolboxWidth = 1215;
+    in.optionsWidth = 4020;
+    in.vscrollWidth = 300;
+    in.vscrollTop = 600;
+    in.pageWidth = 11520;
+    in.vscrollAllowance = kViewToggleScrollAllowance;
+    for (const Row& row : {Row{LayoutCase::Both, 1215, 6565, 7780}, Row{LayoutCase::PaneOnly, 0, 7780, 7780},
+                           Row{LayoutCase::PaletteOnly, 1215, 10585, std::nullopt},
+                           Row{LayoutCase::Neither, 0, 11800, std::nullopt}}) {
+        in.layoutCase = row.layoutCase;
+        const CanvasLayoutResult r = LayOutCanvas(in);
+        const int c = static_cast<int>(row.layoutCase);
+        EXPECT_EQ(r.left, row.left) << c;
+        EXPECT_EQ(r.width, row.width) << c;
+        EXPECT_EQ(r.frameWidth, row.width) << c;
+        EXPECT_EQ(r.optionsLeft, row.optionsLeft) << c;
+        EXPECT_EQ(r.vscrollHeight, 9000 - 2050) << c;
+        EXPECT_EQ(r.vscrollLeft, row.width - 300 + 10) << c;
+        EXPECT_EQ(r.hscrollTop, 600 + 9000 - 2050) << c;
+        // The bar shows exactly when the page is wider than the frame.
+        in.pageWidth = row.width;
+        EXPECT_FALSE(LayOutCanvas(in).hscrollVisible) << c;
+        in.pageWidth = row.width + 1;
+        EXPECT_TRUE(LayOutCanvas(in).hscrollVisible) << c;
+        in.pageWidth = 11520;
+    }
+}
+
+TEST(CanvasLayout, ViewFlagsChooseTheCase) {
+    EXPECT_EQ(LayoutCaseFor(true, false), LayoutCase::PaneOnly);
+    EXPECT_EQ(LayoutCaseFor(false, true), LayoutCase::PaletteOnly);
+    EXPECT_EQ(LayoutCaseFor(true, true), LayoutCase::Neither);
+    EXPECT_EQ(LayoutCaseFor(false, false), LayoutCase::Both);
+}
+
+TEST(InchRuler, TilesCoverThePageAndThreeInchesMore) {
+    struct Row {
+        double inches;
+        int tiles;
+    };
+    // 8.5 goes to 8 and 9.5 to 10, the even neighbours.
+    for (const Row& r : {Row{8, 11}, Row{8.5, 11}, Row{9.5, 13}, Row{22.9, 26}, Row{0, 3}})
+        EXPECT_EQ(RulerTileCount(r.inches * kRulerTileTwips), r.tiles) << r.inches;
 }

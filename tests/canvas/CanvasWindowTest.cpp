@@ -172,7 +172,7 @@ TEST_F(CanvasWindowTest, ToolWindowsLoadDisabledBesideTheCanvas) {
 
     // The main window's resize lays the canvas out again.
     main().resize(1500, 900);
-    canvas.LayoutInMainWindow();
+    canvas.ResizeMyParent();
     EXPECT_NEAR(canvas.Width(), main().Width() - toolbox.Width() - options.Width() - 200, 15);
 }
 

@@ -45,6 +45,7 @@ public:
     void ShowDesigner() override { note("ShowDesigner"); }
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;
     void ShowCanvas() override { note("ShowCanvas"); }
+    void ResetCanvasView() override { note("ResetCanvasView"); }
     QImage PagePicture() override;
     void ShowPrintPreview(const QImage& page) override;
 

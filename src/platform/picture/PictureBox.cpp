@@ -38,6 +38,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Surface();
+    if (Resize) Resize();
 }
 
 void PictureBox::report(const MouseHandler& handler, int button, const QMouseEvent& event) {

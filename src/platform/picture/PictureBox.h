@@ -47,6 +47,8 @@ public:
     MouseHandler MouseMove;
     MouseHandler MouseUp;
     std::function<void()> Click;
+    // The box took a new size (a hidden box's comes when it is shown).
+    std::function<void()> Resize;
     // A key pressed while the box has the keyboard focus (which it takes
     // only when given it): Qt's key code and the shift state as the mouse
     // handlers take it. The key goes on to the box's parent as well.

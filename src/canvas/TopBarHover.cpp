@@ -1,0 +1,68 @@
+#include "canvas/TopBarHover.h"
+
+namespace canvas {
+
+namespace {
+
+const std::vector<BarButton> kAllButtons{BarButton::New,    BarButton::Open,  BarButton::Save, BarButton::Preview,
+                                         BarButton::Report, BarButton::Clear, BarButton::Close};
+// The strip under the bar reaches the buttons whose captions sit over it.
+const std::vector<BarButton> kDividerButtons{BarButton::New, BarButton::Open, BarButton::Save, BarButton::Preview,
+                                             BarButton::Close};
+
+}  // namespace
+
+QString TopBarHover::TipCode(BarButton button) {
+    static const std::array<const char*, kBarButtons> codes{"02", "03", "05", "04", "15", "07", "06"};
+    return QString::fromLatin1(codes[index(button)]);
+}
+
+BarChange TopBarHover::PointerOnButton(BarButton button) {
+    BarChange change;
+    change.tip = BarChange::Tip::Show;
+    change.tipCode = TipCode(button);
+    if (barHover_) return change;
+    change.hover = button;
+    // A button that still shows its hover picture (another button's caption
+    // cleared the flag) keeps the resting picture it kept before: keeping
+    // the hover picture instead would leave the button stuck in it.
+    change.keepResting = !showsHover_[index(button)];
+    showsHover_[index(button)] = true;
+    barHover_ = true;
+    return change;
+}
+
+BarChange TopBarHover::PointerOnCaption(BarButton button) {
+    if (button == BarButton::Report || !barHover_) return {};
+    barHover_ = false;
+    return restoring({button});
+}
+
+BarChange TopBarHover::PointerOnDivider() {
+    if (!barHover_) return {};
+    barHover_ = false;
+    BarChange change = restoring(kDividerButtons);
+    change.tip = BarChange::Tip::Clear;
+    return change;
+}
+
+BarChange TopBarHover::PointerOnBar() {
+    BarChange change = restoring(kAllButtons);
+    change.tip = BarChange::Tip::Clear;
+    return change;
+}
+
+BarChange TopBarHover::ClickOnStrip() {
+    if (!barHover_) return {};
+    barHover_ = false;
+    return restoring(kAllButtons);
+}
+
+BarChange TopBarHover::restoring(std::vector<BarButton> buttons) {
+    for (BarButton b : buttons) showsHover_[index(b)] = false;
+    BarChange change;
+    change.restore = std::move(buttons);
+    return change;
+}
+
+}  // namespace canvas
