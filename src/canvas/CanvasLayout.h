@@ -1,11 +1,12 @@
 #pragma once
+#include "graph/BoxNumbers.h"
 
 // The arithmetic of the canvas window's layout and scrolling, in twips,
 // apart from the widgets it is applied to.
 namespace canvas {
 
 // A number made whole: the nearest whole number, halves to the even one.
-int RoundHalfEven(double value);
+using graph::RoundHalfEven;
 
 // What the layout reads.
 struct CanvasLayoutInput {

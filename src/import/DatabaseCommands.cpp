@@ -3,6 +3,7 @@
 #include "graph/frmAcceptData.h"
 #include "import/ExcelImport.h"
 #include "import/FileChoice.h"
+#include "import/ImportStops.h"
 #include "import/StepHost.h"
 #include "import/TableLists.h"
 #include "import/TableTree.h"
@@ -57,6 +58,13 @@ void keepStartScreen() {
     Host().RestoreMainWindow();
 }
 
+// A read the user cancelled (or one past the memory budget) ends the
+// command as a cancelled dialog does.
+void stopFileImport() {
+    Host().ClosePleaseWait();
+    keepStartScreen();
+}
+
 // The data view shows the tables or the sheet; the database has no tables
 // to show after a workbook.
 void showWorkbook() {
@@ -97,6 +105,7 @@ void AccessCommand(platform::CommonDialog& dialog) {
         Host().ClosePleaseWait();
         shell::StoreFilename(shell::gDataFile);
     } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return stopFileImport();
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
         AbandonFileImport(FileSource::Access);
     }
@@ -116,7 +125,8 @@ void ExcelCommand(platform::CommonDialog& dialog) {
         showWorkbook();
         shell::StoreFilename(shell::gDataFile);
         Host().DisableOpenMenus();
-    } catch (const platform::VbError&) {
+    } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return stopFileImport();
         AbandonFileImport(FileSource::Excel);
     }
 }
@@ -131,6 +141,7 @@ void ImportMdbMenuCommand(platform::CommonDialog& dialog) {
         shell::SetStep(shell::Step::ImportShow);
         platform::Load<frmImportShow>().ShowForSource();
     } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return;
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + shell::gDataFile);
     }
@@ -145,7 +156,8 @@ void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
         ImportExcelSheet(shell::gDataFile);
         shell::SetStep(shell::Step::ImportShow);
         showWorkbook();
-    } catch (const platform::VbError&) {
+    } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return;
         platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + shell::gDataFile);
     }
 }

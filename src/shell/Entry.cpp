@@ -5,6 +5,7 @@
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Globals.h"
 #include "shell/MDImain.h"
+#include "shell/PleaseWait.h"
 #include "shell/ProjectOpening.h"
 #include "shell/WindowCatalog.h"
 #include "shell/Settings.h"
@@ -27,6 +28,7 @@ QString UnquoteCommandLine(const QString& commandLine) {
 void StartProgram(const QString& commandLine) {
     ClearSharedState();
     RegisterProgramWindows();
+    InstallPleaseWaitWindow();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {

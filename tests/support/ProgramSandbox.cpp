@@ -3,6 +3,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "platform/runtime/WaitingWork.h"
+#include "shell/PleaseWait.h"
 #include "shell/Theme.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@ void ProgramSandbox::SetUp() {
     platform::SetProcessService(&processes);
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
+    shell::InstallPleaseWaitWindow();
     shell::SetStartThemeColors();  // as the main window's load sets them
 }
 
@@ -31,6 +34,7 @@ void ProgramSandbox::TearDown() {
     platform::FormRegistry::Instance().DiscardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetEndHandler({});
+    platform::SetWaitWindow(nullptr);
     platform::SetClipboard(nullptr);
     platform::SetProcessService(nullptr);
     platform::SetPrinterService(nullptr);
