@@ -11,14 +11,15 @@
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "output/pdf/ozkPDF.h"
-#include "platform/picture/ControlGeometry.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/Picture.h"
-#include "shell/Globals.h"
-#include "shell/Theme.h"
+#include "platform/picture/ControlGeometry.h"
+#include "shell/WindowStepHost.h"
+#include "state/Globals.h"
+#include "state/Theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ struct Session {
         QDir(dir.path()).mkpath(QStringLiteral("temp"));
         platform::SetProgramFolder(dir.path());
         platform::SetClipboard(&clipboard);
-        shell::SetStartThemeColors();
+        state::SetStartThemeColors();
+        shell::InstallWindowStepHost();
     }
     QTemporaryDir dir;
     platform::ScopedScriptedDialogs dialogs;
@@ -86,9 +88,9 @@ Session& TheSession() {
 // The canvas with a chart page of the size asked for.
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     TheSession();
-    shell::SetStep(shell::Step::Canvas);
-    shell::gCanvasWidthInches = 8.24;
-    shell::gCanvasHeightInches = 11.69;
+    state::SetStep(state::Step::Canvas);
+    state::gCanvasWidthInches = 8.24;
+    state::gCanvasHeightInches = 11.69;
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     if (state.range(0) == kLargest)
@@ -190,12 +192,11 @@ void BM_Stage5PdfDocument(benchmark::State& state) {
     canvas.UnloadVars();
     const canvas::PdfPageSize page =
         canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
-    shell::gPdfPageWidthPt = page.pageWidth;
-    shell::gPdfPageHeightPt = page.pageHeight;
     for (auto _ : state) {
         output::ozkPDF pdf;
         pdf.PDFFileName(Scratch("page.pdf"));
         pdf.PDFSetLayoutMode(0);
+        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();

@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    import::RecordListView view;
+    state::RecordListModel records;
+    import::RecordListView view(records);
     view.resize(900, 700);
     view.Records().Assign(import::ReadCsvFile(gPath, QStringLiteral(",")).table);
     view.show();

@@ -16,7 +16,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     platform::ScopedScriptedDialogs dialogs;  // a failure is reported, never waited on
 
     shell::StartProgram(QString());
-    shell::SetSource(shell::Source::Mdb);
-    shell::gDataFile = path;
+    state::SetSource(state::Source::Mdb);
+    state::gDataFile = path;
     import::frmImportShow& view = platform::Load<import::frmImportShow>();
     view.resize(900, 700);
 

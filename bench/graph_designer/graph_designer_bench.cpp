@@ -6,15 +6,15 @@
 #include "graph/SideBarRules.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
-#include "import/RecordTable.h"
 #include "import/frmImportShow.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
+#include "state/Globals.h"
+#include "state/RecordTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-import::RecordTable Table() {
-    import::RecordTable table;
+state::RecordTable Table() {
+    state::RecordTable table;
     for (const char* name : {"Day", "Sales", "Returns"}) table.AddColumn({QString::fromLatin1(name), QString()});
     table.Reserve(kRows);
     for (int row = 0; row < kRows; ++row) {
@@ -53,13 +53,13 @@ graph::frmAcceptData& Chooser() {
 }
 
 void CloseDesigner() {
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     platform::Unload<graph::frmGraph>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_PlotToThePaintedDesigner(benchmark::State& state) {
-    const import::RecordTable table = Table();
+    const state::RecordTable table = Table();
     auto& records = platform::Load<import::frmImportShow>(false).Records();
     for (auto _ : state) {
         state.PauseTiming();

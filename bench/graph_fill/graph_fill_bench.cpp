@@ -7,10 +7,10 @@
 //                                      (Row,Demand,Supply) for
 //                                      graph_fill_vs_gnuplot.sh and exits
 #include "graph/ChartFill.h"
-#include "import/RecordTable.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
+#include "state/RecordTable.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -41,10 +41,10 @@ void Figures(int row, double& first, double& second) {
 // "." whatever the user's locale, as a CSV file of figures has it.
 QByteArray Text(double value) { return QByteArray::number(value, 'f', 2); }
 
-const import::RecordTable& MillionRowTable() {
-    static std::unique_ptr<import::RecordTable> table;
+const state::RecordTable& MillionRowTable() {
+    static std::unique_ptr<state::RecordTable> table;
     if (!table) {
-        table = std::make_unique<import::RecordTable>();
+        table = std::make_unique<state::RecordTable>();
         for (const char* name : {"Row", "Demand", "Supply"}) table->AddColumn({QString::fromLatin1(name), QString()});
         table->Reserve(kMillion);
         double first, second;
@@ -60,7 +60,7 @@ const import::RecordTable& MillionRowTable() {
 }
 
 void BM_Fill_MillionRows(benchmark::State& state) {
-    const import::RecordTable& table = MillionRowTable();
+    const state::RecordTable& table = MillionRowTable();
     ChartModel chart;
     chart.SetChartType(kLine2D);
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void BM_Fill_MillionRows(benchmark::State& state) {
 }
 
 void FillAndRender(benchmark::State& state, int type) {
-    const import::RecordTable& table = MillionRowTable();
+    const state::RecordTable& table = MillionRowTable();
     ChartModel chart;
     chart.SetChartType(type);
     QImage page(kPage, QImage::Format_ARGB32_Premultiplied);

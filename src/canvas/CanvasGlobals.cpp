@@ -4,7 +4,7 @@ namespace canvas {
 
 void ClearCanvasState() {
     gCurrentTool = QVariant();
-    gCanvasMouseEnabled = gPointerMode = gTextToolActive = gTextPending = gSelectAll = gFlipFloating = false;
+    gCanvasMouseEnabled = gPointerMode = gTextToolActive = gTextPending = gSelectAll = gFlipFloating = oClick = false;
     gCurrentColor = QVariant();
     gEraserSize = 0;
     gSelOriginX = gSelOriginY = gCutOriginX = gCutOriginY = 0;

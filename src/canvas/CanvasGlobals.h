@@ -13,6 +13,7 @@ inline bool gTextToolActive = false;     // Draw Text was chosen: the palette co
 inline bool gTextPending = false;        // a text floats
 inline bool gSelectAll = false;          // a select-all is pending
 inline bool gFlipFloating = false;       // a selection floats after a menu flip
+inline bool oClick = false;              // the context menu's flag of a flipped selection
 inline QVariant gCurrentColor;           // drawing colour; empty counts as black
 inline int16_t gEraserSize = 0;          // eraser square in pixels
 inline int32_t gSelOriginX = 0;

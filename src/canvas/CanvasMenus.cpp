@@ -1,16 +1,18 @@
 #include "canvas/CanvasMenus.h"
 
 #include "platform/forms/FormRegistry.h"
-#include "shell/MDImain.h"
+#include "state/StepHost.h"
+
+#include <QAction>
 
 namespace canvas {
 
 void SetMenuItem(const char* name, bool enabled) {
-    platform::Load<shell::MDImain>(false).Item(QString::fromLatin1(name))->setEnabled(enabled);
+    state::Host().MenuItem(QString::fromLatin1(name))->setEnabled(enabled);
 }
 
 bool MenuItemEnabled(const char* name) {
-    return platform::Load<shell::MDImain>(false).Item(QString::fromLatin1(name))->isEnabled();
+    return state::Host().MenuItem(QString::fromLatin1(name))->isEnabled();
 }
 
 }  // namespace canvas

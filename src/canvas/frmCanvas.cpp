@@ -1,14 +1,10 @@
 #include "canvas/frmCanvas.h"
-#include "platform/files/ProgramFolder.h"
-
-#include <QFile>
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/DesignPictures.h"
-#include "platform/widgets/PictureButton.h"
-#include "shell/Skins.h"
+#include "canvas/PointerTool.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "imaging/cDIBDither.h"
@@ -17,13 +13,18 @@
 #include "imaging/filters/cDIBFilter.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/MenuLists.h"
-#include "shell/Theme.h"
+#include "platform/widgets/PictureButton.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Skins.h"
+#include "state/StepHost.h"
+#include "state/Theme.h"
 
+#include <QFile>
 #include <QPainter>
 #include <algorithm>
 
@@ -96,6 +97,18 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+
+    tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
+    MainPic->MouseDown = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosDon(button, shift, x, y);
+    };
+    MainPic->MouseMove = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosMov(button, shift, x, y);
+    };
+    MainPic->MouseUp = [this](int button, int shift, double x, double y) {
+        if (gCanvasMouseEnabled) MosUp(button, shift, x, y);
+    };
+    MainPic->KeyDown = [this](int key, int shift) { MainPic_KeyDown(key, shift); };
 
     picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 
@@ -253,30 +266,26 @@ void frmCanvas::buildFloatingObjects() {
 
 void frmCanvas::Form_Load() {
     LoadSkinCanvas();
-    shell::gOpeningProject = false;
+    state::gOpeningProject = false;
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
-    shell::ApplyMenuList(shell::menulists::CanvasLoad);
-    shell::gCanvasOpened = true;
+    state::Host().ApplyMenuList(state::menulists::CanvasLoad);
+    state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
     // A new canvas has nothing to undo, whatever an earlier canvas left.
     SetMenuItem("mnuEditUndo", false);
     SetMenuItem("mnuEditRedo", false);
-    shell::MDImain& main = platform::Load<shell::MDImain>(false);
-    connect(main.Item(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] {
+    state::StepHost& host = state::Host();
+    connect(host.MenuItem(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pUndo();
     });
-    connect(main.Item(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
+    connect(host.MenuItem(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pRedo();
     });
-    // The popup's Export Work As > Image takes the steps of File > Export
-    // As > Image.
-    connect(main.Item(QStringLiteral("popExpImage")), &QAction::triggered, this, [this, mainWindow = &main] {
-        if (!IsUnloading()) mainWindow->mnuFileExportImg_Click();
-    });
-    // Its PDF leaves no scratch JPEG behind, whatever the export's outcome.
-    connect(main.Item(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
+    // The popup's Export Work As > PDF leaves no scratch JPEG behind,
+    // whatever the export's outcome (its Image is File > Export As > Image).
+    connect(host.MenuItem(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
         if (IsUnloading()) return;
         WritePDF();
         QFile::remove(platform::ProgramPath(QStringLiteral("temp/pdf.jpg")));
@@ -286,12 +295,12 @@ void frmCanvas::Form_Load() {
     platform::Load<frmToolbox>(false);
     platform::Load<frmToolOptions>(false);
     ResizeMyParent();
-    gCanvasWidthWhole = RoundHalfEven(shell::gCanvasWidthInches);
-    gCanvasHeightWhole = RoundHalfEven(shell::gCanvasHeightInches);
+    gCanvasWidthWhole = RoundHalfEven(state::gCanvasWidthInches);
+    gCanvasHeightWhole = RoundHalfEven(state::gCanvasHeightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     double height = gCanvasHeightWhole, width = gCanvasWidthWhole;
-    options.SetFormSize(height, width, shell::gCanvasOrientation);
+    options.SetFormSize(height, width, state::gCanvasOrientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
@@ -307,8 +316,8 @@ void frmCanvas::Form_Unload(int&) {
     platform::Unload<frmToolbox>();
     UnloadVars();
     // A later project must not find the flags of a chart of this canvas.
-    shell::gEditingFromCanvas = false;
-    shell::gCanvasReentered = false;
+    state::gEditingFromCanvas = false;
+    state::gCanvasReentered = false;
 }
 
 void frmCanvas::LoadSkinCanvas() {
@@ -330,24 +339,24 @@ void frmCanvas::LoadSkinCanvas() {
     };
     // A missing file leaves the control's own picture.
     for (const Skin& s : skins) {
-        const QImage resting = shell::SkinPicture(QString::fromLatin1(s.resting)).toImage();
+        const QImage resting = state::SkinPicture(QString::fromLatin1(s.resting)).toImage();
         if (!resting.isNull()) s.button->SetPicture(resting);
         *s.keep = s.button->Picture();
-        const QImage hover = shell::SkinPicture(QString::fromLatin1(s.hoverFile)).toImage();
+        const QImage hover = state::SkinPicture(QString::fromLatin1(s.hoverFile)).toImage();
         *s.hover = hover.isNull() ? s.button->Picture() : hover;
     }
-    shell::ApplySkin(cmdUnDone, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdConfirm, "rightdown", "rightnorm");
+    state::ApplySkin(cmdUnDone, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdConfirm, "rightdown", "rightnorm");
 }
 
 void frmCanvas::ApplyThemeCanvas() {
     platform::SetBackColor(this, 0x404040);
     platform::SetBackColor(Frame3, 0x404040);
     platform::SetBackColor(hScale, 0x404040);
-    for (QWidget* w : {Picture1, picTools, picOptions}) platform::SetBackColor(w, shell::gThemePanelColor);
+    for (QWidget* w : {Picture1, picTools, picOptions}) platform::SetBackColor(w, state::gThemePanelColor);
     for (QWidget* w : {picCan, picDone}) platform::SetBackColor(w, 0x3F3F3F);
     for (platform::PictureButton* b : {cmdConfirm, cmdUnDone}) platform::SetBackColor(b, 0x3F3F3F);
-    platform::SetBackColor(Command1, shell::gThemePanelColor);
+    platform::SetBackColor(Command1, state::gThemePanelColor);
 }
 
 void frmCanvas::Initialization() {
@@ -364,12 +373,12 @@ void frmCanvas::BuildRuler() {
 }
 
 void frmCanvas::fillOptionPane() {
-    // The option pane shows the designer's orientation, exact size and
-    // size option once the pane's lists are built.
+    // The designer's orientation, exact size and size option for the option
+    // pane: the pane holds no lists of them, so there is nothing to fill.
 }
 
 void frmCanvas::ResizeMyParent() {
-    const shell::MDImain& main = platform::Load<shell::MDImain>(false);
+    const platform::Form& main = state::Host().MainWindow();
     const platform::Form& toolbox = platform::Load<frmToolbox>(false);
     platform::Form& options = platform::Load<frmToolOptions>(false);
     CanvasLayoutInput in;
@@ -433,7 +442,7 @@ void frmCanvas::CheckClipBoard() {
     SetMenuItem("popPaste", true);
 }
 
-void frmCanvas::DisableFileMenus() { shell::ApplyMenuList(shell::menulists::CanvasNew); }
+void frmCanvas::DisableFileMenus() { state::Host().ApplyMenuList(state::menulists::CanvasNew); }
 
 void frmCanvas::PrintText(const QString& text) {
     platform::PictureSurface& page = MainPic->Surface();

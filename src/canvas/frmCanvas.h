@@ -1,4 +1,6 @@
 #pragma once
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasTool.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/UndoRing.h"
 #include "imaging/cDIB.h"
@@ -7,7 +9,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
 #include "platform/picture/Shape.h"
-#include "shell/MDImain.h"
+#include "state/StepHost.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -32,7 +34,7 @@ namespace canvas {
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
 // while a chart, an image, a selection or a text floats over the page.
-class frmCanvas : public platform::Form, public shell::MainWindowLayout {
+class frmCanvas : public platform::Form {
     Q_OBJECT
 public:
     frmCanvas();
@@ -40,7 +42,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void LayoutInMainWindow() override { ResizeMyParent(); }
+    void LayoutInMainWindow() { ResizeMyParent(); }
 
     // Commands the main window reaches by name.
     Q_INVOKABLE void NewVoz();
@@ -81,8 +83,13 @@ public:
     void ResizeMyParent();
     // Back to the Pointer tool, on the palette and on the page.
     void SetDefaultCursor();
-    // Chooses a tool on the page (1..11).
+    // Chooses a tool on the page (1..11): the tool sets the page up for it.
     void SetPointer(int index);
+    // The page's mouse routines: each passes its event to the current tool
+    // (CanvasTool), the page's scale mode giving x and y.
+    void MosDon(int button, int shift, double x, double y);
+    void MosMov(int button, int shift, double x, double y);
+    void MosUp(int button, int shift, double x, double y);
     // The page in the Pointer tool's modes: pen 1, drawing on the screen
     // only, twips, the pointer's cursor.
     void EnterPointerMode();
@@ -117,6 +124,8 @@ public:
     bool doneHold = false;
     bool donePaste = false;
     bool doneImg = false;
+    // An area was dragged out with the Pointer.
+    bool selectionMade = false;
 
     // The file name the image save dialog proposes, and the file type the
     // dialog chose; the last folder and whether the dialog shows a preview.
@@ -255,7 +264,7 @@ private:
     void paintCutAwayBack();
 
     // Leaving the project: the windows unloaded and the start screen shown.
-    void returnToStartScreen(std::initializer_list<const char*> windows);
+    void returnToStartScreen(std::initializer_list<state::StepWindow> windows);
 
     // The image export's steps.
     void AddMissingExtension(QString& path);
@@ -265,15 +274,20 @@ private:
     bool failSnapshot();
 
     void showPointerCursor();
+    // The tool of a code, and the tool gCurrentTool names; null for a code
+    // without a tool object.
+    CanvasTool* toolFor(int code) const;
+    CanvasTool* currentTool() const;
+    void MainPic_KeyDown(int key, int shift);
     void switchMenus(const UndoMenuSwitch& menus);
     void showRingPicture(const QImage* picture);
 
     UndoRing ring_;
+    std::array<std::unique_ptr<CanvasTool>, kToolFillColor + 1> tools_;
     Drag holdDrag_, imgDrag_, selDrag_;
     bool downHold = false;
     bool downImg = false;
     bool downSel = false;
-    bool selectionMade = false;
     int eraserCursorNo = 0;
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG

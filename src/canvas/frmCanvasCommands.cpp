@@ -7,20 +7,20 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/CursorFile.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/TemplateFile.h"
-#include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
 
 // The canvas window's project commands: the button bar, New, Close and
 // Restore Default, the undo ring and the default tool.
 namespace canvas {
 
 using platform::MsgBox;
+using state::StepWindow;
 
 void frmCanvas::picNew_Click() { NewVoz(); }
-void frmCanvas::picOpen_Click() { shell::OpenProjectDialog(CDOpen); }
-void frmCanvas::picSave_Click() { shell::SaveTemplateAs(); }
+void frmCanvas::picOpen_Click() { state::Host().OpenProject(CDOpen); }
+void frmCanvas::picSave_Click() { state::Host().SaveProject(); }
 void frmCanvas::picPre_Click() { ShowPreview(); }
 
 void frmCanvas::picRepNorm_Click() { output::WriteHtmlReport(); }
@@ -36,10 +36,10 @@ void frmCanvas::picClear_Click() {
 
 void frmCanvas::picCancel_Click() {
     const auto leave = [this] {
-        returnToStartScreen({"frmCanvas", "frmGraph", "frmGraphPrint", "frmImportShow", "frmToolbox",
-                             "frmToolOptions", "frmAcceptData"});
+        returnToStartScreen(
+            {StepWindow::Canvas, StepWindow::Designer, StepWindow::DataView, StepWindow::ColumnChooser});
     };
-    if (shell::gProjectSaved) {
+    if (state::gProjectSaved) {
         if (MsgBox(QStringLiteral("Do you want to quit"), platform::vbYesNo + platform::vbInformation,
                    QStringLiteral("Exit Message")) == platform::vbYes)
             leave();
@@ -49,12 +49,12 @@ void frmCanvas::picCancel_Click() {
                               platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
     if (answer == platform::vbCancel) return;
     if (answer == platform::vbYes) {
-        if (!shell::SaveTemplateAs()) return;
+        if (!state::Host().SaveProject()) return;
         leave();
-        shell::gProjectSaved = false;
+        state::gProjectSaved = false;
         return;
     }
-    shell::gProjectSaved = true;
+    state::gProjectSaved = true;
     leave();
 }
 
@@ -62,29 +62,28 @@ void frmCanvas::NewVoz() {
     if (MsgBox(QStringLiteral("Are you sure to Create New Graph"), platform::vbYesNo + platform::vbInformation,
                QStringLiteral("Create New")) != platform::vbYes)
         return;
-    if (!shell::gProjectSaved) {
+    if (!state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) return;
-        if (answer == platform::vbYes && !shell::SaveTemplateAs()) return;
+        if (answer == platform::vbYes && !state::Host().SaveProject()) return;
     }
     ClearImageBuffer();
     DisableFileMenus();
     // The designer and the preview of this project go too: a designer left
     // loaded would greet the next project with this one's chart.
-    returnToStartScreen({"frmCanvas", "frmToolbox", "frmToolOptions", "frmAcceptData", "frmImportShow", "frmGraph",
-                         "frmGraphPrint"});
+    returnToStartScreen({StepWindow::Canvas, StepWindow::ColumnChooser, StepWindow::DataView, StepWindow::Designer});
 }
 
-void frmCanvas::returnToStartScreen(std::initializer_list<const char*> windows) {
-    shell::ClearSettings();
-    shell::gSkipQuitPrompt = true;
-    for (const char* name : windows) platform::FormRegistry::Instance().Unload(QString::fromLatin1(name));
-    shell::gStepCanvas = false;
-    shell::gEditingFromCanvas = false;
+void frmCanvas::returnToStartScreen(std::initializer_list<state::StepWindow> windows) {
+    state::ClearSettings();
+    state::gSkipQuitPrompt = true;
+    for (const state::StepWindow window : windows) state::Host().Close(window);
+    state::gStepCanvas = false;
+    state::gEditingFromCanvas = false;
     // Shows the start screen with its data-source panel, hides the main
     // window and switches the project menus off for the next project.
-    shell::ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 void frmCanvas::switchMenus(const UndoMenuSwitch& menus) {
@@ -125,14 +124,32 @@ void frmCanvas::SetDefaultCursor() {
 void frmCanvas::SetPointer(int index) {
     MainPic->Refresh();
     MainPic->unsetCursor();
-    if (index != kToolPointer) {
-        // The other tools set the page up with the drawing tools.
-        return;
-    }
-    gCanvasMouseEnabled = true;
-    EnterPointerMode();
-    lblTip->setText(shell::GetTipText(QStringLiteral("14")));
-    selectionMade = false;
+    if (CanvasTool* tool = toolFor(index)) tool->Choose();
+}
+
+CanvasTool* frmCanvas::toolFor(int code) const {
+    return code >= 0 && code < static_cast<int>(tools_.size()) ? tools_[static_cast<size_t>(code)].get() : nullptr;
+}
+
+CanvasTool* frmCanvas::currentTool() const { return gCurrentTool.isValid() ? toolFor(gCurrentTool.toInt()) : nullptr; }
+
+void frmCanvas::MosDon(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Press(button, shift, x, y);
+}
+
+void frmCanvas::MosMov(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Move(button, shift, x, y);
+}
+
+void frmCanvas::MosUp(int button, int shift, double x, double y) {
+    if (CanvasTool* tool = currentTool()) tool->Release(button, shift, x, y);
+}
+
+void frmCanvas::MainPic_KeyDown(int key, int) {
+    CanvasTool* tool = currentTool();
+    if (!tool) return;
+    if (key == Qt::Key_Escape) tool->Escape();
+    if (key == Qt::Key_Delete) tool->Delete();
 }
 
 void frmCanvas::EnterPointerMode() {

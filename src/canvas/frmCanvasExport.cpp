@@ -7,11 +7,10 @@
 #include "imaging/filters/cDIBFilter.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/picture/ControlGeometry.h"
-#include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/GdiPlus.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/VbError.h"
 
 #include <QCoreApplication>
 
@@ -170,8 +169,7 @@ void frmCanvas::WritePDF() {
         pdf.PDFFileName(target);
         pdf.PDFSetLayoutMode(0);
         const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));
-        shell::gPdfPageWidthPt = page.pageWidth;
-        shell::gPdfPageHeightPt = page.pageHeight;
+        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();
@@ -187,11 +185,7 @@ void frmCanvas::WritePDF() {
 
 void frmCanvas::ShowPreview() {
     const QString path = scratchFile("print1.bmp");
-    if (!SaveBitmapFile(MainPic->Image(), path)) {
-        reportWriteFailure(path);
-        return;
-    }
-    // The print preview window opens on this file once it is built.
+    if (!SaveBitmapFile(MainPic->Image(), path)) reportWriteFailure(path);
 }
 
 }  // namespace canvas

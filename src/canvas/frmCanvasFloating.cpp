@@ -8,9 +8,11 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
 
 #include <QCursor>
+#include <QMenu>
 
 // What floats over the page (the chart, an inserted image, a selection, a
 // text): dragging it, and Done and Cancel, which paint it into the page or
@@ -34,7 +36,7 @@ void enableExportItems(bool withSelectAll) {
 void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating kind) {
     object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
         if (button == platform::vbRightButton && kind == Floating::Selection) {
-            if (QMenu* popup = platform::Load<shell::MDImain>(false).Menu(QStringLiteral("mnuPopup")))
+            if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup")))
                 popup->popup(QCursor::pos());
             return;
         }
@@ -123,7 +125,7 @@ void frmCanvas::doneChart() {
     picIniBuf.SetPixelSize(MainPic->size());
     MainPic->SetAutoRedraw(true);
     MainPic->PaintPicture(HoldGraph->Image(), ControlLeft(*HoldGraph), ControlTop(*HoldGraph));
-    if (!shell::gEditingFromCanvas) {
+    if (!state::gEditingFromCanvas) {
         // The first chart of the page, or the chart of an import started on
         // the canvas: the page becomes the restore image and the undo base,
         // and earlier history goes.
@@ -133,8 +135,8 @@ void frmCanvas::doneChart() {
     } else {
         SetImageBuffer();
     }
-    shell::gEditingFromCanvas = false;
-    shell::gCanvasReentered = false;
+    state::gEditingFromCanvas = false;
+    state::gCanvasReentered = false;
     // The hand-off left the chart picture on the clipboard until now.
     platform::SystemClipboard().Clear();
     HoldGraph->hide();
@@ -173,7 +175,7 @@ void frmCanvas::doneSelection() {
 void frmCanvas::doneFlippedSelection() {
     paintSelectionIntoPage();
     gFlipFloating = false;
-    platform::Load<shell::MDImain>(false).oClick = false;
+    oClick = false;
     endSelection();
 }
 
@@ -197,7 +199,7 @@ void frmCanvas::cmdUnDone_Click() {
     if (doneImg) cancelImage();
     if (donePaste) cancelSelection();
     if (doneHold) {
-        const bool firstChart = !shell::gCanvasReentered;
+        const bool firstChart = !state::gCanvasReentered;
         cancelChart();
         if (firstChart) return;  // the window is gone
     }
@@ -224,12 +226,12 @@ void frmCanvas::cancelSelection() {
 }
 
 void frmCanvas::cancelChart() {
-    if (shell::gCanvasReentered) {
+    if (state::gCanvasReentered) {
         // A further chart for a page that exists: only the chart goes.
         HoldGraph->Cls();
         HoldGraph->hide();
-        shell::gCanvasReentered = false;
-        shell::gEditingFromCanvas = false;
+        state::gCanvasReentered = false;
+        state::gEditingFromCanvas = false;
         MainPic->SetAutoRedraw(false);
         MainPic->SetScaleMode(platform::vbTwips);
         setPaletteEnabled(true);
@@ -244,11 +246,7 @@ void frmCanvas::cancelChart() {
     DisableFileMenus();
     doneHold = false;
     platform::FormRegistry::Instance().Unload(this);
-    if (platform::Form* designer = platform::FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) {
-        shell::SetStep(shell::Step::Graph);
-        designer->SetWindowState(platform::vbMaximized);
-        designer->Show();
-    }
+    state::Host().ShowDesigner();
 }
 
 void frmCanvas::cancelFlippedSelection() {
@@ -256,7 +254,7 @@ void frmCanvas::cancelFlippedSelection() {
     picSel->hide();
     paintCutAwayBack();
     gFlipFloating = false;
-    platform::Load<shell::MDImain>(false).oClick = false;
+    oClick = false;
     endSelection();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Theme.h"
+#include "state/Theme.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,8 +41,8 @@ void frmToolOptions::Form_Load() {
 }
 
 void frmToolOptions::ApplyThemeToolOptions() {
-    platform::SetBackColor(this, shell::gThemeBackColor);
-    platform::SetBackColor(chkManual, shell::gThemeTextColor);
+    platform::SetBackColor(this, state::gThemeBackColor);
+    platform::SetBackColor(chkManual, state::gThemeTextColor);
 }
 
 void frmToolOptions::SetFormSize(double height, double width, int) {

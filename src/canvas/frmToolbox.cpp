@@ -2,12 +2,12 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/DesignPictures.h"
-#include "shell/Skins.h"
 #include "canvas/frmCanvas.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Theme.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -76,12 +76,12 @@ void frmToolbox::Form_Load() {
 void frmToolbox::ApplyThemeToolbox() {
     platform::SetBackColor(this, 0x404040);
     Picture1->SetBackColor(0x404040);
-    platform::SetBackColor(Picture2, shell::gThemePanelColor);
-    platform::SetBackColor(Command1, shell::gThemePanelColor);
+    platform::SetBackColor(Picture2, state::gThemePanelColor);
+    platform::SetBackColor(Command1, state::gThemePanelColor);
 }
 
 void frmToolbox::LoadSkinToolbox() {
-    const QImage background = shell::SkinPicture(QStringLiteral("toolbackf")).toImage();
+    const QImage background = state::SkinPicture(QStringLiteral("toolbackf")).toImage();
     if (!background.isNull()) Picture1->SetPicture(background);
 }
 

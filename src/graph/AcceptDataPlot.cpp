@@ -1,15 +1,15 @@
 #include "graph/frmAcceptData.h"
 
+#include "graph/GraphGlobals.h"
 #include "graph/frmGraph.h"
-#include "import/StepHost.h"
-#include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
-#include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ namespace pc = platform::chart;
 
 namespace {
 
-const import::RecordTable& records() { return platform::Load<import::frmImportShow>(false).Records().Table(); }
+const state::RecordTable& records() { return state::ImportedTable().Table(); }
 
 pc::ChartModel& designerChart() { return platform::Load<frmGraph>(false).MSChart1->Chart(); }
 
@@ -41,7 +41,7 @@ int frmAcceptData::GetColumnPosition(const QString& name) { return ColumnPositio
 
 int frmAcceptData::GetColHeaderIndex(const QString& headerName) { return GetColumnPosition(headerName) - 1; }
 
-void frmAcceptData::DropUncheckedRows() { platform::Load<import::frmImportShow>(false).Records().RemoveUncheckedRows(); }
+void frmAcceptData::DropUncheckedRows() { state::ImportedTable().RemoveUncheckedRows(); }
 
 bool frmAcceptData::cmdPlotOthers() {
     if (FillChart(designerChart(), records(), columnChoice()) == FillEnd::Refused) {
@@ -64,10 +64,10 @@ bool frmAcceptData::PlotPie() {
 
 void frmAcceptData::ReadYAxisScale() {
     const pc::AxisValueScale& scale = designerChart().Plot().Axis(pc::kAxisY).ValueScale();
-    shell::gYScaleMin = scale.Minimum();
-    shell::gYScaleMax = scale.Maximum();
-    shell::gYLabelDivisions = static_cast<int16_t>(scale.MinorDivision());
-    shell::gYTickDivisions = static_cast<int16_t>(scale.MajorDivision());
+    gYScaleMin = scale.Minimum();
+    gYScaleMax = scale.Maximum();
+    gYLabelDivisions = static_cast<int16_t>(scale.MinorDivision());
+    gYTickDivisions = static_cast<int16_t>(scale.MajorDivision());
 }
 
 bool frmAcceptData::selectdefault() {
@@ -88,7 +88,7 @@ bool frmAcceptData::selectdefault() {
         chart.SetShowLegend(true);
         designer.optdef->SetValue(false);
         chart.SetChartType(type.code);
-        shell::gGraphType = type.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
+        gGraphType = type.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
         const bool filled = type.code == pc::kPie2D ? PlotPie() : cmdPlotOthers();
         if (!filled) return false;
         if (type.panel != Panel3D::Unchanged) designer.pic3D->setVisible(type.panel == Panel3D::Shown);
@@ -98,17 +98,15 @@ bool frmAcceptData::selectdefault() {
 }
 
 void frmAcceptData::Store() {
-    shell::AppendSetting(QString::fromLatin1(shell::keys::Item), lstItemLabel->List(0));
-    shell::AppendSetting(QString::fromLatin1(shell::keys::ColCount), QString::number(lstValues->ListCount()));
-    for (int i = 0; i < lstValues->ListCount(); ++i) shell::AppendSetting(shell::keys::Value(i), lstValues->List(i));
-    shell::AppendSetting(QString::fromLatin1(shell::keys::GraphType),
-                         shell::gGraphType.isValid() ? QString::number(shell::gGraphType.toInt()) : QString());
+    state::AppendSetting(QString::fromLatin1(state::keys::Item), lstItemLabel->List(0));
+    state::AppendSetting(QString::fromLatin1(state::keys::ColCount), QString::number(lstValues->ListCount()));
+    for (int i = 0; i < lstValues->ListCount(); ++i) state::AppendSetting(state::keys::Value(i), lstValues->List(i));
+    state::AppendSetting(QString::fromLatin1(state::keys::GraphType),
+                         gGraphType.isValid() ? QString::number(gGraphType.toInt()) : QString());
 }
 
 void frmAcceptData::ShowPlotProgress() {
-    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
-    progress.SetText(QStringLiteral("Generating Graph Please Wait...."));
-    progress.Show();
+    state::Host().ShowPleaseWait(QStringLiteral("Generating Graph Please Wait...."));
 }
 
 void frmAcceptData::Plot() {
@@ -126,18 +124,18 @@ void frmAcceptData::Plot() {
     designer.ShowAxisLimits();
     designer.SetWindowState(platform::vbMaximized);
     designer.Show();
-    platform::Unload<shell::frmProgress>();
+    state::Host().Close(state::StepWindow::PleaseWait);
 }
 
 void frmAcceptData::backFromRefusedPlot() {
-    platform::Unload<shell::frmProgress>();
+    state::Host().Close(state::StepWindow::PleaseWait);
     // The designer goes without its quit question: the project stays.
-    const bool skip = shell::gSkipQuitPrompt;
-    shell::gSkipQuitPrompt = true;
+    const bool skip = state::gSkipQuitPrompt;
+    state::gSkipQuitPrompt = true;
     platform::Unload<frmGraph>();
-    shell::gSkipQuitPrompt = skip;
-    shell::SetStep(shell::Step::AcceptData);
-    import::Host().ShowCentered(*this);
+    state::gSkipQuitPrompt = skip;
+    state::SetStep(state::Step::AcceptData);
+    state::Host().ShowCentered(*this);
 }
 
 }  // namespace graph

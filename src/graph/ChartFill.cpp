@@ -1,10 +1,10 @@
 #include "graph/ChartFill.h"
 
-#include "import/RecordTable.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/runtime/VbError.h"
+#include "state/RecordTable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +17,7 @@ namespace graph {
 using platform::chart::ChartModel;
 using platform::chart::DataGrid;
 
-int ColumnPosition(const import::RecordTable& table, const QString& name) {
+int ColumnPosition(const state::RecordTable& table, const QString& name) {
     for (int c = table.ColumnCount() - 1; c >= 0; --c)
         if (table.ColumnAt(c).text == name) return c + 1;
     return 0;
@@ -61,14 +61,14 @@ Cell ReadCell(const QString& text, double& value) {
 // The record field (0 the item text, k sub-item k) each value column reads;
 // kNoField for a column no header names. The first column of the table is
 // field 0 like any other, so it plots its figures too.
-std::vector<int> ValueFields(const import::RecordTable& table, const QStringList& values) {
+std::vector<int> ValueFields(const state::RecordTable& table, const QStringList& values) {
     std::vector<int> fields;
     fields.reserve(static_cast<size_t>(values.size()));
     for (const QString& name : values) fields.push_back(ColumnPosition(table, name) - 1);
     return fields;
 }
 
-FillEnd Fill(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns, Kind kind) {
+FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, Kind kind) {
     const qsizetype records = table.RowCount();
     const qsizetype valueCount = columns.values.size();
     try {
@@ -126,11 +126,11 @@ FillEnd Fill(ChartModel& chart, const import::RecordTable& table, const ColumnCh
 
 }  // namespace
 
-FillEnd FillChart(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns) {
+FillEnd FillChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns) {
     return Fill(chart, table, columns, Kind::Others);
 }
 
-FillEnd FillPieChart(ChartModel& chart, const import::RecordTable& table, const ColumnChoice& columns) {
+FillEnd FillPieChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns) {
     return Fill(chart, table, columns, Kind::Pie);
 }
 

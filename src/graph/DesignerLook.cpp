@@ -1,10 +1,10 @@
 #include "graph/DesignerLook.h"
 
-#include "import/WindowLook.h"
 #include "platform/drawing/Colors.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Theme.h"
+#include "state/Theme.h"
+#include "state/WindowLook.h"
 
 #include <QLabel>
 
@@ -36,12 +36,12 @@ Control* placed(Control* control, int left, int top, int width, int height) {
 
 }  // namespace
 
-QFont Font(double points, bool bold) { return import::look::Verdana(points, bold); }
+QFont Font(double points, bool bold) { return state::look::Verdana(points, bold); }
 
 QWidget* Panel(QWidget* window, int width, int height) {
     auto* panel = new QWidget(window);
-    platform::SetBackColor(panel, shell::gExplorerBarColor3);
-    platform::SetForeColor(panel, shell::gThemeTextColor);
+    platform::SetBackColor(panel, state::gExplorerBarColor3);
+    platform::SetForeColor(panel, state::gThemeTextColor);
     panel->setFont(Font(8.25));
     platform::MoveControl(*panel, 0, 0, width, height);
     panel->hide();

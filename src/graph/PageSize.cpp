@@ -2,7 +2,7 @@
 
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 namespace graph {
 
@@ -13,9 +13,9 @@ void SetCanvasPageSize(QWidget& page, double height, double width, int orientati
     const float pageHeight = static_cast<float>(platform::units::InchesToTwips(turned ? width : height));
     const float pageWidth = static_cast<float>(platform::units::InchesToTwips(turned ? height : width));
     platform::MoveControl(page, platform::ControlLeft(page), platform::ControlTop(page), pageWidth, pageHeight);
-    shell::gCanvasHeightInches = height;
-    shell::gCanvasWidthInches = width;
-    shell::gCanvasOrientation = static_cast<int16_t>(orientation);
+    state::gCanvasHeightInches = height;
+    state::gCanvasWidthInches = width;
+    state::gCanvasOrientation = static_cast<int16_t>(orientation);
 }
 
 std::optional<PageInches> PresetPage(int sizeOption) {

@@ -6,19 +6,18 @@
 #include "graph/frmGraph.h"
 #include "import/CsvImport.h"
 #include "import/ImportStops.h"
-#include "import/StepHost.h"
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/StoreKeys.h"
-#include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 #include <optional>
 
 namespace graph {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 namespace data = platform::data;
 using replay::ReplayState;
 
@@ -49,10 +48,10 @@ std::optional<FailureMessage> sourceFailure(const ReplayState& state, long code)
         if (state.provider == QLatin1String(row.provider) && code == row.code)
             return FailureMessage{QString::fromLatin1(row.message), platform::vbCritical};
     if (state.tail == QLatin1String("mdb"))
-        return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
+        return FailureMessage{QStringLiteral("Error occured Reading MDB File ") + state::gDataFile,
                               platform::vbInformation};
     if (state.tail == QLatin1String("xls"))
-        return FailureMessage{QStringLiteral("Error occured Reading XLS File ") + shell::gDataFile,
+        return FailureMessage{QStringLiteral("Error occured Reading XLS File ") + state::gDataFile,
                               platform::vbInformation};
     return std::nullopt;
 }
@@ -81,7 +80,7 @@ void abandon(const FailureMessage& message) {
 // Where the user stands after Plot: the chooser hidden and ready to plot
 // again, the designer maximised.
 void finish(frmGraph& designer) {
-    import::Host().HideStartScreen();
+    state::Host().Hide(state::StepWindow::StartScreen);
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     chooser.Hide();
     chooser.cmdPlot->setEnabled(true);
@@ -127,7 +126,7 @@ void ApplyTemplate() {
         import::AbortTemplateImport();
     }
     // Whichever way the replay ended, its please-wait window goes last.
-    platform::Unload<shell::frmProgress>();
+    state::Host().Close(state::StepWindow::PleaseWait);
 }
 
 }  // namespace graph

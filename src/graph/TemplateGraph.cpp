@@ -3,20 +3,20 @@
 // filled again, and the series orientation.
 #include "graph/BoxNumbers.h"
 #include "graph/ChartFill.h"
+#include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
-#include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/StoreKeys.h"
+#include "state/ImportedTable.h"
+#include "state/StoreKeys.h"
 
 namespace graph::replay {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 namespace pc = platform::chart;
 
 namespace {
@@ -24,8 +24,7 @@ namespace {
 // A stored column that the data read again no longer holds would come
 // back as an empty series without a word: the replay ends naming it.
 void requireColumn(const QString& key, const QString& name) {
-    if (name.isEmpty() || ColumnPosition(platform::Load<import::frmImportShow>(false).Records().Table(), name) > 0)
-        return;
+    if (name.isEmpty() || ColumnPosition(state::ImportedTable().Table(), name) > 0) return;
     throw ReplayFailure(QStringLiteral("Column \"%1\" (%2) is not in the Data, Can't Import").arg(name, key));
 }
 
@@ -38,7 +37,7 @@ void restoreColumns(bool checked) {
     chooser.lstItemLabel->AddItem(item);
     const int count = StoredInteger(keys::ColCount);
     for (int i = 0; i < count; ++i) {
-        const QString value = shell::GetTemplateValue(keys::Value(i));
+        const QString value = state::GetTemplateValue(keys::Value(i));
         if (checked) requireColumn(keys::Value(i), value);
         chooser.lstValues->AddItem(value);
     }
@@ -87,7 +86,7 @@ void restorePageSize(frmGraph& designer) {
 void restoreGraphType(frmGraph& designer) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     if (StoredNumber(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
-        shell::gIsPie = true;
+        gIsPie = true;
         chooser.PlotPie();
     } else {
         chooser.cmdPlotOthers();
@@ -96,7 +95,7 @@ void restoreGraphType(frmGraph& designer) {
     if (!pc::IsKnownChartType(code))
         throw BadTemplateValue(QString::fromLatin1(keys::GraphType), Stored(keys::GraphType));
     designer.MSChart1->Chart().SetChartType(code);
-    shell::gGraphType = code;
+    gGraphType = code;
     // As after a plot: the limit boxes show the filled chart's value scale.
     designer.ShowAxisLimits();
 }
@@ -121,8 +120,8 @@ void SetGraphTypeFlags() {
         code = StoredInteger(keys::GraphType);
     } catch (const BadTemplateValue&) {
     }
-    shell::gIsPie = code == pc::kPie2D;
-    shell::gIs3D = pc::IsThreeD(code);
+    gIsPie = code == pc::kPie2D;
+    gIs3D = pc::IsThreeD(code);
 }
 
 StoredFonts ReadStoredFonts() {

@@ -5,18 +5,16 @@
 #include "import/ExcelImport.h"
 #include "import/QueryGuard.h"
 #include "import/QueryImport.h"
-#include "import/StepHost.h"
 #include "import/TableLists.h"
-#include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/StoreKeys.h"
-#include "shell/WindowRoutines.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 
 namespace graph::replay {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 using import::ListOutcome;
 
 namespace {
@@ -98,16 +96,16 @@ Reimport reimportByProvider(ReplayState& state, const QString& file, const QStri
 }  // namespace
 
 void HideDataView() {
-    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+    state::Host().Hide(state::StepWindow::DataView);
 }
 
 void ShowReplayProgress() {
-    shell::ShowImportProgress();
+    state::Host().ShowPleaseWait(QStringLiteral("Importing Settings Please Wait....."));
     QCoreApplication::processEvents();
 }
 
 Reimport ReimportData(ReplayState& state) {
-    import::Host().HideStartScreen();
+    state::Host().Hide(state::StepWindow::StartScreen);
     const QString file = Stored(keys::Filename);
     state.tail = file.right(3);
     const QString query = Stored(keys::SQL);

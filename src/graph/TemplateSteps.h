@@ -1,6 +1,6 @@
 #pragma once
 #include "graph/TemplateValues.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +16,7 @@ class frmGraph;
 namespace replay {
 
 // The template's value of a key; empty when the template has none.
-inline QString Stored(const char* key) { return shell::GetTemplateValue(QString::fromLatin1(key)); }
+inline QString Stored(const char* key) { return state::GetTemplateValue(QString::fromLatin1(key)); }
 
 // The template's value of a key converted as TemplateValues.h describes;
 // one that does not convert throws BadTemplateValue with the key.

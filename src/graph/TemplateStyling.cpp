@@ -2,16 +2,16 @@
 // through the designer's setters and controls, in the order the designer
 // applies them (fonts, legend, grids, data labels, borders, back colours,
 // series colours, titles, limits, element colours, 3D view).
+#include "graph/GraphGlobals.h"
 #include "graph/TemplateApplier.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
-#include "platform/widgets/PictureButton.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/StoreKeys.h"
+#include "platform/widgets/PictureButton.h"
+#include "state/StoreKeys.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,7 +20,7 @@ namespace graph {
 
 namespace replay {
 
-namespace keys = shell::keys;
+namespace keys = state::keys;
 namespace pc = platform::chart;
 
 namespace {
@@ -96,7 +96,7 @@ void applyDataLabels(frmGraph& designer) {
     const QString pie = Stored(keys::DataPie);
     const QString bar = Stored(keys::DataBar);
     if (!pie.isEmpty()) {
-        shell::gIsPie = true;
+        gIsPie = true;
         if (isTrue(pie)) {
             designer.chkData->SetValue(1);
             designer.ShowValsOnBar(false);
@@ -240,7 +240,7 @@ void ApplyTemplateBarColors() {
     static const QString kSeriesKey = QStringLiteral("BarCol");
     frmGraph& designer = platform::Load<frmGraph>(false);
     // A copy: the lines as they stood when the series colours began.
-    const QStringList lines = shell::Store().lstImport;
+    const QStringList lines = state::Store().lstImport;
     for (const QString& line : lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) continue;

@@ -1,18 +1,18 @@
 #include "graph/frmAcceptData.h"
 
-#include "import/StepHost.h"
-#include "import/frmDelimeter.h"
-#include "import/frmImportShow.h"
+#include "graph/GraphGlobals.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/StepHost.h"
 
 #include <QLabel>
 
 namespace graph {
 
-using import::look::Place;
-namespace look = import::look;
+using state::look::Place;
+namespace look = state::look;
 
 namespace {
 
@@ -50,7 +50,7 @@ frmAcceptData::frmAcceptData() {
     Picture2 = new QWidget(frmData);
     Place(Picture2, 2160, 600, 1215, 3735);
     const struct {
-        import::look::PictureButton*& button;
+        state::look::PictureButton*& button;
         const char* caption;
         const char* tip;
         int top;
@@ -112,8 +112,8 @@ frmAcceptData::frmAcceptData() {
         const bool isPie = o.isPie;
         option->Click = [option, is3D, isPie] {
             if (!option->Value()) return;
-            shell::gIs3D = is3D;
-            shell::gIsPie = isPie;
+            gIs3D = is3D;
+            gIsPie = isPie;
         };
         auto* caption = look::MakeLabel(QString::fromUtf8(o.caption), Frame1, look::TextColor(), look::Verdana(8.25, true));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -141,7 +141,7 @@ frmAcceptData::frmAcceptData() {
 }
 
 void frmAcceptData::Form_Load() {
-    if (platform::IsLoaded<import::frmDelimeter>()) platform::Load<import::frmDelimeter>().Hide();
+    state::Host().Hide(state::StepWindow::DelimiterPrompt);
     LoadSkinAcceptData();
     ApplyThemeAcceptData();
 }
@@ -186,6 +186,15 @@ void frmAcceptData::moveSelected(platform::VbListBox* from, platform::VbListBox*
     } else {
         from->SetListIndex(-1);
     }
+}
+
+void frmAcceptData::FillAcceptDataColumns() {
+    const state::RecordListModel& table = state::ImportedTable();
+    opt2dBar->SetValue(true);
+    for (int c = 0; c < table.ColumnCount(); ++c) AddColumn(table.ColumnText(c));
+    if (listCol->ListCount() > 0) listCol->SetListIndex(0);
+    cmdRmItem->setEnabled(false);
+    cmdRmValue->setEnabled(false);
 }
 
 void frmAcceptData::selectLatestColumn() { listCol->SetListIndex(listColLatest_); }
@@ -245,14 +254,14 @@ void frmAcceptData::cmdCancel_Click() {
     platform::Unload<frmAcceptData>();
     // The data view is the step again (so a resize of the main window
     // re-centres it, not a fresh, empty chooser).
-    shell::SetStep(shell::Step::ImportShow);
-    import::Host().ShowCentered(platform::Load<import::frmImportShow>(false));
+    state::SetStep(state::Step::ImportShow);
+    state::Host().ShowDataView();
 }
 
 void frmAcceptData::cmdClose_Click() {
     platform::Unload<frmAcceptData>();
-    platform::Unload<import::frmImportShow>();
-    import::Host().ReturnToStartScreen();
+    state::Host().Close(state::StepWindow::DataView);
+    state::Host().ReturnToStartScreen();
 }
 
 }  // namespace graph

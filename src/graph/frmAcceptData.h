@@ -1,9 +1,9 @@
 #pragma once
 #include "graph/ChartFill.h"
 #include "graph/GraphTypeButton.h"
-#include "import/WindowLook.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "state/WindowLook.h"
 
 class QLabel;
 
@@ -19,6 +19,9 @@ public:
 
     // Appends a column name to listCol (remembered as its latest entry).
     void AddColumn(const QString& name);
+    // The imported table's columns appended to listCol (the first one
+    // selected), the 2D bar chosen and both Remove buttons off.
+    void FillAcceptDataColumns();
 
     QWidget* frmData = nullptr;
     QLabel* Label8 = nullptr;
@@ -26,10 +29,10 @@ public:
     QLabel* Label9 = nullptr;
     platform::VbListBox* listCol = nullptr;
     QWidget* Picture2 = nullptr;
-    import::look::PictureButton* cmdAddItem = nullptr;
-    import::look::PictureButton* cmdAddValue = nullptr;
-    import::look::PictureButton* cmdRmItem = nullptr;
-    import::look::PictureButton* cmdRmValue = nullptr;
+    state::look::PictureButton* cmdAddItem = nullptr;
+    state::look::PictureButton* cmdAddValue = nullptr;
+    state::look::PictureButton* cmdRmItem = nullptr;
+    state::look::PictureButton* cmdRmValue = nullptr;
     QWidget* Frame2 = nullptr;
     QLabel* Label10 = nullptr;
     platform::VbListBox* lstItemLabel = nullptr;
@@ -47,9 +50,9 @@ public:
     GraphTypeButton* opt3dSteps = nullptr;
     GraphTypeButton* opt3dLine = nullptr;
     QWidget* Picture1 = nullptr;
-    import::look::PictureButton* cmdClose = nullptr;
-    import::look::PictureButton* cmdCancel = nullptr;
-    import::look::PictureButton* cmdPlot = nullptr;
+    state::look::PictureButton* cmdClose = nullptr;
+    state::look::PictureButton* cmdCancel = nullptr;
+    state::look::PictureButton* cmdPlot = nullptr;
     QWidget* Command1 = nullptr;
 
     void cmdAddItem_Click();
@@ -64,7 +67,7 @@ public:
     // the chart, records the choice and opens the designer.
     void Plot();
 
-    // The designer's chart filled from the record list with this window's
+    // The designer's chart filled from the imported table with this window's
     // two lists (also while the window is hidden): every type but the pie,
     // and the pie. Both read the chart's value scale back into the shared
     // globals. False when the chart refused the table before its first cell
@@ -81,7 +84,7 @@ public:
     bool selectdefault();
     // Appends the column choice and the graph type to the settings store.
     void Store();
-    // Removes the unticked records from the record list, for good.
+    // Removes the unticked records from the imported table, for good.
     void DropUncheckedRows();
     // The chart's Y value scale into the shared Y-scale globals.
     void ReadYAxisScale();

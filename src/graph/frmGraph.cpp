@@ -1,12 +1,9 @@
 #include "graph/frmGraph.h"
 
-#include "canvas/CanvasWindows.h"
-#include "canvas/frmCanvas.h"
 #include "graph/BoxNumbers.h"
-#include "graph/ChartHandOff.h"
+#include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/frmAcceptData.h"
-#include "import/frmImportShow.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
@@ -14,14 +11,13 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Globals.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
-#include "shell/Skins.h"
-#include "shell/StoreKeys.h"
-#include "shell/Theme.h"
-#include "shell/WindowRoutines.h"
-#include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/Skins.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
+#include "state/Theme.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -83,14 +79,14 @@ void frmGraph::connectHandlers() {
 }
 
 void frmGraph::Form_Load() {
-    shell::gSkipQuitPrompt = false;
-    shell::SetStep(shell::Step::Graph);
-    shell::ApplyMenuList(shell::menulists::DesignerLoad);
+    state::gSkipQuitPrompt = false;
+    state::SetStep(state::Step::Graph);
+    state::Host().ApplyMenuList(state::menulists::DesignerLoad);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         Move(Left(), Top(), PixelsToTwips(screen->size().width()), PixelsToTwips(screen->size().height()));
     ApplyThemeGraph();
     SetFormBackColor();
-    graphModeText = shell::keys::Bool(false);
+    graphModeText = state::keys::Bool(false);
     BuildGraphBar();
     BuildColorBar();
     SetColors();
@@ -101,28 +97,28 @@ void frmGraph::Form_Load() {
     Combo2->SetListIndex(0);
     Combo3->SetListIndex(0);
     ResizeControls(0);
-    initialChartWidth = static_cast<float>(MSChart1->Width() / 1440.0f);
-    initialChartHeight = static_cast<float>(MSChart1->Height() / 1440.0f);
+    initialChartWidth = static_cast<float>(platform::units::TwipsToInches(MSChart1->Width()));
+    initialChartHeight = static_cast<float>(platform::units::TwipsToInches(MSChart1->Height()));
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);
-    shell::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
+    state::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
     cmbSizeOpts->SetListIndex(kSizeCustom);
-    shell::gCanvasSizeOption = kSizeCustom;
+    gCanvasSizeOption = kSizeCustom;
     optLegendOn->SetValue(true);
     BuildRulers();
-    if (shell::gIs3D) picRotate->setEnabled(true);
+    if (gIs3D) picRotate->setEnabled(true);
     MSChart1->Chart().Plot().Axis(platform::chart::kAxisY2).Scale().SetHide(true);
     SetXGrid(false);
     SetZGrid(false);
-    txtMinLim->setText(BoxText(shell::gYScaleMin));
-    txtMaxLim->setText(BoxText(shell::gYScaleMax));
-    txtMinDiv->setText(QString::number(shell::gYLabelDivisions));
-    txtMaxDiv->setText(QString::number(shell::gYTickDivisions));
+    txtMinLim->setText(BoxText(gYScaleMin));
+    txtMaxLim->setText(BoxText(gYScaleMax));
+    txtMinDiv->setText(QString::number(gYLabelDivisions));
+    txtMaxDiv->setText(QString::number(gYTickDivisions));
     DefaultFontProps();
     DefaultColorSettings();
     optRowCol->SetValue(true);
-    if (shell::gIsPie) isPie = true;
+    if (gIsPie) isPie = true;
 }
 
 void frmGraph::Form_Resize() { ResizeControls(0); }
@@ -166,66 +162,56 @@ void frmGraph::cmdOk_Click() {
     const std::optional<double> pageWidth = requireInches(txtCWidth, QStringLiteral("Canvas Width"));
     if (!pageWidth) return;
 
-    shell::SetStep(shell::Step::Canvas);
-    shell::ClearSources();
+    state::SetStep(state::Step::Canvas);
+    state::ClearSources();
     Store();
     StoreCanvasSettings();
     CopyGraph();
-    SetPaperSize(shell::gCanvasSizeOption);
-    shell::gCanvasHeightInches = *pageHeight;
-    shell::gCanvasWidthInches = *pageWidth;
+    SetPaperSize(gCanvasSizeOption);
+    state::gCanvasHeightInches = *pageHeight;
+    state::gCanvasWidthInches = *pageWidth;
     Hide();
     QCoreApplication::processEvents();
     ShowPreparingCanvas();
 
-    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.picOptions->show();
-    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
-    // Another program may have taken the clipboard since the copy: the
-    // chart is drawn again so the canvas still receives it.
-    if (!platform::SystemClipboard().HasImage()) platform::SystemClipboard().SetImage(MSChart1->RenderImage());
-    PlaceGraphOnCanvas();
-    EnableMenus();
-    platform::Unload<shell::frmProgress>();
-    canvas::ShowCanvasWindows();
+    state::Host().HandChartToCanvas([this] { return MSChart1->RenderImage(); });
     if (platform::IsLoaded<frmAcceptData>()) platform::Load<frmAcceptData>(false).Hide();
-    if (platform::IsLoaded<import::frmImportShow>()) platform::Load<import::frmImportShow>(false).Hide();
+    state::Host().Hide(state::StepWindow::DataView);
 }
 
 void frmGraph::cmdCancel_Click() {
-    if (shell::gEditingFromCanvas) {
+    if (state::gEditingFromCanvas) {
         Hide();
-        canvas::ShowCanvasWindows();
+        state::Host().ShowCanvas();
     } else {
         platform::Unload<frmGraph>();
     }
-    shell::ShowStartButtons();
+    state::Host().ShowStartButtons();
 }
 
 void frmGraph::Form_QueryUnload(int& cancel, int) {
-    if (shell::gEditingFromCanvas) {
+    if (state::gEditingFromCanvas) {
         cancel = 1;
-        shell::gSkipQuitPrompt = true;
+        state::gSkipQuitPrompt = true;
         Hide();
-        canvas::ShowCanvasWindows();
+        state::Host().ShowCanvas();
         return;
     }
-    if (shell::gSkipQuitPrompt) return;
+    if (state::gSkipQuitPrompt) return;
     if (platform::MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo | platform::vbExclamation,
                          QStringLiteral("Quit")) != platform::vbYes) {
         cancel = 1;
         return;
     }
-    shell::ClearSettings();
+    state::ClearSettings();
     platform::Unload<frmAcceptData>();
-    platform::Unload<import::frmImportShow>();
-    if (shell::gSrcManual) platform::FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
-    shell::gStepGraph = false;
-    shell::ApplyMenuList(shell::menulists::DesignerClose);
+    state::Host().Close(state::StepWindow::DataView);
+    if (state::gSrcManual) state::Host().Close(state::StepWindow::ManualGrid);
+    state::gStepGraph = false;
+    state::Host().ApplyMenuList(state::menulists::DesignerClose);
     QCoreApplication::processEvents();
-    shell::ReturnToStartScreen();
-    shell::gOpeningProject = false;
+    state::Host().ReturnToStartScreen();
+    state::gOpeningProject = false;
 }
 
 void frmGraph::CopyGraph() {
@@ -234,10 +220,7 @@ void frmGraph::CopyGraph() {
 }
 
 void frmGraph::ShowPreparingCanvas() {
-    shell::frmProgress& progress = platform::Load<shell::frmProgress>();
-    shell::ShowCentered(progress, &platform::Load<shell::MDImain>(false));
-    progress.SetText(QStringLiteral("Preparing Canvas Please Wait....."));
-    progress.Show();
+    state::Host().ShowPleaseWaitCentred(QStringLiteral("Preparing Canvas Please Wait....."));
 }
 
 void frmGraph::stickThem() {
@@ -261,26 +244,26 @@ void frmGraph::stickThem() {
 void frmGraph::SetFormBackColor() { platform::SetBackColor(this, 0x3F3F3F); }
 
 void frmGraph::ApplyThemeGraph() {
-    platform::SetBackColor(this, shell::gThemeBackColor);
+    platform::SetBackColor(this, state::gThemeBackColor);
     platform::SetBackColor(Frame1, 0x404040);
-    for (platform::PictureButton* button : {cmdOk, cmdSizeOk, cmdSizeCancel}) button->SetBackColor(shell::gThemeButtonColor);
+    for (platform::PictureButton* button : {cmdOk, cmdSizeOk, cmdSizeCancel}) button->SetBackColor(state::gThemeButtonColor);
     for (platform::ExplorerBarControl* bar : {vbeGraph, vbeColors}) {
-        bar->SetBackColorStart(shell::gExplorerBackColor1);
-        bar->SetBackColorEnd(shell::gExplorerBackColor2);
+        bar->SetBackColorStart(state::gExplorerBackColor1);
+        bar->SetBackColorEnd(state::gExplorerBackColor2);
     }
     for (QWidget* w : {Picture1, picClose, picPlot}) platform::SetBackColor(w, 0x333333);
 }
 
 void frmGraph::LoadSkinGraph() {
-    shell::ApplySkin(cmdCancel, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdOk, "plotnorm", "plotdown");
-    for (platform::PictureButton* button : {cmdSetSize, cmdSizeOk}) shell::ApplySkin(button, "rightdown", "rightnorm");
-    shell::ApplySkin(cmdSizeCancel, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdTitle, "rightdown", "rightnorm");
-    shell::ApplySkin(cmdColDone, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdSet, "rightdown", "rightnorm");
-    shell::ApplySkin(picStop, "stopdown", "stopnorm", "stopdis");
-    shell::ApplySkin(picRotate, "playdown", "playnorm", "playdis");
+    state::ApplySkin(cmdCancel, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdOk, "plotnorm", "plotdown");
+    for (platform::PictureButton* button : {cmdSetSize, cmdSizeOk}) state::ApplySkin(button, "rightdown", "rightnorm");
+    state::ApplySkin(cmdSizeCancel, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdTitle, "rightdown", "rightnorm");
+    state::ApplySkin(cmdColDone, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdSet, "rightdown", "rightnorm");
+    state::ApplySkin(picStop, "stopdown", "stopnorm", "stopdis");
+    state::ApplySkin(picRotate, "playdown", "playnorm", "playdis");
     platform::SetBackColor(Frame1, 0xFFFFFF);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "shell/MDImain.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -27,7 +26,7 @@ namespace graph {
 // rulers and scroll bars, the side bar of graph types and settings panels
 // (or the colour bar in its place), and the bottom bar with OK and Cancel.
 // OK hands the chart to the canvas as a picture.
-class frmGraph : public platform::Form, public shell::MainWindowLayout {
+class frmGraph : public platform::Form {
     Q_OBJECT
 public:
     frmGraph();
@@ -38,7 +37,7 @@ public:
     void Form_Resize() override;
     // The main window's resize at the designer's step: the layout, then
     // scroll ranges that reach the whole page.
-    void LayoutInMainWindow() override;
+    void LayoutInMainWindow();
 
     void cmdOk_Click();
     void cmdCancel_Click();
@@ -69,10 +68,10 @@ public:
     // writes them again.
     void SetSize(double width, double height);
 
-    // Styling setters a reopened project replays. They belong to the
-    // styling panels and change nothing yet: until those panels come, a
-    // template's fonts, borders, titles, limits, colours and 3D view are
-    // read and checked but not shown on the chart.
+    // Styling setters a reopened project replays, one group per value class
+    // of ChartStyling (graph/ChartStyling.h). They leave the chart as it is:
+    // a template's fonts, borders, titles, limits, colours and 3D view are
+    // read and checked, and end here.
     void SetFontX(const QString& name);
     void SetFontY(const QString& name);
     void SetFontZ(const QString& name);

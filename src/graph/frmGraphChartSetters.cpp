@@ -6,9 +6,10 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/geometry/Units.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QFontDatabase>
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace pc = platform::chart;
 
 namespace {
 
-void replace(const char* key, const QString& value) { shell::ReplaceSetting(QString::fromLatin1(key), value); }
+void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
 void setGrid(pc::ChartModel& chart, int axis, bool on) {
     chart.Plot().Axis(axis).Grid().MajorPen().SetStyle(on ? pc::kPenSolid : pc::kPenNone);
@@ -31,7 +32,7 @@ void frmGraph::SetRowCol(bool seriesInRows) {
     MSChart1->Chart().SetShowLegend(true);
     optdef->SetValue(false);
     MSChart1->Chart().Plot().SetDataSeriesInRow(seriesInRows);
-    graphModeText = shell::keys::Bool(seriesInRows);
+    graphModeText = state::keys::Bool(seriesInRows);
 }
 
 void frmGraph::LegendsOn() { MSChart1->Chart().SetShowLegend(true); }
@@ -70,10 +71,12 @@ void frmGraph::writePointLabels(int location, int component, const QString& refu
 
 void frmGraph::SetSize(double width, double height) {
     // Twips in single precision, as the chart takes them.
-    const auto twips = [](double inches) { return static_cast<int>(static_cast<float>(inches * 1440.0)); };
+    const auto twips = [](double inches) {
+        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+    };
     MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
-    shell::PurgeSetting(QString::fromLatin1(shell::keys::PageWidth));
-    shell::PurgeSetting(QString::fromLatin1(shell::keys::PageHeight));
+    state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
+    state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
 }
 
 void frmGraph::ShowAxisLimits() {
@@ -87,25 +90,25 @@ void frmGraph::ShowAxisLimits() {
 void frmGraph::optLegendOn_Click() {
     if (!optLegendOn->Value()) return;
     LegendsOn();
-    replace(shell::keys::Legend, shell::keys::Bool(true));
+    replace(state::keys::Legend, state::keys::Bool(true));
 }
 
 void frmGraph::optLegendOff_Click() {
     if (!optLegendOff->Value()) return;
     LegendsOff();
-    replace(shell::keys::Legend, shell::keys::Bool(false));
+    replace(state::keys::Legend, state::keys::Bool(false));
 }
 
 void frmGraph::optRowCol_Click() {
     if (!optRowCol->Value()) return;
     SetRowCol(false);
-    replace(shell::keys::GraphMode, graphModeText);
+    replace(state::keys::GraphMode, graphModeText);
 }
 
 void frmGraph::optColRow_Click() {
     if (!optColRow->Value()) return;
     SetRowCol(true);
-    replace(shell::keys::GraphMode, graphModeText);
+    replace(state::keys::GraphMode, graphModeText);
 }
 
 void frmGraph::optdef_Click() {
@@ -123,15 +126,15 @@ void frmGraph::gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter
     replace(key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void frmGraph::chkXgrid_Click() { gridBoxClicked(chkXgrid, &frmGraph::SetXGrid, shell::keys::XGrid); }
-void frmGraph::chkYgrid_Click() { gridBoxClicked(chkYgrid, &frmGraph::SetYGrid, shell::keys::YGrid); }
-void frmGraph::chkY2grid_Click() { gridBoxClicked(chkY2grid, &frmGraph::SetY2Grid, shell::keys::Y2Grid); }
-void frmGraph::chkZGrid_Click() { gridBoxClicked(chkZGrid, &frmGraph::SetZGrid, shell::keys::ZGrid); }
+void frmGraph::chkXgrid_Click() { gridBoxClicked(chkXgrid, &frmGraph::SetXGrid, state::keys::XGrid); }
+void frmGraph::chkYgrid_Click() { gridBoxClicked(chkYgrid, &frmGraph::SetYGrid, state::keys::YGrid); }
+void frmGraph::chkY2grid_Click() { gridBoxClicked(chkY2grid, &frmGraph::SetY2Grid, state::keys::Y2Grid); }
+void frmGraph::chkZGrid_Click() { gridBoxClicked(chkZGrid, &frmGraph::SetZGrid, state::keys::ZGrid); }
 
 void frmGraph::chkYaxis_Click() {
     const bool shown = chkYaxis->Value() == 1;
     SetY2Axis(shown);
-    replace(shell::keys::Y2Axis, shell::keys::Bool(shown));
+    replace(state::keys::Y2Axis, state::keys::Bool(shown));
 }
 
 void frmGraph::ListFonts() {

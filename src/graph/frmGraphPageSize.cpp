@@ -1,11 +1,12 @@
 // The page the chart goes on (orientation and size lists) and the
 // designer's writers of its state into the settings store at OK.
 #include "graph/BoxNumbers.h"
+#include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/frmGraph.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace graph {
 
 namespace {
 
-void replace(const char* key, const QString& value) { shell::ReplaceSetting(QString::fromLatin1(key), value); }
+void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
 // A ticked or unticked box writes its key as `on` or `off`; a greyed box
 // (neither) writes nothing.
@@ -55,8 +56,8 @@ void frmGraph::cmbOri_Click() {
         sizePage(*height, *width, orientation);
         SetScrollMax(*height, *width);
     }
-    shell::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
-    shell::gCanvasOrientation = static_cast<int16_t>(orientation);
+    state::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
+    state::gCanvasOrientation = static_cast<int16_t>(orientation);
 }
 
 void frmGraph::cmbSizeOpts_Click() {
@@ -68,39 +69,39 @@ void frmGraph::cmbSizeOpts_Click() {
     if (orientation == kLandscape) std::swap(height, width);
     sizePage(height, width, orientation);
     SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
-    shell::gCanvasSizeOption = static_cast<int16_t>(option);
+    gCanvasSizeOption = static_cast<int16_t>(option);
     SetScrollMax(height, width);
 }
 
 void frmGraph::Store() {
-    replace(shell::keys::Legend, shell::keys::Bool(optLegendOn->Value()));
+    replace(state::keys::Legend, state::keys::Bool(optLegendOn->Value()));
     const std::optional<double> width = BoxNumber(txtWidth->text());
     const std::optional<double> height = BoxNumber(txtHeight->text());
     // A size that is no number goes no further: no key without its value.
     if (!width || !height) return;
     SetSize(*width, *height);
-    replace(shell::keys::PageWidth, txtWidth->text());
-    replace(shell::keys::PageHeight, txtHeight->text());
-    replaceGrid(shell::keys::XGrid, chkXgrid);
-    replaceGrid(shell::keys::Y2Grid, chkY2grid);
-    replaceTick(shell::keys::Y2Axis, chkYaxis, shell::keys::Bool(true), shell::keys::Bool(false));
-    replaceGrid(shell::keys::YGrid, chkYgrid);
-    replaceGrid(shell::keys::ZGrid, chkZGrid);
+    replace(state::keys::PageWidth, txtWidth->text());
+    replace(state::keys::PageHeight, txtHeight->text());
+    replaceGrid(state::keys::XGrid, chkXgrid);
+    replaceGrid(state::keys::Y2Grid, chkY2grid);
+    replaceTick(state::keys::Y2Axis, chkYaxis, state::keys::Bool(true), state::keys::Bool(false));
+    replaceGrid(state::keys::YGrid, chkYgrid);
+    replaceGrid(state::keys::ZGrid, chkZGrid);
 }
 
 void frmGraph::StoreCanvasSettings() {
     const std::optional<double> height = BoxNumber(txtCHeight->text());
     const std::optional<double> width = BoxNumber(txtCWidth->text());
     if (!height || !width) return;
-    replace(shell::keys::CanvasHeight, BoxText(*height));
-    replace(shell::keys::CanvasWidth, BoxText(*width));
-    replace(shell::keys::CanvasOri, QString::number(cmbOri->ListIndex()));
-    replace(shell::keys::SizeOpt, QString::number(shell::gCanvasSizeOption));
+    replace(state::keys::CanvasHeight, BoxText(*height));
+    replace(state::keys::CanvasWidth, BoxText(*width));
+    replace(state::keys::CanvasOri, QString::number(cmbOri->ListIndex()));
+    replace(state::keys::SizeOpt, QString::number(gCanvasSizeOption));
 }
 
 void frmGraph::SetPaperSize(int sizeOption) {
     const QString code = PaperSizeCode(sizeOption);
-    if (!code.isEmpty()) shell::gPaperSizeCode = code;
+    if (!code.isEmpty()) state::gPaperSizeCode = code;
 }
 
 }  // namespace graph

@@ -3,13 +3,13 @@
 #include "graph/BoxNumbers.h"
 #include "graph/DesignerPictures.h"
 #include "graph/frmGraph.h"
-#include "import/WindowLook.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/MDImain.h"
+#include "state/StepHost.h"
+#include "state/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,7 +53,7 @@ QWidget* rulerTile(QWidget* ruler, const QImage& picture, int number, QLabel*& l
     auto* tile = new QLabel(ruler);
     tile->setPixmap(QPixmap::fromImage(picture));
     tile->resize(picture.size());
-    label = import::look::MakeLabel(QString::number(number), tile, Qt::black, import::look::Verdana(5.5));
+    label = state::look::MakeLabel(QString::number(number), tile, Qt::black, state::look::Verdana(5.5));
     label->adjustSize();
     return tile;
 }
@@ -110,7 +110,7 @@ void frmGraph::buildPageView() {
 
 void frmGraph::ResizeControls(int which) {
     // The main window's outer size, as the layout measures it.
-    const QWidget* area = parentWidget() ? parentWidget() : &platform::Load<shell::MDImain>(false);
+    const QWidget* area = parentWidget() ? parentWidget() : &state::Host().MainWindow();
     const int W = PixelsToTwips(area->width()) + kOuterExtraWidth;
     const int H = PixelsToTwips(area->height()) + kOuterExtraHeight;
 

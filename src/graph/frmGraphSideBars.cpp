@@ -1,15 +1,15 @@
 // The designer's two side bars: the settings bar with the graph types and
 // the settings panels, the colour bar in its place while colours are set,
 // and the graph-type switch of the settings bar's links.
+#include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
-#include "shell/Theme.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
+#include "state/Theme.h"
 
 #include <optional>
 
@@ -38,9 +38,9 @@ void addBars(platform::ExplorerBarControl& control, std::initializer_list<BarSpe
         ExplorerBar* bar = control.Bars().Add(QString::fromLatin1(spec.key), QString::fromLatin1(spec.title));
         if (!bar) continue;
         if (spec.expanded) bar->SetExpanded(*spec.expanded);
-        bar->SetHeaderFilled(shell::gExplorerBarFlag);
-        bar->SetColors(shell::gExplorerBarColor1, shell::gExplorerBarColor2, shell::gExplorerBarColor3,
-                       shell::gExplorerBarColor4);
+        bar->SetHeaderFilled(state::gExplorerBarFlag);
+        bar->SetColors(state::gExplorerBarColor1, state::gExplorerBarColor2, state::gExplorerBarColor3,
+                       state::gExplorerBarColor4);
         if (!spec.panel) continue;
         if (platform::ExplorerBarItem* item =
                 bar->Items().Add(QString::fromLatin1(spec.itemKey), QString(), ExplorerItemKind::Control))
@@ -114,7 +114,7 @@ void frmGraph::switchGraphType(const GraphTypeLink& link) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
     // A fill the chart refused has told the user; the designer stays as it is.
     if (!(pie ? chooser.PlotPie() : chooser.cmdPlotOthers())) return;
-    shell::gGraphType = link.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
+    gGraphType = link.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
     if (!pie) CopyGraph();
     if (ExplorerBar* canvasSize = vbeGraph->Bars().Item(kBarCanvasSize)) canvasSize->SetExpanded(link.threeD);
     picRotate->setEnabled(link.threeD);
@@ -142,7 +142,7 @@ void frmGraph::switchGraphType(const GraphTypeLink& link) {
     }
     if (pie) CopyGraph();
     ShowAxisLimits();
-    shell::SetSettingInPlace(QString::fromLatin1(shell::keys::GraphType), QString::number(shell::gGraphType.toInt()));
+    state::SetSettingInPlace(QString::fromLatin1(state::keys::GraphType), QString::number(gGraphType.toInt()));
 }
 
 }  // namespace graph

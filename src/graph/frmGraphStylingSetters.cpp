@@ -1,10 +1,11 @@
-// The styling setters a reopened project replays, as call points: the
-// styling panels give them their work. Until then they leave the chart as
-// it is and store nothing.
+// The styling setters a reopened project replays, grouped by the value
+// class of ChartStyling (graph/ChartStyling.h) that each one's setting
+// belongs to. They leave the chart as it is and store nothing.
 #include "graph/frmGraph.h"
 
 namespace graph {
 
+// ChartFonts: names, sizes and styles.
 void frmGraph::SetFontX(const QString&) {}
 void frmGraph::SetFontY(const QString&) {}
 void frmGraph::SetFontZ(const QString&) {}
@@ -32,9 +33,11 @@ void frmGraph::SetStyleTitleZ(int) {}
 void frmGraph::SetStyleLeg(int) {}
 void frmGraph::SetStyleVals(int) {}
 
+// ChartBorders.
 void frmGraph::BorderSettings(int) {}
 void frmGraph::LegBorderSettings(int) {}
 
+// ChartColours: the elements, then the series.
 void frmGraph::SetGBackCol(int32_t) {}
 void frmGraph::SetLBackCol(int32_t) {}
 void frmGraph::SetGBCol(int32_t) {}
@@ -60,8 +63,13 @@ void frmGraph::SetValCol(int32_t) {}
 void frmGraph::SetLLCol(int32_t) {}
 void frmGraph::SetColor(int, int32_t) {}
 
+// ChartTitles.
 void frmGraph::TitleSettings(const QString&, const QString&) {}
+
+// ChartLimits.
 void frmGraph::SetLimits(int, int, int, int) {}
+
+// View3D.
 void frmGraph::SetElevationRotation(float, float) {}
 
 }  // namespace graph

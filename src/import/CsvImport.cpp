@@ -1,14 +1,13 @@
 #include "import/CsvImport.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/CsvReader.h"
 #include "import/ImportStops.h"
-#include "import/StepHost.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -33,7 +32,7 @@ constexpr FailureTexts kBadRecord{{"Invalid Data or Data is not in required Form
                                   {"CSV Data is not in required Format, Can't Import", "Import Error!"}};
 
 void tell(const FailureTexts& texts) {
-    const FailureText& t = shell::gOpeningProject ? texts.replay : texts.normal;
+    const FailureText& t = state::gOpeningProject ? texts.replay : texts.normal;
     platform::MsgBox(QString::fromUtf8(t.message), platform::vbCritical, QString::fromUtf8(t.title));
 }
 
@@ -51,7 +50,7 @@ void tellFailure(CsvReadStatus status, const QString& path) {
     case CsvReadStatus::BadRecord: tell(kBadRecord); break;
     default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
-                         QString::fromUtf8(shell::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
         break;
     }
 }
@@ -59,18 +58,18 @@ void tellFailure(CsvReadStatus status, const QString& path) {
 // Interactive ends where the user cannot go on with this file.
 void backToStart() {
     platform::Unload<frmImportShow>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmDelimeter>();
 }
 
 }  // namespace
 
 void AbortTemplateImport() {
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmImportShow>();
-    shell::gSkipQuitPrompt = true;
-    Host().CloseDesigner();
-    platform::Unload<graph::frmAcceptData>();
+    state::gSkipQuitPrompt = true;
+    state::Host().Close(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
 }
 
 bool ImportCsvFile(const QString& path, const QString& delimiter) {
@@ -94,11 +93,11 @@ bool ImportCsvFile(const QString& path, const QString& delimiter) {
         hideStepWindows();
         TellImportStop(platform::OutOfMemoryError());
     }
-    if (shell::gOpeningProject) {
+    if (state::gOpeningProject) {
         AbortTemplateImport();
     } else if (status == CsvReadStatus::NoDelimiter) {
         // Another try at the delimiter, with the text as typed.
-        Host().ShowCentered(platform::Load<frmDelimeter>(false));
+        state::Host().ShowCentered(platform::Load<frmDelimeter>(false));
     } else {
         backToStart();
     }

@@ -1,8 +1,8 @@
 #include "import/CsvReader.h"
 
 #include "import/CsvScanner.h"
-#include "import/LargeBuffers.h"
 #include "platform/files/TextFile.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ private:
 // text store. Empty lines are skipped.
 class RowSink {
 public:
-    explicit RowSink(RecordTable& table) : table_(table), columns_(static_cast<uint32_t>(table.ColumnCount())) {}
+    explicit RowSink(state::RecordTable& table) : table_(table), columns_(static_cast<uint32_t>(table.ColumnCount())) {}
     bool tooManyFields = false;
 
     bool EmptyLine() { return true; }
@@ -50,7 +50,7 @@ public:
             tooManyFields = true;
             return false;
         }
-        table_.AddRowField(RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)});
+        table_.AddRowField(state::RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)});
         ++field_;
         return true;
     }
@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    RecordTable& table_;
+    state::RecordTable& table_;
     const uint32_t columns_;
     uint32_t field_ = 0;
 };
@@ -137,7 +137,7 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
     }
     const qsizetype lines = estimateLines(text);
     result.table.AdoptText(std::move(text));
-    RecordTable& table = result.table;
+    state::RecordTable& table = result.table;
     char* data = table.WritableText();
     const auto size = static_cast<size_t>(table.Text().size());
     const std::string_view delim(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size()));
@@ -148,7 +148,7 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
         result.status = headerScan.status == csv::ScanStatus::UnterminatedQuote ? CsvReadStatus::BadRecord
                                                                                  : CsvReadStatus::NoDelimiter;
     } else {
-        for (QString& name : header.names) table.AddColumn({std::move(name), QString(), RecordTable::kDefaultColumnWidth});
+        for (QString& name : header.names) table.AddColumn({std::move(name), QString(), state::RecordTable::kDefaultColumnWidth});
         table.Reserve(lines);
         RowSink rows(table);
         const csv::ScanResult scan = csv::Scan(data, size, delim, rows, headerScan.next);
@@ -171,7 +171,7 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
     }
     const qint64 size = file.size();
     QByteArray bytes(size, Qt::Uninitialized);
-    AdviseHugePages(bytes.data(), static_cast<size_t>(size));
+    platform::AdviseHugePages(bytes.data(), static_cast<size_t>(size));
     // Read in pieces small enough to be counted while they are in the cache.
     constexpr qint64 kPiece = 1 << 20;
     ByteCensus census;

@@ -1,5 +1,5 @@
 #pragma once
-#include "import/RecordTable.h"
+#include "state/RecordTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +19,7 @@ enum class CsvReadStatus {
 
 struct CsvReadResult {
     CsvReadStatus status = CsvReadStatus::Ok;
-    RecordTable table;  // complete only when status is Ok
+    state::RecordTable table;  // complete only when status is Ok
 };
 
 CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter);

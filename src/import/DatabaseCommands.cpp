@@ -1,10 +1,9 @@
 #include "import/DatabaseCommands.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/ExcelImport.h"
 #include "import/FileChoice.h"
+#include "import/ImportGlobals.h"
 #include "import/ImportStops.h"
-#include "import/StepHost.h"
 #include "import/TableLists.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
@@ -13,8 +12,10 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -23,45 +24,46 @@ namespace {
 const QString kAccessFilter = QStringLiteral("Microsoft Database |*.mdb");
 const QString kExcelFilter = QStringLiteral("Microsoft Excel |*.xls");
 
-void chooseSource(shell::Source source) {
-    shell::SetSource(source);
-    shell::gOpeningProject = false;
+void chooseSource(state::Source source) {
+    state::SetSource(source);
+    state::gOpeningProject = false;
 }
 
 // An Import menu command starts a further chart for the open canvas.
-void startMenuImport(shell::Source source) {
-    shell::SetSource(source);
-    shell::gCanvasReentered = true;
-    Host().HideCanvasAndDesigner();
-    platform::Unload<graph::frmAcceptData>();
+void startMenuImport(state::Source source) {
+    state::SetSource(source);
+    state::gCanvasReentered = true;
+    state::Host().Hide(state::StepWindow::Canvas);
+    state::Host().Hide(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
 }
 
 // A new Access file: no password of an earlier file goes with it.
 void chooseAccessFile(const QString& path) {
-    shell::gDataFile = path;
-    shell::gMdbFileForPassword = path;
-    shell::gMdbHasPassword = false;
-    shell::gMdbPassword.clear();
+    state::gDataFile = path;
+    gMdbFileForPassword = path;
+    gMdbHasPassword = false;
+    gMdbPassword.clear();
 }
 
 // The file needs its database password: the prompt takes over.
 void askForPassword() {
-    Host().ClosePleaseWait();
-    shell::SetStep(shell::Step::Password);
+    state::Host().Close(state::StepWindow::PleaseWait);
+    state::SetStep(state::Step::Password);
     ShowPasswordPrompt();
 }
 
 // A cancelled dialog leaves the start screen up.
 void keepStartScreen() {
     platform::Unload<frmImportShow>();
-    Host().ShowStartScreen();
-    Host().RestoreMainWindow();
+    state::Host().ShowStartScreen();
+    state::Host().RestoreMainWindow();
 }
 
 // A read the user cancelled (or one past the memory budget) ends the
 // command as a cancelled dialog does.
 void stopFileImport() {
-    Host().ClosePleaseWait();
+    state::Host().Close(state::StepWindow::PleaseWait);
     keepStartScreen();
 }
 
@@ -77,33 +79,33 @@ void showWorkbook() {
 
 void AbandonFileImport(FileSource source) {
     if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
-    platform::MsgBox(QStringLiteral("Error occured in opening File ") + shell::gDataFile, platform::vbInformation,
+    platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile, platform::vbInformation,
                      QStringLiteral("Open Error"));
-    Host().ShowStartScreen();
-    Host().ClosePleaseWait();
+    state::Host().ShowStartScreen();
+    state::Host().Close(state::StepWindow::PleaseWait);
     if (source == FileSource::Access)
-        Host().HideMainWindow();
+        state::Host().HideMainWindow();
     else
-        Host().RestoreMainWindow();
+        state::Host().RestoreMainWindow();
     platform::Unload<frmImportShow>();
 }
 
 void AccessCommand(platform::CommonDialog& dialog) {
-    shell::SetStep(shell::Step::ImportShow);
-    chooseSource(shell::Source::Mdb);
-    Host().DisableOpenMenus();
+    state::SetStep(state::Step::ImportShow);
+    chooseSource(state::Source::Mdb);
+    state::Host().ApplyMenuList(state::menulists::SourceCommands);
     try {
         const std::optional<QString> path = AskForFile(dialog, kAccessFilter);
         if (!path) return keepStartScreen();
         chooseAccessFile(*path);
-        Host().HideStartScreen();
-        Host().MaximiseMainWindow();
-        Host().ShowPleaseWait(QStringLiteral("Loading Please Wait...."));
+        state::Host().Hide(state::StepWindow::StartScreen);
+        state::Host().MaximiseMainWindow();
+        state::Host().ShowPleaseWait(QStringLiteral("Loading Please Wait...."));
         platform::Load<frmImportShow>();
-        if (OpenMdbTables(shell::gDataFile) == ListOutcome::Stopped) return;
+        if (OpenMdbTables(state::gDataFile) == ListOutcome::Stopped) return;
         platform::Load<frmImportShow>().ShowForSource();
-        Host().ClosePleaseWait();
-        shell::StoreFilename(shell::gDataFile);
+        state::Host().Close(state::StepWindow::PleaseWait);
+        state::StoreFilename(state::gDataFile);
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return stopFileImport();
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
@@ -112,19 +114,19 @@ void AccessCommand(platform::CommonDialog& dialog) {
 }
 
 void ExcelCommand(platform::CommonDialog& dialog) {
-    shell::SetStep(shell::Step::ImportShow);
-    chooseSource(shell::Source::Excel);
+    state::SetStep(state::Step::ImportShow);
+    chooseSource(state::Source::Excel);
     try {
         const std::optional<QString> path = AskForFile(dialog, kExcelFilter);
         if (!path) return keepStartScreen();
-        shell::gDataFile = *path;
-        Host().HideStartScreen();
-        Host().MaximiseMainWindow();
+        state::gDataFile = *path;
+        state::Host().Hide(state::StepWindow::StartScreen);
+        state::Host().MaximiseMainWindow();
         platform::Load<frmImportShow>();
-        ImportExcelSheet(shell::gDataFile);
+        ImportExcelSheet(state::gDataFile);
         showWorkbook();
-        shell::StoreFilename(shell::gDataFile);
-        Host().DisableOpenMenus();
+        state::StoreFilename(state::gDataFile);
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return stopFileImport();
         AbandonFileImport(FileSource::Excel);
@@ -132,44 +134,44 @@ void ExcelCommand(platform::CommonDialog& dialog) {
 }
 
 void ImportMdbMenuCommand(platform::CommonDialog& dialog) {
-    startMenuImport(shell::Source::Mdb);
+    startMenuImport(state::Source::Mdb);
     try {
         const std::optional<QString> path = AskForFile(dialog, kAccessFilter);
         if (!path) return;
         chooseAccessFile(*path);
-        if (OpenMdbTables(shell::gDataFile) == ListOutcome::Stopped) return;
-        shell::SetStep(shell::Step::ImportShow);
+        if (OpenMdbTables(state::gDataFile) == ListOutcome::Stopped) return;
+        state::SetStep(state::Step::ImportShow);
         platform::Load<frmImportShow>().ShowForSource();
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return;
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
-        platform::MsgBox(QStringLiteral("Error occured in opening File ") + shell::gDataFile);
+        platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile);
     }
 }
 
 void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
-    startMenuImport(shell::Source::Excel);
+    startMenuImport(state::Source::Excel);
     try {
         const std::optional<QString> path = AskForFile(dialog, kExcelFilter);
         if (!path) return;
-        shell::gDataFile = *path;
-        ImportExcelSheet(shell::gDataFile);
-        shell::SetStep(shell::Step::ImportShow);
+        state::gDataFile = *path;
+        ImportExcelSheet(state::gDataFile);
+        state::SetStep(state::Step::ImportShow);
         showWorkbook();
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return;
-        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + shell::gDataFile);
+        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + state::gDataFile);
     }
 }
 
 void ImportOracleMenuCommand() {
-    startMenuImport(shell::Source::Oracle);
-    Host().ShowLoginPane(LoginPane::Oracle);
+    startMenuImport(state::Source::Oracle);
+    state::Host().ShowLoginPane(state::LoginPane::Oracle);
 }
 
 void ImportSqlServerMenuCommand() {
-    startMenuImport(shell::Source::SqlServer);
-    Host().ShowLoginPane(LoginPane::SqlServer);
+    startMenuImport(state::Source::SqlServer);
+    state::Host().ShowLoginPane(state::LoginPane::SqlServer);
 }
 
 }  // namespace import

@@ -8,7 +8,7 @@
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 namespace import {
 
@@ -35,7 +35,7 @@ bool readSheet() {
 }  // namespace
 
 bool ImportExcelSheet(const QString& path) {
-    shell::gDataFile = path;
+    state::gDataFile = path;
     try {
         gXlsConn.Open(data::ExcelConnectionText(path));
         const bool read = OutOfMemoryAsFailure(readSheet);

@@ -2,8 +2,10 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 
-// The data-access objects the importers share for the whole run (the
-// logins and paths they use are shell globals: shell/Globals.h).
+#include <QString>
+
+// The importers' own state for the whole run: the data-access objects they
+// share, the delimited file and the logins they use.
 namespace import {
 
 // The connection of the last Access table listing.
@@ -13,5 +15,18 @@ inline platform::data::Connection gConn;
 inline platform::data::Connection gXlsConn;
 // The recordset of the last Access query or Excel import.
 inline platform::data::Recordset gRs;
+
+inline QString gCsvFile;  // delimited text file
+
+// Logins (the connections themselves live with the data sources).
+inline QString gMdbPassword;
+inline QString gMdbFileForPassword;
+inline bool gMdbHasPassword = false;
+inline bool gRetryPassword = false;
+inline QString gOraService, gOraUser, gOraPassword;
+inline QString gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword;
+
+// The file and login variables above as at program start.
+void ClearImportState();
 
 }  // namespace import

@@ -81,13 +81,13 @@ QStringList ManualGrid::CsvLines() const {
     return lines;
 }
 
-std::optional<RecordTable> ManualGrid::ToRecordTable() const {
-    RecordTable table;
+std::optional<state::RecordTable> ManualGrid::ToRecordTable() const {
+    state::RecordTable table;
     int named = 0;
     for (int c = 1; c <= col_; ++c) {
         if (filled(1, c)) {
             if (named != c - 1) return std::nullopt;  // a name after an empty one
-            table.AddColumn({Text(1, c), QString(), RecordTable::kDefaultColumnWidth});
+            table.AddColumn({Text(1, c), QString(), state::RecordTable::kDefaultColumnWidth});
             ++named;
         }
     }

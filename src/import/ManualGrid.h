@@ -1,5 +1,5 @@
 #pragma once
-#include "import/RecordTable.h"
+#include "state/RecordTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ public:
     // The block as the record list: the named columns, then one row per
     // labelled grid row with its values (ticked when it has any). Nothing
     // when a value or a later name stands in a column without a name.
-    std::optional<RecordTable> ToRecordTable() const;
+    std::optional<state::RecordTable> ToRecordTable() const;
 
 private:
     struct Cell {

@@ -8,8 +8,8 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QDir>
 
@@ -47,8 +47,8 @@ bool SaveManualGridToTemp(const ManualGrid& grid, const QDateTime& now) {
         reportUnwritable(path);
         return false;
     }
-    shell::StoreFilename(path);
-    shell::StoreProvider(QString::fromLatin1(shell::keys::ProviderManual));
+    state::StoreFilename(path);
+    state::StoreProvider(QString::fromLatin1(state::keys::ProviderManual));
     return true;
 }
 
@@ -64,10 +64,10 @@ QString ProjectGridPath(const QString& name, const QStringList& ownPaths) {
 
 QString SaveManualGridAs(const QString& projectName) {
     if (!platform::IsLoaded<frmManual>()) return QString();
-    const shell::SettingsStore& store = shell::Store();
+    const state::SettingsStore& store = state::Store();
     QStringList own;
     for (int i = 0; i < store.PairCount(); ++i)
-        if (store.lstRef[i] == QLatin1String(shell::keys::Filename)) own << store.lstVars[i];
+        if (store.lstRef[i] == QLatin1String(state::keys::Filename)) own << store.lstVars[i];
     const QString path = ProjectGridPath(projectName, own);
     if (!WriteManualGridCsv(platform::Load<frmManual>(false).Grid(), path)) return QString();
     return path;

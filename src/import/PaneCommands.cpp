@@ -2,15 +2,15 @@
 
 #include "import/ImportStops.h"
 #include "import/ServerLogins.h"
-#include "import/StepHost.h"
 #include "import/TableLists.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/ConnectionPanes.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -21,27 +21,27 @@ namespace {
 
 // What differs between the two panes.
 struct LoginRoute {
-    LoginPane pane;
-    shell::Source source;
+    state::LoginPane pane;
+    state::Source source;
     const char* provider;
     std::function<ListOutcome()> listTables;
     std::function<void()> storeLogin;
 };
 
 void runLogin(const LoginRoute& route) {
-    shell::SetStep(shell::Step::ImportShow);
-    shell::SetSource(route.source);
-    Host().DisableOpenMenus();
-    Host().MaximiseMainWindow();
-    Host().HideStartScreen();
-    Host().ShowLoginPleaseWait();
+    state::SetStep(state::Step::ImportShow);
+    state::SetSource(route.source);
+    state::Host().ApplyMenuList(state::menulists::SourceCommands);
+    state::Host().MaximiseMainWindow();
+    state::Host().Hide(state::StepWindow::StartScreen);
+    state::Host().ShowLoginPleaseWait();
     QCoreApplication::processEvents();  // the please-wait window is drawn
     try {
         if (route.listTables() == ListOutcome::Stopped) return;
         platform::Load<frmImportShow>().ShowForSource();
-        shell::StoreProvider(QString::fromLatin1(route.provider));
+        state::StoreProvider(QString::fromLatin1(route.provider));
         route.storeLogin();
-        Host().HidePleaseWait();
+        state::Host().Hide(state::StepWindow::PleaseWait);
     } catch (const platform::VbError& failure) {
         if (!TellImportStop(failure)) TellLoginFailure(route.pane, failure);
         ReturnToLoginPane(route.pane);
@@ -50,21 +50,18 @@ void runLogin(const LoginRoute& route) {
 
 }  // namespace
 
-void OracleOkCommand(const shell::OraclePane& pane) {
-    const QString service = pane.txtService->text(), user = pane.txtUser->text(), password = pane.txtPass->text();
+void OracleOkCommand(const QString& service, const QString& user, const QString& password) {
     if (!TestOracleConnection(service, user, password)) return;
-    runLogin({LoginPane::Oracle, shell::Source::Oracle, shell::keys::ProviderOracle,
+    runLogin({state::LoginPane::Oracle, state::Source::Oracle, state::keys::ProviderOracle,
               [&] { return OpenOracleTables(service, user, password); },
-              [&] { shell::StoreOracleLogin(service, user, password); }});
+              [&] { state::StoreOracleLogin(service, user, password); }});
 }
 
-void SqlServerOkCommand(const shell::SqlServerPane& pane) {
-    const QString server = pane.txtServer->text(), catalog = pane.txtCatalog->text(),
-                  user = pane.txtSqlUser->text(), password = pane.txtSqlPass->text();
+void SqlServerOkCommand(const QString& server, const QString& catalog, const QString& user, const QString& password) {
     if (!TestSqlServerConnection(server, catalog, user, password)) return;
-    runLogin({LoginPane::SqlServer, shell::Source::SqlServer, shell::keys::ProviderSqlServer,
+    runLogin({state::LoginPane::SqlServer, state::Source::SqlServer, state::keys::ProviderSqlServer,
               [&] { return OpenSqlServerTables(server, catalog, user, password); },
-              [&] { shell::StoreSqlServerLogin(server, catalog, user, password); }});
+              [&] { state::StoreSqlServerLogin(server, catalog, user, password); }});
 }
 
 }  // namespace import

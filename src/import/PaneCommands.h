@@ -1,9 +1,5 @@
 #pragma once
-
-namespace shell {
-struct OraclePane;
-struct SqlServerPane;
-}  // namespace shell
+#include <QString>
 
 // OK on the start screen's login panes: the login is tested first (its
 // failure is told and the pane stays up); then the tables are listed in the
@@ -12,7 +8,7 @@ struct SqlServerPane;
 // told as the test tells it, and the start screen comes back with the pane.
 namespace import {
 
-void OracleOkCommand(const shell::OraclePane& pane);
-void SqlServerOkCommand(const shell::SqlServerPane& pane);
+void OracleOkCommand(const QString& service, const QString& user, const QString& password);
+void SqlServerOkCommand(const QString& server, const QString& catalog, const QString& user, const QString& password);
 
 }  // namespace import

@@ -9,9 +9,10 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 
 namespace import {
@@ -24,7 +25,7 @@ constexpr int kNoRecordsColumnWidth = 5000;  // twips
 
 // The result in the record list, replacing what it held.
 void showResult(data::Recordset& records) {
-    RecordListModel& list = platform::Load<frmImportShow>().Records();
+    state::RecordListModel& list = platform::Load<frmImportShow>().Records();
     if (records.RecordCount() == 0) {
         list.Clear();
         list.AddColumn(QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth);
@@ -44,12 +45,12 @@ void tellQueryFailure(const QString& message) {
 // a project is reopened it ends the reopening.
 bool tellStop(const platform::VbError& failure) {
     if (!IsImportStop(failure)) return false;
-    if (shell::gOpeningProject) throw failure;
+    if (state::gOpeningProject) throw failure;
     return TellImportStop(failure);
 }
 
 // Runs the query on a server through its own connection and recordset.
-bool importServerQuery(const QString& connectionText, const QString& query, LoginPane pane, const QString& message) {
+bool importServerQuery(const QString& connectionText, const QString& query, state::LoginPane pane, const QString& message) {
     try {
         OutOfMemoryAsFailure([&] {
             data::Connection connection;
@@ -61,7 +62,7 @@ bool importServerQuery(const QString& connectionText, const QString& query, Logi
         return true;
     } catch (const platform::VbError& failure) {
         if (tellStop(failure)) return false;
-        if (IsConnectionFailure(failure) && !shell::gOpeningProject) {
+        if (IsConnectionFailure(failure) && !state::gOpeningProject) {
             // The server went away, or took the login back, since the listing.
             ClearDataGrid();
             TellLoginFailure(pane, failure);
@@ -81,17 +82,17 @@ bool ImportMdbQuery(const QString& query) {
     try {
         OutOfMemoryAsFailure([&] {
             data::Connection connection;
-            connection.Open(shell::gMdbHasPassword ? data::AccessConnectionText(shell::gDataFile, shell::gMdbPassword)
-                                                   : data::AccessConnectionText(shell::gDataFile));
+            connection.Open(gMdbHasPassword ? data::AccessConnectionText(state::gDataFile, gMdbPassword)
+                                            : data::AccessConnectionText(state::gDataFile));
             gRs.Close();
             gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
             showResult(gRs);
             gRs.Close();
         });
         // Only a query that came whole leaves its password in the store.
-        if (shell::gMdbHasPassword) {
-            shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(true));
-            shell::AppendSetting(shell::keys::Password, shell::gMdbPassword);
+        if (gMdbHasPassword) {
+            state::AppendSetting(state::keys::IsPassword, state::keys::Bool(true));
+            state::AppendSetting(state::keys::Password, gMdbPassword);
         }
         return true;
     } catch (const platform::VbError& failure) {
@@ -102,14 +103,14 @@ bool ImportMdbQuery(const QString& query) {
 }
 
 bool ImportOracleQuery(const QString& query) {
-    return importServerQuery(data::OracleQueryText(shell::gOraService, shell::gOraUser, shell::gOraPassword), query,
-                             LoginPane::Oracle, QStringLiteral("Please check your Query"));
+    return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query,
+                             state::LoginPane::Oracle, QStringLiteral("Please check your Query"));
 }
 
 bool ImportSqlServerQuery(const QString& query) {
     return importServerQuery(
-        data::SqlServerConnectionText(shell::gSqlServer, shell::gSqlCatalog, shell::gSqlUser, shell::gSqlPassword),
-        query, LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
+        data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword),
+        query, state::LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
 }
 
 }  // namespace import

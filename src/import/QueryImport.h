@@ -3,13 +3,13 @@
 
 // Reading queries on the open database source into the data view's record
 // list. Each routine opens a connection of its own from the login the
-// table listing left (shell globals), replaces the whole list with the
-// result and tells its own failures: "Please check your Query" ("Please
-// Check your Query" for SQL Server) titled "SQL Error", after which the
-// list is as it was and the query box has the focus. A query the user
-// cancelled, or one past the memory budget (ImportStops.h), leaves the
-// list as it was too; while a project is reopened it is thrown to the
-// template applier. True when the rows came.
+// table listing left (import/ImportGlobals.h), replaces the whole list
+// with the result and tells its own failures: "Please check your Query"
+// ("Please Check your Query" for SQL Server) titled "SQL Error", after
+// which the list is as it was and the query box has the focus. A query
+// the user cancelled, or one past the memory budget (ImportStops.h),
+// leaves the list as it was too; while a project is reopened it is thrown
+// to the template applier. True when the rows came.
 //
 // An empty result leaves one column "No Records to Import" and no rows.
 namespace import {

@@ -7,7 +7,7 @@
 
 namespace import {
 
-RecordListView::RecordListView(QWidget* parent) : QTreeView(parent) {
+RecordListView::RecordListView(state::RecordListModel& model, QWidget* parent) : QTreeView(parent), model_(model) {
     setModel(&model_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -30,6 +30,7 @@ RecordListView::RecordListView(QWidget* parent) : QTreeView(parent) {
     });
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordListView::applyColumnWidths);
     connect(&model_, &QAbstractItemModel::columnsInserted, this, &RecordListView::applyColumnWidths);
+    applyColumnWidths();
 }
 
 void RecordListView::applyColumnWidths() {

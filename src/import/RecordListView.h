@@ -1,5 +1,5 @@
 #pragma once
-#include "import/RecordListModel.h"
+#include "state/RecordListModel.h"
 
 #include <QTreeView>
 #include <functional>
@@ -7,15 +7,15 @@
 namespace import {
 
 // The record list control: a report-style list with a check box per row,
-// drawn from its model (only the visible rows are ever read, so a list of
-// a million rows scrolls as smoothly as a short one).
+// drawn from the model it is given (only the visible rows are ever read,
+// so a list of a million rows scrolls as smoothly as a short one).
 class RecordListView : public QTreeView {
     Q_OBJECT
 public:
-    explicit RecordListView(QWidget* parent = nullptr);
+    explicit RecordListView(state::RecordListModel& model, QWidget* parent = nullptr);
 
-    RecordListModel& Records() { return model_; }
-    const RecordListModel& Records() const { return model_; }
+    state::RecordListModel& Records() { return model_; }
+    const state::RecordListModel& Records() const { return model_; }
 
     // A click on a column header, with the header's 1-based index.
     std::function<void(int)> ColumnClick;
@@ -23,7 +23,7 @@ public:
 private:
     void applyColumnWidths();
 
-    RecordListModel model_;
+    state::RecordListModel& model_;
 };
 
 }  // namespace import

@@ -11,13 +11,13 @@ QString TrimBlanks(const QString& text) {
     return first == 0 && last == text.size() ? text : text.mid(first, last - first);
 }
 
-RecordTable TableFromRecordset(platform::data::Recordset& records, RecordsetLayout layout) {
-    RecordTable table;
+state::RecordTable TableFromRecordset(platform::data::Recordset& records, RecordsetLayout layout) {
+    state::RecordTable table;
     const platform::data::FieldList fields = records.Fields();
     const int count = static_cast<int>(fields.Count());
     for (int j = 1; j <= count; ++j)
         table.AddColumn({fields[j - 1].Name(), layout.keyedColumns ? QStringLiteral("C%1").arg(j) : QString(),
-                         RecordTable::kDefaultColumnWidth});
+                         state::RecordTable::kDefaultColumnWidth});
     table.Reserve(records.RecordCount());
     qsizetype number = 1;
     for (records.MoveFirst(); !records.Eof(); records.MoveNext(), ++number) {

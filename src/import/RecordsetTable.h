@@ -1,5 +1,5 @@
 #pragma once
-#include "import/RecordTable.h"
+#include "state/RecordTable.h"
 
 namespace platform::data {
 class Recordset;
@@ -21,7 +21,7 @@ struct RecordsetLayout {
 // record keyed "A1", "A2", ..., the first field as the item text and the
 // others as sub-items (Null as the empty text). A row is ticked when it
 // has a sub-item, so the rows of a one-field result stay unticked.
-RecordTable TableFromRecordset(platform::data::Recordset& records, RecordsetLayout layout);
+state::RecordTable TableFromRecordset(platform::data::Recordset& records, RecordsetLayout layout);
 
 // The text without its leading and trailing blanks (spaces only).
 QString TrimBlanks(const QString& text);

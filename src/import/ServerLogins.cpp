@@ -1,12 +1,14 @@
 #include "import/ServerLogins.h"
 
+#include "import/ImportGlobals.h"
 #include "import/frmImportShow.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
 
 namespace import {
 
@@ -49,32 +51,32 @@ void TellSqlServerFailure(const platform::VbError& failure) {
     platform::MsgBox(failure.Description());
 }
 
-void TellLoginFailure(LoginPane pane, const platform::VbError& failure) {
-    if (pane == LoginPane::Oracle)
+void TellLoginFailure(state::LoginPane pane, const platform::VbError& failure) {
+    if (pane == state::LoginPane::Oracle)
         TellOracleFailure(failure);
     else
         TellSqlServerFailure(failure);
 }
 
-void ReturnToLoginPane(LoginPane pane) {
-    Host().ReturnToStartScreen();
+void ReturnToLoginPane(state::LoginPane pane) {
+    state::Host().ReturnToStartScreen();
     platform::Unload<frmImportShow>();
-    Host().ClosePleaseWait();
-    Host().ShowLoginPane(pane);
-    shell::gOpeningProject = false;
+    state::Host().Close(state::StepWindow::PleaseWait);
+    state::Host().ShowLoginPane(pane);
+    state::gOpeningProject = false;
 }
 
 void KeepOracleLogin(const QString& service, const QString& user, const QString& password) {
-    shell::gOraService = service;
-    shell::gOraUser = user;
-    shell::gOraPassword = password;
+    gOraService = service;
+    gOraUser = user;
+    gOraPassword = password;
 }
 
 void KeepSqlServerLogin(const QString& server, const QString& catalog, const QString& user, const QString& password) {
-    shell::gSqlServer = server;
-    shell::gSqlCatalog = catalog;
-    shell::gSqlUser = user;
-    shell::gSqlPassword = password;
+    gSqlServer = server;
+    gSqlCatalog = catalog;
+    gSqlUser = user;
+    gSqlPassword = password;
 }
 
 bool TestOracleConnection(const QString& service, const QString& user, const QString& password) {
@@ -103,7 +105,7 @@ bool TestSqlServerConnection(const QString& server, const QString& catalog, cons
     } catch (const platform::VbError& failure) {
         // The start screen is set back before the description is shown.
         tellSqlServerKind(failure);
-        if (IsConnectionFailure(failure)) ReturnToLoginPane(LoginPane::SqlServer);
+        if (IsConnectionFailure(failure)) ReturnToLoginPane(state::LoginPane::SqlServer);
         platform::MsgBox(failure.Description());
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "import/StepHost.h"
+#include "state/StepHost.h"
 
 #include <QString>
 
@@ -36,10 +36,10 @@ void TellOracleFailure(const platform::VbError& failure);
 // the same kinds, then the failure's own description whatever it is.
 void TellSqlServerFailure(const platform::VbError& failure);
 // Tells the failure as the pane's test does.
-void TellLoginFailure(LoginPane pane, const platform::VbError& failure);
+void TellLoginFailure(state::LoginPane pane, const platform::VbError& failure);
 
 // Back to the start screen showing the pane: the data view and the
 // please-wait window closed, the store emptied, no template being opened.
-void ReturnToLoginPane(LoginPane pane);
+void ReturnToLoginPane(state::LoginPane pane);
 
 }  // namespace import

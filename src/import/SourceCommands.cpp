@@ -1,17 +1,18 @@
 #include "import/SourceCommands.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/FileChoice.h"
-#include "import/StepHost.h"
+#include "import/ImportGlobals.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 namespace import {
 
@@ -23,61 +24,62 @@ constexpr char kCsvFilter[] = "CSV |*.csv|All Files | *.*";
 bool askForCsvFile(platform::CommonDialog& dialog) {
     const std::optional<QString> path = AskForFile(dialog, QString::fromLatin1(kCsvFilter));
     if (!path) return false;
-    shell::gCsvFile = *path;
+    gCsvFile = *path;
     return true;
 }
 
-void showDelimiterPrompt() { Host().ShowCentered(platform::Load<frmDelimeter>(false)); }
+void showDelimiterPrompt() { state::Host().ShowCentered(platform::Load<frmDelimeter>(false)); }
 
 }  // namespace
 
 void CsvCommand(platform::CommonDialog& dialog) {
-    shell::SetSource(shell::Source::Csv);
-    shell::gOpeningProject = false;
+    state::SetSource(state::Source::Csv);
+    state::gOpeningProject = false;
     try {
         if (!askForCsvFile(dialog)) return;
-        shell::StoreFilename(shell::gCsvFile);
-        shell::StoreProvider(QString::fromLatin1(shell::keys::ProviderCsv));
-        Host().CloseStartScreen();
-        shell::SetStep(shell::Step::Delimiter);
-        Host().DisableOpenMenus();
+        state::StoreFilename(gCsvFile);
+        state::StoreProvider(QString::fromLatin1(state::keys::ProviderCsv));
+        state::Host().Close(state::StepWindow::StartScreen);
+        state::SetStep(state::Step::Delimiter);
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
-        platform::MsgBox(QStringLiteral("Error occured in opening File") + shell::gCsvFile);
+        platform::MsgBox(QStringLiteral("Error occured in opening File") + gCsvFile);
     }
 }
 
 void ManualCommand() {
-    shell::SetStep(shell::Step::Manual);
-    shell::SetSource(shell::Source::Manual);
-    shell::gOpeningProject = false;
-    Host().CloseStartScreen();
-    Host().MaximiseMainWindow();
-    if (platform::IsLoaded<graph::frmAcceptData>()) platform::Load<graph::frmAcceptData>(false).Hide();
-    Host().ShowCentered(platform::Load<frmManual>(false));
-    Host().DisableOpenMenus();
+    state::SetStep(state::Step::Manual);
+    state::SetSource(state::Source::Manual);
+    state::gOpeningProject = false;
+    state::Host().Close(state::StepWindow::StartScreen);
+    state::Host().MaximiseMainWindow();
+    state::Host().Hide(state::StepWindow::ColumnChooser);
+    state::Host().ShowCentered(platform::Load<frmManual>(false));
+    state::Host().ApplyMenuList(state::menulists::SourceCommands);
 }
 
 void ImportCsvMenuCommand(platform::CommonDialog& dialog) {
-    shell::SetSource(shell::Source::Csv);
-    shell::gCanvasReentered = true;
-    Host().HideCanvasAndDesigner();
-    platform::Unload<graph::frmAcceptData>();
+    state::SetSource(state::Source::Csv);
+    state::gCanvasReentered = true;
+    state::Host().Hide(state::StepWindow::Canvas);
+    state::Host().Hide(state::StepWindow::Designer);
+    state::Host().Close(state::StepWindow::ColumnChooser);
     try {
         if (!askForCsvFile(dialog)) return;
         platform::Load<frmDelimeter>(false);
         platform::Load<frmManual>(false).Hide();
-        Host().DisableOpenMenus();
+        state::Host().ApplyMenuList(state::menulists::SourceCommands);
         showDelimiterPrompt();
     } catch (const platform::VbError&) {
-        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + shell::gCsvFile);
+        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + gCsvFile);
     }
 }
 
 void ImportManualMenuCommand() {
-    shell::SetSource(shell::Source::Manual);
-    shell::gCanvasReentered = true;
-    Host().ShowCentered(platform::Load<frmManual>(false));
+    state::SetSource(state::Source::Manual);
+    state::gCanvasReentered = true;
+    state::Host().ShowCentered(platform::Load<frmManual>(false));
 }
 
 }  // namespace import

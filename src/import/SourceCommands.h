@@ -7,7 +7,7 @@ class CommonDialog;
 // The data-source commands of the start screen's panel and of the main
 // window's File > Import menu. The start screen's buttons and the menu items
 // call these; what they need of those windows goes through the step host
-// (import/StepHost.h).
+// (state/StepHost.h).
 namespace import {
 
 // Start screen, CSV button: asks for the file on `dialog` (the start

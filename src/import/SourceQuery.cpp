@@ -1,14 +1,14 @@
 #include "import/SourceQuery.h"
 
 #include "import/QueryImport.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 namespace import {
 
 bool RunSourceQuery(const QString& query) {
-    if (shell::gSrcMdb) return ImportMdbQuery(query);
-    if (shell::gSrcOracle) return ImportOracleQuery(query);
-    if (shell::gSrcSqlServer) return ImportSqlServerQuery(query);
+    if (state::gSrcMdb) return ImportMdbQuery(query);
+    if (state::gSrcOracle) return ImportOracleQuery(query);
+    if (state::gSrcSqlServer) return ImportSqlServerQuery(query);
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include "import/ImportStops.h"
 #include "import/QueryImport.h"
 #include "import/ServerLogins.h"
-#include "import/StepHost.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
@@ -14,9 +13,10 @@
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 namespace import {
 
@@ -56,9 +56,9 @@ ListOutcome askToGoOn(data::Connection& connection) {
                          platform::vbYesNo + platform::vbExclamation, QStringLiteral("Continue")) == platform::vbYes)
         return ListOutcome::QueryOnly;
     platform::Unload<frmImportShow>();
-    Host().ClosePleaseWait();
-    Host().ReturnToStartScreen();
-    Host().RestoreMainWindow();
+    state::Host().Close(state::StepWindow::PleaseWait);
+    state::Host().ReturnToStartScreen();
+    state::Host().RestoreMainWindow();
     connection.Close();
     return ListOutcome::Stopped;
 }
@@ -76,7 +76,7 @@ ListOutcome listServerTables(const QString& connectionText, const QString& listQ
     connection.SetConnectionString(connectionText);
     connection.SetCursorLocation(data::adUseClient);
     connection.Open();
-    Host().HideStartScreen();
+    state::Host().Hide(state::StepWindow::StartScreen);
     QTreeWidget& tree = preparedTree();
     data::Recordset list;
     list.Open(listQuery, connection, data::adOpenKeyset, data::adLockOptimistic);
@@ -93,24 +93,24 @@ void tellPasswordOpenFailure(const platform::VbError& failure) {
     const bool wrongPassword = failure.Number() == data::kErrAuthentication;
     if (TellImportStop(failure)) {
         // Back where the user was: the reopened project's start screen, or the prompt.
-        if (shell::gOpeningProject) {
+        if (state::gOpeningProject) {
             AbortTemplateImport();
-            Host().ClosePleaseWait();
+            state::Host().Close(state::StepWindow::PleaseWait);
         } else {
-            Host().ClosePleaseWait();
+            state::Host().Close(state::StepWindow::PleaseWait);
             ShowPasswordPrompt();
         }
-    } else if (shell::gOpeningProject) {
+    } else if (state::gOpeningProject) {
         if (wrongPassword)
             platform::MsgBox(QStringLiteral("Wrong Password, Cant' Import!"), platform::vbCritical,
                              QStringLiteral("Import Error"));
         else
-            platform::MsgBox(QStringLiteral("Error occured Reading MDB File ") + shell::gDataFile,
+            platform::MsgBox(QStringLiteral("Error occured Reading MDB File ") + state::gDataFile,
                              platform::vbInformation, QStringLiteral("Import Error"));
         AbortTemplateImport();
-        Host().ClosePleaseWait();
+        state::Host().Close(state::StepWindow::PleaseWait);
     } else if (wrongPassword) {
-        shell::gRetryPassword = true;
+        gRetryPassword = true;
         platform::MsgBox(QStringLiteral("Wrong Password!"), platform::vbCritical, QStringLiteral("Warning"));
         ShowPasswordPrompt();
     } else {
@@ -121,31 +121,31 @@ void tellPasswordOpenFailure(const platform::VbError& failure) {
 }  // namespace
 
 ListOutcome OpenMdbTables(const QString& path) {
-    Host().HideStartScreen();
-    shell::gDataFile = path;
+    state::Host().Hide(state::StepWindow::StartScreen);
+    state::gDataFile = path;
     gConn = data::Connection();
     gConn.Open(data::AccessConnectionText(path));
     // The file has no database password: its queries send none.
-    shell::gMdbHasPassword = false;
-    shell::gMdbPassword.clear();
+    gMdbHasPassword = false;
+    gMdbPassword.clear();
     const ListOutcome outcome = listAccessTables();
-    if (outcome != ListOutcome::Stopped) shell::AppendSetting(shell::keys::IsPassword, shell::keys::Bool(false));
+    if (outcome != ListOutcome::Stopped) state::AppendSetting(state::keys::IsPassword, state::keys::Bool(false));
     return outcome;
 }
 
 ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password) {
     try {
         platform::Load<frmImportShow>();
-        shell::gDataFile = path;
+        state::gDataFile = path;
         gConn = data::Connection();
         gConn.Open(data::AccessConnectionText(path, password));
         // The password that opened the file is the one its queries send
         // (a replayed template brings it without the prompt).
-        shell::gMdbHasPassword = true;
-        shell::gMdbPassword = password;
+        gMdbHasPassword = true;
+        gMdbPassword = password;
         const ListOutcome outcome = listAccessTables();
         if (outcome == ListOutcome::Stopped) return outcome;
-        Host().CloseStartScreen();
+        state::Host().Close(state::StepWindow::StartScreen);
         platform::Load<frmImportShow>().ShowForSource();
         gConn.Close();
         return outcome;

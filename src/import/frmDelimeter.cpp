@@ -1,18 +1,21 @@
 #include "import/frmDelimeter.h"
 
 #include "import/CsvImport.h"
-#include "import/StepHost.h"
-#include "import/WindowLook.h"
+#include "import/ImportGlobals.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
+#include "state/WindowLook.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -49,7 +52,7 @@ frmDelimeter::frmDelimeter() {
 
 void frmDelimeter::Form_Load() {
     ApplyThemeDelimeter();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
     Timer1.start();
     txtDelimeter->setFocus();
 }
@@ -66,18 +69,18 @@ void frmDelimeter::txtDelimeter_Change() {
 void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         const QString delimiter = txtDelimeter->text();
-        if (!ImportCsvFile(shell::gCsvFile, delimiter)) return;
-        shell::SetStep(shell::Step::ImportShow);
-        shell::AppendSetting(shell::keys::Delimiter, delimiter);
-        Host().MaximiseMainWindow();
+        if (!ImportCsvFile(gCsvFile, delimiter)) return;
+        state::SetStep(state::Step::ImportShow);
+        state::AppendSetting(state::keys::Delimiter, delimiter);
+        state::Host().MaximiseMainWindow();
         // The view may be an earlier import's, laid out for its source.
         platform::Load<frmImportShow>().ShowForSource();
         platform::Unload<frmDelimeter>();
     } else if (keyCode == Qt::Key_Escape) {
-        shell::gSkipQuitPrompt = true;
-        Host().ReturnToStartScreen();
+        state::gSkipQuitPrompt = true;
+        state::Host().ReturnToStartScreen();
         platform::Unload<frmDelimeter>();
-        shell::gSrcCsv = false;
+        state::gSrcCsv = false;
     }
 }
 

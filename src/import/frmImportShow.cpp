@@ -1,22 +1,24 @@
 #include "import/frmImportShow.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/QueryGuard.h"
 #include "import/SourceQuery.h"
-#include "import/StepHost.h"
 #include "import/TableTree.h"
 #include "import/frmDelimeter.h"
 #include "import/frmManual.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
+#include "state/StepHost.h"
+#include "state/StoreKeys.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -60,7 +62,7 @@ frmImportShow::frmImportShow() {
     cmdSQL->setToolTip(QStringLiteral("Run the query"));
     Place(cmdSQL, 6480, 120, 495, 495);
     connect(cmdSQL, &QAbstractButton::clicked, this, [this] { cmdSQL_Click(); });
-    DBTableView = new RecordListView(Frame3);
+    DBTableView = new RecordListView(state::ImportedTable(), Frame3);
     Place(DBTableView, 120, 840, 6885, 5250);
     DBTableView->ColumnClick = [this](int column) { DBTableView_ColumnClick(column); };
 
@@ -84,10 +86,10 @@ frmImportShow::frmImportShow() {
 
 void frmImportShow::Form_Load() {
     if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
-    Host().MaximiseMainWindow();
+    state::Host().MaximiseMainWindow();
     LoadSkinImportShow();
     ApplyThemeImportShow();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
     if (IsFileSource()) ArrangeForSource();
 }
 
@@ -95,7 +97,7 @@ void frmImportShow::ArrangeForSource() {
     const bool file = IsFileSource();
     cmdNext->setEnabled(file);
     // Cancel belongs to a typed grid's rows only.
-    if (!shell::gSrcManual) cmdCancel->hide();
+    if (!state::gSrcManual) cmdCancel->hide();
     for (QWidget* w : {static_cast<QWidget*>(txtSql), static_cast<QWidget*>(cmdSQL), Frame2, Command1, static_cast<QWidget*>(Label2)})
         w->setVisible(!file);
     look::Place(Frame3, file ? 1320 : 2160, 120, 7020, 6225);
@@ -110,15 +112,19 @@ void frmImportShow::ArrangeForSource() {
 
 void frmImportShow::ShowForSource() {
     ArrangeForSource();
-    Host().ShowCentered(*this);
+    state::Host().ShowCentered(*this);
 }
 
-void frmImportShow::CallWaitBar() { Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
+void frmImportShow::CallWaitBar() { state::Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
-void frmImportShow::Form_Unload(int&) { shell::gSkipQuitPrompt = true; }
+void frmImportShow::Form_Unload(int&) {
+    state::gSkipQuitPrompt = true;
+    // The project's table goes with the view of it.
+    state::ClearImportedTable();
+}
 
-bool frmImportShow::IsDatabaseSource() { return shell::gSrcMdb || shell::gSrcOracle || shell::gSrcSqlServer; }
-bool frmImportShow::IsFileSource() { return shell::gSrcExcel || shell::gSrcCsv || shell::gSrcManual; }
+bool frmImportShow::IsDatabaseSource() { return state::gSrcMdb || state::gSrcOracle || state::gSrcSqlServer; }
+bool frmImportShow::IsFileSource() { return state::gSrcExcel || state::gSrcCsv || state::gSrcManual; }
 
 void frmImportShow::LoadSkinImportShow() {
     cmdBack->SetSkin(QStringLiteral("backnorm"), QStringLiteral("backdown"));
@@ -143,7 +149,7 @@ void frmImportShow::TView_Click() {
     if (NodeKey(*node) != QLatin1String(kRootKey))
         txtSql->setPlainText(
             QStringLiteral("select * from ") +
-            QuotedTableName(node->text(0), shell::gSrcOracle ? NameQuotes::DoubleQuotes : NameQuotes::Brackets));
+            QuotedTableName(node->text(0), state::gSrcOracle ? NameQuotes::DoubleQuotes : NameQuotes::Brackets));
 }
 
 void frmImportShow::txtSql_Change() {
@@ -160,54 +166,42 @@ void frmImportShow::cmdSQL_Click() {
     CallWaitBar();
     QCoreApplication::processEvents();
     const bool ran = RunSourceQuery(query);
-    Host().ClosePleaseWait();
+    state::Host().Close(state::StepWindow::PleaseWait);
     // A failed query has shown its own message; nothing of it is stored.
     if (!ran) return;
-    shell::ReplaceSetting(shell::keys::IsSql, shell::keys::Bool(true));
-    if (shell::gSrcOracle || shell::gSrcSqlServer) shell::ReplaceSetting(shell::keys::IsPassword, shell::keys::Bool(true));
+    state::ReplaceSetting(state::keys::IsSql, state::keys::Bool(true));
+    if (state::gSrcOracle || state::gSrcSqlServer) state::ReplaceSetting(state::keys::IsPassword, state::keys::Bool(true));
     cmdNext->setEnabled(true);
-    shell::StoreSql(query);
+    state::StoreSql(query);
 }
 
 void frmImportShow::DBTableView_ColumnClick(int column) { Records().SetSortKey(column - 1); }
 
 void frmImportShow::cmdNext_Click() {
-    shell::SetStep(shell::Step::AcceptData);
+    state::SetStep(state::Step::AcceptData);
     Hide();
-    auto& chooser = platform::Load<graph::frmAcceptData>(false);
-    Host().ShowCentered(chooser);
-    FillAcceptDataColumns();
-    chooser.Show();
-}
-
-void frmImportShow::FillAcceptDataColumns() {
-    auto& chooser = platform::Load<graph::frmAcceptData>(false);
-    chooser.opt2dBar->SetValue(true);
-    for (int c = 0; c < Records().ColumnCount(); ++c) chooser.AddColumn(Records().ColumnText(c));
-    if (chooser.listCol->ListCount() > 0) chooser.listCol->SetListIndex(0);
-    chooser.cmdRmItem->setEnabled(false);
-    chooser.cmdRmValue->setEnabled(false);
+    state::Host().ShowColumnChooser();
 }
 
 void frmImportShow::cmdBack_Click() {
-    shell::SetStep(shell::Step::Start);
-    if (shell::gSrcManual) {
-        shell::gSrcManual = false;
+    state::SetStep(state::Step::Start);
+    if (state::gSrcManual) {
+        state::gSrcManual = false;
         platform::Unload<frmImportShow>();
-        Host().ShowCentered(platform::Load<frmManual>(false));
+        state::Host().ShowCentered(platform::Load<frmManual>(false));
         return;
     }
-    if (shell::gSrcExcel) shell::gSrcExcel = false;
-    if (shell::gSrcCsv) shell::gSrcCsv = false;
+    if (state::gSrcExcel) state::gSrcExcel = false;
+    if (state::gSrcCsv) state::gSrcCsv = false;
     platform::Unload<frmImportShow>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 void frmImportShow::cmdCancel_Click() {
-    const bool manual = shell::gSrcManual;
+    const bool manual = state::gSrcManual;
     platform::Unload<frmImportShow>();
     if (manual) platform::Unload<frmManual>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 }  // namespace import

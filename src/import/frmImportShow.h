@@ -1,7 +1,7 @@
 #pragma once
 #include "import/RecordListView.h"
-#include "import/WindowLook.h"
 #include "platform/forms/Form.h"
+#include "state/WindowLook.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -11,9 +11,8 @@ class QLabel;
 
 namespace import {
 
-// The data view: the database's tables, the query box and the record list
-// (the project's in-memory table, which the column chooser and the report
-// read later).
+// The data view: the database's tables, the query box and the record list,
+// which shows the project's imported table (state/ImportedTable.h).
 class frmImportShow : public platform::Form {
     Q_OBJECT
 public:
@@ -21,8 +20,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    // The record list's rows and headers.
-    RecordListModel& Records() { return DBTableView->Records(); }
+    // The rows and headers the record list shows: the imported table.
+    state::RecordListModel& Records() { return DBTableView->Records(); }
 
     // The panes the current source needs: a database source shows its
     // tables and the query box (Next waits for a query), a file source its
@@ -43,12 +42,12 @@ public:
     QWidget* Frame3 = nullptr;
     QLabel* Label2 = nullptr;
     QPlainTextEdit* txtSql = nullptr;
-    look::PictureButton* cmdSQL = nullptr;
+    state::look::PictureButton* cmdSQL = nullptr;
     RecordListView* DBTableView = nullptr;
     QWidget* Picture1 = nullptr;
-    look::PictureButton* cmdCancel = nullptr;
-    look::PictureButton* cmdBack = nullptr;
-    look::PictureButton* cmdNext = nullptr;
+    state::look::PictureButton* cmdCancel = nullptr;
+    state::look::PictureButton* cmdBack = nullptr;
+    state::look::PictureButton* cmdNext = nullptr;
 
     void TView_Click();
     void txtSql_Change();
@@ -61,7 +60,6 @@ public:
 private:
     void LoadSkinImportShow();
     void ApplyThemeImportShow();
-    void FillAcceptDataColumns();
     static bool IsDatabaseSource();
     static bool IsFileSource();
 };

@@ -1,18 +1,19 @@
 #include "import/frmManual.h"
 
-#include "graph/frmAcceptData.h"
 #include "import/ManualGridFiles.h"
-#include "import/StepHost.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -100,7 +101,7 @@ frmManual::frmManual() {
 
 void frmManual::Form_Load() {
     LoadSkinManual();
-    if (platform::IsLoaded<graph::frmAcceptData>()) platform::Load<graph::frmAcceptData>(false).Hide();
+    state::Host().Hide(state::StepWindow::ColumnChooser);
     ApplyThemeManual();
     Label1->setText(QStringLiteral("1. Insert Value and Press Enter\r\n2.Click the Add Column Button to add Columns\r\n"
                                    "3.Click Add Row Button to add more rows\r\n4.Click next button when you are done"));
@@ -187,7 +188,7 @@ void frmManual::cmdBack_Click() {
                          QStringLiteral("Information")) != platform::vbOK)
         return;
     platform::Unload<frmManual>();
-    Host().ReturnToStartScreen();
+    state::Host().ReturnToStartScreen();
 }
 
 void frmManual::cmdNext_Click() {
@@ -210,16 +211,16 @@ bool frmManual::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ImportManualGrid() {
-    shell::SetSource(shell::Source::Manual);
+    state::SetSource(state::Source::Manual);
     auto& view = platform::Load<frmImportShow>();
     view.Records().SetSorted(false);
     view.Records().Clear();
     auto& manual = platform::Load<frmManual>(false);
-    std::optional<RecordTable> table = manual.Grid().ToRecordTable();
+    std::optional<state::RecordTable> table = manual.Grid().ToRecordTable();
     if (!table) {
         platform::MsgBox(QStringLiteral("Error Reading Manual Data"), platform::vbInformation,
                          QStringLiteral("Manual Data Read Error"));
-        Host().ShowCentered(manual);
+        state::Host().ShowCentered(manual);
         view.Hide();
         return;
     }

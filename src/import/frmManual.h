@@ -1,9 +1,9 @@
 #pragma once
 #include "import/ManualGrid.h"
 #include "import/ManualGridModel.h"
-#include "import/WindowLook.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/Form.h"
+#include "state/WindowLook.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -27,14 +27,14 @@ public:
     QLineEdit* txtVals = nullptr;
     QTableView* grid = nullptr;
     QWidget* Picture1 = nullptr;
-    look::PictureButton* cmdSave = nullptr;
+    state::look::PictureButton* cmdSave = nullptr;
     QLabel* Label2 = nullptr;
-    look::PictureButton* cmdAddCol = nullptr;
-    look::PictureButton* cmdAddRow = nullptr;
-    look::PictureButton* cmdRemCol = nullptr;
-    look::PictureButton* cmdRemRows = nullptr;
-    look::PictureButton* cmdBack = nullptr;
-    look::PictureButton* cmdNext = nullptr;
+    state::look::PictureButton* cmdAddCol = nullptr;
+    state::look::PictureButton* cmdAddRow = nullptr;
+    state::look::PictureButton* cmdRemCol = nullptr;
+    state::look::PictureButton* cmdRemRows = nullptr;
+    state::look::PictureButton* cmdBack = nullptr;
+    state::look::PictureButton* cmdNext = nullptr;
     platform::CommonDialog CD;
 
     void txtVals_Click();

@@ -1,17 +1,20 @@
 #include "import/frmPass.h"
 
-#include "import/StepHost.h"
+#include "import/ImportGlobals.h"
 #include "import/TableLists.h"
-#include "import/WindowLook.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
+#include "state/StepHost.h"
+#include "state/WindowLook.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace import {
+
+namespace look = state::look;
 
 using look::Place;
 
@@ -65,11 +68,11 @@ frmPass::frmPass() {
 }
 
 void frmPass::Form_Load() {
-    shell::SetStep(shell::Step::Password);
-    shell::gMdbHasPassword = true;
-    if (shell::gRetryPassword) {
+    state::SetStep(state::Step::Password);
+    gMdbHasPassword = true;
+    if (gRetryPassword) {
         ShowWrongPasswordTip(true);
-        shell::gRetryPassword = false;
+        gRetryPassword = false;
     } else {
         ShowPasswordTip(true);
     }
@@ -98,19 +101,19 @@ void frmPass::txtPass_MouseDown(Qt::MouseButton button) {
 
 void frmPass::txtPass_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
-        shell::gMdbPassword = txtPass->text();
+        gMdbPassword = txtPass->text();
         platform::Unload<frmPass>();
-        shell::gSkipQuitPrompt = true;
-        shell::SetStep(shell::Step::ImportShow);
-        OpenMdbTablesWithPassword(shell::gMdbFileForPassword, shell::gMdbPassword);
+        state::gSkipQuitPrompt = true;
+        state::SetStep(state::Step::ImportShow);
+        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword);
     } else if (keyCode == Qt::Key_Escape) {
         platform::Unload<frmPass>();
-        shell::gSkipQuitPrompt = true;
-        shell::gSrcMdb = false;
+        state::gSkipQuitPrompt = true;
+        state::gSrcMdb = false;
         // Nothing of the file was read: the empty data view goes too.
         platform::Unload<frmImportShow>();
-        Host().ClosePleaseWait();
-        Host().ReturnToStartScreen();
+        state::Host().Close(state::StepWindow::PleaseWait);
+        state::Host().ReturnToStartScreen();
     }
 }
 
@@ -129,7 +132,7 @@ bool frmPass::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowPasswordPrompt() {
     platform::Unload<frmPass>();
-    Host().ShowCentered(platform::Load<frmPass>(false));
+    state::Host().ShowCentered(platform::Load<frmPass>(false));
 }
 
 }  // namespace import

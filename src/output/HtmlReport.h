@@ -2,12 +2,12 @@
 #include <QDateTime>
 #include <QString>
 
-namespace import {
+namespace state {
 class RecordTable;
 }
 
 // The HTML report of the imported table: a small page with a title, the
-// time it was made, the record list's column headers and its rows, linking
+// time it was made, the table's column headers and its rows, linking
 // the style sheet report.css that lies beside it in the temp folder.
 namespace output {
 
@@ -26,9 +26,9 @@ QString GeneralDateText(const QDateTime& when);
 // Writes the report of the table to `path` in UTF-8 with CR LF line ends,
 // replacing the file only once the whole page is written. False when it
 // cannot be written; the file is then as it was.
-bool WriteHtmlReportFile(const QString& path, const import::RecordTable& table, const QDateTime& generatedOn);
+bool WriteHtmlReportFile(const QString& path, const state::RecordTable& table, const QDateTime& generatedOn);
 
-// The canvas's Report button: the data view's record list as temp/html.html
+// The canvas's Report button: the imported table as temp/html.html
 // under the program folder, opened with the desktop's program for HTML
 // pages. A file that cannot be written, or a page no program opens, is
 // told in a message box.

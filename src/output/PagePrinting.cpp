@@ -2,7 +2,7 @@
 
 #include "platform/chart/DataGrid.h"
 #include "platform/dialogs/DialogService.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 
 #include <cmath>
 #include <limits>
@@ -43,7 +43,7 @@ std::optional<platform::PrintJob> PagePrintJob(const QImage& picture, const QStr
 
 bool PrintPagePicture(const QImage& picture, const QString& qualityText, const QString& copiesText) {
     const std::optional<platform::PrintJob> job =
-        PagePrintJob(picture, shell::gPaperSizeCode, shell::gPaperOrientation, qualityText, copiesText);
+        PagePrintJob(picture, state::gPaperSizeCode, state::gPaperOrientation, qualityText, copiesText);
     // A page without a picture has nothing to print: a failure too.
     if (job && !picture.isNull() && platform::Printers().Print(*job)) return true;
     platform::MsgBox(QString::fromLatin1(kPrintingErrorText), platform::vbInformation,

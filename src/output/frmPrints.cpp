@@ -1,26 +1,26 @@
 #include "output/frmPrints.h"
 
-#include "canvas/frmCanvas.h"
-#include "import/WindowLook.h"
 #include "output/PagePrinting.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
+#include "state/Skins.h"
+#include "state/StepHost.h"
+#include "state/Theme.h"
+#include "state/WindowLook.h"
 
 namespace output {
 
-using import::look::Place;
+using state::look::Place;
 using platform::units::TwipsToPixels;
 
 namespace {
 
-QFont verdana() { return import::look::Verdana(8.25); }
+QFont verdana() { return state::look::Verdana(8.25); }
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    return import::look::MakeLabel(text, parent, Qt::white, verdana());
+    return state::look::MakeLabel(text, parent, Qt::white, verdana());
 }
 
 }  // namespace
@@ -70,17 +70,16 @@ void frmPrints::Form_Load() {
     LoadSkinPrints();
 }
 
-void frmPrints::ApplyThemePrints() { platform::SetBackColor(this, shell::gThemePanelColor); }
+void frmPrints::ApplyThemePrints() { platform::SetBackColor(this, state::gThemePanelColor); }
 
 void frmPrints::LoadSkinPrints() {
-    shell::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
-    shell::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
+    state::ApplySkin(cmdCanPrint, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdOkPrint, "rightdown", "rightnorm");
 }
 
 void frmPrints::cmdOkPrint_Click() {
     // The page as it stands now, with every drawing made on it so far.
-    const auto* page = dynamic_cast<canvas::frmCanvas*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmCanvas")));
-    const QImage picture = page ? page->MainPic->Image() : QImage();
+    const QImage picture = state::Host().PagePicture();
     if (!PrintPagePicture(picture, cmbQuality->Text(), txtCopies->text())) return;
     platform::FormRegistry::Instance().Unload(this);
 }

@@ -1,16 +1,21 @@
 #include "shell/Entry.h"
 
+#include "graph/GraphGlobals.h"
+#include "import/ImportGlobals.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/PleaseWait.h"
 #include "shell/ProjectOpening.h"
-#include "shell/WindowCatalog.h"
-#include "shell/Settings.h"
+#include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
+#include "shell/WindowCatalog.h"
+#include "shell/WindowStepHost.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -26,8 +31,15 @@ QString UnquoteCommandLine(const QString& commandLine) {
 }
 
 void StartProgram(const QString& commandLine) {
-    ClearSharedState();
+    // The program's state as at its start (a test may start it again).
+    state::ClearSharedState();
+    state::ClearSettings();
+    state::ClearImportedTable();
+    import::ClearImportState();
+    graph::ClearGraphState();
+    gTemplateLoaded = false;
     RegisterProgramWindows();
+    InstallWindowStepHost();
     InstallPleaseWaitWindow();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
@@ -40,7 +52,7 @@ void StartProgram(const QString& commandLine) {
 
 void OpenProjectFromCommandLine(const QString& path) {
     if (!ReadProjectTemplate(path)) platform::EndProgramAtOnce();
-    if (!CheckDataFile()) {
+    if (!state::CheckDataFile()) {
         platform::MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation,
                          QStringLiteral("Import Error"));
         platform::EndProgramAtOnce();

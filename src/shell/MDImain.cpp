@@ -1,6 +1,7 @@
 #include "shell/MDImain.h"
 
 #include "canvas/frmCanvas.h"
+#include "graph/frmGraph.h"
 #include "imaging/GdiPlusBridge.h"
 #include "import/DatabaseCommands.h"
 #include "import/SourceCommands.h"
@@ -9,13 +10,13 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
-#include "shell/Globals.h"
 #include "shell/MenuImages.h"
 #include "shell/ProjectOpening.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/Theme.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,6 +27,16 @@ namespace shell {
 
 using platform::FormRegistry;
 using platform::MsgBox;
+
+namespace {
+
+// The canvas window when it is loaded: the File commands of the canvas
+// stage run on it, and on nothing without it.
+canvas::frmCanvas* loadedCanvas() {
+    return platform::IsLoaded<canvas::frmCanvas>() ? &platform::Load<canvas::frmCanvas>(false) : nullptr;
+}
+
+}  // namespace
 
 MDImain::MDImain() {
     setObjectName(QStringLiteral("MDImain"));
@@ -153,7 +164,9 @@ void MDImain::buildMenus() {
     addItem(popup, "popFIH", QStringLiteral("Flip Horizontal"));
     addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false);
     QMenu* exportWork = addMenu(popup, "popExpImgAs", QStringLiteral("Export Work As"));
-    addItem(exportWork, "popExpImage", QStringLiteral("Image"));
+    // Its Image takes the steps of File > Export As > Image.
+    connect(addItem(exportWork, "popExpImage", QStringLiteral("Image")), &QAction::triggered, this,
+            [this] { mnuFileExportImg_Click(); });
     addItem(exportWork, "popExpPDF", QStringLiteral("PDF"));
     QMenu* zoom = addMenu(nullptr, "mnuZoom", QStringLiteral("Zoom"));
     zoom->menuAction()->setVisible(false);
@@ -182,7 +195,7 @@ void MDImain::Form_Load() {
     FormRegistry::Instance().SetMdiClient(client);
     SetWindowState(platform::vbNormal);
     LoadRecentMenu();
-    SetStartThemeColors();
+    state::SetStartThemeColors();
     SubClassMenuXP();
     UnInitialize();
 }
@@ -257,7 +270,7 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
     if (index < 0 || index >= static_cast<int>(mnuOpenRecentVal.size())) return;
     const QString path = RecentItemPath(index);
     if (!ReadProjectTemplate(path)) return;
-    if (!CheckDataFile()) {
+    if (!state::CheckDataFile()) {
         MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation, QStringLiteral("Import Error"));
         return;
     }
@@ -266,9 +279,12 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
     ReplayTemplate();
 }
 
-void MDImain::mnuFileNew_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "NewVoz"); }
+void MDImain::mnuFileNew_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->NewVoz();
+}
+
 void MDImain::mnuEditGraph_Click() {
-    if (auto* page = dynamic_cast<canvas::frmCanvas*>(FormRegistry::Instance().Find(QStringLiteral("frmCanvas"))))
+    if (canvas::frmCanvas* page = loadedCanvas())
         for (QWidget* floating : {static_cast<QWidget*>(page->picSel), static_cast<QWidget*>(page->picImg),
                                   static_cast<QWidget*>(page->HoldGraph)})
             floating->hide();
@@ -278,8 +294,8 @@ void MDImain::mnuEditGraph_Click() {
         designer->SetWindowState(platform::vbMaximized);
         designer->Show();
     }
-    gCanvasReentered = true;
-    gEditingFromCanvas = true;
+    state::gCanvasReentered = true;
+    state::gEditingFromCanvas = true;
 }
 
 void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }
@@ -288,12 +304,19 @@ void MDImain::mnuFileSaveAs_Click() { SaveTemplateAs(); }
 
 void MDImain::mnuFileExportImg_Click() {
     if (QWidget* designer = FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) designer->hide();
-    CallWindowCommand(QStringLiteral("frmCanvas"), "CreateImg");
-    CallWindowCommand(QStringLiteral("frmCanvas"), "SaveImage");
+    if (canvas::frmCanvas* page = loadedCanvas()) {
+        page->CreateImg();
+        page->SaveImage();
+    }
 }
 
-void MDImain::muFileExportPdf_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "WritePDF"); }
-void MDImain::mnuFilePrev_Click() { CallWindowCommand(QStringLiteral("frmCanvas"), "ShowPreview"); }
+void MDImain::muFileExportPdf_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->WritePDF();
+}
+
+void MDImain::mnuFilePrev_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) page->ShowPreview();
+}
 void MDImain::mnuFilePrint_Click() { ShowWindowCentered(QStringLiteral("frmPrints")); }
 void MDImain::mnuHelpContent_Click() { OpenUserGuide(); }
 void MDImain::mnuHelpAbout_Click() { ShowWindowCentered(QStringLiteral("frmAbout")); }
@@ -303,18 +326,18 @@ void MDImain::Form_Resize() {
     auto centre = [this](const char* name) {
         if (auto* form = FormRegistry::Instance().Find(QString::fromLatin1(name))) ShowCentered(*form, this);
     };
-    auto layout = [](const char* name) {
-        if (auto* target = dynamic_cast<MainWindowLayout*>(FormRegistry::Instance().Find(QString::fromLatin1(name))))
-            target->LayoutInMainWindow();
-    };
-    if (gStepPassword) centre("frmPass");
-    if (gStepDelimiter) centre("frmDelimeter");
-    if (gStepAcceptData) centre("frmAcceptData");
-    if (gStepGraph) layout("frmGraph");
-    if (gStepCanvas) layout("frmCanvas");
-    if (gStepProgress) centre("frmProgress");
-    if (gStepImportShow) centre("frmImportShow");
-    if (gStepManual) centre("frmManual");
+
+    if (state::gStepPassword) centre("frmPass");
+    if (state::gStepDelimiter) centre("frmDelimeter");
+    if (state::gStepAcceptData) centre("frmAcceptData");
+    if (state::gStepGraph && platform::IsLoaded<graph::frmGraph>())
+        platform::Load<graph::frmGraph>(false).LayoutInMainWindow();
+    if (state::gStepCanvas) {
+        if (canvas::frmCanvas* page = loadedCanvas()) page->LayoutInMainWindow();
+    }
+    if (state::gStepProgress) centre("frmProgress");
+    if (state::gStepImportShow) centre("frmImportShow");
+    if (state::gStepManual) centre("frmManual");
 }
 
 void MDImain::unloadAllForms() {
@@ -333,52 +356,52 @@ void MDImain::endProgram(std::initializer_list<const char*> unloadFirst, bool un
 }
 
 void MDImain::Form_QueryUnload(int& cancel, int) {
-    if (gCanvasOpened && !gProjectSaved) {
+    if (state::gCanvasOpened && !state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) {
             cancel = 1;
-            gProjectSaved = false;
+            state::gProjectSaved = false;
             return;
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) {
             cancel = 1;
             return;
         }
-        gSkipQuitPrompt = true;
+        state::gSkipQuitPrompt = true;
         unloadAllForms();
         platform::EndProgramAtOnce();
     }
-    if (gStepGraph) {
+    if (state::gStepGraph) {
         if (MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo + platform::vbExclamation,
                    QStringLiteral("Quit Application")) != platform::vbYes) {
             cancel = 1;
             return;
         }
-        gSkipQuitPrompt = true;
+        state::gSkipQuitPrompt = true;
         unloadAllForms();
         return;  // the close goes on
     }
-    if (gStepImportShow) {
-        gSkipQuitPrompt = true;
+    if (state::gStepImportShow) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmImportShow", "frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepManual) {
-        gSkipQuitPrompt = true;
+    if (state::gStepManual) {
+        state::gSkipQuitPrompt = true;
         FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
         unSubClassMenuXP();
         endProgram({"frmSettings", "frmOptionsNew"}, false);
     }
-    if (gStepStart) {
-        gSkipQuitPrompt = true;
+    if (state::gStepStart) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepAcceptData) {
-        gSkipQuitPrompt = true;
+    if (state::gStepAcceptData) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmAcceptData", "frmImportShow", "frmSettings", "frmOptionsNew"}, true);
     }
-    if (gStepDelimiter) {
-        gSkipQuitPrompt = true;
+    if (state::gStepDelimiter) {
+        state::gSkipQuitPrompt = true;
         endProgram({"frmDelimeter", "frmSettings", "frmOptionsNew"}, true);
     }
     endProgram({"frmSettings", "frmOptionsNew"}, true);
@@ -392,16 +415,16 @@ void MDImain::Form_Unload(int&) {
 }
 
 void MDImain::mnuFileExit_Click() {
-    if (gCanvasOpened && !gProjectSaved) {
+    if (state::gCanvasOpened && !state::gProjectSaved) {
         const int answer = MsgBox(QStringLiteral("Do you want to save settings"),
                                   platform::vbYesNoCancel + platform::vbInformation, QStringLiteral("Save Settings"));
         if (answer == platform::vbCancel) {
-            gProjectSaved = false;
+            state::gProjectSaved = false;
             return;
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) return;
-        gProjectSaved = true;
-        gSkipQuitPrompt = true;
+        state::gProjectSaved = true;
+        state::gSkipQuitPrompt = true;
         for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
             FormRegistry::Instance().Unload(QString::fromLatin1(name));
         // The main window's own close request may still ask "Do you want to

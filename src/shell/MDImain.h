@@ -11,14 +11,6 @@
 
 namespace shell {
 
-// A step window that lays itself out inside the main window when the main
-// window changes size (the designer and the canvas).
-class MainWindowLayout {
-public:
-    virtual ~MainWindowLayout() = default;
-    virtual void LayoutInMainWindow() = 0;
-};
-
 // The main window: its menus on top, every step window after the start
 // screen in its client area. Loaded hidden at start-up and shown by the
 // first step that needs it.
@@ -80,8 +72,6 @@ public:
     platform::CommonDialog CDOpen;
     platform::CommonDialog cd;
     platform::CommonDialog ComDialog;
-
-    bool oClick = false;  // the canvas's context-menu flag
 
     // The lines of the recent-projects list read at load (at most five).
     QStringList recentLines;

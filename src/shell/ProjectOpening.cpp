@@ -4,14 +4,14 @@
 #include "graph/frmAcceptData.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 namespace shell {
 
 bool ReadProjectTemplate(const QString& path) {
-    ClearSettings();
+    state::ClearSettings();
     if (ReadTemplateFile(path)) return true;
     platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbInformation,
                      QStringLiteral("Import Error"));
@@ -23,7 +23,7 @@ void ReplayTemplate() {
     chooser.Hide();
     chooser.lstItemLabel->Clear();
     chooser.lstValues->Clear();
-    gOpeningProject = true;
+    state::gOpeningProject = true;
     graph::ApplyTemplate();
 }
 

@@ -8,13 +8,13 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
-#include "shell/Globals.h"
 #include "shell/ProjectOpening.h"
-#include "shell/Settings.h"
-#include "shell/Skins.h"
 #include "shell/TemplateFile.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 namespace shell {
 
@@ -88,23 +88,23 @@ void StartScreen::buildSourcePanel() {
 }
 
 void StartScreen::LoadSourceSkins() {
-    ApplySkin(cmdXls, "importxlsnorm", "importxlsdown");
-    ApplySkin(cmdCsv, "importcsvup", "importcsvdown");
-    ApplySkin(cmdManual, "manualnorm", "manualdown");
-    ApplySkin(cmdMdb, "importmdbnorm", "importmdbdown");
-    ApplySkin(cmdOra, "oranorm", "oradown");
-    ApplySkin(cmdMSSQL, "servernorm", "serverdown");
-    ApplySkin(Image1, "zentro");
-    ApplySkin(sql.cmdSqlOk, "rightdown", "rightnorm");
-    ApplySkin(sql.cmdSqlCancel, "canceldown", "cancelnorm");
-    ApplySkin(ora.cmdOraOk, "rightdown", "rightnorm");
-    ApplySkin(ora.cmdOraCancel, "canceldown", "cancelnorm");
+    state::ApplySkin(cmdXls, "importxlsnorm", "importxlsdown");
+    state::ApplySkin(cmdCsv, "importcsvup", "importcsvdown");
+    state::ApplySkin(cmdManual, "manualnorm", "manualdown");
+    state::ApplySkin(cmdMdb, "importmdbnorm", "importmdbdown");
+    state::ApplySkin(cmdOra, "oranorm", "oradown");
+    state::ApplySkin(cmdMSSQL, "servernorm", "serverdown");
+    state::ApplySkin(Image1, "zentro");
+    state::ApplySkin(sql.cmdSqlOk, "rightdown", "rightnorm");
+    state::ApplySkin(sql.cmdSqlCancel, "canceldown", "cancelnorm");
+    state::ApplySkin(ora.cmdOraOk, "rightdown", "rightnorm");
+    state::ApplySkin(ora.cmdOraCancel, "canceldown", "cancelnorm");
 }
 
 void StartScreen::ResetSharedState() {
-    gSkipQuitPrompt = false;
-    ClearSources();
-    SetStep(Step::Start);
+    state::gSkipQuitPrompt = false;
+    state::ClearSources();
+    state::SetStep(state::Step::Start);
 }
 
 void StartScreen::BuildRecentBar() {
@@ -128,7 +128,7 @@ void StartScreen::BuildRecentBar() {
     }
     if (platform::ExplorerBarItem* more = bar->Items().Add(QStringLiteral("L-0001"), QStringLiteral("Browse More.....")))
         more->SetToolTipText(QStringLiteral("Click to browse more Projects"));
-    bar->SetColors(gExplorerBarColor1, gExplorerBarColor2, gExplorerBarColor3, gExplorerBarColor4);
+    bar->SetColors(state::gExplorerBarColor1, state::gExplorerBarColor2, state::gExplorerBarColor3, state::gExplorerBarColor4);
 }
 
 void StartScreen::OnItemClick(platform::ExplorerBarItem& item) {
@@ -140,7 +140,7 @@ void StartScreen::OnItemClick(platform::ExplorerBarItem& item) {
     } else if (key == QLatin1String("L-0003") || key == QLatin1String("L-0004")) {
         OpenProductPage();
     } else {
-        gOpeningProject = true;
+        state::gOpeningProject = true;
         ListFileName(item.Text());
     }
 }
@@ -153,7 +153,7 @@ void StartScreen::ListFileName(const QString& sFile) {
     }
     if (chosen.isEmpty()) return;
     if (!ReadProjectTemplate(chosen)) return;
-    if (!CheckDataFile()) {
+    if (!state::CheckDataFile()) {
         platform::MsgBox(QStringLiteral("Database File Not Found"), platform::vbInformation,
                          QStringLiteral("Import Error"));
         return;
@@ -188,17 +188,19 @@ void StartScreen::cmdOra_Click() {
     HideStartButtons();
     ShowPane(picOra);
     CenterPicture(*picOra, this);
-    gOpeningProject = false;
+    state::gOpeningProject = false;
 }
 
 void StartScreen::cmdMSSQL_Click() {
     HideStartButtons();
     ShowPane(picSql);
     CenterPicture(*picSql, this);
-    gOpeningProject = false;
+    state::gOpeningProject = false;
 }
 
-void StartScreen::cmdOraOk_Click() { import::OracleOkCommand(ora); }
+void StartScreen::cmdOraOk_Click() {
+    import::OracleOkCommand(ora.txtService->text(), ora.txtUser->text(), ora.txtPass->text());
+}
 
 void StartScreen::cmdOraCancel_Click() {
     ShowStartButtons();
@@ -209,7 +211,10 @@ void StartScreen::cmdOraCancel_Click() {
 }
 
 // The SQL Server boxes keep what was typed, for the next time.
-void StartScreen::cmdSqlOk_Click() { import::SqlServerOkCommand(sql); }
+void StartScreen::cmdSqlOk_Click() {
+    import::SqlServerOkCommand(sql.txtServer->text(), sql.txtCatalog->text(), sql.txtSqlUser->text(),
+                               sql.txtSqlPass->text());
+}
 
 void StartScreen::cmdSqlCancel_Click() {
     ShowStartButtons();

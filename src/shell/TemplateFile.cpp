@@ -9,11 +9,13 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/process/ProcessService.h"
 #include "platform/runtime/VbError.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
-#include "shell/StoreKeys.h"
+#include "shell/MenuSwitching.h"
+#include "shell/ShellGlobals.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <QRegularExpression>
 
@@ -26,9 +28,9 @@ void reportUnwritable(const QString& path) {
 }
 
 bool holdsPassword() {
-    const QStringList passwordKeys = {QLatin1String(keys::Password), QLatin1String(keys::OraPass),
-                                      QLatin1String(keys::SQLPass)};
-    const SettingsStore& store = Store();
+    const QStringList passwordKeys = {QLatin1String(state::keys::Password), QLatin1String(state::keys::OraPass),
+                                      QLatin1String(state::keys::SQLPass)};
+    const state::SettingsStore& store = state::Store();
     for (int i = 0; i < store.PairCount(); ++i)
         if (passwordKeys.contains(store.lstRef[i]) && !store.lstVars[i].isEmpty()) return true;
     return false;
@@ -40,22 +42,22 @@ bool ReadTemplateFile(const QString& path) {
     const auto read = platform::ReadTextLines(path);
     if (read.status != platform::FileStatus::Ok) return false;
     gTemplateLoaded = true;
-    SettingsStore& store = Store();
+    state::SettingsStore& store = state::Store();
     int index = 0;
     for (const QString& line : read.lines) {
         store.lstImport << line;
-        if (StoreTemplateLine(line, index)) ++index;
+        if (state::StoreTemplateLine(line, index)) ++index;
     }
     return true;
 }
 
 QStringList TemplateLines() {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const SettingsStore& store = Store();
+    const state::SettingsStore& store = state::Store();
     QStringList lines;
     for (int i = 0; i < store.PairCount(); ++i) {
         QString value = store.lstVars[i];
-        if (store.lstRef[i] == QLatin1String(keys::SQL))
+        if (store.lstRef[i] == QLatin1String(state::keys::SQL))
             value = import::OneLineQuery(value);
         else
             value.replace(lineBreak, QStringLiteral(" "));
@@ -86,22 +88,22 @@ bool SaveTemplateAs() {
     if (path.isEmpty()) return false;
     const QString name = FileBaseName(path);
 
-    if (gSrcManual) {
+    if (state::gSrcManual) {
         const QString gridPath = import::SaveManualGridAs(name);
         if (gridPath.isEmpty()) {
             reportUnwritable(platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv")));
             return false;
         }
-        AppendSetting(keys::Filename, gridPath);
-        AppendSetting(keys::Delimiter, QStringLiteral(","));
+        state::AppendSetting(state::keys::Filename, gridPath);
+        state::AppendSetting(state::keys::Delimiter, QStringLiteral(","));
     }
 
     if (!WriteTemplateFile(path)) {
         reportUnwritable(path);
         return false;
     }
-    gProjectSaved = true;
-    ApplyMenuList(menulists::AfterSave);
+    state::gProjectSaved = true;
+    ApplyMenuList(state::menulists::AfterSave);
 
     const QString list = RecentProjectsPath();
     if (!RecentContains(path, list) && !AddRecentProject(list, path)) reportUnwritable(list);

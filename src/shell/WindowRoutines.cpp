@@ -1,15 +1,16 @@
 #include "shell/WindowRoutines.h"
 
 #include "platform/files/ProgramFolder.h"
-#include "platform/geometry/Units.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
 #include "platform/process/ProcessService.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
+#include "shell/MenuSwitching.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/ProgramTexts.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -87,41 +88,16 @@ void CenterPicture(QWidget& picture, QWidget* parent) {
     picture.setVisible(true);
 }
 
-QString GetTipText(const QString& code) {
-    static const char* const tips[] = {
-        "Move and Press Done to Paste anywhere",
-        "Click to Create New Graph",
-        "Click to Open An Existing Project",
-        "Click to See the Print Preview",
-        "Click to Save Settings of the Project",
-        "Click to Close and return to Options",
-        "Click to Clear your work on the canvas",
-        "Choose Color or Thickness for Drawing",
-        "Click on the Color Pan to Choose Color",
-        "Click and Select Eraser type to erase",
-        "Type your text, choose style and press OK to insert text",
-        "Set the Size of your Canvas",
-        "Set Custom Size for your Canvas",
-        "Drag Mouse to Select an area",
-        "Click to Generate HTML Report of your Data",
-    };
-    for (int i = 0; i < 15; ++i)
-        if (code == QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))) return QString::fromLatin1(tips[i]);
-    return QString();
+void ShowPleaseWait(const QString& text, bool centred) {
+    frmProgress& progress = platform::Load<frmProgress>();
+    if (centred) ShowCentered(progress, &platform::Load<MDImain>(false));
+    progress.Show();
+    progress.SetText(text);
 }
 
-void ShowImportProgress() {
-    frmProgress& progress = platform::Load<frmProgress>();
-    progress.Show();
-    progress.SetText(QStringLiteral("Importing Settings Please Wait....."));
-}
+void ShowPleaseWait() { ShowPleaseWait(QStringLiteral("                 Please Wait....   "), true); }
 
-void ShowPleaseWait() {
-    frmProgress& progress = platform::Load<frmProgress>();
-    ShowCentered(progress, &platform::Load<MDImain>(false));
-    progress.Show();
-    progress.SetText(QStringLiteral("                 Please Wait....   "));
-}
+void ShowImportProgress() { ShowPleaseWait(QStringLiteral("Importing Settings Please Wait....."), false); }
 
 QString UserGuidePath() { return platform::ProgramFolder() + QStringLiteral("/docs/Zentrova2.0 UserGuide.pdf"); }
 
@@ -130,7 +106,7 @@ void OpenUserGuide() {
     platform::Processes().OpenDocument(UserGuidePath());
 }
 
-void OpenProductPage() { platform::Processes().OpenDocument(QString::fromLatin1(kProductPageAddress)); }
+void OpenProductPage() { platform::Processes().OpenDocument(QString::fromLatin1(state::kProductPageAddress)); }
 
 void HideStartButtons() {
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
@@ -151,16 +127,11 @@ void ReturnToStartScreen() {
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
     main.SetHeight(start.Height() - 300);
     main.SetWidth(start.Width() - 300);
-    gStepStart = true;
+    state::gStepStart = true;
     start.ShowSourcePanel();
     start.Show();
-    ClearSettings();
+    state::ClearSettings();
     DisableProjectMenus();
-}
-
-void CallWindowCommand(const QString& window, const char* command) {
-    if (QObject* form = platform::FormRegistry::Instance().Find(window))
-        QMetaObject::invokeMethod(form, command, Qt::DirectConnection);
 }
 
 }  // namespace shell

@@ -7,8 +7,8 @@ class Form;
 }
 
 // Small routines many windows share: placement, the please-wait window,
-// tip texts, the user guide, the start screen's buttons and the road back
-// to the start screen.
+// the user guide, the start screen's buttons and the road back to the start
+// screen.
 namespace shell {
 
 // Places the window a little above the middle of the parent (the screen
@@ -28,15 +28,16 @@ Placement CentredPlacement(double parentWidth, double parentHeight, double width
 // Centres a picture box over the parent (the screen by default) and shows it.
 void CenterPicture(QWidget& picture, QWidget* parent = nullptr);
 
-// The fixed hint texts "01" to "15"; any other code gives empty text.
-QString GetTipText(const QString& code);
-
-void ShowImportProgress();
+// The please-wait window with the text, centred over the main window or
+// where it stands.
+void ShowPleaseWait(const QString& text, bool centred);
+// The login panes' "Please Wait....", centred; the template replay's
+// "Importing Settings Please Wait.....".
 void ShowPleaseWait();
+void ShowImportProgress();
 void OpenUserGuide();
 // The product's web page in the desktop's browser.
 void OpenProductPage();
-inline constexpr char kProductPageAddress[] = "https://www.zentrova.com/";
 QString UserGuidePath();
 
 void HideStartButtons();
@@ -45,9 +46,5 @@ void ShowStartButtons();
 // Back to the start screen: the main window hidden, the store cleared, the
 // project menus disabled. Callers unload their own step windows first.
 void ReturnToStartScreen();
-
-// Runs a public command of a loaded window of another subsystem by name
-// (the canvas's NewVoz, say); nothing when the window is not loaded.
-void CallWindowCommand(const QString& window, const char* command);
 
 }  // namespace shell

@@ -3,9 +3,9 @@
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 #include <QPainter>
 
@@ -43,15 +43,15 @@ QString frmAbout::AboutText() {
 }
 
 void frmAbout::ApplyThemeAbout() {
-    shapeColor = gThemePanelColor;
+    shapeColor = state::gThemePanelColor;
     platform::SetBackColor(this, 0x333333);
-    platform::SetForeColor(Label1, gThemePanelColor);
+    platform::SetForeColor(Label1, state::gThemePanelColor);
 }
 
 void frmAbout::LoadSkinAbout() {
-    ApplySkin(Image1, "aboutico");
+    state::ApplySkin(Image1, "aboutico");
     platform::SetBackColor(this, 0x3F3F3F);
-    ApplySkin(cmdClose, "closedown", "closenorm");
+    state::ApplySkin(cmdClose, "closedown", "closenorm");
 }
 
 void frmAbout::Form_Load() {

@@ -2,11 +2,13 @@
 
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
-#include "shell/Globals.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
-#include "shell/Theme.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/ProgramTexts.h"
+#include "state/Settings.h"
+#include "state/Theme.h"
 
 namespace shell {
 
@@ -20,37 +22,37 @@ frmOptions::frmOptions() {
 }
 
 void frmOptions::Form_Load() {
-    ApplyMenuList(menulists::OlderStartLoad);
+    ApplyMenuList(state::menulists::OlderStartLoad);
     ApplyThemeOptions();
     AddItem();
     LoadSkinOptions();
     ResetSharedState();
-    Store();
+    state::Store();
     UnInitialize();
 }
 
-void frmOptions::Form_Unload(int&) { gSkipQuitPrompt = true; }
+void frmOptions::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
 
 void frmOptions::AddItem() {
     BuildRecentBar();
     platform::ExplorerBar* others = vbeExist->Bars().Add(QStringLiteral("Others"), QStringLiteral("Others"));
     if (!others) return;
     others->SetHeaderFilled(true);
-    others->SetColors(gExplorerBarColor1, gExplorerBarColor2, gExplorerBarColor3, gExplorerBarColor4);
+    others->SetColors(state::gExplorerBarColor1, state::gExplorerBarColor2, state::gExplorerBarColor3, state::gExplorerBarColor4);
     others->SetPicture(picLogo->Picture());
     others->Items().Add(QStringLiteral("L-0002"), QStringLiteral("User Manual"));
-    others->Items().Add(QStringLiteral("L-0003"), QString::fromLatin1(kProductPageAddress));
+    others->Items().Add(QStringLiteral("L-0003"), QString::fromLatin1(state::kProductPageAddress));
     others->Items().Add(QStringLiteral("L-0004"), QStringLiteral("Online Tutorial"));
 }
 
 void frmOptions::ApplyThemeOptions() {
-    platform::SetBackColor(this, gThemeBackColor);
-    platform::SetBackColor(frmOpt, gThemeBackColor);
-    for (QWidget* w : {picDB, picExtra, picManual, picOra, picSql}) platform::SetBackColor(w, gThemePanelColor);
+    platform::SetBackColor(this, state::gThemeBackColor);
+    platform::SetBackColor(frmOpt, state::gThemeBackColor);
+    for (QWidget* w : {picDB, picExtra, picManual, picOra, picSql}) platform::SetBackColor(w, state::gThemePanelColor);
     for (QWidget* w : std::initializer_list<QWidget*>{ora.optOraLocal, ora.optOraRemote, sql.optSqlLocal, sql.optSqlRemote})
-        platform::SetBackColor(w, gThemePanelColor);
-    vbeExist->SetBackColorStart(gExplorerBackColor1);
-    vbeExist->SetBackColorEnd(gExplorerBackColor2);
+        platform::SetBackColor(w, state::gThemePanelColor);
+    vbeExist->SetBackColorStart(state::gExplorerBackColor1);
+    vbeExist->SetBackColorEnd(state::gExplorerBackColor2);
 }
 
 void frmOptions::LoadSkinOptions() {

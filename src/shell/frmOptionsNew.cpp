@@ -4,13 +4,13 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/WindowShape.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
-#include "shell/Skins.h"
 #include "shell/TemplateFile.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmAbout.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +30,7 @@ frmOptionsNew::frmOptionsNew() {
     Image1->setGeometry(TwipsToPixels(-120), TwipsToPixels(45), TwipsToPixels(3450), TwipsToPixels(1395));
     Image1->raise();  // it stands on the black strip
     picLogo->setGeometry(TwipsToPixels(6940), TwipsToPixels(5400), TwipsToPixels(2685), TwipsToPixels(1155));
-    picLogo->SetPicture(SkinPicture(QStringLiteral("logo")));
+    picLogo->SetPicture(state::SkinPicture(QStringLiteral("logo")));
     // Tall enough for five projects and Browse More without scrolling.
     vbeExist->setGeometry(TwipsToPixels(6600), TwipsToPixels(1680), TwipsToPixels(3285), TwipsToPixels(3600));
     CDO.DialogTitle = QStringLiteral("Open File");
@@ -57,8 +57,8 @@ void frmOptionsNew::buildTopStrip() {
     for (const Pair& p : pairs) {
         auto* pair = new platform::HoverImagePair(picBtnControls);
         pair->SetGeometry(QRect(TwipsToPixels(p.left + 15), TwipsToPixels(360), TwipsToPixels(810), TwipsToPixels(780)));
-        pair->SetPictures(SkinPicture(QString::fromLatin1(p.stem)),
-                          SkinPicture(QString::fromLatin1(p.stem) + QStringLiteral("sel")));
+        pair->SetPictures(state::SkinPicture(QString::fromLatin1(p.stem)),
+                          state::SkinPicture(QString::fromLatin1(p.stem) + QStringLiteral("sel")));
         pair->SetToolTip(QString::fromLatin1(p.tip));
         *p.pair = pair;
     }
@@ -86,18 +86,18 @@ std::vector<QWidget*> frmOptionsNew::SelectedButtonImages() const {
 }
 
 void frmOptionsNew::Form_Load() {
-    SetStartThemeColors();
+    state::SetStartThemeColors();
     ShowStartButtons();
     platform::MakeWindowRounded(*this, 75, 75);
     AddItemNew();
     LoadSourceSkins();
     ResetSharedState();
-    Store();
+    state::Store();
     CentreOnScreen(*this);
     UnInitialize();
 }
 
-void frmOptionsNew::Form_Unload(int&) { gSkipQuitPrompt = true; }
+void frmOptionsNew::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
 
 void frmOptionsNew::paintEvent(QPaintEvent* event) {
     StartScreen::paintEvent(event);

@@ -1,12 +1,12 @@
 #include "shell/frmProgress.h"
 
+#include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
-#include "platform/drawing/Colors.h"
 #include "platform/runtime/WaitingWork.h"
 #include "shell/MDImain.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Theme.h"
 
 namespace shell {
 
@@ -72,8 +72,8 @@ void frmProgress::Form_Load() {
 }
 
 void frmProgress::ApplyThemeProgress() {
-    platform::SetBackColor(this, gThemePanelColor);
-    platform::SetForeColor(lblProg, gThemeTextColor);
+    platform::SetBackColor(this, state::gThemePanelColor);
+    platform::SetForeColor(lblProg, state::gThemeTextColor);
 }
 
 void frmProgress::SetText(const QString& text) {

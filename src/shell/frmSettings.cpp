@@ -1,8 +1,10 @@
 #include "shell/frmSettings.h"
 
+#include "state/Settings.h"
+
 namespace shell {
 
-frmSettings::frmSettings() {
+frmSettings::frmSettings() : store(state::Store()) {
     setObjectName(QStringLiteral("frmSettings"));
     SetCaption(QStringLiteral("Settings"));
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/forms/Form.h"
-#include "shell/SettingsStore.h"
+#include "state/SettingsStore.h"
 
 namespace shell {
 
-// The hidden window that holds the settings store for the whole run; it is
-// loaded by its first use and never shown.
+// The hidden settings window: never shown, it holds the program's settings
+// store (state::Store()) for the code that reaches the store through it.
 class frmSettings : public platform::Form {
     Q_OBJECT
 public:
@@ -13,7 +13,7 @@ public:
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
 
-    SettingsStore store;
+    state::SettingsStore& store;
 };
 
 }  // namespace shell

@@ -2,9 +2,9 @@
 
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
-#include "shell/Skins.h"
-#include "shell/Theme.h"
 #include "shell/WindowRoutines.h"
+#include "state/Skins.h"
+#include "state/Theme.h"
 
 namespace shell {
 
@@ -17,7 +17,7 @@ frmSplash::frmSplash() {
     SetHeight(4995);
     Picture1 = new platform::ImageControl(this);
     Picture1->move(TwipsToPixels(480), TwipsToPixels(600));
-    Picture1->SetPicture(SkinPicture(QStringLiteral("zentro")));
+    Picture1->SetPicture(state::SkinPicture(QStringLiteral("zentro")));
 }
 
 void frmSplash::Form_Load() {
@@ -25,6 +25,6 @@ void frmSplash::Form_Load() {
     CentreOnScreen(*this);
 }
 
-void frmSplash::ApplyThemeSplash() { platform::SetBackColor(this, gThemeBackColor); }
+void frmSplash::ApplyThemeSplash() { platform::SetBackColor(this, state::gThemeBackColor); }
 
 }  // namespace shell

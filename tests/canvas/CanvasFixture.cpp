@@ -2,10 +2,13 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasWindows.h"
-#include "graph/ChartHandOff.h"
+#include "canvas/ChartHandOff.h"
+#include "graph/GraphGlobals.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Globals.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/ProgramTexts.h"
+#include "state/StepHost.h"
 #include "support/ExternalTool.h"
 
 #include <QApplication>
@@ -15,9 +18,32 @@
 
 void CanvasFixture::SetUp() {
     ProgramSandbox::SetUp();
-    shell::ClearSharedState();
+    state::ClearSharedState();
     canvas::ClearCanvasState();
+    state::SetStepHost(&host);
     main().resize(1280, 880);
+}
+
+void CanvasFixture::TearDown() {
+    ProgramSandbox::TearDown();
+    shell::InstallWindowStepHost();
+}
+
+void StandInDesignerHost::Hide(state::StepWindow window) {
+    if (window != state::StepWindow::Designer) return WindowStepHost::Hide(window);
+    if (platform::IsLoaded<DesignerStandIn>()) platform::Load<DesignerStandIn>(false).Hide();
+}
+
+void StandInDesignerHost::Close(state::StepWindow window) {
+    if (window != state::StepWindow::Designer) return WindowStepHost::Close(window);
+    platform::Unload<DesignerStandIn>();
+}
+
+void StandInDesignerHost::ShowDesigner() {
+    if (!platform::IsLoaded<DesignerStandIn>()) return;
+    state::SetStep(state::Step::Graph);
+    platform::Load<DesignerStandIn>(false).SetWindowState(platform::vbMaximized);
+    platform::Load<DesignerStandIn>(false).Show();
 }
 
 shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(false); }
@@ -25,20 +51,20 @@ shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(fa
 bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
 canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
-    shell::SetStep(shell::Step::Canvas);
-    shell::gCanvasWidthInches = 8.24;
-    shell::gCanvasHeightInches = 11.69;
-    shell::gCanvasOrientation = 0;
-    shell::gCanvasSizeOption = 0;
-    shell::gPaperSizeCode = QStringLiteral("9");
+    state::SetStep(state::Step::Canvas);
+    state::gCanvasWidthInches = 8.24;
+    state::gCanvasHeightInches = 11.69;
+    state::gCanvasOrientation = 0;
+    graph::gCanvasSizeOption = 0;
+    state::gPaperSizeCode = QStringLiteral("9");
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     canvas.MainPic->SetAutoRedraw(true);
     canvas.picOptions->show();
-    canvas.lblTip->setText(shell::GetTipText(QStringLiteral("01")));
-    graph::PlaceGraphOnCanvas();
-    graph::EnableMenus();
+    canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
+    canvas::PlaceGraphOnCanvas();
+    canvas::EnableMenus();
     canvas::ShowCanvasWindows();
     return canvas;
 }

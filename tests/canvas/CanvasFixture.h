@@ -1,15 +1,25 @@
 #pragma once
 #include "canvas/frmCanvas.h"
 #include "shell/MDImain.h"
+#include "shell/WindowStepHost.h"
 #include "support/ProgramSandbox.h"
 
 #include <QImage>
 #include <QPoint>
 
+// The program's step host with DesignerStandIn (below) as the designer.
+class StandInDesignerHost : public shell::WindowStepHost {
+public:
+    void Hide(state::StepWindow window) override;
+    void Close(state::StepWindow window) override;
+    void ShowDesigner() override;
+};
+
 // A running main window with a canvas made as the designer's OK makes it.
 class CanvasFixture : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     shell::MDImain& main();
     bool enabled(const char* item);
@@ -35,9 +45,11 @@ protected:
     // A written PDF as qpdf, pdfinfo and pdfimages see it (each where it is
     // installed): sound, one page of `points`, one JPEG of `pixels`.
     static void ExpectOnePageJpegPdf(const QString& path, QSize points, QSize pixels);
+
+    StandInDesignerHost host;
 };
 
-// A stand-in for the graph designer window, found by its name.
+// A stand-in for the graph designer window, named as the designer.
 class DesignerStandIn : public platform::Form {
 public:
     DesignerStandIn() { setObjectName(QStringLiteral("frmGraph")); }

@@ -5,9 +5,9 @@
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,28 +64,28 @@ void script(platform::ScriptedDialogService& dialogs, const LeaveCase& c, const 
 TEST_P(CloseTest, AnswersDecide) {
     const LeaveCase& c = GetParam();
     frmCanvas& canvas = PlacedChart();
-    shell::gProjectSaved = c.saved;
-    shell::AppendSetting(QStringLiteral("Legend"), QStringLiteral("True"));
+    state::gProjectSaved = c.saved;
+    state::AppendSetting(QStringLiteral("Legend"), QStringLiteral("True"));
     script(dialogs, c, root.path());
     canvas.picCancel_Click();
 
     EXPECT_EQ(titles(), c.prompts);
     EXPECT_EQ(atStartScreen(), c.leaves);
-    EXPECT_EQ(shell::gProjectSaved, c.savedAfter);
+    EXPECT_EQ(state::gProjectSaved, c.savedAfter);
     if (c.templateFile && c.leaves) {
         EXPECT_TRUE(QFileInfo::exists(root.filePath(*c.templateFile)));
     }
     if (c.leaves) {
         EXPECT_FALSE(main().isVisible());
-        EXPECT_FALSE(shell::gStepCanvas);
-        EXPECT_EQ(shell::Store().PairCount(), 0);
+        EXPECT_FALSE(state::gStepCanvas);
+        EXPECT_EQ(state::Store().PairCount(), 0);
         EXPECT_FALSE(clipboard.HasImage());
         // The next project starts with the project menus off.
         for (const char* off : {"mnuEdit", "mnuView", "mnuFileSave", "mnuFileExport", "mnuFilePrev"})
             EXPECT_FALSE(enabled(off)) << off;
     } else {
         EXPECT_TRUE(platform::IsLoaded<frmCanvas>());
-        EXPECT_EQ(shell::Store().PairCount(), 1);
+        EXPECT_EQ(state::Store().PairCount(), 1);
     }
 }
 
@@ -105,14 +105,14 @@ TEST_P(NewTest, AnswersDecide) {
     DesignerStandIn& designer = platform::Load<DesignerStandIn>(false);
     designer.hide();
     frmCanvas& canvas = PlacedChart();
-    shell::gProjectSaved = c.saved;
+    state::gProjectSaved = c.saved;
     script(dialogs, c, root.path());
     // File > New reaches the canvas by name.
     main().mnuFileNew_Click();
 
     EXPECT_EQ(titles(), c.prompts);
     EXPECT_EQ(atStartScreen(), c.leaves);
-    EXPECT_EQ(shell::gProjectSaved, c.savedAfter);
+    EXPECT_EQ(state::gProjectSaved, c.savedAfter);
     if (c.leaves) {
         // The designer of the old project goes too.
         EXPECT_EQ(platform::FormRegistry::Instance().Find(QStringLiteral("frmGraph")), nullptr);
@@ -139,12 +139,12 @@ TEST_F(CanvasWindowTest, StaleEditFlagsDoNotReachTheNextProject) {
     PlacedChart();
     // Edit > Graph, and the designer's Cancel back to the canvas: both flags
     // stay set; then the project is closed.
-    shell::gEditingFromCanvas = shell::gCanvasReentered = true;
-    shell::gProjectSaved = true;
+    state::gEditingFromCanvas = state::gCanvasReentered = true;
+    state::gProjectSaved = true;
     dialogs.messageAnswers = {vbYes};
     platform::Load<frmCanvas>(false).picCancel_Click();
-    EXPECT_FALSE(shell::gEditingFromCanvas);
-    EXPECT_FALSE(shell::gCanvasReentered);
+    EXPECT_FALSE(state::gEditingFromCanvas);
+    EXPECT_FALSE(state::gCanvasReentered);
 
     // The next project's first chart, cancelled, goes back to the designer.
     frmCanvas& next = HandOverChart(ChartPicture());

@@ -1,13 +1,13 @@
 #include "CanvasFixture.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "platform/widgets/PictureButton.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
+#include "platform/widgets/PictureButton.h"
+#include "state/Globals.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +121,12 @@ TEST_F(ChartHandOffTest, CancelOfTheFirstChartReturnsToTheDesigner) {
     EXPECT_FALSE(clipboard.HasImage());
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(designer.WindowState(), platform::vbMaximized);
-    EXPECT_TRUE(shell::gStepGraph);
+    EXPECT_TRUE(state::gStepGraph);
     for (const char* off : {"mnuView", "mnuEdit", "mnuFileNew", "mnuFileExport", "mnuFileImport", "mnuFileOpen",
                             "mnuFilePrev"})
         EXPECT_FALSE(enabled(off)) << off;
-    EXPECT_FALSE(shell::gEditingFromCanvas);
-    EXPECT_FALSE(shell::gCanvasReentered);
+    EXPECT_FALSE(state::gEditingFromCanvas);
+    EXPECT_FALSE(state::gCanvasReentered);
 
     // The designer's next OK makes a fresh canvas: its load runs again.
     const QImage second = ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E));
@@ -142,7 +142,7 @@ TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
     const QImage page = canvas.MainPic->Image().copy();
 
     // Edit > Graph, then the designer's OK with another chart.
-    shell::gEditingFromCanvas = shell::gCanvasReentered = true;
+    state::gEditingFromCanvas = state::gCanvasReentered = true;
     frmCanvas& same = HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
     EXPECT_EQ(&same, &canvas);
     EXPECT_TRUE(canvas.HoldGraph->isVisible());
@@ -155,8 +155,8 @@ TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
     EXPECT_FALSE(canvas.doneHold);
     EXPECT_TRUE(canvas.picTools->isVisible());
     EXPECT_TRUE(platform::Load<canvas::frmToolbox>(false).isEnabled());
-    EXPECT_FALSE(shell::gCanvasReentered);
-    EXPECT_FALSE(shell::gEditingFromCanvas);
+    EXPECT_FALSE(state::gCanvasReentered);
+    EXPECT_FALSE(state::gEditingFromCanvas);
     EXPECT_FALSE(enabled("mnuEditUndo"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {
     frmCanvas& canvas = PlacedChart(first);
     const QImage before = canvas.MainPic->Image().copy();
 
-    shell::gEditingFromCanvas = shell::gCanvasReentered = true;
+    state::gEditingFromCanvas = state::gCanvasReentered = true;
     const QImage second = ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E));
     HandOverChart(second);
     Drag(*canvas.HoldGraph, QPoint(5, 5), QPoint(305, 405));  // well below the first chart
@@ -182,8 +182,8 @@ TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {
     EXPECT_TRUE(enabled("mnuEditRedo"));
     main().Item("mnuEditRedo")->trigger();
     EXPECT_EQ(canvas.MainPic->Image(), after);
-    EXPECT_FALSE(shell::gEditingFromCanvas);
-    EXPECT_FALSE(shell::gCanvasReentered);
+    EXPECT_FALSE(state::gEditingFromCanvas);
+    EXPECT_FALSE(state::gCanvasReentered);
 }
 
 TEST_F(ChartHandOffTest, ChartOfAnImportStartedOnTheCanvasBecomesTheNewBase) {
@@ -192,7 +192,7 @@ TEST_F(ChartHandOffTest, ChartOfAnImportStartedOnTheCanvasBecomesTheNewBase) {
     canvas.SetImageBuffer();
     ASSERT_TRUE(enabled("mnuEditUndo"));
 
-    shell::gCanvasReentered = true;  // File > Import while the canvas is open
+    state::gCanvasReentered = true;  // File > Import while the canvas is open
     HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
     canvas.cmdConfirm_Click();
     const QImage page = canvas.MainPic->Image();

@@ -11,7 +11,6 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
@@ -82,8 +81,6 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     dialogs.fileAnswers.push_back(pdf);
     main().muFileExportPdf_Click();
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(shell::gPdfPageWidthPt, 576);
-    EXPECT_EQ(shell::gPdfPageHeightPt, 864);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     ExpectOnePageJpegPdf(pdf, QSize(576, 864), QSize(768, 1152));
 }

@@ -4,7 +4,6 @@
 #include "canvas/PageExportFiles.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +34,6 @@ TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
     EXPECT_TRUE(dialogs.MessageLog().isEmpty());
     EXPECT_EQ(dialogs.files.back().filter, QStringLiteral("PDF (*.pdf)"));
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
-    EXPECT_EQ(shell::gPdfPageWidthPt, 576);
-    EXPECT_EQ(shell::gPdfPageHeightPt, 864);
     EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));  // the File menu keeps it
     ExpectOnePageJpegPdf(written, QSize(576, 864), QSize(768, 1152));
 }
@@ -49,7 +46,6 @@ TEST_F(PdfExportTest, AHalfPointPageKeepsItsImageExact) {
     dialogs.fileAnswers.push_back(target);
     main().muFileExportPdf_Click();
 
-    EXPECT_EQ(shell::gPdfPageWidthPt, 576);
     const QByteArray pdf = ReadFile(target);
     EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 576 864]"));
     EXPECT_TRUE(pdf.contains("576.50 0 0 864.00 0.00 0.00 cm /ImgJPEG1 Do"));

@@ -8,7 +8,7 @@
 #include "import/OneLineQuery.h"
 #include "import/QueryGuard.h"
 #include "platform/files/TextFile.h"
-#include "shell/SettingsStore.h"
+#include "state/SettingsStore.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -33,7 +33,7 @@ void tryConvert(Convert convert) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    shell::SettingsStore store;
+    state::SettingsStore store;
     int index = 0;
     for (const QString& line : platform::SplitLines(platform::DecodeText(bytes))) {
         store.lstImport << line;

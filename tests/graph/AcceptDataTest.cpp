@@ -1,9 +1,9 @@
 #include "ListEntries.h"
+#include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/frmOptionsNew.h"
 #include "support/ProgramSandbox.h"
 
@@ -102,8 +102,8 @@ TEST_F(AcceptDataTest, GraphTypeOptionsSetTheShapeFlags) {
     for (const Case& k : cases) {
         k.option->click();
         EXPECT_TRUE(k.option->Value());
-        EXPECT_EQ(shell::gIs3D, k.is3D);
-        EXPECT_EQ(shell::gIsPie, k.isPie);
+        EXPECT_EQ(graph::gIs3D, k.is3D);
+        EXPECT_EQ(graph::gIsPie, k.isPie);
     }
     EXPECT_FALSE(c.Opt2dPie->Value());  // one group
 }

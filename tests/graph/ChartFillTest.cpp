@@ -1,17 +1,18 @@
 // The chart fill from the record list: the table model on its own, then
 // Plot through the column chooser.
 #include "graph/ChartFill.h"
+#include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
-#include "import/RecordTable.h"
 #include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/RecordTable.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ struct Table {
 };
 
 // Every record ticked unless `ticked` names the ones that are.
-import::RecordTable MakeTable(const Table& t, const std::vector<int>* ticked = nullptr) {
-    import::RecordTable table;
+state::RecordTable MakeTable(const Table& t, const std::vector<int>* ticked = nullptr) {
+    state::RecordTable table;
     for (const QString& h : t.headers) table.AddColumn({h, QString()});
     for (const QStringList& row : t.rows) {
         const qsizetype r = table.AddRow(row.value(0));
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChartFillTest, ARefillLeavesNothingOfTheLastTable) {
     ChartModel chart;
-    const import::RecordTable table = MakeTable(kSales);
+    const state::RecordTable table = MakeTable(kSales);
     graph::FillChart(chart, table, {"Year", {"North", "South"}});
     graph::FillChart(chart, table, {"Year", {"Missing", "North"}});
     EXPECT_EQ(GridCells(chart), (QStringList{"-", "10", "-", "12", "-", "7"}));
@@ -161,7 +162,7 @@ TEST(ChartFillTest, ATableTooLargeForTheChartIsRefusedWhole) {
 }
 
 TEST(ChartFillTest, ColumnPositionTakesTheLastEqualHeader) {
-    const import::RecordTable table = MakeTable({{"Year", "Sales", "sales", "Sales"}, {}});
+    const state::RecordTable table = MakeTable({{"Year", "Sales", "sales", "Sales"}, {}});
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Year")), 1);
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("Sales")), 4);
     EXPECT_EQ(graph::ColumnPosition(table, QStringLiteral("sales")), 3);
@@ -178,7 +179,7 @@ protected:
         shell::StartProgram(QString());
     }
 
-    import::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
+    state::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
     frmAcceptData& chooser() { return Load<frmAcceptData>(false); }
     ChartModel& chart() { return Load<frmGraph>(false).MSChart1->Chart(); }
 
@@ -196,7 +197,7 @@ protected:
 
     QStringList storePairs() const {
         QStringList pairs;
-        const shell::SettingsStore& store = shell::Store();
+        const state::SettingsStore& store = state::Store();
         for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
         return pairs;
     }
@@ -221,7 +222,7 @@ TEST_F(ChartFillPlotTest, PlotsTheTickedRecordsAndRecordsTheChoice) {
     EXPECT_EQ(RowLabels(chart()), (QStringList{"2001", "2003", "2005"}));
     EXPECT_EQ(chart().ChartType(), platform::chart::kLine2D);
     EXPECT_TRUE(chart().ShowLegend());
-    EXPECT_EQ(shell::gGraphType.toInt(), platform::chart::kLine2D);
+    EXPECT_EQ(graph::gGraphType.toInt(), platform::chart::kLine2D);
 
     EXPECT_EQ(storePairs().mid(storePairs().indexOf(QStringLiteral("Item:Year"))),
               (QStringList{"Item:Year", "ColCount:2", "Value0:South", "Value1:North", "GraphType:3"}));
@@ -250,7 +251,7 @@ TEST_F(ChartFillPlotTest, EachGraphTypeSetsItsCodeAndThe3DPanel) {
         k.option->SetValue(true);
         ASSERT_TRUE(c.selectdefault());
         EXPECT_EQ(chart().ChartType(), k.code);
-        EXPECT_EQ(shell::gGraphType.toInt(), k.code);
+        EXPECT_EQ(graph::gGraphType.toInt(), k.code);
         EXPECT_EQ(chart().Plot().DataSeriesInRow(), k.code == 14) << k.code;
         EXPECT_EQ(!designer.pic3D->isHidden(), k.panelShown) << k.code;
     }
@@ -291,8 +292,8 @@ TEST_F(ChartFillPlotTest, ATableTheChartRefusesLeavesTheChooserUsable) {
     EXPECT_FALSE(platform::IsLoaded<frmGraph>());
     EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
     EXPECT_TRUE(chooser().isVisible());
-    EXPECT_TRUE(shell::gStepAcceptData);
-    EXPECT_FALSE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(state::gStepAcceptData);
+    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(chooser().cmdPlot->isEnabled());
 }
 
@@ -340,10 +341,10 @@ TEST_P(ChartFillScale, ReadsTheValueScaleBack) {
     LoadRecords(table, ticked);
     Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dBar);
     chooser().Plot();
-    EXPECT_EQ(shell::gYScaleMin, c.min);
-    EXPECT_EQ(shell::gYScaleMax, c.max);
-    EXPECT_EQ(shell::gYLabelDivisions, c.labelDivisions);
-    EXPECT_EQ(shell::gYTickDivisions, c.tickDivisions);
+    EXPECT_EQ(graph::gYScaleMin, c.min);
+    EXPECT_EQ(graph::gYScaleMax, c.max);
+    EXPECT_EQ(graph::gYLabelDivisions, c.labelDivisions);
+    EXPECT_EQ(graph::gYTickDivisions, c.tickDivisions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,

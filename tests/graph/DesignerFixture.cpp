@@ -3,7 +3,7 @@
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ graph::frmAcceptData& DesignerFixture::chooser() { return Load<graph::frmAcceptD
 graph::frmGraph& DesignerFixture::designer() { return Load<graph::frmGraph>(false); }
 platform::chart::ChartModel& DesignerFixture::chart() { return designer().MSChart1->Chart(); }
 
-graph::frmGraph& DesignerFixture::Plot(const import::RecordTable& table, const QString& item,
+graph::frmGraph& DesignerFixture::Plot(const state::RecordTable& table, const QString& item,
                                        const QStringList& values, platform::VbOptionButton* type) {
     Load<import::frmImportShow>(false).Records().Assign(table);
     graph::frmAcceptData& c = chooser();
@@ -54,19 +54,19 @@ void DesignerFixture::InstallSkins() {
 
 QStringList DesignerFixture::StorePairs() const {
     QStringList pairs;
-    const shell::SettingsStore& store = shell::Store();
+    const state::SettingsStore& store = state::Store();
     for (int i = 0; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
     return pairs;
 }
 
 int DesignerFixture::PairsWithKey(const char* key) const {
-    return static_cast<int>(shell::Store().lstRef.count(QString::fromLatin1(key)));
+    return static_cast<int>(state::Store().lstRef.count(QString::fromLatin1(key)));
 }
 
 bool DesignerFixture::MenuEnabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
-import::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {
-    import::RecordTable table;
+state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {
+    state::RecordTable table;
     for (const QString& h : headers) table.AddColumn({h, QString()});
     for (const QStringList& row : rows) {
         const qsizetype r = table.AddRow(row.value(0));

@@ -1,8 +1,8 @@
 #pragma once
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
-#include "import/RecordTable.h"
 #include "shell/MDImain.h"
+#include "state/RecordTable.h"
 #include "support/ProgramSandbox.h"
 
 #include <QStringList>
@@ -21,7 +21,7 @@ protected:
 
     // The data view's record list holds `table` (every record ticked) and
     // Plot runs with the item column, the value columns and the graph type.
-    graph::frmGraph& Plot(const import::RecordTable& table, const QString& item, const QStringList& values,
+    graph::frmGraph& Plot(const state::RecordTable& table, const QString& item, const QStringList& values,
                           platform::VbOptionButton* type = nullptr);
     // Year, North, South, East: five records of small figures (2D bars
     // unless another type is given).
@@ -37,4 +37,4 @@ protected:
 };
 
 // A record table from rows of texts (field 0 the item text).
-import::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows);
+state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows);

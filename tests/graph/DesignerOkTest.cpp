@@ -8,9 +8,9 @@
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -42,16 +42,16 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     d.txtCWidth->setText(QStringLiteral("8.24"));
     d.cmdOk->click();
 
-    EXPECT_TRUE(shell::gStepCanvas);
-    EXPECT_FALSE(shell::gStepGraph);
+    EXPECT_TRUE(state::gStepCanvas);
+    EXPECT_FALSE(state::gStepGraph);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(IsLoaded<graph::frmGraph>());  // stays for Edit > Graph
     EXPECT_FALSE(IsLoaded<shell::frmProgress>());
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_FALSE(Load<import::frmImportShow>(false).isVisible());
-    EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
-    EXPECT_EQ(shell::gCanvasWidthInches, 8.24);
-    EXPECT_EQ(shell::gPaperSizeCode, QStringLiteral("256"));
+    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(state::gCanvasWidthInches, 8.24);
+    EXPECT_EQ(state::gPaperSizeCode, QStringLiteral("256"));
 
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
     EXPECT_TRUE(canvas.isVisible());
@@ -105,11 +105,11 @@ TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
         d.Show();
         d.cmbSizeOpts->SetListIndex(c.option);
         d.cmdOk_Click();
-        EXPECT_EQ(shell::gPaperSizeCode, QString::fromLatin1(c.code)) << c.option;
+        EXPECT_EQ(state::gPaperSizeCode, QString::fromLatin1(c.code)) << c.option;
         EXPECT_TRUE(StorePairs().contains(QStringLiteral("SizeOpt:%1").arg(c.option)));
         // The canvas takes the page the boxes show.
-        EXPECT_EQ(shell::gCanvasHeightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
-        EXPECT_EQ(shell::gCanvasWidthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
+        EXPECT_EQ(state::gCanvasHeightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
+        EXPECT_EQ(state::gCanvasWidthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
     }
 }
 
@@ -128,13 +128,13 @@ TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
     const BadBoxCase& c = GetParam();
     graph::frmGraph& d = PlotSales();
     (d.*c.box)->setText(QString::fromLatin1(c.text));
-    const int pairs = shell::Store().PairCount();
+    const int pairs = state::Store().PairCount();
     d.cmdOk->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
     EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(shell::gStepGraph);
+    EXPECT_TRUE(state::gStepGraph);
     EXPECT_FALSE(IsLoaded<canvas::frmCanvas>());
-    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    EXPECT_EQ(state::Store().PairCount(), pairs);
     EXPECT_EQ(PairsWithKey("CanvasHeight"), 0);
 }
 
@@ -175,8 +175,8 @@ TEST_F(DesignerOkTest, SizesKeepTheirPointWhateverTheLocale) {
     d.txtCWidth->setText(QStringLiteral("8.5"));
     d.cmdOk_Click();
     QLocale::setDefault(before);
-    EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
-    EXPECT_EQ(shell::gCanvasWidthInches, 8.5);
+    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(state::gCanvasWidthInches, 8.5);
     const QStringList pairs = StorePairs();
     EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:11.69")));
     EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasWidth:8.5")));

@@ -1,14 +1,14 @@
 // The designer's side bar: its bars, the accordion of their headers, the
 // colour bar in its place, and switching the graph type from its links.
 #include "DesignerFixture.h"
+#include "graph/GraphGlobals.h"
 
 #include "graph/SideBarRules.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -45,7 +45,7 @@ protected:
     }
     QStringList graphTypePairs() const {
         QStringList values;
-        const shell::SettingsStore& store = shell::Store();
+        const state::SettingsStore& store = state::Store();
         for (int i = 0; i < store.PairCount(); ++i)
             if (store.lstRef[i] == QLatin1String("GraphType")) values << store.lstVars[i];
         return values;
@@ -134,12 +134,12 @@ TEST_F(DesignerSideBarTest, ThreeDStepSetsEveryGraphTypePairInPlace) {
     PlotSales();
     chooser().Plot();  // a second Plot appends a second set
     ASSERT_EQ(graphTypePairs(), (QStringList{"1", "1"}));
-    const int pairs = shell::Store().PairCount();
+    const int pairs = state::Store().PairCount();
     clickLink("1f");
     EXPECT_EQ(graphTypePairs(), (QStringList{"6", "6"}));
-    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    EXPECT_EQ(state::Store().PairCount(), pairs);
     EXPECT_EQ(chart().ChartType(), pc::kStep3D);
-    EXPECT_EQ(shell::gGraphType.toInt(), 6);
+    EXPECT_EQ(graph::gGraphType.toInt(), 6);
     EXPECT_TRUE(designer().picRotate->isEnabled());
     EXPECT_TRUE(bar(graph::kBarCanvasSize).Expanded());
     clickLink("1d");

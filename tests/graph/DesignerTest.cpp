@@ -1,6 +1,7 @@
 // The designer's life cycle: what its load sets up, its layout in the main
 // window, and leaving it by Cancel or by closing.
 #include "DesignerFixture.h"
+#include "graph/GraphGlobals.h"
 
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
@@ -11,9 +12,9 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,8 +32,8 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     graph::frmGraph& d = PlotSales();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.Caption(), QStringLiteral("Plot Graph"));
-    EXPECT_TRUE(shell::gStepGraph);
-    EXPECT_FALSE(shell::gStepAcceptData);
+    EXPECT_TRUE(state::gStepGraph);
+    EXPECT_FALSE(state::gStepAcceptData);
 
     EXPECT_TRUE(chart().ShowLegend());
     EXPECT_TRUE(d.optLegendOn->Value());
@@ -47,9 +48,9 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 
     EXPECT_EQ(d.cmbOri->Text(), QStringLiteral("Potrait"));
     EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
-    EXPECT_EQ(shell::gCanvasSizeOption, 4);
-    EXPECT_EQ(shell::gPaperOrientation, QStringLiteral("1"));
-    EXPECT_EQ(shell::gCanvasOrientation, 0);
+    EXPECT_EQ(graph::gCanvasSizeOption, 4);
+    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("1"));
+    EXPECT_EQ(state::gCanvasOrientation, 0);
     // The page is the screen and 2000 twips more each way; the boxes hold it in inches.
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const double pageHeight = platform::units::PixelsToTwips(screen.height()) + 2000;
@@ -58,7 +59,7 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     EXPECT_EQ(ControlWidth(*d.page), pageWidth);
     EXPECT_EQ(graph::BoxNumber(d.txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
     EXPECT_EQ(graph::BoxNumber(d.txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
-    EXPECT_EQ(shell::gCanvasHeightInches, graph::RoundToCents(pageHeight / 1440));
+    EXPECT_EQ(state::gCanvasHeightInches, graph::RoundToCents(pageHeight / 1440));
 
     EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.84"));
     EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.09"));
@@ -87,13 +88,13 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 TEST_F(DesignerTest, ThreeDAndPieGraphsSetTheirFlagsAtLoad) {
     PlotSales();
     EXPECT_FALSE(designer().picRotate->isEnabled());
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     platform::Unload<graph::frmGraph>();
 
     PlotSales(chooser().opt3dSteps);
     EXPECT_TRUE(designer().picRotate->isEnabled());
     EXPECT_FALSE(designer().isPie);
-    shell::gSkipQuitPrompt = true;
+    state::gSkipQuitPrompt = true;
     platform::Unload<graph::frmGraph>();
 
     Plot(MakeRecords({"Item", "V"}, {{"a", "1"}, {"b", "3"}}), QStringLiteral("Item"), {QStringLiteral("V")},
@@ -129,22 +130,22 @@ TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
     EXPECT_EQ(dialogs.messages[0].style, platform::vbYesNo | platform::vbExclamation);
     EXPECT_TRUE(IsLoaded<graph::frmGraph>());
     EXPECT_TRUE(designer().isVisible());
-    EXPECT_TRUE(shell::gStepGraph);
-    EXPECT_GT(shell::Store().PairCount(), 0);
+    EXPECT_TRUE(state::gStepGraph);
+    EXPECT_GT(state::Store().PairCount(), 0);
 }
 
 TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     PlotSales();
-    shell::gOpeningProject = true;
+    state::gOpeningProject = true;
     dialogs.messageAnswers = {platform::vbYes};
     designer().cmdCancel->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
     EXPECT_FALSE(IsLoaded<graph::frmGraph>());
     EXPECT_FALSE(IsLoaded<graph::frmAcceptData>());
     EXPECT_FALSE(IsLoaded<import::frmImportShow>());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
-    EXPECT_FALSE(shell::gStepGraph);
-    EXPECT_FALSE(shell::gOpeningProject);
+    EXPECT_EQ(state::Store().PairCount(), 0);
+    EXPECT_FALSE(state::gStepGraph);
+    EXPECT_FALSE(state::gOpeningProject);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(main().isVisible());
     for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}) EXPECT_FALSE(MenuEnabled(off)) << off;
@@ -156,7 +157,7 @@ TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
     designer().cmdOk_Click();
     ASSERT_TRUE(IsLoaded<canvas::frmCanvas>());
     // Edit > Graph: the designer again, over the hidden canvas.
-    shell::gEditingFromCanvas = true;
+    state::gEditingFromCanvas = true;
     for (QWidget* w : {static_cast<QWidget*>(&Load<canvas::frmCanvas>(false)),
                        static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
                        static_cast<QWidget*>(&Load<canvas::frmToolOptions>(false))})
@@ -167,7 +168,7 @@ TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
     EXPECT_FALSE(designer().isVisible());
     EXPECT_TRUE(Load<canvas::frmCanvas>(false).isVisible());
     EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
-    EXPECT_FALSE(shell::gSkipQuitPrompt);
+    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(dialogs.messages.empty());
 
     designer().Show();
@@ -175,6 +176,6 @@ TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
     EXPECT_TRUE(IsLoaded<graph::frmGraph>());
     EXPECT_FALSE(designer().isVisible());
     EXPECT_TRUE(Load<canvas::frmToolbox>(false).isVisible());
-    EXPECT_TRUE(shell::gSkipQuitPrompt);
+    EXPECT_TRUE(state::gSkipQuitPrompt);
     EXPECT_TRUE(dialogs.messages.empty());
 }

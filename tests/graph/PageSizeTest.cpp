@@ -1,11 +1,12 @@
 // The page the chart goes on: sizing it in inches and an orientation, the
 // paper codes, and the designer's page view (size lists, rulers, scrolling).
 #include "DesignerFixture.h"
+#include "graph/GraphGlobals.h"
 
 #include "graph/PageSize.h"
 #include "platform/picture/ControlGeometry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -22,24 +23,24 @@ TEST(PageSizeTest, SetCanvasPageSizeByOrientation) {
     } cases[] = {{0, 11.69f * 1440, 8.24f * 1440}, {1, 8.24f * 1440, 11.69f * 1440}};
     for (const auto& c : cases) {
         QWidget page;
-        shell::ClearSharedState();
+        state::ClearSharedState();
         graph::SetCanvasPageSize(page, 11.69, 8.24, c.orientation);
         EXPECT_FLOAT_EQ(ControlHeight(page), c.pageHeight) << c.orientation;
         EXPECT_FLOAT_EQ(ControlWidth(page), c.pageWidth) << c.orientation;
         // The globals keep the portrait height and width.
-        EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
-        EXPECT_EQ(shell::gCanvasWidthInches, 8.24);
-        EXPECT_EQ(shell::gCanvasOrientation, c.orientation);
+        EXPECT_EQ(state::gCanvasHeightInches, 11.69);
+        EXPECT_EQ(state::gCanvasWidthInches, 8.24);
+        EXPECT_EQ(state::gCanvasOrientation, c.orientation);
     }
     QWidget page;
     platform::MoveControl(page, 0, 0, 3000, 2000);
-    shell::gCanvasHeightInches = 5;
-    shell::gCanvasOrientation = 1;
+    state::gCanvasHeightInches = 5;
+    state::gCanvasOrientation = 1;
     graph::SetCanvasPageSize(page, 11.69, 8.24, 2);
     EXPECT_EQ(ControlWidth(page), 3000);
     EXPECT_EQ(ControlHeight(page), 2000);
-    EXPECT_EQ(shell::gCanvasHeightInches, 5);
-    EXPECT_EQ(shell::gCanvasOrientation, 1);
+    EXPECT_EQ(state::gCanvasHeightInches, 5);
+    EXPECT_EQ(state::gCanvasOrientation, 1);
 }
 
 TEST(PageSizeTest, PaperCodeOfEachSizeOption) {
@@ -66,8 +67,8 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(d.txtCWidth->text(), QStringLiteral("11"));
     EXPECT_EQ(ControlHeight(*d.page), 8.5 * 1440);
     EXPECT_EQ(ControlWidth(*d.page), 11 * 1440);
-    EXPECT_EQ(shell::gPaperOrientation, QStringLiteral("2"));
-    EXPECT_EQ(shell::gCanvasOrientation, 1);
+    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("2"));
+    EXPECT_EQ(state::gCanvasOrientation, 1);
 
     d.cmbSizeOpts->SetListIndex(graph::kSizeA4);
     EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("8"));
@@ -76,9 +77,9 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_FLOAT_EQ(ControlWidth(*d.page), 11.69f * 1440);
     EXPECT_EQ(d.vs->maximum(), 5);
     EXPECT_EQ(d.hs->maximum(), 6);
-    EXPECT_EQ(shell::gCanvasSizeOption, graph::kSizeA4);
-    EXPECT_EQ(shell::gPaperOrientation, QStringLiteral("2"));
-    EXPECT_EQ(shell::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeA4);
+    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("2"));
+    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
     EXPECT_EQ(d.skale.size(), 12u);  // the rulers follow the page
 
     d.cmbOri->SetListIndex(graph::kPortrait);
@@ -144,9 +145,9 @@ TEST_F(DesignerPageViewTest, ScrollMaximaOfAPage) {
 
 TEST_F(DesignerPageViewTest, SetSizeSizesTheChartAndDropsTheStoredSize) {
     graph::frmGraph& d = PlotSales();
-    shell::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("5"));
-    shell::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("6"));
-    shell::AppendSetting(QStringLiteral("PageHeight"), QStringLiteral("4"));
+    state::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("5"));
+    state::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("6"));
+    state::AppendSetting(QStringLiteral("PageHeight"), QStringLiteral("4"));
     d.SetSize(6.5, 3.25);
     EXPECT_EQ(d.MSChart1->Width(), 6.5 * 1440);
     EXPECT_EQ(d.MSChart1->Height(), 3.25 * 1440);

@@ -10,11 +10,11 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
@@ -71,12 +71,12 @@ struct CanvasPage {
 
 CanvasPage PageAfterOk() {
     Load<graph::frmGraph>(false).cmdOk_Click();
-    return {shell::gCanvasHeightInches, shell::gCanvasWidthInches, shell::gPaperSizeCode, shell::gPaperOrientation};
+    return {state::gCanvasHeightInches, state::gCanvasWidthInches, state::gPaperSizeCode, state::gPaperOrientation};
 }
 
 // The value of the last pair with the key in the store.
 QString StoredValue(const QString& key) {
-    const shell::SettingsStore& store = shell::Store();
+    const state::SettingsStore& store = state::Store();
     const qsizetype at = store.lstRef.lastIndexOf(key);
     return at < 0 ? QString() : store.lstVars[at];
 }

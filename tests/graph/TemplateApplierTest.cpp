@@ -2,6 +2,8 @@
 // command line re-imports the data and stands where the user stood after
 // Plot, or tells why it cannot and shows the start screen again.
 #include "ListEntries.h"
+#include "graph/BoxNumbers.h"
+#include "graph/GraphGlobals.h"
 #include "graph/TemplateApplier.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
@@ -10,14 +12,13 @@
 #include "import/odbc/PostgresStandIn.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
-#include "graph/BoxNumbers.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
 
@@ -79,7 +80,7 @@ protected:
     static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
     static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
     static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
-    static const import::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
+    static const state::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
 
     // Where Plot leaves the user: the designer maximised in the shown main
     // window, the chooser hidden with Plot enabled, nothing else up.
@@ -89,7 +90,7 @@ protected:
         EXPECT_TRUE(Designer().isVisible());
         EXPECT_EQ(Designer().WindowState(), platform::vbMaximized);
         EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
-        EXPECT_TRUE(shell::gStepGraph);
+        EXPECT_TRUE(state::gStepGraph);
         EXPECT_FALSE(Chooser().isVisible());
         EXPECT_TRUE(Chooser().cmdPlot->isEnabled());
         EXPECT_FALSE(IsLoaded<shell::frmProgress>());
@@ -103,12 +104,12 @@ protected:
         ASSERT_TRUE(IsLoaded<shell::frmOptionsNew>());
         EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
         EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
-        EXPECT_TRUE(shell::gStepStart);
+        EXPECT_TRUE(state::gStepStart);
         for (const char* window : {"frmGraph", "frmAcceptData", "frmImportShow", "frmProgress"})
             EXPECT_EQ(platform::FormRegistry::Instance().Find(QString::fromLatin1(window)), nullptr) << window;
-        EXPECT_EQ(shell::Store().PairCount(), 0);
-        EXPECT_TRUE(shell::Store().lstImport.isEmpty());
-        EXPECT_TRUE(shell::gSkipQuitPrompt);
+        EXPECT_EQ(state::Store().PairCount(), 0);
+        EXPECT_TRUE(state::Store().lstImport.isEmpty());
+        EXPECT_TRUE(state::gSkipQuitPrompt);
     }
 };
 
@@ -154,9 +155,9 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
         EXPECT_EQ(Chart().Grid().RowLabelAt(2), QStringLiteral("Mar"));
         const bool pie = c.type == pc::kPie2D;
         EXPECT_EQ(Chart().Plot().DataSeriesInRow(), pie);
-        EXPECT_EQ(shell::gIsPie, pie);
+        EXPECT_EQ(graph::gIsPie, pie);
         EXPECT_EQ(d.isPie, pie);
-        EXPECT_EQ(shell::gIs3D, pc::IsThreeD(c.type));
+        EXPECT_EQ(graph::gIs3D, pc::IsThreeD(c.type));
         EXPECT_EQ(d.picRotate->isEnabled(), pc::IsThreeD(c.type));
         // The limit boxes show the filled chart's scale, as after Plot.
         EXPECT_EQ(graph::BoxNumber(d.txtMaxLim->text()), Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum());
@@ -169,17 +170,17 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
 
         EXPECT_EQ(d.cmbOri->ListIndex(), QString(c.orientation).toInt());
         EXPECT_EQ(d.cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
-        EXPECT_EQ(shell::gCanvasSizeOption, QString(c.sizeOption).toInt());
+        EXPECT_EQ(graph::gCanvasSizeOption, QString(c.sizeOption).toInt());
         EXPECT_EQ(d.txtCHeight->text(), QString::fromLatin1(c.boxHeight));
         EXPECT_EQ(d.txtCWidth->text(), QString::fromLatin1(c.boxWidth));
-        EXPECT_EQ(shell::gCanvasHeightInches, c.portraitHeight);
-        EXPECT_EQ(shell::gCanvasWidthInches, c.portraitWidth);
-        EXPECT_EQ(shell::gCanvasOrientation, QString(c.orientation).toInt());
-        EXPECT_EQ(shell::gPaperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(state::gCanvasHeightInches, c.portraitHeight);
+        EXPECT_EQ(state::gCanvasWidthInches, c.portraitWidth);
+        EXPECT_EQ(state::gCanvasOrientation, QString(c.orientation).toInt());
+        EXPECT_EQ(state::gPaperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
 
         // The store: the template's pairs, then what the designer writes.
-        EXPECT_EQ(shell::Store().lstRef.mid(0, 3), (QStringList{"Filename", "Provider", "Delimiter"}));
-        EXPECT_EQ(shell::GetTemplateValue("Value1"), c.values > 1 ? values[1] : QString());
+        EXPECT_EQ(state::Store().lstRef.mid(0, 3), (QStringList{"Filename", "Provider", "Delimiter"}));
+        EXPECT_EQ(state::GetTemplateValue("Value1"), c.values > 1 ? values[1] : QString());
     }
 }
 
@@ -320,7 +321,7 @@ TEST_F(TemplateApplierTest, MultiLineQueryMeansTheSameAfterSaveAndReopen) {
                               PlottedLines("A", {"E"}, pc::kBar2D);
     for (const QString& line : lines) {
         const qsizetype colon = line.indexOf(u':');
-        shell::AppendSetting(line.left(colon), line.mid(colon + 1));
+        state::AppendSetting(line.left(colon), line.mid(colon + 1));
     }
     const QString path = root.filePath(QStringLiteral("multi.ztv"));
     ASSERT_TRUE(shell::WriteTemplateFile(path));
@@ -357,7 +358,7 @@ TEST_F(TemplateApplierTest, FileProjectsReopenWithTheirQuery) {
         EXPECT_EQ(Records().RowCount(), c.records);
         EXPECT_EQ(Chart().RowCount(), c.records);
         EXPECT_EQ(Chart().ChartType(), pc::kLine2D);
-        EXPECT_EQ(shell::gDataFile, c.source[0].mid(9));
+        EXPECT_EQ(state::gDataFile, c.source[0].mid(9));
     }
 
     // "MDB" in capitals is not read again: the designer comes with no rows.
@@ -367,7 +368,7 @@ TEST_F(TemplateApplierTest, FileProjectsReopenWithTheirQuery) {
                             PlottedLines("A", {"E"}, pc::kBar2D)));
     ExpectDesignerAsAfterPlot();
     EXPECT_EQ(Chart().RowCount(), 0);
-    EXPECT_TRUE(shell::gDataFile.isEmpty());
+    EXPECT_TRUE(state::gDataFile.isEmpty());
 }
 
 TEST_F(TemplateApplierTest, UnreadableFilesAndAChangedPasswordEndAtTheStartScreen) {

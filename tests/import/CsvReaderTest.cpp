@@ -13,7 +13,7 @@ using namespace import;
 namespace {
 
 // The table as text: "h1|h2" then one "[x] f0|f1|..." line per row.
-QStringList dump(const RecordTable& t) {
+QStringList dump(const state::RecordTable& t) {
     QStringList out;
     QStringList header;
     for (int c = 0; c < t.ColumnCount(); ++c) header << t.ColumnAt(c).text;

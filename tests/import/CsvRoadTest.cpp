@@ -1,15 +1,16 @@
 #include "graph/frmAcceptData.h"
 #include "import/CsvImport.h"
+#include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QApplication>
@@ -76,9 +77,9 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
         start.cmdCsv->click();
         ASSERT_EQ(dialogs.files.size(), 1u);
         EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("CSV |*.csv|All Files | *.*"));
-        EXPECT_EQ(shell::gCsvFile, road.path);
-        EXPECT_TRUE(shell::gSrcCsv);
-        EXPECT_TRUE(shell::gStepDelimiter);
+        EXPECT_EQ(import::gCsvFile, road.path);
+        EXPECT_TRUE(state::gSrcCsv);
+        EXPECT_TRUE(state::gStepDelimiter);
         EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
         auto& prompt = Load<frmDelimeter>();
         EXPECT_TRUE(prompt.isVisible());
@@ -87,7 +88,7 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
 
         pressKey(prompt.txtDelimeter, Qt::Key_Return);
         EXPECT_FALSE(IsLoaded<frmDelimeter>());
-        EXPECT_TRUE(shell::gStepImportShow);
+        EXPECT_TRUE(state::gStepImportShow);
         auto& view = Load<frmImportShow>();
         EXPECT_TRUE(view.isVisible());
         EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
@@ -103,11 +104,11 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
         EXPECT_FALSE(view.Label2->isVisibleTo(&view));
         EXPECT_TRUE(view.DBTableView->isVisibleTo(&view));
         EXPECT_TRUE(view.cmdNext->isEnabled());
-        EXPECT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider", "Delimiter"}));
-        EXPECT_EQ(shell::Store().lstVars, (QStringList{road.path, "CSV", ","}));
+        EXPECT_EQ(state::Store().lstRef, (QStringList{"Filename", "Provider", "Delimiter"}));
+        EXPECT_EQ(state::Store().lstVars, (QStringList{road.path, "CSV", ","}));
 
         view.cmdNext->click();
-        EXPECT_TRUE(shell::gStepAcceptData);
+        EXPECT_TRUE(state::gStepAcceptData);
         EXPECT_FALSE(view.isVisible());
         auto& chooser = Load<graph::frmAcceptData>(false);
         EXPECT_TRUE(chooser.isVisible());
@@ -121,7 +122,7 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
         chooser.cmdCancel->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(view.isVisible());
-        EXPECT_TRUE(shell::gStepImportShow);
+        EXPECT_TRUE(state::gStepImportShow);
         view.cmdNext->click();
         EXPECT_EQ(listColumns(), road.columns);
 
@@ -129,7 +130,7 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
         Load<graph::frmAcceptData>(false).cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(IsLoaded<frmImportShow>());
-        EXPECT_EQ(shell::Store().PairCount(), 0);
+        EXPECT_EQ(state::Store().PairCount(), 0);
     }
 }
 
@@ -144,18 +145,18 @@ TEST_F(CsvRoadTest, TypingStopsTheBlinkingAndEscapeGoesBack) {
 
     pressKey(prompt.txtDelimeter, Qt::Key_Escape);
     EXPECT_FALSE(IsLoaded<frmDelimeter>());
-    EXPECT_FALSE(shell::gSrcCsv);
+    EXPECT_FALSE(state::gSrcCsv);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(CsvRoadTest, CancelledDialogKeepsTheStartScreen) {
     CsvCommand(dialog);  // nothing scripted: the dialog is cancelled
-    EXPECT_TRUE(shell::gSrcCsv);
+    EXPECT_TRUE(state::gSrcCsv);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(IsLoaded<frmDelimeter>());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -183,11 +184,11 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         dialogs.messages.clear();
-        shell::gOpeningProject = c.replay;
-        shell::gCsvFile = c.path;
+        state::gOpeningProject = c.replay;
+        import::gCsvFile = c.path;
         Load<graph::frmAcceptData>(false);
         auto& prompt = Load<frmDelimeter>();
-        shell::AppendSetting("Filename", c.path);
+        state::AppendSetting("Filename", c.path);
 
         pressKey(prompt.txtDelimeter, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,52 +200,52 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
         EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
         if (c.promptAgain) {
             EXPECT_TRUE(Load<frmDelimeter>().isVisible());
-            EXPECT_EQ(shell::Store().PairCount(), 1);
+            EXPECT_EQ(state::Store().PairCount(), 1);
         } else {
             EXPECT_FALSE(IsLoaded<frmDelimeter>() && Load<frmDelimeter>().isVisible());
             EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
-            EXPECT_EQ(shell::Store().PairCount(), 0);
+            EXPECT_EQ(state::Store().PairCount(), 0);
         }
         EXPECT_EQ(IsLoaded<graph::frmAcceptData>(), !c.replay);
         if (c.replay) {
-            EXPECT_TRUE(shell::gSkipQuitPrompt);
+            EXPECT_TRUE(state::gSkipQuitPrompt);
         }
         platform::Unload<frmDelimeter>();
-        shell::ClearSettings();
+        state::ClearSettings();
     }
-    shell::gOpeningProject = false;
+    state::gOpeningProject = false;
 }
 
 TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
     chooseCsv(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
     pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
     Load<frmImportShow>().cmdNext->click();
-    const int pairs = shell::Store().PairCount();
+    const int pairs = state::Store().PairCount();
 
     // Cancelled: the source and re-entry flags stay, the chooser goes.
     ImportCsvMenuCommand(dialog);
-    EXPECT_TRUE(shell::gSrcCsv);
-    EXPECT_TRUE(shell::gCanvasReentered);
+    EXPECT_TRUE(state::gSrcCsv);
+    EXPECT_TRUE(state::gCanvasReentered);
     EXPECT_FALSE(IsLoaded<graph::frmAcceptData>());
     EXPECT_FALSE(IsLoaded<frmDelimeter>());
 
     dialogs.fileAnswers.push_back(testing_support::TestData("csv/csvkit_acs2012_5yr_population.csv"));
     ImportCsvMenuCommand(dialog);
-    EXPECT_TRUE(shell::gStepAcceptData);  // no step of its own
+    EXPECT_TRUE(state::gStepAcceptData);  // no step of its own
     auto& prompt = Load<frmDelimeter>();
     EXPECT_TRUE(prompt.isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), pairs);
+    EXPECT_EQ(state::Store().PairCount(), pairs);
     pressKey(prompt.txtDelimeter, Qt::Key_Return);
     auto& view = Load<frmImportShow>();
     EXPECT_EQ(view.Records().ColumnCount(), 4);
     EXPECT_EQ(view.Records().RowCount(), 93);  // none of the first file's rows
-    EXPECT_EQ(shell::Store().lstRef.last(), QStringLiteral("Delimiter"));
-    EXPECT_EQ(shell::Store().PairCount(), pairs + 1);
+    EXPECT_EQ(state::Store().lstRef.last(), QStringLiteral("Delimiter"));
+    EXPECT_EQ(state::Store().PairCount(), pairs + 1);
 }
 
 TEST_F(CsvRoadTest, ImportMenuOverAnEarlierDatabaseViewShowsTheFileLayout) {
     // A database project's data view, hidden once the user went on from it.
-    shell::SetSource(shell::Source::Mdb);
+    state::SetSource(state::Source::Mdb);
     auto& view = Load<frmImportShow>();
     view.cmdCancel->show();
     view.Hide();
@@ -265,14 +266,14 @@ TEST_F(CsvRoadTest, DataViewBackReturnsToTheStartScreen) {
     pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
     Load<frmImportShow>().cmdBack->click();
     EXPECT_FALSE(IsLoaded<frmImportShow>());
-    EXPECT_FALSE(shell::gSrcCsv);
-    EXPECT_TRUE(shell::gStepStart);
+    EXPECT_FALSE(state::gSrcCsv);
+    EXPECT_TRUE(state::gStepStart);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(CsvRoadTest, QueryBoxRefusesWritingQueriesAndStoresOnlySucceededOnes) {
-    shell::SetSource(shell::Source::Mdb);
+    state::SetSource(state::Source::Mdb);
     auto& view = Load<frmImportShow>();
     EXPECT_TRUE(view.txtSql->isVisibleTo(&view));
     EXPECT_TRUE(view.Label2->isVisibleTo(&view));
@@ -298,9 +299,9 @@ TEST_F(CsvRoadTest, QueryBoxRefusesWritingQueriesAndStoresOnlySucceededOnes) {
     // No database reader answers yet: a failed query stores nothing.
     view.txtSql->setPlainText(QStringLiteral("select * from Orders"));
     view.cmdSQL_Click();
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_FALSE(view.cmdNext->isEnabled());
     view.txtSql->setPlainText(QString());
     EXPECT_FALSE(view.cmdSQL->isEnabled());
-    shell::ClearSources();
+    state::ClearSources();
 }

@@ -1,12 +1,12 @@
 #include "import/DatabaseCommands.h"
-#include "import/StepHost.h"
+#include "import/ImportGlobals.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/frmOptionsNew.h"
+#include "state/StepHost.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
@@ -43,9 +43,9 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
     start.sql.cmdSqlCancel->Click();
 
     start.Hide();
-    import::Host().MaximiseMainWindow();
+    state::Host().MaximiseMainWindow();
     for (bool retry : {false, true}) {
-        shell::gRetryPassword = retry;
+        import::gRetryPassword = retry;
         import::ShowPasswordPrompt();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto& prompt = platform::Load<import::frmPass>(false);

@@ -8,10 +8,9 @@
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QCoreApplication>
@@ -26,7 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace import_test {
 
 // A record list row as texts: key, tick ("x" or ""), item text, sub-items.
-inline QStringList RowTexts(const import::RecordListModel& list, qsizetype row) {
+inline QStringList RowTexts(const state::RecordListModel& list, qsizetype row) {
     QStringList texts{list.Table().Key(row), list.Checked(row) ? QStringLiteral("x") : QString()};
     for (int c = 0; c < std::max(list.ColumnCount(), 1); ++c) texts << list.Table().Field(row, c);
     return texts;
@@ -47,7 +46,7 @@ protected:
 
     static shell::frmOptionsNew& StartScreen() { return platform::Load<shell::frmOptionsNew>(false); }
     static import::frmImportShow& DataView() { return platform::Load<import::frmImportShow>(false); }
-    static import::RecordListModel& Records() { return DataView().Records(); }
+    static state::RecordListModel& Records() { return DataView().Records(); }
     static bool DataViewShown() {
         return platform::IsLoaded<import::frmImportShow>() && DataView().isVisible();
     }
@@ -92,8 +91,8 @@ protected:
     // The store as "key=value" lines, in store order.
     static QStringList StoreLines() {
         QStringList lines;
-        for (int i = 0; i < shell::Store().lstRef.size(); ++i)
-            lines << shell::Store().lstRef[i] + u'=' + shell::Store().lstVars[i];
+        for (int i = 0; i < state::Store().lstRef.size(); ++i)
+            lines << state::Store().lstRef[i] + u'=' + state::Store().lstVars[i];
         return lines;
     }
 };

@@ -2,7 +2,7 @@
 #include "import/ManualGrid.h"
 #include "import/ManualGridFiles.h"
 #include "platform/files/ProgramFolder.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +141,8 @@ TEST_F(ManualGridFilesTest, ScratchFileNameAndStoreEntries) {
     EXPECT_EQ(ManualGridTempPath(at), ProgramFile("temp/10-12-2026 07.csv"));
     ASSERT_TRUE(SaveManualGridToTemp(grid, at));
     EXPECT_EQ(ReadFile(ProgramFile("temp/10-12-2026 07.csv")), QByteArray("Country\r\nIndia\r\n\r\n"));
-    EXPECT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider"}));
-    EXPECT_EQ(shell::Store().lstVars, (QStringList{ProgramFile("temp/10-12-2026 07.csv"), "Manual"}));
+    EXPECT_EQ(state::Store().lstRef, (QStringList{"Filename", "Provider"}));
+    EXPECT_EQ(state::Store().lstVars, (QStringList{ProgramFile("temp/10-12-2026 07.csv"), "Manual"}));
 }
 
 TEST_F(ManualGridFilesTest, UnwritableScratchFileIsReportedAndStoresNothing) {
@@ -152,7 +152,7 @@ TEST_F(ManualGridFilesTest, UnwritableScratchFileIsReportedAndStoresNothing) {
     EXPECT_FALSE(SaveManualGridToTemp(grid, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Error occured in opening File "));
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(ManualGridFilesTest, ProjectCopyNeverTakesAnotherProjectsFile) {

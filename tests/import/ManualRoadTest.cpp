@@ -3,10 +3,10 @@
 #include "import/frmManual.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
-#include "shell/Settings.h"
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QApplication>
@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(ManualRoadTest, TypedGridReachesTheDataView) {
-    EXPECT_TRUE(shell::gStepManual);
-    EXPECT_TRUE(shell::gSrcManual);
+    EXPECT_TRUE(state::gStepManual);
+    EXPECT_TRUE(state::gSrcManual);
     EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().txtVals->text(), QStringLiteral("Insert Values ans Press Enter"));
@@ -80,9 +80,9 @@ TEST_F(ManualRoadTest, TypedGridReachesTheDataView) {
     EXPECT_EQ(view.Records().ItemText(1), QStringLiteral("Australia"));
     EXPECT_EQ(view.Records().SubItem(1, 1), QStringLiteral("7"));
     EXPECT_TRUE(view.Records().Checked(0) && view.Records().Checked(1));
-    ASSERT_EQ(shell::Store().lstRef, (QStringList{"Filename", "Provider"}));
-    EXPECT_EQ(shell::Store().lstVars[1], QStringLiteral("Manual"));
-    EXPECT_EQ(ReadFile(shell::Store().lstVars[0]), QByteArray("Country,Year\r\nIndia,5\r\nAustralia,7\r\n\r\n"));
+    ASSERT_EQ(state::Store().lstRef, (QStringList{"Filename", "Provider"}));
+    EXPECT_EQ(state::Store().lstVars[1], QStringLiteral("Manual"));
+    EXPECT_EQ(ReadFile(state::Store().lstVars[0]), QByteArray("Country,Year\r\nIndia,5\r\nAustralia,7\r\n\r\n"));
 
     // Save: the grid's file, byte for byte.
     const QString saved = root.filePath("typed.csv");
@@ -98,15 +98,15 @@ TEST_F(ManualRoadTest, TypedGridReachesTheDataView) {
     ASSERT_TRUE(shell::SaveTemplateAs());
     EXPECT_EQ(ReadFile(ProgramFile("db/Sales.csv")), QByteArray("someone else's\r\n"));
     EXPECT_EQ(ReadFile(ProgramFile("db/Sales (2).csv")), QByteArray("Country,Year\r\nIndia,5\r\nAustralia,7\r\n\r\n"));
-    const QStringList& keys = shell::Store().lstRef;
+    const QStringList& keys = state::Store().lstRef;
     ASSERT_GE(keys.size(), 2);
     EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{"Filename", "Delimiter"}));
-    EXPECT_EQ(shell::Store().lstVars.mid(keys.size() - 2), (QStringList{ProgramFile("db/Sales (2).csv"), ","}));
+    EXPECT_EQ(state::Store().lstVars.mid(keys.size() - 2), (QStringList{ProgramFile("db/Sales (2).csv"), ","}));
 
     // Saving again under the same name keeps to this project's own file.
     dialogs.fileAnswers.push_back(root.filePath("Sales.ztv"));
     ASSERT_TRUE(shell::SaveTemplateAs());
-    EXPECT_EQ(shell::Store().lstVars[shell::Store().PairCount() - 2], ProgramFile("db/Sales (2).csv"));
+    EXPECT_EQ(state::Store().lstVars[state::Store().PairCount() - 2], ProgramFile("db/Sales (2).csv"));
     EXPECT_FALSE(QFileInfo::exists(ProgramFile("db/Sales (3).csv")));
 }
 

@@ -1,7 +1,8 @@
+#include "import/ImportGlobals.h"
 #include "import/frmPass.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 #include "support/ProgramSandbox.h"
 
 #include <QApplication>
@@ -53,13 +54,13 @@ protected:
 };
 
 TEST_F(PasswordPrompt, LoadMakesItTheStepWithItsHint) {
-    shell::gMdbHasPassword = false;
+    import::gMdbHasPassword = false;
     frmPass& prompt = Prompt();
     EXPECT_TRUE(prompt.isVisible());
     EXPECT_EQ(prompt.objectName(), QStringLiteral("frmPass"));
-    EXPECT_TRUE(shell::gStepPassword);
-    EXPECT_FALSE(shell::gStepStart);
-    EXPECT_TRUE(shell::gMdbHasPassword);
+    EXPECT_TRUE(state::gStepPassword);
+    EXPECT_FALSE(state::gStepStart);
+    EXPECT_TRUE(import::gMdbHasPassword);
     EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enter"));
     EXPECT_EQ(prompt.txtPass->echoMode(), QLineEdit::Password);
 
@@ -82,9 +83,9 @@ TEST_F(PasswordPrompt, LoadMakesItTheStepWithItsHint) {
 }
 
 TEST_F(PasswordPrompt, AfterAWrongPasswordTheWarningShowsOnce) {
-    shell::gRetryPassword = true;
+    import::gRetryPassword = true;
     frmPass* prompt = &Prompt();
-    EXPECT_FALSE(shell::gRetryPassword);
+    EXPECT_FALSE(import::gRetryPassword);
     EXPECT_EQ(prompt->PasswordTip(), nullptr);
     const platform::CBalloonToolTip* warning = prompt->WrongPasswordTip();
     ASSERT_NE(warning, nullptr);

@@ -4,11 +4,11 @@
 #include "canvas/CanvasFixture.h"
 #include "canvas/WriteProtectedFolder.h"
 
-#include "import/RecordTable.h"
 #include "import/frmImportShow.h"
 #include "output/HtmlReport.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/MDImain.h"
+#include "state/RecordTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +24,9 @@ namespace {
 
 const QDateTime kWhen(QDate(2026, 3, 5), QTime(14, 7, 9));
 
-import::RecordTable Table(const QStringList& headers, const QList<QStringList>& rows) {
-    import::RecordTable table;
-    for (const QString& header : headers) table.AddColumn({header, QString(), import::RecordTable::kDefaultColumnWidth});
+state::RecordTable Table(const QStringList& headers, const QList<QStringList>& rows) {
+    state::RecordTable table;
+    for (const QString& header : headers) table.AddColumn({header, QString(), state::RecordTable::kDefaultColumnWidth});
     for (const QStringList& row : rows) {
         const qsizetype r = table.AddRow(row.value(0));
         for (int field = 1; field < row.size(); ++field) table.SetField(r, field, row[field]);
@@ -107,7 +107,7 @@ TEST(GeneralDateText, ShortDateSpaceLongTimeWithoutZone) {
 TEST_F(HtmlReportTest, PageOfASmallTable) {
     // An empty header has no header cell but its column keeps its cells;
     // empty cells stay cells; every text is safe for HTML, in UTF-8.
-    const import::RecordTable table = Table({"Region", "", "Sales & <Cost>"},
+    const state::RecordTable table = Table({"Region", "", "Sales & <Cost>"},
                                             {{"North", "x", "120"},
                                              {"R&D <lab>", "", ""},
                                              {QString::fromUtf8("Zürich \"HQ\""), "a\nb", "7"},
@@ -145,7 +145,7 @@ TEST_F(HtmlReportTest, SecondReportReplacesTheFirst) {
 TEST_F(HtmlReportTest, ReportReadsTheDataViewsTable) {
     platform::Load<shell::MDImain>(false);  // the data view lives in it
     auto& view = platform::Load<import::frmImportShow>(false);
-    import::RecordListModel& list = view.Records();
+    state::RecordListModel& list = view.Records();
     list.AddColumn(QStringLiteral("Region"));
     list.AddColumn(QStringLiteral("Sales"));
     list.SetSubItem(list.AddItem(QStringLiteral("North")), 1, QStringLiteral("120"));

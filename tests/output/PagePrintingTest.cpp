@@ -2,7 +2,7 @@
 // texts they read, the job the printer gets, and the pages it prints.
 #include "output/PagePrinting.h"
 #include "platform/dialogs/ScriptedPrinterService.h"
-#include "shell/Globals.h"
+#include "state/Globals.h"
 #include "support/ProgramSandbox.h"
 
 #include <QPainter>
@@ -30,11 +30,11 @@ class PagePrintingTest : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        shell::gPaperSizeCode = QStringLiteral("9");
-        shell::gPaperOrientation = QStringLiteral("1");
+        state::gPaperSizeCode = QStringLiteral("9");
+        state::gPaperOrientation = QStringLiteral("1");
     }
     void TearDown() override {
-        shell::ClearSharedState();
+        state::ClearSharedState();
         ProgramSandbox::TearDown();
     }
     QStringList errorShown() const { return {"Error Printing Canvas / Printing Error"}; }
@@ -95,8 +95,8 @@ TEST_F(PagePrintingTest, PaperOrientationQualityAndCopies) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + "/" + c.orientation + "/" + c.quality + "/" + c.copies);
         printer.documents.clear();
-        shell::gPaperSizeCode = QString::fromLatin1(c.paper);
-        shell::gPaperOrientation = QString::fromLatin1(c.orientation);
+        state::gPaperSizeCode = QString::fromLatin1(c.paper);
+        state::gPaperOrientation = QString::fromLatin1(c.orientation);
         EXPECT_TRUE(PrintPagePicture(picture, QString::fromLatin1(c.quality), QString::fromLatin1(c.copies)));
         ASSERT_EQ(printer.documents.size(), 1u);
         const auto& document = printer.documents[0];
@@ -160,8 +160,8 @@ TEST_F(PagePrintingTest, FailuresAreShownAndPrintNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.messages.clear();
-        shell::gPaperSizeCode = QString::fromLatin1(c.paper);
-        shell::gPaperOrientation = QString::fromLatin1(c.orientation);
+        state::gPaperSizeCode = QString::fromLatin1(c.paper);
+        state::gPaperOrientation = QString::fromLatin1(c.orientation);
         printer.noPrinter = c.noPrinter;
         const QImage picture = c.noPicture ? QImage() : PagePicture(QSize(96, 96));
         EXPECT_FALSE(PrintPagePicture(picture, QStringLiteral("Medium"), QString::fromLatin1(c.copies)));

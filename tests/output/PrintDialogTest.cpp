@@ -6,11 +6,11 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Globals.h"
-#include "shell/MenuLists.h"
-#include "shell/Theme.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowCatalog.h"
 #include "shell/WindowRoutines.h"
+#include "state/Globals.h"
+#include "state/Theme.h"
 #include "support/Screenshot.h"
 
 #include <QMap>
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         CanvasFixture::SetUp();
         shell::RegisterProgramWindows();  // File > Print loads the dialog by name
-        shell::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
+        state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
     }
     QMap<QString, bool> menuStates() {
         QMap<QString, bool> states;
@@ -90,8 +90,8 @@ TEST_F(PrintDialogTest, ControlsAndDefaults) {
 
 TEST_F(PrintDialogTest, OkPrintsThePageAsItIsNowAndCloses) {
     canvas::frmCanvas& canvas = PlacedChart();
-    shell::gPaperSizeCode = QStringLiteral("8");
-    shell::gPaperOrientation = QStringLiteral("2");
+    state::gPaperSizeCode = QStringLiteral("8");
+    state::gPaperOrientation = QStringLiteral("2");
     frmPrints* dialog = openFromMenu();
     ASSERT_NE(dialog, nullptr);
     // A drawing made while the dialog is open is on the printed page.

@@ -74,8 +74,12 @@ TEST(PictureButton, RunsItsHandlersAndNoClickWhileDisabled) {
     window.show();
     int clicks = 0, downs = 0, moves = 0;
     button->Click = [&] { ++clicks; };
-    button->MouseDown = [&](const QMouseEvent&) { ++downs; };
-    button->MouseMove = [&](const QMouseEvent&) { ++moves; };
+    button->MouseDown = [&](int buttons, int shift, double x, double y) {
+        ++downs;
+        // The handlers' one shape: the pointer in twips, as the chart's.
+        EXPECT_EQ(std::make_tuple(buttons, shift, x, y), std::make_tuple(1, 0, 45.0, 45.0));
+    };
+    button->MouseMove = [&](int, int, double, double) { ++moves; };
 
     SendMouse(button, QEvent::MouseMove, Qt::NoButton);
     SendMouse(button, QEvent::MouseButtonPress);

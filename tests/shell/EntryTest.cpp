@@ -2,10 +2,10 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
 
@@ -37,14 +37,14 @@ TEST_F(EntryTest, NoArgumentShowsTheStartScreenAndKeepsTheMainWindowHidden) {
     StartProgram(QString());
     EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
     EXPECT_FALSE(platform::Load<MDImain>().isVisible());
-    EXPECT_TRUE(gStepStart);
+    EXPECT_TRUE(state::gStepStart);
 }
 
 TEST_F(EntryTest, MissingDataFileEndsTheProgram) {
     const QString path = WriteFile("my project.ztv", "Filename:/nowhere/sales.mdb\r\nLegend:True\r\n");
     EXPECT_THROW(StartProgram("\"" + path + "\""), platform::ProgramEnded);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
-    EXPECT_EQ(Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(EntryTest, DataFileThatIsNoRegularFileIsAMissingOne) {
@@ -71,8 +71,8 @@ TEST_F(EntryTest, TemplateWithoutDataFileIsApplied) {
     const QString path =
         WriteFile("t.ztv", testing_support::TemplateText(testing_support::PlottedLines("Year", {}, 1)));
     StartProgram(path);
-    EXPECT_TRUE(gOpeningProject);
+    EXPECT_TRUE(state::gOpeningProject);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(GetTemplateValue("Item"), QStringLiteral("Year"));
+    EXPECT_EQ(state::GetTemplateValue("Item"), QStringLiteral("Year"));
     EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
 }

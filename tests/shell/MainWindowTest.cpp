@@ -3,13 +3,14 @@
 #include "platform/geometry/Units.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/MenuLists.h"
-#include "shell/Settings.h"
+#include "shell/MenuSwitching.h"
 #include "shell/WindowRoutines.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/TemplateText.h"
@@ -98,7 +99,7 @@ TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) 
     const QString path = WriteFile("my project.ztv", testing_support::TemplateText(lines));
     WriteFile(ProgramFile("temp/projects.txt"), ("my project:" + path + "\r\n").toUtf8());
     StartProgram(QString());
-    AppendSetting("Left", "over");
+    state::AppendSetting("Left", "over");
     main().mnuOpenRecentVal_Click(0);
     EXPECT_TRUE(dialogs.messages.empty());
     // The template's pairs first (the chart size waits for OK to store it
@@ -107,10 +108,10 @@ TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) 
     for (const QString& line : lines) keys << line.section(':', 0, 0);
     keys.removeAll("PageWidth");
     keys.removeAll("PageHeight");
-    EXPECT_EQ(Store().lstRef.mid(0, keys.size()), keys);
-    EXPECT_FALSE(Store().lstRef.contains("Left"));
+    EXPECT_EQ(state::Store().lstRef.mid(0, keys.size()), keys);
+    EXPECT_FALSE(state::Store().lstRef.contains("Left"));
     EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
-    EXPECT_TRUE(gOpeningProject);
+    EXPECT_TRUE(state::gOpeningProject);
     auto* older = platform::FormRegistry::Instance().Find("frmOptions");
     ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden
     EXPECT_FALSE(older->isVisible());
@@ -122,11 +123,11 @@ TEST_F(MainWindowTest, OpenRecentThatCannotOpenTellsAndKeepsRunning) {
     WriteFile(ProgramFile("temp/projects.txt"), ("gone:" + gone + "\r\na:" + missingData + "\r\n").toUtf8());
     StartProgram(QString());
     main().mnuOpenRecentVal_Click(0);  // newest first: a.ztv
-    EXPECT_EQ(Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
     main().mnuOpenRecentVal_Click(1);
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Database File Not Found / Import Error",
                                                  "Error occured in opening File " + gone + " / Import Error"}));
-    EXPECT_FALSE(gOpeningProject);
+    EXPECT_FALSE(state::gOpeningProject);
 }
 
 enum class Outcome { Stays, Ended, Closed };
@@ -134,7 +135,7 @@ enum class Outcome { Stays, Ended, Closed };
 struct QuitCase {
     const char* name;
     bool canvasOpened, projectSaved;
-    Step step;
+    state::Step step;
     std::vector<int> answers;
     const char* saveAs;   // the save dialog's answer; null: cancelled
     QStringList prompts;  // titles of the boxes shown
@@ -148,9 +149,9 @@ protected:
     // user saw and what was left.
     void Check(const QuitCase& c, const std::function<Outcome()>& quit) {
         StartProgram(QString());
-        gCanvasOpened = c.canvasOpened;
-        gProjectSaved = c.projectSaved;
-        SetStep(c.step);
+        state::gCanvasOpened = c.canvasOpened;
+        state::gProjectSaved = c.projectSaved;
+        state::SetStep(c.step);
         clipboard.SetImage(QImage(4, 4, QImage::Format_RGB32));
         for (int a : c.answers) dialogs.messageAnswers.push_back(a);
         if (c.saveAs) dialogs.fileAnswers.push_back(root.filePath(QString::fromLatin1(c.saveAs)));
@@ -165,9 +166,9 @@ protected:
         QStringList titles;
         for (const auto& m : dialogs.messages) titles << m.title;
         EXPECT_EQ(titles, c.prompts);
-        EXPECT_EQ(gProjectSaved, c.savedAfter);
+        EXPECT_EQ(state::gProjectSaved, c.savedAfter);
         // (The start screen's unload on the way out sets it as well.)
-        EXPECT_EQ(gSkipQuitPrompt, c.skipQuitPromptAfter);
+        EXPECT_EQ(state::gSkipQuitPrompt, c.skipQuitPromptAfter);
         if (c.saveAs) {
             EXPECT_EQ(QFileInfo::exists(root.filePath(QString::fromLatin1(c.saveAs))), c.savedAfter);
         }
@@ -192,20 +193,20 @@ TEST_P(CloseRequestTest, DecidesOnTheStepAndProjectFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CloseRequestTest,
     ::testing::Values(
-        QuitCase{"UnsavedCanvasCancel", true, false, Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedCanvasYesButSaveCancelled", true, false, Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedCanvasYesSaves", true, false, Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedCanvasNo", true, false, Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, false, true},
-        QuitCase{"SavedCanvasEndsSilently", true, true, Step::Canvas, {}, nullptr, {}, Outcome::Ended, true, true},
-        QuitCase{"DesignerNoKeepsRunning", false, false, Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, false, false},
-        QuitCase{"DesignerYesCloses", false, false, Step::Graph, {vbYes}, nullptr, {"Quit Application"}, Outcome::Closed, false, true},
-        QuitCase{"SavedCanvasAtDesignerAsks", true, true, Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, true, false},
-        QuitCase{"StartScreenEndsSilently", false, false, Step::Start, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"DataViewEndsSilently", false, false, Step::ImportShow, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"ManualGridEndsSilently", false, false, Step::Manual, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"ChooserEndsSilently", false, false, Step::AcceptData, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"DelimiterEndsSilently", false, false, Step::Delimiter, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"PasswordPromptEndsSilently", false, false, Step::Password, {}, nullptr, {}, Outcome::Ended, false, true}),
+        QuitCase{"UnsavedCanvasCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedCanvasYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedCanvasYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedCanvasNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, false, true},
+        QuitCase{"SavedCanvasEndsSilently", true, true, state::Step::Canvas, {}, nullptr, {}, Outcome::Ended, true, true},
+        QuitCase{"DesignerNoKeepsRunning", false, false, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, false, false},
+        QuitCase{"DesignerYesCloses", false, false, state::Step::Graph, {vbYes}, nullptr, {"Quit Application"}, Outcome::Closed, false, true},
+        QuitCase{"SavedCanvasAtDesignerAsks", true, true, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, true, false},
+        QuitCase{"StartScreenEndsSilently", false, false, state::Step::Start, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"DataViewEndsSilently", false, false, state::Step::ImportShow, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"ManualGridEndsSilently", false, false, state::Step::Manual, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"ChooserEndsSilently", false, false, state::Step::AcceptData, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"DelimiterEndsSilently", false, false, state::Step::Delimiter, {}, nullptr, {}, Outcome::Ended, false, true},
+        QuitCase{"PasswordPromptEndsSilently", false, false, state::Step::Password, {}, nullptr, {}, Outcome::Ended, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FileExitTest : public QuitTest, public ::testing::WithParamInterface<QuitCase> {};
@@ -220,15 +221,15 @@ TEST_P(FileExitTest, AsksAsTheProjectNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FileExitTest,
     ::testing::Values(
-        QuitCase{"NothingToSaveNo", false, false, Step::Start, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, false, false},
-        QuitCase{"NothingToSaveYes", false, false, Step::Start, {vbYes}, nullptr, {"Exit Message"}, Outcome::Ended, false, false},
-        QuitCase{"SavedCanvasAsksToQuit", true, true, Step::Canvas, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, true, false},
-        QuitCase{"UnsavedCancel", true, false, Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedYesButSaveCancelled", true, false, Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedYesSaves", true, false, Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNo", true, false, Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNoAtDesignerYes", true, false, Step::Graph, {vbNo, vbYes}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNoAtDesignerNoKeepsRunning", true, false, Step::Graph, {vbNo, vbNo}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Stays, true, true}),
+        QuitCase{"NothingToSaveNo", false, false, state::Step::Start, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, false, false},
+        QuitCase{"NothingToSaveYes", false, false, state::Step::Start, {vbYes}, nullptr, {"Exit Message"}, Outcome::Ended, false, false},
+        QuitCase{"SavedCanvasAsksToQuit", true, true, state::Step::Canvas, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, true, false},
+        QuitCase{"UnsavedCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
+        QuitCase{"UnsavedYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNoAtDesignerYes", true, false, state::Step::Graph, {vbNo, vbYes}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Ended, true, true},
+        QuitCase{"UnsavedNoAtDesignerNoKeepsRunning", true, false, state::Step::Graph, {vbNo, vbNo}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Stays, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowRoutines, Placement) {
@@ -237,13 +238,6 @@ TEST(WindowRoutines, Placement) {
     EXPECT_DOUBLE_EQ(at.top, 1550);
     EXPECT_EQ(CentredPlacement(8001, 6000, 4000, 2000).left, 2000);  // half of 8001 is 4000
     EXPECT_EQ(CentredPlacement(8000.5, 6000, 4000, 2000).left, 2000);  // 8000.5 rounds to the even 8000
-}
-
-TEST(WindowRoutines, TipTexts) {
-    EXPECT_EQ(GetTipText("01"), QStringLiteral("Move and Press Done to Paste anywhere"));
-    EXPECT_EQ(GetTipText("15"), QStringLiteral("Click to Generate HTML Report of your Data"));
-    EXPECT_EQ(GetTipText("1"), QString());
-    EXPECT_EQ(GetTipText("16"), QString());
 }
 
 namespace {
@@ -306,7 +300,7 @@ TEST_F(MainWindowTest, ResizingReCentresTheActiveSmallStepWindow) {
     StartProgram(QString());
     main().Show();
     auto& progress = platform::Load<frmProgress>();
-    SetStep(Step::Progress);
+    state::SetStep(state::Step::Progress);
     progress.Move(0, 0);
     main().resize(900, 700);
     const Placement at = CentredPlacement(PixelsToTwips(main().frameGeometry().width()),
@@ -315,7 +309,7 @@ TEST_F(MainWindowTest, ResizingReCentresTheActiveSmallStepWindow) {
     EXPECT_NEAR(progress.Left(), at.left, platform::units::kTwipsPerPixel);
     EXPECT_NEAR(progress.Top(), at.top, platform::units::kTwipsPerPixel);
 
-    SetStep(Step::Start);  // no small step window: nothing moves
+    state::SetStep(state::Step::Start);  // no small step window: nothing moves
     progress.Move(0, 0);
     main().resize(800, 600);
     EXPECT_EQ(progress.pos(), QPoint(0, 0));
@@ -334,20 +328,20 @@ TEST_F(MainWindowTest, StartButtonsHideAndShow) {
 
 TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     StartProgram(QString());
-    ApplyMenuList(menulists::DesignerOk);
-    AppendSetting("Legend", "True");
-    Store().lstImport << "Legend:True";
+    ApplyMenuList(state::menulists::DesignerOk);
+    state::AppendSetting("Legend", "True");
+    state::Store().lstImport << "Legend:True";
     main().Show();
     ReturnToStartScreen();
-    EXPECT_EQ(Store().PairCount(), 0);
-    EXPECT_TRUE(Store().lstImport.isEmpty());
+    EXPECT_EQ(state::Store().PairCount(), 0);
+    EXPECT_TRUE(state::Store().lstImport.isEmpty());
     EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(main().WindowState(), platform::vbNormal);
     const auto& start = platform::Load<frmOptionsNew>();
     EXPECT_NEAR(main().Height(), start.Height() - 300, platform::units::kTwipsPerPixel);
     EXPECT_NEAR(main().Width(), start.Width() - 300, platform::units::kTwipsPerPixel);
-    EXPECT_TRUE(gStepStart);
+    EXPECT_TRUE(state::gStepStart);
     for (const char* off : {"mnuFileImport", "mnuFileSave", "mnuFileExport", "mnuFilePrev", "mnuFilePrint", "mnuEdit",
                             "mnuView", "mnuPopup"})
         EXPECT_FALSE(enabled(off)) << off;
@@ -362,7 +356,7 @@ TEST_F(MainWindowTest, UserGuideOpensWithTheDesktopViewer) {
 
 TEST_F(MainWindowTest, MenusShowTheirImages) {
     StartProgram(QString());
-    ApplyMenuList(menulists::DesignerOk);
+    ApplyMenuList(state::menulists::DesignerOk);
     main().resize(900, 600);
     main().Show();
     QMenu* file = main().Menu("mnuFile");

@@ -1,8 +1,8 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/PictureButton.h"
-#include "shell/Skins.h"
 #include "shell/frmAbout.h"
+#include "state/Skins.h"
 #include "support/ProgramSandbox.h"
 
 #include <QDir>
@@ -48,16 +48,16 @@ TEST_F(SkinsTest, LoadersTakeTheFilesThatExistAndKeepTheOwnPictureOtherwise) {
     platform::PictureButton button;
     button.SetPicture(Filled(Qt::red));
     button.SetDisabledPicture(Filled(Qt::yellow));
-    ApplySkin(&button, "rest", "pressed", "missing");
+    state::ApplySkin(&button, "rest", "pressed", "missing");
     EXPECT_TRUE(Shows(button.Picture(), Qt::blue));
     EXPECT_TRUE(Shows(button.DownPicture(), Qt::green));
     EXPECT_TRUE(Shows(button.DisabledPicture(), Qt::yellow)) << "no file: its own picture stays";
 
     platform::ImageControl image;
     image.SetPicture(Filled(Qt::red));
-    ApplySkin(&image, "broken");
+    state::ApplySkin(&image, "broken");
     EXPECT_TRUE(Shows(image.Picture(), Qt::red)) << "unreadable: its own picture stays";
-    EXPECT_EQ(SkinPath("rest"), ProgramFile("Icons/img/images/rest.jpg"));
+    EXPECT_EQ(state::SkinPath("rest"), ProgramFile("Icons/img/images/rest.jpg"));
 }
 
 TEST_F(SkinsTest, AboutWindowOpensWithoutItsPictures) {

@@ -1,11 +1,11 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
-#include "shell/Globals.h"
 #include "shell/MDImain.h"
-#include "shell/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOptions.h"
 #include "shell/frmOptionsNew.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/TemplateText.h"
@@ -47,7 +47,7 @@ TEST_F(StartScreenTest, RecentBarListsNewestFirstThenBrowseMore) {
     EXPECT_EQ(items, (QStringList{"Sales25|Sales2|/p/Sales2.ztv", "Q24|Q2|C:\\x\\Q2.ztv", "Q13|Q1|/p/Q1.ztv",
                                   "Budget2|Budget|/p/Budget.ztv", "Sales1|Sales|/p/Sales.ztv",
                                   "L-0001|Browse More.....|Click to browse more Projects"}));
-    EXPECT_TRUE(gStepStart);
+    EXPECT_TRUE(state::gStepStart);
     // In the middle of the screen, with the corners cut round.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(start().geometry().center().x() - screen.center().x()), 1);
@@ -68,11 +68,11 @@ TEST_F(StartScreenTest, ClickingAnEntryOpensExactlyThatProject) {
     WriteFile(ProgramFile("temp/projects.txt"), ("Sales:" + sales + "\r\nSales2:" + sales2 + "\r\n").toUtf8());
     StartProgram(QString());
     // Keys of an earlier open must not leak into this project.
-    AppendSetting("Leftover", "x");
+    state::AppendSetting("Leftover", "x");
     start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("Sales1")));
-    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("Sales"));
-    EXPECT_FALSE(Store().lstRef.contains("Leftover"));
-    EXPECT_TRUE(gOpeningProject);
+    EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("Sales"));
+    EXPECT_FALSE(state::Store().lstRef.contains("Leftover"));
+    EXPECT_TRUE(state::gOpeningProject);
     EXPECT_FALSE(start().isVisible());
 }
 

@@ -1,8 +1,9 @@
-#include "shell/Globals.h"
-#include "shell/MDImain.h"
-#include "shell/Settings.h"
-#include "shell/TemplateFile.h"
 #include "platform/forms/FormRegistry.h"
+#include "shell/MDImain.h"
+#include "shell/ShellGlobals.h"
+#include "shell/TemplateFile.h"
+#include "state/Globals.h"
+#include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
 #include <QFile>
@@ -15,58 +16,59 @@ class TemplateFileTest : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        ClearSharedState();
+        state::ClearSharedState();
+        gTemplateLoaded = false;
     }
     QString listPath() const { return ProgramFile("temp/projects.txt"); }
     QStringList listLines() const { return QString::fromUtf8(ReadFile(listPath())).split("\r\n", Qt::SkipEmptyParts); }
 };
 
 TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
-    AppendSetting("Filename", "C:\\data\\sales.mdb");
-    AppendSetting("SQL", "select *\r\nfrom t");  // a query typed over two lines
-    AppendSetting("Legend", "True");
-    AppendSetting("Legend", "False");
+    state::AppendSetting("Filename", "C:\\data\\sales.mdb");
+    state::AppendSetting("SQL", "select *\r\nfrom t");  // a query typed over two lines
+    state::AppendSetting("Legend", "True");
+    state::AppendSetting("Legend", "False");
     const QString path = root.filePath("my project.ztv");
     dialogs.fileAnswers.push_back(path);
 
     ASSERT_TRUE(SaveTemplateAs());
     EXPECT_EQ(ReadFile(path),
               QByteArray("Filename:C:\\data\\sales.mdb\r\nSQL:select * from t\r\nLegend:True\r\nLegend:False\r\n"));
-    EXPECT_TRUE(gProjectSaved);
+    EXPECT_TRUE(state::gProjectSaved);
     EXPECT_FALSE(platform::Load<MDImain>(false).mnuFileSave->isEnabled());
     EXPECT_EQ(dialogs.files.back().title, QStringLiteral("Save Template As"));
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
 
-    ClearSettings();
+    state::ClearSettings();
     ASSERT_TRUE(ReadTemplateFile(path));
     EXPECT_TRUE(gTemplateLoaded);
-    EXPECT_EQ(Store().lstImport.size(), 4);
-    EXPECT_EQ(GetTemplateValue("Legend"), QStringLiteral("False"));
-    EXPECT_EQ(GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
+    EXPECT_EQ(state::Store().lstImport.size(), 4);
+    EXPECT_EQ(state::GetTemplateValue("Legend"), QStringLiteral("False"));
+    EXPECT_EQ(state::GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
     EXPECT_EQ(TemplateLines(), QString::fromUtf8(ReadFile(path)).split("\r\n", Qt::SkipEmptyParts));
 }
 
 TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
     const QString path = WriteFile("old.ztv", "XTitle:Ums\xE4tze\r\nstray line\r\nYTitle:\x80\r\n");
     ASSERT_TRUE(ReadTemplateFile(path));
-    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
-    EXPECT_EQ(GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
-    EXPECT_EQ(Store().lstImport.size(), 3);
-    EXPECT_EQ(Store().PairCount(), 2);
+    EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
+    EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
+    EXPECT_EQ(state::Store().lstImport.size(), 3);
+    EXPECT_EQ(state::Store().PairCount(), 2);
 }
 
 TEST_F(TemplateFileTest, EachLineIsReadInItsOwnEncoding) {
     // One stray Windows-1252 byte garbles only its own line.
     const QString path = WriteFile("mixed.ztv", "XTitle:M\xC3\xBCnchen\r\nYTitle:Ums\xE4tze\r\nZTitle:\xE2\x82\xAC\r\n");
     ASSERT_TRUE(ReadTemplateFile(path));
-    EXPECT_EQ(GetTemplateValue("XTitle"), QStringLiteral("M\u00fcnchen"));
-    EXPECT_EQ(GetTemplateValue("YTitle"), QStringLiteral("Ums\u00e4tze"));
-    EXPECT_EQ(GetTemplateValue("ZTitle"), QStringLiteral("\u20ac"));
+    EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("M\u00fcnchen"));
+    EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("Ums\u00e4tze"));
+    EXPECT_EQ(state::GetTemplateValue("ZTitle"), QStringLiteral("\u20ac"));
 }
 
 TEST_F(TemplateFileTest, AQueryKeepsItsMeaningOnOneLine) {
-    AppendSetting("SQL", "select a -- the name\r\nfrom t -- every row\nwhere b = 1");
-    AppendSetting("XTitle", "two\nlines");
+    state::AppendSetting("SQL", "select a -- the name\r\nfrom t -- every row\nwhere b = 1");
+    state::AppendSetting("XTitle", "two\nlines");
     EXPECT_EQ(TemplateLines(),
               (QStringList{"SQL:select a /* the name */ from t /* every row */ where b = 1", "XTitle:two lines"}));
 }
@@ -81,14 +83,14 @@ TEST_F(TemplateFileTest, TemplatesHoldingAPasswordAreForTheirOwnerAlone) {
     ::umask(mask);
     const QString path = root.filePath("project.ztv");
 
-    AppendSetting("Legend", "True");
+    state::AppendSetting("Legend", "True");
     ASSERT_TRUE(WriteTemplateFile(path));
     EXPECT_EQ(mode(path), 0666 & ~mask);  // no password: as the user's files are
 
     for (const char* key : {"Password", "OraPass", "SQLPass"}) {
         SCOPED_TRACE(key);
-        ClearSettings();
-        AppendSetting(key, "secret");
+        state::ClearSettings();
+        state::AppendSetting(key, "secret");
         ::chmod(QFile::encodeName(path).constData(), 0644);
         ASSERT_TRUE(WriteTemplateFile(path));
         EXPECT_EQ(mode(path), 0600u);
@@ -101,16 +103,16 @@ TEST_F(TemplateFileTest, TemplatesHoldingAPasswordAreForTheirOwnerAlone) {
 }
 
 TEST_F(TemplateFileTest, CancelledOrFailedSaveIsNotASave) {
-    AppendSetting("Legend", "True");
+    state::AppendSetting("Legend", "True");
     EXPECT_FALSE(SaveTemplateAs());  // unscripted dialog: cancelled
-    EXPECT_FALSE(gProjectSaved);
+    EXPECT_FALSE(state::gProjectSaved);
 
     // A folder that is not there: the write fails, the user is told, and
     // the project does not count as saved.
     const QString target = root.filePath("missing/keep.ztv");
     dialogs.fileAnswers.push_back(target);
     EXPECT_FALSE(SaveTemplateAs());
-    EXPECT_FALSE(gProjectSaved);
+    EXPECT_FALSE(state::gProjectSaved);
     EXPECT_EQ(dialogs.MessageLog().back(), "Error occured in opening File " + target + " / Zentrova");
 }
 

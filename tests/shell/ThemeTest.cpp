@@ -1,7 +1,7 @@
 #include "platform/drawing/Colors.h"
-#include "shell/Theme.h"
-#include "shell/frmAgent.h"
 #include "platform/forms/FormRegistry.h"
+#include "shell/frmAgent.h"
+#include "state/Theme.h"
 #include "support/ProgramSandbox.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ TEST(Theme, ColourBytesWhateverTheSign) {
 }
 
 TEST(Theme, StartValues) {
-    shell::SetStartThemeColors();
-    EXPECT_EQ(shell::gThemeBackColor, 0x3F3F3F);
-    EXPECT_EQ(shell::gExplorerBarColor1, 0xEFEEEE);
-    EXPECT_EQ(shell::gExplorerBarColor4, 0);
-    EXPECT_TRUE(shell::gExplorerBarFlag);
-    EXPECT_EQ(shell::gThemeTextColor, 0xFFFFFF);
+    state::SetStartThemeColors();
+    EXPECT_EQ(state::gThemeBackColor, 0x3F3F3F);
+    EXPECT_EQ(state::gExplorerBarColor1, 0xEFEEEE);
+    EXPECT_EQ(state::gExplorerBarColor4, 0);
+    EXPECT_TRUE(state::gExplorerBarFlag);
+    EXPECT_EQ(state::gThemeTextColor, 0xFFFFFF);
 }
 
 TEST(HelpCharacter, WindowsFolderEndsInOneBackslash) {

@@ -5,7 +5,10 @@
 #include "platform/runtime/ProgramEnd.h"
 #include "platform/runtime/WaitingWork.h"
 #include "shell/PleaseWait.h"
-#include "shell/Theme.h"
+#include "shell/WindowStepHost.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
+#include "state/Theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,12 +29,17 @@ void ProgramSandbox::SetUp() {
     platform::SetProcessService(&processes);
     platform::SetClipboard(&clipboard);
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
+    state::SetStartThemeColors();  // as the main window's load sets them
+    shell::InstallWindowStepHost();  // as the program's start installs it
     shell::InstallPleaseWaitWindow();
-    shell::SetStartThemeColors();  // as the main window's load sets them
 }
 
 void ProgramSandbox::TearDown() {
     platform::FormRegistry::Instance().DiscardAll();
+    // The program's own state outlives its windows: the next test starts
+    // without this one's settings and table.
+    state::Store().Clear();
+    state::ClearImportedTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetEndHandler({});
     platform::SetWaitWindow(nullptr);

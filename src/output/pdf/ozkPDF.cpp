@@ -9,7 +9,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/DocumentViewer.h"
 #include "platform/process/ProcessService.h"
-#include "shell/Globals.h"
 
 #include <QFileInfo>
 
@@ -34,7 +33,7 @@ constexpr PageFormat kPageFormats[] = {
     {708.48, 1003.68},
     {516.24, 728.64},
 };
-constexpr int32_t kSharedGlobalsFormat = 4;
+constexpr int32_t kCallerSizeFormat = 4;
 
 QString Decimal(int64_t value) { return QString::number(value); }
 
@@ -198,11 +197,11 @@ void ozkPDF::PDFFormatPage(const QVariant& format) {
     ResizePageSlots();
     if (format.typeId() == QMetaType::Int) {
         const int32_t number = format.toInt();
-        if (number == kSharedGlobalsFormat) {
-            SetPageSize(shell::gPdfPageWidthPt, shell::gPdfPageHeightPt);
+        if (number == kCallerSizeFormat) {
+            SetPageSize(callerPageWidth_, callerPageHeight_);
             return;
         }
-        if (number >= 0 && number < kSharedGlobalsFormat) {
+        if (number >= 0 && number < kCallerSizeFormat) {
             SetPageSize(kPageFormats[number].width, kPageFormats[number].height);
             return;
         }
@@ -216,6 +215,11 @@ void ozkPDF::PDFFormatPage(const QVariant& format) {
                               format.toString(), QStringLiteral("Format page set to A4"));
     }
     SetPageSize(kPageFormats[0].width, kPageFormats[0].height);
+}
+
+void ozkPDF::PDFSetCallerPageSize(int32_t width, int32_t height) {
+    callerPageWidth_ = width;
+    callerPageHeight_ = height;
 }
 
 // The swap does not look at the page's shape: two landscape calls swap twice.

@@ -53,9 +53,11 @@ public:
     void PDFSetUnit(int32_t unit);  // 0 points, 1 millimetres, 2 centimetres
     QString PDFGetUnit() const;     // "pt", "mm", "cm"
     void PDFOrientation(int32_t orientation);  // 0 swaps width and height, 1 keeps them
-    // A 32-bit integer 0-4 (A4, A3, B4, B5, the shared globals' size) or a
+    // A 32-bit integer 0-4 (A4, A3, B4, B5, the caller's own size) or a
     // list of two doubles (width and height in points).
     void PDFFormatPage(const QVariant& format);
+    // The size format 4 gives, in points (0 by 0 until the caller sets it).
+    void PDFSetCallerPageSize(int32_t width, int32_t height);
     int PDFPageNumber() const;
     int PDFNbPage() const;
     void PDFProducer(const QString& text);
@@ -252,6 +254,8 @@ private:
     void AttachLink(const QString& link, LinkKind kind, double X, double Y);
 
     Clock clock_;
+    int32_t callerPageWidth_ = 0;
+    int32_t callerPageHeight_ = 0;
 
     // Output file and document settings
     pdf::PdfOutputStream oOutStream;

@@ -13,33 +13,6 @@
 
 namespace platform::chart {
 
-namespace {
-
-int ButtonCode(Qt::MouseButtons buttons) {
-    int code = 0;
-    if (buttons & Qt::LeftButton) code |= 1;
-    if (buttons & Qt::RightButton) code |= 2;
-    if (buttons & Qt::MiddleButton) code |= 4;
-    return code;
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= 1;
-    if (modifiers & Qt::ControlModifier) code |= 2;
-    if (modifiers & Qt::AltModifier) code |= 4;
-    return code;
-}
-
-float Twips(double pixels) { return static_cast<float>(pixels * units::kTwipsPerPixel); }
-
-void Tell(const std::function<void(int, int, float, float)>& handler, int button, QMouseEvent* event) {
-    if (handler)
-        handler(button, ShiftCode(event->modifiers()), Twips(event->position().x()), Twips(event->position().y()));
-}
-
-}  // namespace
-
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,14 +57,14 @@ int ChartWidget::SeriesAt(const QPointF& point) {
 }
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
-    Tell(MouseDown, ButtonCode(event->button()), event);
+    TellMouseInTwips(MouseDown, ButtonValueOf(event->button()), *event);
     const int series = SeriesAt(event->position());
     if (series > 0 && SeriesSelected) SeriesSelected(series);
 }
 
-void ChartWidget::mouseMoveEvent(QMouseEvent* event) { Tell(MouseMove, ButtonCode(event->buttons()), event); }
+void ChartWidget::mouseMoveEvent(QMouseEvent* event) { TellMouseInTwips(MouseMove, ButtonValueOf(event->buttons()), *event); }
 
-void ChartWidget::mouseReleaseEvent(QMouseEvent* event) { Tell(MouseUp, ButtonCode(event->button()), event); }
+void ChartWidget::mouseReleaseEvent(QMouseEvent* event) { TellMouseInTwips(MouseUp, ButtonValueOf(event->button()), *event); }
 
 void ChartWidget::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasFormat(QString::fromLatin1(kControlDragFormat))) event->acceptProposedAction();
@@ -106,7 +79,8 @@ void ChartWidget::dropEvent(QDropEvent* event) {
     if (name.isNull()) return;
     event->acceptProposedAction();
     if (DragDrop)
-        DragDrop(QString::fromUtf8(name), Twips(event->position().x()), Twips(event->position().y()));
+        DragDrop(QString::fromUtf8(name), static_cast<float>(units::PixelsToTwipsExact(event->position().x())),
+                 static_cast<float>(units::PixelsToTwipsExact(event->position().y())));
 }
 
 }  // namespace platform::chart

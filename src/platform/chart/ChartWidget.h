@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/HitMap.h"
+#include "platform/widgets/MouseHandler.h"
 
 #include <QImage>
 #include <QWidget>
@@ -34,11 +35,10 @@ public:
     // Puts that picture on the clipboard.
     void EditCopy() const;
 
-    // Mouse buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt;
-    // x and y in twips.
-    std::function<void(int button, int shift, float x, float y)> MouseDown;
-    std::function<void(int button, int shift, float x, float y)> MouseMove;
-    std::function<void(int button, int shift, float x, float y)> MouseUp;
+    // The pointer in twips from the top-left corner.
+    MouseHandler MouseDown;
+    MouseHandler MouseMove;
+    MouseHandler MouseUp;
     // A press on a series (its bars, line, area, slices or legend entry).
     std::function<void(int series)> SeriesSelected;
     // A control dropped on the chart: its name and the drop point in twips.

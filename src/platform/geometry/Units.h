@@ -12,6 +12,8 @@ inline constexpr double kPointsPerInch = 72.0;
 
 inline constexpr int TwipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 inline constexpr int PixelsToTwips(double pixels) { return static_cast<int>(pixels * kTwipsPerPixel); }
+// Without cutting the fraction: a point between two pixels (a mouse position).
+inline constexpr double PixelsToTwipsExact(double pixels) { return pixels * kTwipsPerPixel; }
 inline constexpr double InchesToTwips(double inches) { return inches * kTwipsPerInch; }
 inline constexpr double TwipsToInches(double twips) { return twips / kTwipsPerInch; }
 inline constexpr double InchesToPixels(double inches) { return inches * kPixelsPerInch; }

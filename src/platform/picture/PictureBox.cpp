@@ -1,29 +1,10 @@
 #include "platform/picture/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
-
-namespace {
-
-int buttonValue(Qt::MouseButtons buttons) {
-    int value = 0;
-    if (buttons & Qt::LeftButton) value |= vbLeftButton;
-    if (buttons & Qt::RightButton) value |= vbRightButton;
-    if (buttons & Qt::MiddleButton) value |= vbMiddleButton;
-    return value;
-}
-
-int shiftValue(Qt::KeyboardModifiers modifiers) {
-    int value = 0;
-    if (modifiers & Qt::ShiftModifier) value |= vbShiftMask;
-    if (modifiers & Qt::ControlModifier) value |= vbCtrlMask;
-    if (modifiers & Qt::AltModifier) value |= vbAltMask;
-    return value;
-}
-
-}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,19 +40,24 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     Surface();
 }
 
-void PictureBox::report(const MouseHandler& handler, int button, QMouseEvent* event) {
+void PictureBox::report(const MouseHandler& handler, int button, const QMouseEvent& event) {
     if (!handler) return;
-    const QPointF at = event->position();
-    handler(button, shiftValue(event->modifiers()), Surface().FromPixels(at.x()), Surface().FromPixels(at.y()));
+    const QPointF at = event.position();
+    TellMouse(handler, button, event, Surface().FromPixels(at.x()), Surface().FromPixels(at.y()));
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) { report(MouseDown, buttonValue(event->button()), event); }
+void PictureBox::mousePressEvent(QMouseEvent* event) { report(MouseDown, ButtonValueOf(event->button()), *event); }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { report(MouseMove, buttonValue(event->buttons()), event); }
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { report(MouseMove, ButtonValueOf(event->buttons()), *event); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    report(MouseUp, buttonValue(event->button()), event);
+    report(MouseUp, ButtonValueOf(event->button()), *event);
     if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown) KeyDown(event->key(), ShiftValueOf(event->modifiers()));
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace platform

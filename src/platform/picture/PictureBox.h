@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/picture/PictureSurface.h"
+#include "platform/widgets/MouseHandler.h"
 
 #include <QWidget>
 #include <functional>
 
 namespace platform {
-
-// Mouse buttons and shift state as the program's mouse handlers take them.
-enum MouseButtonValue : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // A borderless picture box: a widget that shows a PictureSurface. Its
 // child controls are placed in its scale mode (see ControlGeometry.h). With
@@ -45,13 +42,15 @@ public:
     void Cls() { Surface().Cls(); }
     void Refresh() { Surface().Refresh(); }
 
-    // Mouse handlers: button (1 left, 2 right, 4 middle; for a move the
-    // buttons held), shift state, and the pointer in this box's scale.
-    using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+    // The pointer in this box's scale.
     MouseHandler MouseDown;
     MouseHandler MouseMove;
     MouseHandler MouseUp;
     std::function<void()> Click;
+    // A key pressed while the box has the keyboard focus (which it takes
+    // only when given it): Qt's key code and the shift state as the mouse
+    // handlers take it. The key goes on to the box's parent as well.
+    std::function<void(int key, int shift)> KeyDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,9 +58,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void report(const MouseHandler& handler, int button, QMouseEvent* event);
+    void report(const MouseHandler& handler, int button, const QMouseEvent& event);
 
     mutable PictureSurface surface_;
     bool autoSize_ = false;

@@ -10,8 +10,8 @@ HoverImagePair::HoverImagePair(QWidget* parent)
         image->SetStretch(true);
         image->setCursor(Qt::PointingHandCursor);
     }
-    normal_->MouseMove = [this](const QMouseEvent&) { ShowSelected(); };
-    selected_->MouseDown = [this](const QMouseEvent&) {
+    normal_->MouseMove = [this](int, int, double, double) { ShowSelected(); };
+    selected_->MouseDown = [this](int, int, double, double) {
         ShowNormal();
         if (Pressed) Pressed();
     };

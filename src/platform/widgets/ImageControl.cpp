@@ -2,6 +2,7 @@
 
 #include "platform/widgets/PicturePainting.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
@@ -34,12 +35,12 @@ void ImageControl::paintEvent(QPaintEvent*) {
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    if (MouseMove) MouseMove(*event);
+    TellMouseInTwips(MouseMove, ButtonValueOf(event->buttons()), *event);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    if (MouseDown) MouseDown(*event);
+    TellMouseInTwips(MouseDown, ButtonValueOf(event->button()), *event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/PicturePainting.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -98,13 +99,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
-    if (MouseMove) MouseMove(*event);
+    TellMouseInTwips(MouseMove, ButtonValueOf(event->buttons()), *event);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     keyboardFocus_ = false;
     QAbstractButton::mousePressEvent(event);
-    if (MouseDown) MouseDown(*event);
+    TellMouseInTwips(MouseDown, ButtonValueOf(event->button()), *event);
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {

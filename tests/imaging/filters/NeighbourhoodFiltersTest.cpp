@@ -18,7 +18,8 @@ void Grey(cDIB& dib, int x, int y, uint8_t v) { imaging_test::SetPixel(dib, x, y
 
 int Clamp(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
 
-// The Part's formulas, pixel by pixel, on the picture before the call.
+// A slow reference: the filters' formulas, pixel by pixel, on the picture
+// before the call.
 int S8(const Snapshot& s, int x, int y, int c) {
     int sum = 0;
     for (int dy = -1; dy <= 1; ++dy)

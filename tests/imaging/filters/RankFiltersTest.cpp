@@ -99,7 +99,8 @@ TEST(RankFilters, SaltAndPepperRemovesOnlyWhatExceedsTheThreshold) {
 }
 
 TEST(RankFilters, DespeckleMatchesTheStepsPixelByPixel) {
-    // The Part's eight guarded steps, in place, pass by pass, on a copy.
+    // A slow reference: the despeckle's eight guarded steps, in place, pass
+    // by pass, on a copy.
     auto reference = [](Snapshot s, bool all) {
         const int dirs[4][4] = {{0, -1, 0, 1}, {-1, 0, 1, 0}, {-1, -1, 1, 1}, {-1, 1, 1, -1}};
         auto at = [&](int x, int y) -> Bgra& { return s.pixels[static_cast<size_t>(y) * s.width + x]; };
@@ -189,7 +190,7 @@ TEST(RankFilters, CrossesAndSaltAndPepperMatchTheRulesOnRandomPictures) {
 
 namespace {
 
-// The Part's steps with their guards, as written there.
+// The despeckle's steps with their guards, one comparison at a time.
 int GuardedSteps(int c, int a, int b, bool all) {
     if (a < c - 1 && c > 0) c--;
     if (all && a < c && b <= c && c > 0) c--;

@@ -3,6 +3,7 @@
 // stated licence: its tests read it from the shared fixtures and skip when
 // it is absent.
 #include "import/DatabaseCommands.h"
+#include "import/ImportGlobals.h"
 #include "import/ImportRoad.h"
 #include "import/QueryImport.h"
 #include "import/frmPass.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/tooltip/CBalloonToolTip.h"
 #include "shell/frmProgress.h"
+#include "state/Globals.h"
 #include "support/CancelPress.h"
 
 #include <QApplication>
@@ -64,10 +66,10 @@ TEST_F(AccessRoad, NorthwindFromTheStartScreenToTheColumnChooser) {
     ASSERT_EQ(dialogs.files.size(), 1u);
     EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("Microsoft Database |*.mdb"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(shell::gDataFile, path);
-    EXPECT_EQ(shell::gMdbFileForPassword, path);
-    EXPECT_TRUE(shell::gSrcMdb);
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_EQ(state::gDataFile, path);
+    EXPECT_EQ(import::gMdbFileForPassword, path);
+    EXPECT_TRUE(state::gSrcMdb);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_FALSE(StartScreen().isVisible());
     EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
     EXPECT_TRUE(DataViewShown());
@@ -97,7 +99,7 @@ TEST_F(AccessRoad, NorthwindFromTheStartScreenToTheColumnChooser) {
     EXPECT_EQ(StoreLines().mid(2), (QStringList{"IsSql=True", "SQL=select * from [Order Details]"}));
 
     DataView().cmdNext->click();
-    EXPECT_TRUE(shell::gStepAcceptData);
+    EXPECT_TRUE(state::gStepAcceptData);
     EXPECT_FALSE(DataView().isVisible());
     EXPECT_TRUE(Load<graph::frmAcceptData>(false).isVisible());
     EXPECT_EQ(ChooserColumns(), Headers());
@@ -248,8 +250,8 @@ TEST_F(AccessRoad, PasswordPromptWrongThenRightPassword) {
     ChooseMdb(path);
     // No message: the prompt asks, with its hint on the box.
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_TRUE(shell::gStepPassword);
-    EXPECT_TRUE(shell::gMdbHasPassword);
+    EXPECT_TRUE(state::gStepPassword);
+    EXPECT_TRUE(import::gMdbHasPassword);
     ASSERT_TRUE(IsLoaded<frmPass>());
     auto* prompt = &Load<frmPass>(false);
     EXPECT_TRUE(prompt->isVisible());
@@ -268,8 +270,8 @@ TEST_F(AccessRoad, PasswordPromptWrongThenRightPassword) {
         ASSERT_TRUE(IsLoaded<frmPass>());
         prompt = &Load<frmPass>(false);
         EXPECT_TRUE(prompt->isVisible());
-        EXPECT_TRUE(shell::gStepPassword);
-        EXPECT_FALSE(shell::gRetryPassword);  // taken by the new prompt
+        EXPECT_TRUE(state::gStepPassword);
+        EXPECT_FALSE(import::gRetryPassword);  // taken by the new prompt
         ASSERT_NE(prompt->WrongPasswordTip(), nullptr);
         EXPECT_EQ(prompt->WrongPasswordTip()->Title(), QStringLiteral("Warning."));
         EXPECT_EQ(prompt->WrongPasswordTip()->TipText(), QStringLiteral("Wrong Password"));
@@ -281,7 +283,7 @@ TEST_F(AccessRoad, PasswordPromptWrongThenRightPassword) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     EXPECT_FALSE(IsLoaded<frmPass>());
     EXPECT_FALSE(IsLoaded<shell::frmOptionsNew>());
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(TreeNodes(), (QStringList{"ROOT=Table Names", "Table11=Table1"}));
 
@@ -358,11 +360,11 @@ TEST_F(AccessRoad, EscapeInThePromptGoesBackToTheStartScreen) {
     pressKey(Load<frmPass>(false).txtPass, Qt::Key_Escape);
     Settle();
     EXPECT_FALSE(IsLoaded<frmPass>());
-    EXPECT_FALSE(shell::gSrcMdb);
+    EXPECT_FALSE(state::gSrcMdb);
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     EXPECT_TRUE(StartScreen().isVisible());
     EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(AccessRoad, AnUnprotectedFileAfterAProtectedOneSendsNoPassword) {
@@ -371,10 +373,10 @@ TEST_F(AccessRoad, AnUnprotectedFileAfterAProtectedOneSendsNoPassword) {
     RunQuery(QStringLiteral("select * from Table1"));
     ASSERT_TRUE(StoreLines().contains(QStringLiteral("Password=password")));
 
-    shell::ClearSettings();
+    state::ClearSettings();
     ChooseMdb(TestData(QStringLiteral("jackcess_testV1997.mdb")));
-    EXPECT_FALSE(shell::gMdbHasPassword);
-    EXPECT_TRUE(shell::gMdbPassword.isEmpty());
+    EXPECT_FALSE(import::gMdbHasPassword);
+    EXPECT_TRUE(import::gMdbPassword.isEmpty());
     RunQuery(QStringLiteral("select * from Table1"));
     EXPECT_EQ(Records().RowCount(), 2);
     const QString path = TestData(QStringLiteral("jackcess_testV1997.mdb"));
@@ -385,10 +387,10 @@ TEST_F(AccessRoad, AnUnprotectedFileAfterAProtectedOneSendsNoPassword) {
 TEST_F(AccessRoad, CancelledDialogAndUnreadableFile) {
     StartScreen().cmdMdb->Click();  // nothing scripted: cancelled
     EXPECT_TRUE(StartScreen().isVisible());
-    EXPECT_TRUE(shell::gSrcMdb);
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_TRUE(state::gSrcMdb);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileOpen"))->isEnabled());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
 
     const QString notADatabase = WriteFile(QStringLiteral("notes.mdb"), QByteArray("not a database\n").repeated(500));
@@ -405,15 +407,15 @@ TEST_F(AccessRoad, CancelledDialogAndUnreadableFile) {
 TEST_F(AccessRoad, ImportMenuShowsTheDataViewAndTakesThePasswordRoad) {
     auto& main = Load<shell::MDImain>(false);
     main.Show();
-    shell::AppendSetting(QStringLiteral("Filename"), QStringLiteral("earlier.csv"));
+    state::AppendSetting(QStringLiteral("Filename"), QStringLiteral("earlier.csv"));
     dialogs.fileAnswers.push_back(TestData(QStringLiteral("jackcess_testV1997.mdb")));
     main.Item(QStringLiteral("mnuImportMdb"))->trigger();
-    EXPECT_TRUE(shell::gSrcMdb);
-    EXPECT_TRUE(shell::gCanvasReentered);
+    EXPECT_TRUE(state::gSrcMdb);
+    EXPECT_TRUE(state::gCanvasReentered);
     EXPECT_EQ(dialogs.files.back().filter, QStringLiteral("Microsoft Database |*.mdb"));
     EXPECT_TRUE(DataViewShown());
     EXPECT_TRUE(DataView().TView->isVisible());
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_EQ(TreeNodes().size(), 5);
     // The menu records no file; the lister its password flag.
     EXPECT_EQ(StoreLines(), (QStringList{"Filename=earlier.csv", "IsPassword=False"}));
@@ -422,7 +424,7 @@ TEST_F(AccessRoad, ImportMenuShowsTheDataViewAndTakesThePasswordRoad) {
     main.Item(QStringLiteral("mnuImportMdb"))->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     ASSERT_TRUE(IsLoaded<frmPass>());
-    EXPECT_EQ(shell::gMdbFileForPassword, TestData(kWithPassword));
+    EXPECT_EQ(import::gMdbFileForPassword, TestData(kWithPassword));
     EnterPassword(QStringLiteral("password"));
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(TreeNodes(), (QStringList{"ROOT=Table Names", "Table11=Table1"}));

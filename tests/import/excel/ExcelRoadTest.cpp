@@ -2,7 +2,9 @@
 // record list, and the workbooks that cannot give one.
 #include "import/DatabaseCommands.h"
 #include "import/ExcelImport.h"
+#include "import/ImportGlobals.h"
 #include "import/ImportRoad.h"
+#include "state/Globals.h"
 #include "support/CompoundFiles.h"
 
 using namespace import;
@@ -32,9 +34,9 @@ TEST_F(ExcelRoad, AirlineSheetFromTheStartScreenToTheColumnChooser) {
     ASSERT_EQ(dialogs.files.size(), 1u);
     EXPECT_EQ(dialogs.files[0].filter, QStringLiteral("Microsoft Excel |*.xls"));
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_TRUE(shell::gSrcExcel);
-    EXPECT_TRUE(shell::gStepImportShow);
-    EXPECT_EQ(shell::gDataFile, path);
+    EXPECT_TRUE(state::gSrcExcel);
+    EXPECT_TRUE(state::gStepImportShow);
+    EXPECT_EQ(state::gDataFile, path);
     EXPECT_FALSE(StartScreen().isVisible());
     EXPECT_TRUE(DataViewShown());
     EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileOpen"))->isEnabled());
@@ -53,7 +55,7 @@ TEST_F(ExcelRoad, AirlineSheetFromTheStartScreenToTheColumnChooser) {
     EXPECT_EQ(Records().ItemText(31), QStringLiteral("1979"));
 
     DataView().cmdNext->click();
-    EXPECT_TRUE(shell::gStepAcceptData);
+    EXPECT_TRUE(state::gStepAcceptData);
     EXPECT_TRUE(Load<graph::frmAcceptData>(false).isVisible());
     EXPECT_EQ(ChooserColumns(), (QStringList{"YEAR", "Y", "W", "R", "L", "K"}));
 }
@@ -72,7 +74,7 @@ TEST_F(ExcelRoad, WorkbooksWithoutASheetToReadFailCleanly) {
         EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
         EXPECT_TRUE(StartScreen().isVisible());
         EXPECT_FALSE(IsLoaded<frmImportShow>());
-        EXPECT_EQ(shell::Store().PairCount(), 0);
+        EXPECT_EQ(state::Store().PairCount(), 0);
         EXPECT_EQ(import::gXlsConn.State(), platform::data::adStateClosed);
     }
     // The failures spoil nothing for the next workbook.
@@ -122,13 +124,13 @@ TEST_F(ExcelRoad, ImportMenuShowsTheSheetWithoutRecordingIt) {
     dialogs.fileAnswers.push_back(path);
     main.Item(QStringLiteral("mnuImportXls"))->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(shell::gSrcExcel);
-    EXPECT_TRUE(shell::gCanvasReentered);
+    EXPECT_TRUE(state::gSrcExcel);
+    EXPECT_TRUE(state::gCanvasReentered);
     EXPECT_TRUE(DataViewShown());
     EXPECT_FALSE(DataView().TView->isEnabled());
     EXPECT_TRUE(DataView().cmdNext->isEnabled());
     EXPECT_EQ(Records().RowCount(), 32);
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 
     const QString noSheet1 = TestData(QStringLiteral("readxl_datasets.xls"));
     dialogs.fileAnswers.push_back(noSheet1);
@@ -140,9 +142,9 @@ TEST_F(ExcelRoad, ImportMenuShowsTheSheetWithoutRecordingIt) {
 TEST_F(ExcelRoad, CancelledDialogKeepsTheStartScreen) {
     StartScreen().cmdXls->Click();
     EXPECT_TRUE(StartScreen().isVisible());
-    EXPECT_TRUE(shell::gSrcExcel);
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_TRUE(state::gSrcExcel);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }

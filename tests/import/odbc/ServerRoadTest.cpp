@@ -3,8 +3,10 @@
 // service name name its database).
 #include "PostgresStandIn.h"
 #include "import/DatabaseCommands.h"
+#include "import/ImportGlobals.h"
 #include "import/ImportRoad.h"
 #include "platform/data/odbc/OdbcRoutes.h"
+#include "state/Globals.h"
 #include "support/CancelPress.h"
 
 using namespace import;
@@ -62,13 +64,13 @@ protected:
 
 TEST_F(ServerRoad, OraclePaneListsTablesAndAQueryFillsTheList) {
     StartScreen().cmdOra->Click();
-    EXPECT_FALSE(shell::gSrcOracle);  // the pane alone chooses nothing
+    EXPECT_FALSE(state::gSrcOracle);  // the pane alone chooses nothing
     ExpectPaneUp(StartScreen().picOra);
 
     OracleOk(kDatabase, kUser, kPassword);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_TRUE(shell::gSrcOracle);
-    EXPECT_TRUE(shell::gStepImportShow);
+    EXPECT_TRUE(state::gSrcOracle);
+    EXPECT_TRUE(state::gStepImportShow);
     EXPECT_FALSE(StartScreen().isVisible());
     EXPECT_TRUE(DataViewShown());
     EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileRecent"))->isEnabled());
@@ -102,7 +104,7 @@ TEST_F(ServerRoad, OraclePaneListsTablesAndAQueryFillsTheList) {
 TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     SqlServerOk(kDatabase, kUser, kPassword);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_TRUE(shell::gSrcSqlServer);
+    EXPECT_TRUE(state::gSrcSqlServer);
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
     EXPECT_EQ(StoreLines(), (QStringList{"Provider=SQLServer", "Server=stand-in", "Catalog=" + kDatabase,
@@ -123,24 +125,24 @@ TEST_F(ServerRoad, WrongPasswordOnEachPane) {
     Ora().cmdOraOk->Click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Username/Password / Username/Password Error"});
     EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
-    EXPECT_EQ(shell::gOraUser, QStringLiteral("Username"));
-    EXPECT_EQ(shell::gOraPassword, QStringLiteral("Password"));
-    EXPECT_FALSE(shell::gSrcOracle);
+    EXPECT_EQ(import::gOraUser, QStringLiteral("Username"));
+    EXPECT_EQ(import::gOraPassword, QStringLiteral("Password"));
+    EXPECT_FALSE(state::gSrcOracle);
     ExpectPaneUp(StartScreen().picOra);
 
     dialogs.messages.clear();
     Ora().cmdOraCancel->Click();
     EXPECT_TRUE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
     EXPECT_FALSE(StartScreen().picOra->isVisibleTo(&StartScreen()));
-    shell::gOpeningProject = true;
+    state::gOpeningProject = true;
     SqlServerOk(kDatabase, kUser, QStringLiteral("wrong"));
     const QStringList log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], QStringLiteral("Invalid Username/Password / Username/Password Error"));
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(" / Zentrova"))) << log[1].toStdString();  // the driver's own words
     EXPECT_EQ(dialogs.messages[1].style, platform::vbOKOnly);
-    EXPECT_FALSE(shell::gOpeningProject);
-    EXPECT_FALSE(shell::gSrcSqlServer);
+    EXPECT_FALSE(state::gOpeningProject);
+    EXPECT_FALSE(state::gSrcSqlServer);
     ExpectPaneUp(StartScreen().picSql);
     // The typed values are still there for another try.
     EXPECT_EQ(Sql().txtSqlPass->text(), QStringLiteral("wrong"));
@@ -185,7 +187,7 @@ TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
     EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 
     dialogs.messages.clear();
     SqlServerOk(QStringLiteral("postgres"), kUser, kPassword);
@@ -205,7 +207,7 @@ TEST_F(ServerRoad, QueryAfterTheServerStoppedGoesBackToThePane) {
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Incorrect Paramters/Service Error / Connection Timedout!"});
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     ExpectPaneUp(StartScreen().picOra);
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(ServerRoad, DatabaseWithoutTablesAsksWhetherToGoOn) {
@@ -216,7 +218,7 @@ TEST_F(ServerRoad, DatabaseWithoutTablesAsksWhetherToGoOn) {
     EXPECT_EQ(dialogs.messages[1].style, platform::vbYesNo + platform::vbExclamation);
     EXPECT_EQ(TreeNodes(), QStringList{"ROOT=Table Names"});
     EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(shell::Store().lstRef.front(), QStringLiteral("Provider"));
+    EXPECT_EQ(state::Store().lstRef.front(), QStringLiteral("Provider"));
     RunQuery(QStringLiteral("select 6 * 7 as answer, 'x' as mark"));
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "x", "42", "x"}));
 
@@ -232,7 +234,7 @@ TEST_F(ServerRoad, DatabaseWithoutTablesAsksWhetherToGoOn) {
     EXPECT_TRUE(StartScreen().isVisible());
     EXPECT_TRUE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
     EXPECT_FALSE(Load<shell::MDImain>(false).isVisible());
-    EXPECT_EQ(shell::Store().PairCount(), 0);
+    EXPECT_EQ(state::Store().PairCount(), 0);
 }
 
 TEST_F(ServerRoad, ImportMenuOpensThePanes) {
@@ -240,13 +242,13 @@ TEST_F(ServerRoad, ImportMenuOpensThePanes) {
     main.Show();
     StartScreen().Hide();
     main.Item(QStringLiteral("mnuImportSQL"))->trigger();
-    EXPECT_TRUE(shell::gSrcSqlServer);
-    EXPECT_TRUE(shell::gCanvasReentered);
+    EXPECT_TRUE(state::gSrcSqlServer);
+    EXPECT_TRUE(state::gCanvasReentered);
     ExpectPaneUp(StartScreen().picSql);
     EXPECT_TRUE(StartScreen().picBtnControls->isVisibleTo(&StartScreen()));  // the top strip stays
 
     main.Item(QStringLiteral("mnuImportOra"))->trigger();
-    EXPECT_TRUE(shell::gSrcOracle);
+    EXPECT_TRUE(state::gSrcOracle);
     ExpectPaneUp(StartScreen().picOra);
     Ora().txtService->setText(kDatabase);
     Ora().txtUser->setText(kUser);

@@ -2,7 +2,6 @@
 
 #include "output/pdf/AfmFolder.h"
 #include "output/pdf/PdfErrors.h"
-#include "shell/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,10 +60,9 @@ TEST_F(PdfDocumentTest, OnePageImageFileMatchesTheLayoutByteForByte) {
     const QByteArray jpeg = PadJpeg(plain, 20000);
     ASSERT_EQ(jpeg.size(), 20000) << "made " << plain.size() << " bytes";
     const QString jpegPath = WriteJpeg(ProgramFile(QStringLiteral("temp/pdf.jpg")), jpeg);
-    shell::gPdfPageWidthPt = 595;
-    shell::gPdfPageHeightPt = 842;
 
     ozkPDF writer([] { return FixedCreationDate(); });
+    writer.PDFSetCallerPageSize(595, 842);
     writer.PDFFileName(outPath);
     writer.PDFSetLayoutMode(0);
     writer.PDFFormatPage(int32_t{4});

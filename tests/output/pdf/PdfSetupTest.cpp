@@ -1,7 +1,6 @@
 #include "PdfTestSupport.h"
 
 #include "output/pdf/AfmFolder.h"
-#include "shell/Globals.h"
 
 using namespace pdf_test;
 using output::ozkPDF;
@@ -49,8 +48,9 @@ TEST_F(PdfSetupTest, UnitsChangeTheFactorButNotWhatIsStored) {
 
 TEST_F(PdfSetupTest, PageFormatsBySlotTypeAndValue) {
     ozkPDF writer;
-    shell::gPdfPageWidthPt = 612;
-    shell::gPdfPageHeightPt = 792;
+    writer.PDFFormatPage(int32_t{4});  // the caller's size: none given yet
+    EXPECT_EQ(writer.PDFGetPageWidth(), 0);
+    writer.PDFSetCallerPageSize(612, 792);
     writer.PDFFormatPage(int32_t{4});
     EXPECT_EQ(writer.PDFGetPageWidth(), 612);
     EXPECT_EQ(writer.PDFGetPageHeight(), 792);

@@ -37,10 +37,10 @@ protected:
 };
 
 TEST_F(ChartWidgetTest, TellsMouseEventsWithThePointerInTwips) {
-    std::vector<std::tuple<char, int, int, float, float>> heard;
-    widget.MouseDown = [&](int b, int s, float x, float y) { heard.emplace_back('D', b, s, x, y); };
-    widget.MouseMove = [&](int b, int s, float x, float y) { heard.emplace_back('M', b, s, x, y); };
-    widget.MouseUp = [&](int b, int s, float x, float y) { heard.emplace_back('U', b, s, x, y); };
+    std::vector<std::tuple<char, int, int, double, double>> heard;
+    widget.MouseDown = [&](int b, int s, double x, double y) { heard.emplace_back('D', b, s, x, y); };
+    widget.MouseMove = [&](int b, int s, double x, double y) { heard.emplace_back('M', b, s, x, y); };
+    widget.MouseUp = [&](int b, int s, double x, double y) { heard.emplace_back('U', b, s, x, y); };
 
     Press({10, 20}, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
     QMouseEvent move(QEvent::MouseMove, QPointF(12, 21), widget.mapToGlobal(QPointF(12, 21)), Qt::NoButton,
@@ -51,9 +51,9 @@ TEST_F(ChartWidgetTest, TellsMouseEventsWithThePointerInTwips) {
     QApplication::sendEvent(&widget, &release);
 
     ASSERT_EQ(heard.size(), 3u);
-    EXPECT_EQ(heard[0], std::make_tuple('D', 2, 3, 150.0f, 300.0f));
-    EXPECT_EQ(heard[1], std::make_tuple('M', 2, 0, 180.0f, 315.0f));
-    EXPECT_EQ(heard[2], std::make_tuple('U', 2, 4, 180.0f, 315.0f));
+    EXPECT_EQ(heard[0], std::make_tuple('D', 2, 3, 150.0, 300.0));
+    EXPECT_EQ(heard[1], std::make_tuple('M', 2, 0, 180.0, 315.0));
+    EXPECT_EQ(heard[2], std::make_tuple('U', 2, 4, 180.0, 315.0));
 }
 
 TEST_F(ChartWidgetTest, APressOnASeriesTellsWhichSeries) {

@@ -1,0 +1,13 @@
+#include "graph/GraphGlobals.h"
+
+namespace graph {
+
+void ClearGraphState() {
+    gGraphType = QVariant();
+    gIsPie = gIs3D = false;
+    gYScaleMin = gYScaleMax = 0;
+    gYLabelDivisions = gYTickDivisions = 0;
+    gCanvasSizeOption = 0;
+}
+
+}  // namespace graph

@@ -1,0 +1,146 @@
+#include "shell/WindowStepHost.h"
+
+#include "canvas/CanvasWindows.h"
+#include "canvas/ChartHandOff.h"
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "import/frmManual.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/MDImain.h"
+#include "shell/MenuSwitching.h"
+#include "shell/TemplateFile.h"
+#include "shell/WindowRoutines.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
+#include "state/Globals.h"
+#include "state/MenuLists.h"
+#include "state/StepHost.h"
+
+#include <QImage>
+#include <QScreen>
+
+namespace shell {
+
+using state::StepWindow;
+
+namespace {
+
+MDImain& mainWindow() { return platform::Load<MDImain>(false); }
+
+// Runs `action` with the window classes a step window stands for, as its
+// template arguments.
+template <typename Action>
+void withWindows(StepWindow window, Action action) {
+    switch (window) {
+    case StepWindow::StartScreen: action.template operator()<frmOptionsNew>(); break;
+    case StepWindow::DataView: action.template operator()<import::frmImportShow>(); break;
+    case StepWindow::DelimiterPrompt: action.template operator()<import::frmDelimeter>(); break;
+    case StepWindow::ManualGrid: action.template operator()<import::frmManual>(); break;
+    case StepWindow::ColumnChooser: action.template operator()<graph::frmAcceptData>(); break;
+    case StepWindow::Designer: action.template operator()<graph::frmGraph>(); break;
+    case StepWindow::Canvas:
+        action.template operator()<canvas::frmCanvas, canvas::frmToolbox, canvas::frmToolOptions>();
+        break;
+    case StepWindow::PleaseWait: action.template operator()<frmProgress>(); break;
+    }
+}
+
+}  // namespace
+
+void WindowStepHost::Hide(StepWindow window) {
+    withWindows(window, []<typename... Windows>() {
+        ((platform::IsLoaded<Windows>() ? platform::Load<Windows>(false).Hide() : void()), ...);
+    });
+}
+
+void WindowStepHost::Close(StepWindow window) {
+    withWindows(window, []<typename... Windows>() { (platform::Unload<Windows>(), ...); });
+}
+
+platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }
+
+void WindowStepHost::ShowCentered(platform::Form& window) { shell::ShowCentered(window, &mainWindow()); }
+
+void WindowStepHost::MaximiseMainWindow() {
+    MDImain& main = mainWindow();
+    main.SetWindowState(platform::vbMaximized);
+    main.Show();
+    // A platform without window management (offscreen, a bare X server)
+    // leaves the size as it was: give it the screen. A window manager that
+    // has not maximised it yet is about to give it that size anyway.
+    if (QScreen* screen = main.screen()) {
+        const QRect screenArea = screen->availableGeometry();
+        const QSize frame = main.frameGeometry().size();
+        if (frame.width() * 10 < screenArea.width() * 9 || frame.height() * 10 < screenArea.height() * 9)
+            main.setGeometry(screenArea);
+    }
+}
+
+void WindowStepHost::RestoreMainWindow() { mainWindow().SetWindowState(platform::vbNormal); }
+
+void WindowStepHost::HideMainWindow() { mainWindow().Hide(); }
+
+void WindowStepHost::ApplyMenuList(const state::MenuList& list) { shell::ApplyMenuList(list); }
+
+QAction* WindowStepHost::MenuItem(const QString& name) { return mainWindow().Item(name); }
+
+QMenu* WindowStepHost::Menu(const QString& name) { return mainWindow().Menu(name); }
+
+void WindowStepHost::ShowStartScreen() { platform::Load<frmOptionsNew>(false).Show(); }
+
+void WindowStepHost::ShowLoginPane(state::LoginPane pane) {
+    auto& start = platform::Load<frmOptionsNew>(false);
+    start.ShowPane(pane == state::LoginPane::Oracle ? start.picOra : start.picSql);
+    start.Show();
+}
+
+void WindowStepHost::ShowStartButtons() { shell::ShowStartButtons(); }
+
+void WindowStepHost::ReturnToStartScreen() { shell::ReturnToStartScreen(); }
+
+void WindowStepHost::ShowPleaseWait(const QString& text) { shell::ShowPleaseWait(text, false); }
+
+void WindowStepHost::ShowPleaseWaitCentred(const QString& text) { shell::ShowPleaseWait(text, true); }
+
+void WindowStepHost::ShowLoginPleaseWait() { shell::ShowPleaseWait(); }
+
+void WindowStepHost::ShowDataView() { ShowCentered(platform::Load<import::frmImportShow>(false)); }
+
+void WindowStepHost::ShowColumnChooser() {
+    auto& chooser = platform::Load<graph::frmAcceptData>(false);
+    ShowCentered(chooser);
+    chooser.FillAcceptDataColumns();
+    chooser.Show();
+}
+
+void WindowStepHost::ShowDesigner() {
+    if (!platform::IsLoaded<graph::frmGraph>()) return;
+    auto& designer = platform::Load<graph::frmGraph>(false);
+    state::SetStep(state::Step::Graph);
+    designer.SetWindowState(platform::vbMaximized);
+    designer.Show();
+}
+
+void WindowStepHost::HandChartToCanvas(const std::function<QImage()>& drawChart) { canvas::ReceiveChart(drawChart); }
+
+void WindowStepHost::ShowCanvas() { canvas::ShowCanvasWindows(); }
+
+QImage WindowStepHost::PagePicture() {
+    return platform::IsLoaded<canvas::frmCanvas>() ? platform::Load<canvas::frmCanvas>(false).MainPic->Image() : QImage();
+}
+
+bool WindowStepHost::SaveProject() { return SaveTemplateAs(); }
+
+void WindowStepHost::OpenProject(platform::CommonDialog& dialog) { OpenProjectDialog(dialog); }
+
+void InstallWindowStepHost() {
+    static WindowStepHost host;
+    state::SetStepHost(&host);
+}
+
+}  // namespace shell

@@ -1,0 +1,113 @@
+#pragma once
+#include <QString>
+
+// Every key the program writes into the settings store, in one place: the
+// writers and the template applier use these and no literal of their own.
+namespace state::keys {
+
+// Data source.
+inline constexpr char Filename[] = "Filename";
+inline constexpr char Provider[] = "Provider";
+inline constexpr char Delimiter[] = "Delimiter";
+inline constexpr char IsPassword[] = "IsPassword";
+inline constexpr char Password[] = "Password";
+inline constexpr char SQL[] = "SQL";
+inline constexpr char IsSql[] = "IsSql";
+inline constexpr char OraService[] = "OraService";
+inline constexpr char OraUser[] = "OraUser";
+inline constexpr char OraPass[] = "OraPass";
+inline constexpr char Server[] = "Server";
+inline constexpr char Catalog[] = "Catalog";
+inline constexpr char SQLUser[] = "SQLUser";
+inline constexpr char SQLPass[] = "SQLPass";
+
+// Provider values.
+inline constexpr char ProviderOracle[] = "Oracle";
+inline constexpr char ProviderSqlServer[] = "SQLServer";
+inline constexpr char ProviderCsv[] = "CSV";
+inline constexpr char ProviderManual[] = "Manual";
+
+// Column choice and graph type.
+inline constexpr char Item[] = "Item";
+inline constexpr char ColCount[] = "ColCount";
+inline constexpr char GraphType[] = "GraphType";
+// "Value0", "Value1", ...: the value columns in list order.
+inline QString Value(int index) { return QStringLiteral("Value%1").arg(index); }
+
+// Designer state.
+inline constexpr char Legend[] = "Legend";
+inline constexpr char PageWidth[] = "PageWidth";
+inline constexpr char PageHeight[] = "PageHeight";
+inline constexpr char XGrid[] = "XGrid";
+inline constexpr char YGrid[] = "YGrid";
+inline constexpr char Y2Grid[] = "Y2Grid";
+inline constexpr char ZGrid[] = "ZGrid";
+inline constexpr char Y2Axis[] = "Y2Axis";
+inline constexpr char CanvasHeight[] = "CanvasHeight";
+inline constexpr char CanvasWidth[] = "CanvasWidth";
+inline constexpr char CanvasOri[] = "CanvasOri";
+inline constexpr char SizeOpt[] = "SizeOpt";
+inline constexpr char GraphMode[] = "GraphMode";
+inline constexpr char DataPie[] = "DataPie";
+inline constexpr char DataBar[] = "DataBar";
+inline constexpr char Elevation[] = "Elevation";
+inline constexpr char Rotation[] = "Rotation";
+
+// Fonts, by the font panel's components in list order: X axis, Y axis,
+// Z axis, the three axis titles, the data values, the legend.
+inline constexpr const char* FontKeys[8] = {"FontX", "FontY", "FontZ", "TitleXFont",
+                                            "TitleYFont", "TitleZFont", "ValsFont", "LegendFont"};
+inline constexpr const char* FontSizeKeys[8] = {"FontSizeX", "FontSizeY", "FontSizeZ", "TitleXFontSize",
+                                                "TitleYFontSize", "TitleZFontSize", "ValsFontSize", "LegendFontSize"};
+inline constexpr const char* StyleKeys[8] = {"StyleX", "StyleY", "StyleZ", "TitleStyleX",
+                                             "TitleStyleY", "TitleStyleZ", "ValsStyle", "LegendStyle"};
+inline constexpr char StyleTitleZ[] = "StyleTitleZ";
+inline constexpr char ValsStyle[] = "ValsStyle";
+
+// Borders.
+inline constexpr char GraphBorder[] = "GraphBorder";
+inline constexpr char LegendBorder[] = "LegendBorder";
+inline constexpr char GBorderOn[] = "GBorderOn";
+inline constexpr char LBorderOn[] = "LBorderOn";
+
+// Value limits and titles.
+inline constexpr char MinLimit[] = "MinLimit";
+inline constexpr char MaxLimit[] = "MaxLimit";
+inline constexpr char MinDiv[] = "MinDiv";
+inline constexpr char MaxDiv[] = "MaxDiv";
+inline constexpr char XTitle[] = "XTitle";
+inline constexpr char YTitle[] = "YTitle";
+
+// Colours.
+inline constexpr char GBCol[] = "GBCol";
+inline constexpr char LBCol[] = "LBCol";
+inline constexpr char GBRCol[] = "GBRCol";
+inline constexpr char LBRCol[] = "LBRCol";
+inline constexpr char GWCol[] = "GWCol";
+inline constexpr char XGCol[] = "XGCol";
+inline constexpr char YGCol[] = "YGCol";
+inline constexpr char Y2GCol[] = "Y2GCol";
+inline constexpr char ZGCol[] = "ZGCol";
+inline constexpr char XCol[] = "XCol";
+inline constexpr char YCol[] = "YCol";
+inline constexpr char Y2Col[] = "Y2Col";
+inline constexpr char ZCol[] = "ZCol";
+inline constexpr char XLCol[] = "XLCol";
+inline constexpr char YLCol[] = "YLCol";
+inline constexpr char Y2LCol[] = "Y2LCol";
+inline constexpr char ZLCol[] = "ZLCol";
+inline constexpr char XTitleCol[] = "XTitleCol";
+inline constexpr char YTitleCol[] = "YTitleCol";
+inline constexpr char Y2TitleCol[] = "Y2TitleCol";
+inline constexpr char ZTitleCol[] = "ZTitleCol";
+inline constexpr char ValCol[] = "ValCol";
+inline constexpr char LLCol[] = "LLCol";
+// "BarCol" + series number; value "series,colour".
+inline QString BarCol(int series) { return QStringLiteral("BarCol%1").arg(series); }
+
+// Switch values.
+inline constexpr char True[] = "True";
+inline constexpr char False[] = "False";
+inline QString Bool(bool on) { return QString::fromLatin1(on ? True : False); }
+
+}  // namespace state::keys

@@ -1,0 +1,2 @@
+// A state header that reaches up into the shell.
+#include "shell/MDImain.h"
