@@ -64,7 +64,8 @@ public:
     // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
     bool CreateJpg();
     Q_INVOKABLE void WritePDF();
-    // Writes the page as temp/print1.bmp for the print preview.
+    // Writes the page as temp/print1.bmp and opens the print preview on it
+    // in place of the canvas and its two tool windows.
     Q_INVOKABLE void ShowPreview();
     // The imaging start and stop around an export: the codec library's
     // token and the bitmap helpers.

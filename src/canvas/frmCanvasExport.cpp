@@ -11,6 +11,7 @@
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/runtime/VbError.h"
+#include "state/StepHost.h"
 
 #include <QCoreApplication>
 
@@ -185,7 +186,12 @@ void frmCanvas::WritePDF() {
 
 void frmCanvas::ShowPreview() {
     const QString path = scratchFile("print1.bmp");
-    if (!SaveBitmapFile(MainPic->Image(), path)) reportWriteFailure(path);
+    if (!SaveBitmapFile(MainPic->Image(), path)) {
+        reportWriteFailure(path);
+        return;
+    }
+    state::Host().ShowPrintPreview(MainPic->Image());
+    state::Host().Hide(state::StepWindow::Canvas);
 }
 
 }  // namespace canvas

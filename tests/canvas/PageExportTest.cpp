@@ -338,16 +338,28 @@ TEST_F(PageExportTest, FailedSnapshotForThePdfLeavesTheNextImageSaveAlone) {
     EXPECT_EQ(rootEntries(), "page.tif");
 }
 
-TEST_F(PageExportTest, PreviewWritesThePage) {
+TEST_F(PageExportTest, PreviewWritesThePageAndOpensThePreviewInPlaceOfTheCanvas) {
     frmCanvas& canvas = PlacedChart();
     canvas.picPre_Click();
     const QString path = ProgramFile(QStringLiteral("temp/print1.bmp"));
     EXPECT_EQ(BmpDepth(path), 24);
     EXPECT_TRUE(ReadPage(path) == page());
-    EXPECT_EQ(messages(), "");
+    // This program folder has no picture control: the preview says so and opens all the same.
+    for (const auto& message : dialogs.messages) EXPECT_EQ(message.title, "Print Preview");
+    const QWidget* preview = platform::FormRegistry::Instance().Find(QStringLiteral("frmGraphPrint"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    for (const char* window : {"frmCanvas", "frmToolbox", "frmToolOptions"})
+        EXPECT_FALSE(platform::FormRegistry::Instance().Find(QString::fromLatin1(window))->isVisible()) << window;
+    platform::FormRegistry::Instance().Unload(QStringLiteral("frmGraphPrint"));
+    canvas.Show();
 
+    // A page that cannot be written opens no preview.
+    dialogs.messages.clear();
     ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
     main().mnuFilePrev_Click();
     EXPECT_EQ(messages(), failure(path));
     EXPECT_FALSE(QFileInfo::exists(ProgramFile(QStringLiteral("temp"))));
+    EXPECT_EQ(platform::FormRegistry::Instance().Find(QStringLiteral("frmGraphPrint")), nullptr);
+    EXPECT_TRUE(canvas.isVisible());
 }
