@@ -4,6 +4,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "platform/runtime/WaitingWork.h"
+#include "shell/Entry.h"
 #include "shell/PleaseWait.h"
 #include "shell/WindowStepHost.h"
 #include "state/ImportedTable.h"
@@ -48,6 +49,13 @@ void ProgramSandbox::TearDown() {
     platform::SetPrinterService(nullptr);
     platform::SetDialogService(nullptr);
     platform::SetProgramFolder(QString());
+}
+
+void ProgramSandbox::Restart(const QString& commandLine) {
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.messages.clear();
+    shell::StartProgram(commandLine);
 }
 
 QString ProgramSandbox::ProgramFile(const QString& relative) const {
