@@ -9,8 +9,12 @@
 #
 # The tests find the server through the file $ZV_TEST_SERVICES_DIR/postgres.port
 # (default /tmp/zentrova-test-services); they skip when it is missing or the
-# server does not answer. Users, passwords and databases below are the ones
+# server does not answer, and fail instead under CI (CI=true, as .ci/run
+# sets it). Users, passwords and databases below are the ones
 # tests/import/odbc/PostgresStandIn.h expects.
+#
+# A port that looked free can be taken before the server binds it (other
+# clusters start beside this one): the start tries further ports.
 set -uo pipefail
 
 state_dir="${ZV_TEST_SERVICES_DIR:-/tmp/zentrova-test-services}"
@@ -63,7 +67,7 @@ start() {
     return 0
   fi
   if [ -z "$pg_bin" ]; then
-    echo "test-services: PostgreSQL is not installed (scripts/deps.sh installs it); ODBC tests will skip" >&2
+    echo "test-services: PostgreSQL is not installed (scripts/deps.sh installs it); ODBC tests will skip (fail under CI)" >&2
     return 1
   fi
   stop
@@ -72,23 +76,30 @@ start() {
   [ "$(id -u)" -eq 0 ] && chown "$owner" "$cluster"
   chmod 700 "$cluster"
 
-  port=""
-  for p in $(seq 55432 55532); do
-    if port_free "$p"; then port="$p"; break; fi
-  done
-  if [ -z "$port" ]; then
-    echo "test-services: no free loopback port for PostgreSQL" >&2
-    return 1
-  fi
-
   if ! as_owner "$pg_bin/initdb" -D "$cluster" -U postgres --auth-local=trust \
        --auth-host=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$state_dir/initdb.log" 2>&1; then
     echo "test-services: initdb failed:" >&2; cat "$state_dir/initdb.log" >&2
     return 1
   fi
   touch "$log"; [ "$(id -u)" -eq 0 ] && chown "$owner" "$log"
-  if ! as_owner "$pg_bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 \
-       -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+
+  # Free ports from a place of their own for each state folder, so that
+  # clusters started at the same moment seldom reach for the same one.
+  port=""
+  local first=$(( 55432 + $(printf '%s' "$state_dir" | cksum | cut -d' ' -f1) % 900 ))
+  local tries=0
+  for p in $(seq "$first" 56431) $(seq 55432 "$first"); do
+    port_free "$p" || continue
+    tries=$((tries + 1))
+    if as_owner "$pg_bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 \
+         -o "-p $p -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+      port="$p"
+      break
+    fi
+    echo "test-services: PostgreSQL did not start on port $p; trying another" >&2
+    [ "$tries" -ge 5 ] && break
+  done
+  if [ -z "$port" ]; then
     echo "test-services: PostgreSQL did not start:" >&2; cat "$log" >&2
     return 1
   fi
@@ -113,6 +124,7 @@ start() {
     CREATE TABLE sales(region text, amount numeric(10,2), units integer);
     INSERT INTO sales VALUES ('North', 120.50, 3), ('  South  ', 80, NULL),
                              ('East', NULL, 7), (NULL, 15.25, 1);
+    CREATE SEQUENCE tick;
     CREATE TABLE \"SysLog\"(entry text);
     INSERT INTO \"SysLog\" VALUES ('started');
     $views

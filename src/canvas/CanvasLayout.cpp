@@ -6,8 +6,6 @@
 
 namespace canvas {
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
 CanvasLayoutResult LayOutCanvas(const CanvasLayoutInput& in) {
     CanvasLayoutResult r{};
     r.top = 0;

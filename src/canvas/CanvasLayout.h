@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas/LayoutCases.h"
+#include "graph/BoxNumbers.h"
 
 #include <optional>
 
@@ -8,7 +9,7 @@
 namespace canvas {
 
 // A number made whole: the nearest whole number, halves to the even one.
-int RoundHalfEven(double value);
+using graph::RoundHalfEven;
 
 // What the layout reads.
 struct CanvasLayoutInput {

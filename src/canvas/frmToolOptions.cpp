@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasLayout.h"
 #include "canvas/frmCanvas.h"
+#include "graph/PageSize.h"
 #include "imaging/ucCanvas.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
@@ -48,7 +49,7 @@ void frmToolOptions::ApplyThemeToolOptions() {
 void frmToolOptions::SetFormSize(double height, double width, int) {
     frmCanvas& canvas = platform::Load<frmCanvas>(false);
     // A size that is no number at all is refused like one too large.
-    if (!(height < 27 && width < 23)) {
+    if (!(height < graph::kPageHeightLimit && width < graph::kPageWidthLimit)) {
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
     } else {
         platform::MoveControl(*canvas.MainPic, platform::ControlLeft(*canvas.MainPic),

@@ -3,7 +3,9 @@
 #include "platform/chart/DataGrid.h"
 #include "platform/data/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace graph {
 
@@ -19,7 +21,12 @@ std::optional<double> BoxNumber(const QString& text) {
     return value;
 }
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(double value) {
+    const double rounded = std::nearbyint(value);
+    // Beyond an int's range the nearest end stands in (no number at all: 0).
+    if (std::isnan(rounded)) return 0;
+    return static_cast<int>(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 double RoundToCents(double value) { return std::nearbyint(value * 100.0) / 100.0; }
 

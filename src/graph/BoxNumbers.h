@@ -13,7 +13,8 @@ QString BoxText(double value);
 QString BoxTextTwoDecimals(double value);
 // The number in a box; nothing for an empty box or text that is no number.
 std::optional<double> BoxNumber(const QString& text);
-// The nearest whole number, halves to the even one (8.5 gives 8, 9.5 gives 10).
+// The nearest whole number, halves to the even one (8.5 gives 8, 9.5 gives
+// 10); beyond an int's range the nearest end.
 int RoundHalfEven(double value);
 // To two decimals, halves to the even neighbour.
 double RoundToCents(double value);

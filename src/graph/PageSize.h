@@ -9,6 +9,14 @@ class QWidget;
 namespace graph {
 
 enum PageOrientation : int { kPortrait = 0, kLandscape = 1 };
+
+// The largest chart, in inches each way: a chart of 22 inches or more is
+// refused ("Overflow").
+inline constexpr double kChartInchesLimit = 22;
+// The largest page the canvas takes, in inches as it lies: under 27 high
+// and under 23 wide.
+inline constexpr double kPageHeightLimit = 27;
+inline constexpr double kPageWidthLimit = 23;
 enum PageSizeOption : int { kSizeA4 = 0, kSizeA3 = 1, kSizeB4 = 2, kSizeB5 = 3, kSizeCustom = 4 };
 
 // Sizes the page picture from a portrait height and width in inches

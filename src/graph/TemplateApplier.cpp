@@ -5,6 +5,7 @@
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "import/CsvImport.h"
+#include "import/ImportStops.h"
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
@@ -90,12 +91,12 @@ void finish(frmGraph& designer) {
 
 // Once the data is back: the chart rebuilt, the settings replayed, the
 // designer shown.
-void rebuild() {
+void rebuild(const ReplayState& state) {
     replay::SetGraphTypeFlags();
     replay::ShowReplayProgress();
     frmGraph& designer = platform::Load<frmGraph>(false);
     const replay::StoredFonts fonts = replay::ReadStoredFonts();
-    replay::RebuildGraph(designer);
+    replay::RebuildGraph(designer, state);
     replay::ReplayStyling(designer, fonts);
     finish(designer);
 }
@@ -107,13 +108,22 @@ void ApplyTemplate() {
     try {
         // A reader that stops has told its failure and gone back to the
         // start screen itself.
-        if (replay::ReimportData(state) == replay::Reimport::Done) rebuild();
+        if (replay::ReimportData(state) == replay::Reimport::Done) rebuild(state);
     } catch (const BadTemplateValue& bad) {
         abandon(badValue(bad));
+    } catch (const replay::ReplayFailure& failure) {
+        abandon({failure.Message(), platform::vbCritical});
     } catch (const platform::VbError& failure) {
-        const std::optional<FailureMessage> message =
-            state.armed ? sourceFailure(state, failure.Number()) : std::nullopt;
-        abandon(message ? *message : otherFailure(failure));
+        if (import::TellImportStop(failure)) {
+            import::AbortTemplateImport();
+        } else {
+            const std::optional<FailureMessage> message =
+                state.armed ? sourceFailure(state, failure.Number()) : std::nullopt;
+            abandon(message ? *message : otherFailure(failure));
+        }
+    } catch (const std::bad_alloc&) {
+        import::TellImportStop(platform::OutOfMemoryError());
+        import::AbortTemplateImport();
     }
     // Whichever way the replay ended, its please-wait window goes last.
     state::Host().Close(state::StepWindow::PleaseWait);

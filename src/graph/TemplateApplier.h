@@ -8,7 +8,9 @@ namespace graph {
 // the stored settings through the designer and shows it maximised. A
 // failure is told ("Import Error") and the start screen comes back; a
 // reader that tells its own failure goes back there itself and the replay
-// stops. Nothing escapes to the caller.
+// stops. A read the user cancelled, or one past the memory budget, also
+// takes the start screen back (ImportStops.h). Nothing escapes to the
+// caller.
 void ApplyTemplate();
 
 // The template's series colours ("BarCol" lines: series, comma, colour) on

@@ -2,6 +2,7 @@
 // column choice, the chart and page sizes, the graph type with the chart
 // filled again, and the series orientation.
 #include "graph/BoxNumbers.h"
+#include "graph/ChartFill.h"
 #include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/TemplateSteps.h"
@@ -10,6 +11,7 @@
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
+#include "state/ImportedTable.h"
 #include "state/StoreKeys.h"
 
 namespace graph::replay {
@@ -19,16 +21,40 @@ namespace pc = platform::chart;
 
 namespace {
 
-void restoreColumns() {
+// A stored column that the data read again no longer holds would come
+// back as an empty series without a word: the replay ends naming it.
+void requireColumn(const QString& key, const QString& name) {
+    if (name.isEmpty() || ColumnPosition(state::ImportedTable().Table(), name) > 0) return;
+    throw ReplayFailure(QStringLiteral("Column \"%1\" (%2) is not in the Data, Can't Import").arg(name, key));
+}
+
+// The stored columns in the chooser's lists; checked against the data when
+// the template's source was read again (without one there is no data).
+void restoreColumns(bool checked) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
-    chooser.lstItemLabel->AddItem(Stored(keys::Item));
+    const QString item = Stored(keys::Item);
+    if (checked) requireColumn(QString::fromLatin1(keys::Item), item);
+    chooser.lstItemLabel->AddItem(item);
     const int count = StoredInteger(keys::ColCount);
-    for (int i = 0; i < count; ++i) chooser.lstValues->AddItem(state::GetTemplateValue(keys::Value(i)));
+    for (int i = 0; i < count; ++i) {
+        const QString value = state::GetTemplateValue(keys::Value(i));
+        if (checked) requireColumn(keys::Value(i), value);
+        chooser.lstValues->AddItem(value);
+    }
+}
+
+// A stored size in inches, above 0 and under the limit; any other is a bad
+// value (the chart and the page are made of whole pixels: a size past the
+// limits would not fit them, or take the machine's memory).
+double storedInches(const char* key, double limit) {
+    const double inches = StoredNumber(key);
+    if (!(inches > 0 && inches < limit)) throw BadTemplateValue(QString::fromLatin1(key), Stored(key));
+    return inches;
 }
 
 void restoreChartSize(frmGraph& designer) {
-    const double width = StoredNumber(keys::PageWidth);
-    const double height = StoredNumber(keys::PageHeight);
+    const double width = storedInches(keys::PageWidth, kChartInchesLimit);
+    const double height = storedInches(keys::PageHeight, kChartInchesLimit);
     designer.txtHeight->setText(BoxText(height));
     designer.txtWidth->setText(BoxText(width));
     designer.SetSize(width, height);
@@ -38,10 +64,13 @@ void restoreChartSize(frmGraph& designer) {
 void restorePageSize(frmGraph& designer) {
     for (const char* k : {keys::CanvasHeight, keys::CanvasWidth, keys::CanvasOri, keys::SizeOpt})
         if (Stored(k).isEmpty()) return;
-    // Every value is checked before the page changes.
-    const double height = StoredNumber(keys::CanvasHeight);
-    const double width = StoredNumber(keys::CanvasWidth);
+    // Every value is checked before the page changes: the stored height
+    // and width are the page's in portrait, and lie the other way round
+    // in landscape.
     const int orientation = StoredListPosition(keys::CanvasOri, designer.cmbOri->count());
+    const bool landscape = orientation == kLandscape;
+    const double height = storedInches(keys::CanvasHeight, landscape ? kPageWidthLimit : kPageHeightLimit);
+    const double width = storedInches(keys::CanvasWidth, landscape ? kPageHeightLimit : kPageWidthLimit);
     const int sizeOption = StoredListPosition(keys::SizeOpt, designer.cmbSizeOpts->count());
     SetCanvasPageSize(*designer.page, height, width, orientation);
     // OK hands the page boxes to the canvas, and the orientation list sizes
@@ -105,8 +134,8 @@ StoredFonts ReadStoredFonts() {
     return fonts;
 }
 
-void RebuildGraph(frmGraph& designer) {
-    restoreColumns();
+void RebuildGraph(frmGraph& designer, const ReplayState& state) {
+    restoreColumns(state.imported);
     restoreChartSize(designer);
     restorePageSize(designer);
     restoreGraphType(designer);

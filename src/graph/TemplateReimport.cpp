@@ -3,6 +3,7 @@
 #include "graph/TemplateSteps.h"
 #include "import/CsvImport.h"
 #include "import/ExcelImport.h"
+#include "import/QueryGuard.h"
 #include "import/QueryImport.h"
 #include "import/TableLists.h"
 #include "platform/forms/FormRegistry.h"
@@ -19,9 +20,11 @@ using import::ListOutcome;
 namespace {
 
 // A table list, then the stored query into the record list. The query
-// import tells its own failures and the replay goes on.
+// import tells its own failures and the replay goes on. A stored query
+// passes the data view's guard before the source is opened at all.
 template <typename ListTables, typename ImportQuery>
 Reimport listThenQuery(ListTables listTables, ImportQuery importQuery, const QString& query) {
+    if (const QString refusal = import::QueryRefusal(query); !refusal.isEmpty()) throw ReplayFailure(refusal);
     if (listTables() == ListOutcome::Stopped) return Reimport::Stopped;
     HideDataView();
     importQuery(query);
@@ -37,17 +40,18 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
         if (isPassword == QLatin1String(keys::True)) {
             // The opener hands the stored password on to the query import.
             const QString password = Stored(keys::Password);
+            state.imported = true;
             ShowReplayProgress();
             return listThenQuery([&] { return import::OpenMdbTablesWithPassword(file, password); },
                                  import::ImportMdbQuery, query);
         }
         if (isPassword == QLatin1String(keys::False)) {
-            state.armed = true;
+            state.armed = state.imported = true;
             ShowReplayProgress();
             return listThenQuery([&] { return import::OpenMdbTables(file); }, import::ImportMdbQuery, query);
         }
     } else if (state.tail == QLatin1String("xls")) {
-        state.armed = true;
+        state.armed = state.imported = true;
         ShowReplayProgress();
         import::ImportExcelSheet(file);
         HideDataView();
@@ -57,7 +61,8 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
 
 // The delimited-text sources: a CSV file with its stored delimiter, a typed
 // grid from the comma-separated file it was saved as.
-Reimport reimportText(const QString& file, const QString& delimiter) {
+Reimport reimportText(ReplayState& state, const QString& file, const QString& delimiter) {
+    state.imported = true;
     ShowReplayProgress();
     if (!import::ImportCsvFile(file, delimiter)) return Reimport::Stopped;
     HideDataView();
@@ -66,12 +71,12 @@ Reimport reimportText(const QString& file, const QString& delimiter) {
 
 Reimport reimportByProvider(ReplayState& state, const QString& file, const QString& query) {
     const QString& provider = state.provider;
-    if (provider == QLatin1String(keys::ProviderCsv)) return reimportText(file, Stored(keys::Delimiter));
-    if (provider == QLatin1String(keys::ProviderManual)) return reimportText(file, QStringLiteral(","));
+    if (provider == QLatin1String(keys::ProviderCsv)) return reimportText(state, file, Stored(keys::Delimiter));
+    if (provider == QLatin1String(keys::ProviderManual)) return reimportText(state, file, QStringLiteral(","));
     if (provider == QLatin1String(keys::ProviderOracle)) {
         const QString service = Stored(keys::OraService), user = Stored(keys::OraUser),
                       password = Stored(keys::OraPass);
-        state.armed = true;
+        state.armed = state.imported = true;
         ShowReplayProgress();
         HideDataView();
         return listThenQuery([&] { return import::OpenOracleTables(service, user, password); },
@@ -80,7 +85,7 @@ Reimport reimportByProvider(ReplayState& state, const QString& file, const QStri
     if (provider == QLatin1String(keys::ProviderSqlServer)) {
         const QString server = Stored(keys::Server), catalog = Stored(keys::Catalog), user = Stored(keys::SQLUser),
                       password = Stored(keys::SQLPass);
-        state.armed = true;
+        state.armed = state.imported = true;
         ShowReplayProgress();
         return listThenQuery([&] { return import::OpenSqlServerTables(server, catalog, user, password); },
                              import::ImportSqlServerQuery, query);

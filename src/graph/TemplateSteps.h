@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <stdexcept>
 
 // The parts of the template applier, in the order it runs them. Each reads
 // the opened template through GetTemplateValue; a value it cannot take
@@ -31,11 +32,25 @@ void HideDataView();
 
 // What the failure handler decides by: the stored provider, the data
 // file's last three characters, and whether a source whose failures it
-// tells has begun to import.
+// tells has begun to import; and whether any source was read again (the
+// record list then holds the template's data).
 struct ReplayState {
     QString provider;
     QString tail;
     bool armed = false;
+    bool imported = false;
+};
+
+// A replay that cannot go on, with the message that tells the user why: a
+// stored query that the data view would refuse (QueryGuard.h; nothing of
+// the source is read), a stored column that the data does not hold.
+class ReplayFailure : public std::runtime_error {
+public:
+    explicit ReplayFailure(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 enum class Reimport {
@@ -67,8 +82,10 @@ struct StoredFonts {
 StoredFonts ReadStoredFonts();
 
 // The column choice, chart size, page size, graph type (the chart filled
-// from the record list) and series orientation on the loaded designer.
-void RebuildGraph(frmGraph& designer);
+// from the record list) and series orientation on the loaded designer. A
+// stored column that the data read again does not hold ends the replay
+// (ReplayFailure).
+void RebuildGraph(frmGraph& designer, const ReplayState& state);
 
 // The stored styling replayed through the designer's setters and controls.
 void ReplayStyling(frmGraph& designer, const StoredFonts& fonts);

@@ -142,11 +142,22 @@ std::optional<double> frmGraph::requireInches(QLineEdit* box, const QString& nam
     return std::nullopt;
 }
 
+bool frmGraph::requireChartSize() {
+    for (QLineEdit* box : {txtWidth, txtHeight}) {
+        if (BoxNumber(box->text()).value_or(0) < kChartInchesLimit) continue;
+        platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void frmGraph::cmdOk_Click() {
     // Nothing leaves the designer with a size that is no size: the user is
     // told which box to mend and stays here.
     if (!requireInches(txtWidth, QStringLiteral("Chart Width")) ||
-        !requireInches(txtHeight, QStringLiteral("Chart Height")))
+        !requireInches(txtHeight, QStringLiteral("Chart Height")) || !requireChartSize())
         return;
     const std::optional<double> pageHeight = requireInches(txtCHeight, QStringLiteral("Canvas Height"));
     if (!pageHeight) return;

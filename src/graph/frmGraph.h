@@ -361,6 +361,9 @@ private:
     void switchGraphType(const GraphTypeLink& link);
     // The box's number, or a message naming the box and nothing.
     std::optional<double> requireInches(QLineEdit* box, const QString& name);
+    // Whether the chart size boxes are under the chart's limit; else
+    // "Overflow" and the box that passes it takes the focus.
+    bool requireChartSize();
     void writePointLabels(int location, int component, const QString& refusal);
     void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
 

@@ -1,6 +1,7 @@
 #include "import/CsvImport.h"
 
 #include "import/CsvReader.h"
+#include "import/ImportStops.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
@@ -41,6 +42,19 @@ void hideStepWindows() {
     if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
 }
 
+// The reader's failure in its message.
+void tellFailure(CsvReadStatus status, const QString& path) {
+    switch (status) {
+    case CsvReadStatus::Empty: tell(kEmpty); break;
+    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
+    case CsvReadStatus::BadRecord: tell(kBadRecord); break;
+    default:
+        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
+                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+        break;
+    }
+}
+
 // Interactive ends where the user cannot go on with this file.
 void backToStart() {
     platform::Unload<frmImportShow>();
@@ -64,25 +78,24 @@ bool ImportCsvFile(const QString& path, const QString& delimiter) {
     view.Records().SetSorted(false);
     view.Records().Clear();
 
-    CsvReadResult result = ReadCsvFile(path, delimiter);
-    if (result.status == CsvReadStatus::Ok) {
-        view.Records().Assign(std::move(result.table));
-        return true;
-    }
-
-    hideStepWindows();
-    switch (result.status) {
-    case CsvReadStatus::Empty: tell(kEmpty); break;
-    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
-    case CsvReadStatus::BadRecord: tell(kBadRecord); break;
-    default:
-        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
-                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
-        break;
+    CsvReadStatus status = CsvReadStatus::Unreadable;
+    try {
+        CsvReadResult result = ReadCsvFile(path, delimiter);
+        status = result.status;
+        if (status == CsvReadStatus::Ok) {
+            view.Records().Assign(std::move(result.table));
+            return true;
+        }
+        hideStepWindows();
+        tellFailure(status, path);
+    } catch (const std::bad_alloc&) {
+        view.Records().Clear();
+        hideStepWindows();
+        TellImportStop(platform::OutOfMemoryError());
     }
     if (state::gOpeningProject) {
         AbortTemplateImport();
-    } else if (result.status == CsvReadStatus::NoDelimiter) {
+    } else if (status == CsvReadStatus::NoDelimiter) {
         // Another try at the delimiter, with the text as typed.
         state::Host().ShowCentered(platform::Load<frmDelimeter>(false));
     } else {

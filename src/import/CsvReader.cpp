@@ -164,7 +164,7 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
 CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
     CsvReadResult result;
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) ||
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
         static_cast<quint64>(file.size()) > std::numeric_limits<uint32_t>::max()) {
         result.status = CsvReadStatus::Unreadable;
         return result;

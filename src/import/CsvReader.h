@@ -23,8 +23,8 @@ struct CsvReadResult {
 };
 
 CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter);
-// The same from the file's bytes (UTF-8, or Windows-1252 when not UTF-8;
-// a leading byte-order mark is ignored).
+// The same from the file's bytes (each line UTF-8 when it is valid UTF-8,
+// else Windows-1252; a leading byte-order mark is ignored).
 CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter);
 
 }  // namespace import

@@ -3,6 +3,7 @@
 #include "import/ExcelImport.h"
 #include "import/FileChoice.h"
 #include "import/ImportGlobals.h"
+#include "import/ImportStops.h"
 #include "import/TableLists.h"
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
@@ -59,6 +60,13 @@ void keepStartScreen() {
     state::Host().RestoreMainWindow();
 }
 
+// A read the user cancelled (or one past the memory budget) ends the
+// command as a cancelled dialog does.
+void stopFileImport() {
+    state::Host().Close(state::StepWindow::PleaseWait);
+    keepStartScreen();
+}
+
 // The data view shows the tables or the sheet; the database has no tables
 // to show after a workbook.
 void showWorkbook() {
@@ -99,6 +107,7 @@ void AccessCommand(platform::CommonDialog& dialog) {
         state::Host().Close(state::StepWindow::PleaseWait);
         state::StoreFilename(state::gDataFile);
     } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return stopFileImport();
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
         AbandonFileImport(FileSource::Access);
     }
@@ -118,7 +127,8 @@ void ExcelCommand(platform::CommonDialog& dialog) {
         showWorkbook();
         state::StoreFilename(state::gDataFile);
         state::Host().ApplyMenuList(state::menulists::SourceCommands);
-    } catch (const platform::VbError&) {
+    } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return stopFileImport();
         AbandonFileImport(FileSource::Excel);
     }
 }
@@ -133,6 +143,7 @@ void ImportMdbMenuCommand(platform::CommonDialog& dialog) {
         state::SetStep(state::Step::ImportShow);
         platform::Load<frmImportShow>().ShowForSource();
     } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return;
         if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile);
     }
@@ -147,7 +158,8 @@ void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
         ImportExcelSheet(state::gDataFile);
         state::SetStep(state::Step::ImportShow);
         showWorkbook();
-    } catch (const platform::VbError&) {
+    } catch (const platform::VbError& failure) {
+        if (TellImportStop(failure)) return;
         platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + state::gDataFile);
     }
 }

@@ -1,6 +1,7 @@
 #include "import/ExcelImport.h"
 
 #include "import/ImportGlobals.h"
+#include "import/ImportStops.h"
 #include "import/QueryImport.h"
 #include "import/RecordsetTable.h"
 #include "import/frmImportShow.h"
@@ -37,7 +38,7 @@ bool ImportExcelSheet(const QString& path) {
     state::gDataFile = path;
     try {
         gXlsConn.Open(data::ExcelConnectionText(path));
-        const bool read = readSheet();
+        const bool read = OutOfMemoryAsFailure(readSheet);
         gXlsConn.Close();
         return read;
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "import/PaneCommands.h"
 
+#include "import/ImportStops.h"
 #include "import/ServerLogins.h"
 #include "import/TableLists.h"
 #include "import/frmImportShow.h"
@@ -42,7 +43,7 @@ void runLogin(const LoginRoute& route) {
         route.storeLogin();
         state::Host().Hide(state::StepWindow::PleaseWait);
     } catch (const platform::VbError& failure) {
-        TellLoginFailure(route.pane, failure);
+        if (!TellImportStop(failure)) TellLoginFailure(route.pane, failure);
         ReturnToLoginPane(route.pane);
     }
 }

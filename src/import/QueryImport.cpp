@@ -1,6 +1,7 @@
 #include "import/QueryImport.h"
 
 #include "import/ImportGlobals.h"
+#include "import/ImportStops.h"
 #include "import/RecordsetTable.h"
 #include "import/ServerLogins.h"
 #include "import/frmImportShow.h"
@@ -33,24 +34,34 @@ void showResult(data::Recordset& records) {
     list.Assign(TableFromRecordset(records, {.trimSubItems = true}));
 }
 
-// A failed query leaves an empty list, says so, and hands the query box
-// back to the user.
+// A failed query leaves the list as it was (a result comes whole or not
+// at all), says so, and hands the query box back to the user.
 void tellQueryFailure(const QString& message) {
-    ClearDataGrid();
     platform::MsgBox(message, platform::vbInformation, QStringLiteral("SQL Error"));
     if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().txtSql->setFocus();
+}
+
+// A cancelled query, or one past the memory budget, is told as such; while
+// a project is reopened it ends the reopening.
+bool tellStop(const platform::VbError& failure) {
+    if (!IsImportStop(failure)) return false;
+    if (state::gOpeningProject) throw failure;
+    return TellImportStop(failure);
 }
 
 // Runs the query on a server through its own connection and recordset.
 bool importServerQuery(const QString& connectionText, const QString& query, state::LoginPane pane, const QString& message) {
     try {
-        data::Connection connection;
-        connection.Open(connectionText);
-        data::Recordset records;
-        records.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
-        showResult(records);
+        OutOfMemoryAsFailure([&] {
+            data::Connection connection;
+            connection.Open(connectionText);
+            data::Recordset records;
+            records.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
+            showResult(records);
+        });
         return true;
     } catch (const platform::VbError& failure) {
+        if (tellStop(failure)) return false;
         if (IsConnectionFailure(failure) && !state::gOpeningProject) {
             // The server went away, or took the login back, since the listing.
             ClearDataGrid();
@@ -69,21 +80,24 @@ void ClearDataGrid() { platform::Load<frmImportShow>().Records().Clear(); }
 
 bool ImportMdbQuery(const QString& query) {
     try {
-        data::Connection connection;
+        OutOfMemoryAsFailure([&] {
+            data::Connection connection;
+            connection.Open(gMdbHasPassword ? data::AccessConnectionText(state::gDataFile, gMdbPassword)
+                                            : data::AccessConnectionText(state::gDataFile));
+            gRs.Close();
+            gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
+            showResult(gRs);
+            gRs.Close();
+        });
+        // Only a query that came whole leaves its password in the store.
         if (gMdbHasPassword) {
-            connection.Open(data::AccessConnectionText(state::gDataFile, gMdbPassword));
             state::AppendSetting(state::keys::IsPassword, state::keys::Bool(true));
             state::AppendSetting(state::keys::Password, gMdbPassword);
-        } else {
-            connection.Open(data::AccessConnectionText(state::gDataFile));
         }
-        gRs.Close();
-        gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
-        showResult(gRs);
-        gRs.Close();
         return true;
-    } catch (const platform::VbError&) {
-        tellQueryFailure(QStringLiteral("Please check your Query"));
+    } catch (const platform::VbError& failure) {
+        gRs.Close();
+        if (!tellStop(failure)) tellQueryFailure(QStringLiteral("Please check your Query"));
         return false;
     }
 }

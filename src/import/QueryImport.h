@@ -6,14 +6,16 @@
 // table listing left (import/ImportGlobals.h), replaces the whole list
 // with the result and tells its own failures: "Please check your Query"
 // ("Please Check your Query" for SQL Server) titled "SQL Error", after
-// which the list is empty (no rows of a failed query are left to be
-// plotted) and the query box has the focus. True when the rows came.
+// which the list is as it was and the query box has the focus. A query
+// the user cancelled, or one past the memory budget (ImportStops.h),
+// leaves the list as it was too; while a project is reopened it is thrown
+// to the template applier. True when the rows came.
 //
 // An empty result leaves one column "No Records to Import" and no rows.
 namespace import {
 
 // Access (gDataFile). With a database password (gMdbHasPassword) the
-// connection uses gMdbPassword, and once it has opened "IsPassword" =
+// connection uses gMdbPassword, and once the rows have come "IsPassword" =
 // "True" and "Password" = the password are appended to the store.
 bool ImportMdbQuery(const QString& query);
 // Oracle and SQL Server. When the server cannot be reached or refuses the

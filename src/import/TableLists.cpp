@@ -3,6 +3,7 @@
 #include "import/CsvImport.h"
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
+#include "import/ImportStops.h"
 #include "import/QueryImport.h"
 #include "import/ServerLogins.h"
 #include "import/TableTree.h"
@@ -90,7 +91,16 @@ ListOutcome listServerTables(const QString& connectionText, const QString& listQ
 // command's own failures do.
 void tellPasswordOpenFailure(const platform::VbError& failure) {
     const bool wrongPassword = failure.Number() == data::kErrAuthentication;
-    if (state::gOpeningProject) {
+    if (TellImportStop(failure)) {
+        // Back where the user was: the reopened project's start screen, or the prompt.
+        if (state::gOpeningProject) {
+            AbortTemplateImport();
+            state::Host().Close(state::StepWindow::PleaseWait);
+        } else {
+            state::Host().Close(state::StepWindow::PleaseWait);
+            ShowPasswordPrompt();
+        }
+    } else if (state::gOpeningProject) {
         if (wrongPassword)
             platform::MsgBox(QStringLiteral("Wrong Password, Cant' Import!"), platform::vbCritical,
                              QStringLiteral("Import Error"));
@@ -118,8 +128,9 @@ ListOutcome OpenMdbTables(const QString& path) {
     // The file has no database password: its queries send none.
     gMdbHasPassword = false;
     gMdbPassword.clear();
-    state::AppendSetting(state::keys::IsPassword, state::keys::Bool(false));
-    return listAccessTables();
+    const ListOutcome outcome = listAccessTables();
+    if (outcome != ListOutcome::Stopped) state::AppendSetting(state::keys::IsPassword, state::keys::Bool(false));
+    return outcome;
 }
 
 ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password) {
@@ -140,6 +151,9 @@ ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& passwo
         return outcome;
     } catch (const platform::VbError& failure) {
         tellPasswordOpenFailure(failure);
+        return ListOutcome::Stopped;
+    } catch (const std::bad_alloc&) {
+        tellPasswordOpenFailure(platform::OutOfMemoryError());
         return ListOutcome::Stopped;
     }
 }

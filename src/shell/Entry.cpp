@@ -6,6 +6,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/MDImain.h"
+#include "shell/PleaseWait.h"
 #include "shell/ProjectOpening.h"
 #include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
@@ -39,6 +40,7 @@ void StartProgram(const QString& commandLine) {
     gTemplateLoaded = false;
     RegisterProgramWindows();
     InstallWindowStepHost();
+    InstallPleaseWaitWindow();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {

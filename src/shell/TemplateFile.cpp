@@ -1,6 +1,7 @@
 #include "shell/TemplateFile.h"
 
 #include "import/ManualGridFiles.h"
+#include "import/OneLineQuery.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
@@ -26,6 +27,15 @@ void reportUnwritable(const QString& path) {
     platform::MsgBox(QStringLiteral("Error occured in opening File ") + path);
 }
 
+bool holdsPassword() {
+    const QStringList passwordKeys = {QLatin1String(state::keys::Password), QLatin1String(state::keys::OraPass),
+                                      QLatin1String(state::keys::SQLPass)};
+    const state::SettingsStore& store = state::Store();
+    for (int i = 0; i < store.PairCount(); ++i)
+        if (passwordKeys.contains(store.lstRef[i]) && !store.lstVars[i].isEmpty()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool ReadTemplateFile(const QString& path) {
@@ -47,13 +57,20 @@ QStringList TemplateLines() {
     QStringList lines;
     for (int i = 0; i < store.PairCount(); ++i) {
         QString value = store.lstVars[i];
-        value.replace(lineBreak, QStringLiteral(" "));
+        if (store.lstRef[i] == QLatin1String(state::keys::SQL))
+            value = import::OneLineQuery(value);
+        else
+            value.replace(lineBreak, QStringLiteral(" "));
         lines << store.lstRef[i] + QLatin1Char(':') + value;
     }
     return lines;
 }
 
-bool WriteTemplateFile(const QString& path) { return platform::WriteTextLines(path, TemplateLines()); }
+bool WriteTemplateFile(const QString& path) {
+    // Database passwords stand in the template as typed: only its owner reads it then.
+    return platform::WriteTextLines(path, TemplateLines(),
+                                    holdsPassword() ? platform::FileReaders::OwnerOnly : platform::FileReaders::AsUsual);
+}
 
 bool SaveTemplateAs() {
     MDImain& main = platform::Load<MDImain>(false);

@@ -24,10 +24,12 @@ bool ReadTemplateFile(const QString& path);
 bool SaveTemplateAs();
 
 // Writes the store's pairs to `path` as template lines; false on failure.
+// A template that holds a database password is written for its owner alone.
 bool WriteTemplateFile(const QString& path);
 
 // The template lines of the store: "key:value" in store order, line breaks
-// inside a value folded to blanks so each pair stays one line.
+// inside a value folded to blanks so each pair stays one line (a query
+// keeps its meaning: see import/OneLineQuery.h).
 QStringList TemplateLines();
 
 // The text after the last path separator, without a trailing "." and

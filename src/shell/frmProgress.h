@@ -2,11 +2,14 @@
 #include "platform/forms/Form.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace shell {
 
 // The please-wait window: a small borderless child window with one label
-// that its caller sets, unloaded by the caller when done.
+// that its caller sets, unloaded by the caller when done. While work that
+// can be stopped runs (a query, a file read), it is taller and shows a
+// Cancel button below the label.
 class frmProgress : public platform::Form {
     Q_OBJECT
 public:
@@ -14,6 +17,9 @@ public:
     void Form_Load() override;
     void SetText(const QString& text);
     void ApplyThemeProgress();
+    // The Cancel button shown (the window taller) or hidden.
+    void ShowCancel(bool shown);
+    void cmdCancel_Click();
 
 private:
     void setFrameless();
@@ -21,6 +27,7 @@ private:
 public:
 
     QLabel* lblProg = nullptr;
+    QPushButton* cmdCancel = nullptr;
 };
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "state/StoreKeys.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace state {
 
@@ -44,7 +45,9 @@ bool CheckDataFile() {
     const QString path = GetTemplateValue(keys::Filename);
     if (path.isEmpty()) return true;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) return true;
+    // Opening a FIFO or a device waits for a writer that may never come:
+    // only a regular file is a data file.
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) return true;
     if (!file.exists()) Store().Clear();
     return false;
 }

@@ -29,7 +29,8 @@ void ClearSettings();
 QString GetTemplateValue(const QString& key);
 // Whether the opened template's data file can be read: true without a
 // "Filename"; a missing file clears the store and gives false; any other
-// failure gives false and leaves the store.
+// failure, and anything but a regular file (a FIFO is not opened), gives
+// false and leaves the store.
 bool CheckDataFile();
 
 }  // namespace state

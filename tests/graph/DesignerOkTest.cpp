@@ -131,7 +131,7 @@ TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
     (d.*c.box)->setText(QString::fromLatin1(c.text));
     const int pairs = state::Store().PairCount();
     d.cmdOk->click();
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message) + " / Value Input Error"});
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(state::gStepGraph);
     EXPECT_FALSE(IsLoaded<canvas::frmCanvas>());
@@ -141,12 +141,18 @@ TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DesignerOkBadBoxTest,
-    ::testing::Values(BadBoxCase{"empty_page_height", &graph::frmGraph::txtCHeight, "", "Please Input Canvas Height"},
-                      BadBoxCase{"page_width_no_number", &graph::frmGraph::txtCWidth, "8,5x", "Please Input Canvas Width"},
-                      BadBoxCase{"page_height_negative", &graph::frmGraph::txtCHeight, "-3", "Please Input Canvas Height"},
-                      BadBoxCase{"chart_width_zero", &graph::frmGraph::txtWidth, "0", "Please Input Chart Width"},
-                      BadBoxCase{"chart_height_no_number", &graph::frmGraph::txtHeight, "tall",
-                                 "Please Input Chart Height"}),
+    ::testing::Values(
+        BadBoxCase{"empty_page_height", &graph::frmGraph::txtCHeight, "", "Please Input Canvas Height / Value Input Error"},
+        BadBoxCase{"page_width_no_number", &graph::frmGraph::txtCWidth, "8,5x",
+                   "Please Input Canvas Width / Value Input Error"},
+        BadBoxCase{"page_height_negative", &graph::frmGraph::txtCHeight, "-3",
+                   "Please Input Canvas Height / Value Input Error"},
+        BadBoxCase{"chart_width_zero", &graph::frmGraph::txtWidth, "0", "Please Input Chart Width / Value Input Error"},
+        BadBoxCase{"chart_height_no_number", &graph::frmGraph::txtHeight, "tall",
+                   "Please Input Chart Height / Value Input Error"},
+        // A chart of 22 inches or more would take gigabytes to draw.
+        BadBoxCase{"chart_width_34000", &graph::frmGraph::txtWidth, "34000", "Overflow / Error"},
+        BadBoxCase{"chart_height_22", &graph::frmGraph::txtHeight, "22", "Overflow / Error"}),
     [](const ::testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {

@@ -15,6 +15,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
+#include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
@@ -308,6 +309,24 @@ TEST_F(TemplateApplierTest, ValuesThatDoNotConvertEndAtTheStartScreen) {
          "No MaxDiv in the Project File, Can't Import"},
         {"colour past 32 bits", CsvSource(csv) + plotted + QStringList{"XCol:4294967296"},
          "Invalid XCol \"4294967296\" in the Project File, Can't Import"},
+        // Sizes past what the chart and the page take: no renderer may try them.
+        {"chart 40000 inches high", CsvSource(csv) + PlottedLines("Month", {"C1"}, 1, "6.5", "40000"),
+         "Invalid PageHeight \"40000\" in the Project File, Can't Import"},
+        {"chart 22 inches wide", CsvSource(csv) + PlottedLines("Month", {"C1"}, 1, "22"),
+         "Invalid PageWidth \"22\" in the Project File, Can't Import"},
+        {"chart of no width", CsvSource(csv) + PlottedLines("Month", {"C1"}, 1, "0"),
+         "Invalid PageWidth \"0\" in the Project File, Can't Import"},
+        {"page 1e308 inches high", CsvSource(csv) + plotted +
+                                       QStringList{"CanvasHeight:1e308", "CanvasWidth:8", "CanvasOri:0", "SizeOpt:4"},
+         "Invalid CanvasHeight \"1e308\" in the Project File, Can't Import"},
+        {"landscape page 24 inches wide", CsvSource(csv) + plotted +
+                                              QStringList{"CanvasHeight:24", "CanvasWidth:10", "CanvasOri:1", "SizeOpt:4"},
+         "Invalid CanvasHeight \"24\" in the Project File, Can't Import"},
+        // A stored column the data does not hold.
+        {"value column not in the data", CsvSource(csv) + PlottedLines("Month", {"C1", "Nope"}, 1),
+         "Column \"Nope\" (Value1) is not in the Data, Can't Import"},
+        {"item column not in the data", CsvSource(csv) + PlottedLines("Day", {"C1"}, 1),
+         "Column \"Day\" (Item) is not in the Data, Can't Import"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,6 +336,34 @@ TEST_F(TemplateApplierTest, ValuesThatDoNotConvertEndAtTheStartScreen) {
         EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
         ExpectStartScreenBack();
     }
+}
+
+TEST_F(TemplateApplierTest, SizesJustUnderTheLimitsComeBack) {
+    Reopen(WriteProject("large.ztv", CsvSource(WriteMonthsCsv()) +
+                                         PlottedLines("Month", {"C1"}, pc::kBar2D, "21.99", "21.99") +
+                                         QStringList{"CanvasHeight:26.99", "CanvasWidth:22.99", "CanvasOri:0", "SizeOpt:4"}));
+    ExpectDesignerAsAfterPlot();
+    EXPECT_EQ(Designer().txtWidth->text(), QStringLiteral("21.99"));
+    EXPECT_EQ(Designer().txtCHeight->text(), QStringLiteral("26.99"));
+    EXPECT_EQ(Designer().txtCWidth->text(), QStringLiteral("22.99"));
+}
+
+// A query typed on several lines, with line comments, is saved on one line
+// and means the same when the project is reopened.
+TEST_F(TemplateApplierTest, MultiLineQueryMeansTheSameAfterSaveAndReopen) {
+    const QStringList lines = QStringList{"Filename:" + TestData("jackcess_testV1997.mdb"), "IsPassword:False",
+                                          "SQL:select A, E -- the smallest only\nfrom Table1\n"
+                                          "where E = (select min(E) from Table1) -- one row"} +
+                              PlottedLines("A", {"E"}, pc::kBar2D);
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(u':');
+        state::AppendSetting(line.left(colon), line.mid(colon + 1));
+    }
+    const QString path = root.filePath(QStringLiteral("multi.ztv"));
+    ASSERT_TRUE(shell::WriteTemplateFile(path));
+    Reopen(path);
+    ExpectDesignerAsAfterPlot();
+    EXPECT_EQ(Records().RowCount(), 1);
 }
 
 // Access and Excel files come back through their importers, the stored
@@ -437,9 +484,31 @@ TEST_F(ServerTemplateTest, OtherFailuresAreToldByTheirDescription) {
     ExpectStartScreenBack();
 }
 
+// The data view's guard holds for a stored query too: a refused one reads
+// nothing of the server, a reading one comes back with its rows.
+TEST_F(ServerTemplateTest, HostileStoredQueriesLeaveTheServerAsItWas) {
+    ZV_REQUIRE_STAND_IN(port);
+    odbc_test::RouteProvidersTo(port);
+    const QString before = odbc_test::ServerSnapshot();
+    for (const odbc_test::HostileQuery& hostile : odbc_test::HostileQueries(true)) {
+        SCOPED_TRACE(hostile.query);
+        QStringList source = SqlServerSource(odbc_test::kPassword);
+        source.last() = QStringLiteral("SQL:") + QString::fromLatin1(hostile.query);
+        Reopen(WriteProject("server.ztv", source + PlottedLines("region", {"units"}, pc::kBar2D)));
+        if (*hostile.refused) {
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(hostile.refused) +
+                                                        " statement is not allowed in SQL / Import Error"});
+            ExpectStartScreenBack();
+        } else {
+            ExpectDesignerAsAfterPlot();
+            EXPECT_EQ(Records().RowCount(), hostile.rows);
+        }
+        EXPECT_EQ(odbc_test::ServerSnapshot(), before);
+    }
+}
+
 TEST_F(ServerTemplateTest, RunningServerReopensOrTellsAChangedPassword) {
-    const int port = odbc_test::StandInPort();
-    if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
+    ZV_REQUIRE_STAND_IN(port);
     odbc_test::RouteProvidersTo(port);
     const QStringList plotted = PlottedLines("region", {"units"}, pc::kBar2D);
     for (const QStringList& source : {OracleSource(odbc_test::kPassword), SqlServerSource(odbc_test::kPassword)}) {

@@ -1,5 +1,6 @@
 // Stored template texts as the applier converts them: what converts, how
 // whole numbers round, and what fails (and names its key and text).
+#include "graph/BoxNumbers.h"
 #include "graph/TemplateValues.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +76,13 @@ TEST(TemplateValues, SinglesAndListPositions) {
     for (const char* ok : {"0", "4", "4.5"}) EXPECT_TRUE(converted(position, QString::fromLatin1(ok))) << ok;
     for (const char* bad : {"5", "-1", "4.6", "x", ""})
         EXPECT_FALSE(converted(position, QString::fromLatin1(bad))) << bad;
+}
+
+TEST(TemplateValues, RoundingPastAnIntsRangeTakesItsNearestEnd) {
+    // A page of 1e308 inches once made the rounding undefined behaviour.
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4);
+    EXPECT_EQ(RoundHalfEven(1e308), std::numeric_limits<int>::max());
+    EXPECT_EQ(RoundHalfEven(-1e308), std::numeric_limits<int>::min());
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
 }

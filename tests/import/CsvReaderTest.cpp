@@ -144,6 +144,13 @@ TEST(CsvReader, RealFilesKeepTheirText) {
     EXPECT_EQ(empty.table.Field(1, 2), QStringLiteral("4"));
 }
 
+TEST(CsvReader, EachLineIsReadInItsOwnEncoding) {
+    // UTF-8 lines stay UTF-8 beside the one Windows-1252 line.
+    const CsvReadResult read = ReadCsvBytes("City,Note\r\nM\xC3\xBCnchen,\xE2\x82\xAC 5\r\nK\xF6ln,caf\xE9\r\n", ",");
+    ASSERT_EQ(read.status, CsvReadStatus::Ok);
+    EXPECT_EQ(dump(read.table), (QStringList{"City|Note", "[x] M\u00fcnchen|\u20ac 5", "[x] K\u00f6ln|caf\u00e9"}));
+}
+
 TEST(CsvReader, MissingOrFolderIsUnreadable) {
     EXPECT_EQ(ReadCsvFile(QStringLiteral("/nowhere/at/all.csv"), ",").status, CsvReadStatus::Unreadable);
     EXPECT_EQ(ReadCsvFile(testing_support::TestData("csv"), ",").status, CsvReadStatus::Unreadable);

@@ -19,23 +19,27 @@
 #include <gtest/gtest.h>
 
 // Pictures of the password prompt with its balloon, the two login panes and
-// the data view of a database, for a person to look at: written when
-// ZV_SCREENSHOTS names a folder.
-class DatabaseScreenshotTest : public testing_support::ProgramSandbox {};
+// the data view of a database: each must show its window, and a person can
+// look at them in the folder ZV_SCREENSHOTS names.
+class DatabaseScreenshotTest : public testing_support::ProgramSandbox {
+protected:
+    static void shot(QWidget& widget, const QString& name) {
+        testing_support::ExpectShowsAWindow(testing_support::Screenshot(widget, name), widget);
+    }
+};
 
 TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
-    if (qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) GTEST_SKIP() << "ZV_SCREENSHOTS is not set";
     CopySkins();
     shell::StartProgram(QString());
     auto& start = platform::Load<shell::frmOptionsNew>(false);
     start.cmdOra->Click();
     start.ora.txtService->setText(QStringLiteral("XE"));
     QApplication::processEvents();
-    testing_support::SaveScreenshot(start, QStringLiteral("oracle_pane"));
+    shot(start, QStringLiteral("oracle_pane"));
     start.ora.cmdOraCancel->Click();
     start.cmdMSSQL->Click();
     QApplication::processEvents();
-    testing_support::SaveScreenshot(start, QStringLiteral("sqlserver_pane"));
+    shot(start, QStringLiteral("sqlserver_pane"));
     start.sql.cmdSqlCancel->Click();
 
     start.Hide();
@@ -57,7 +61,7 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
         QApplication::sendEvent(prompt.txtPass, &enter);
         QElapsedTimer clock;
         clock.start();
-        while (!tip->TipShown() && clock.elapsed() < 5000) {
+        while (!tip->TipShown() && clock.elapsed() < 30000) {  // only a hang is caught
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QThread::msleep(5);
         }
@@ -71,11 +75,10 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
         painter.setClipRegion(tip->TipWindow()->mask().translated(at));  // the balloon's own shape
         painter.drawPixmap(at, tip->TipWindow()->grab());
         painter.end();
-        QLabel shot;
-        shot.setPixmap(picture);
-        shot.resize(picture.size());
-        testing_support::SaveScreenshot(shot, retry ? QStringLiteral("password_prompt_warning")
-                                                    : QStringLiteral("password_prompt_hint"));
+        QLabel composed;
+        composed.setPixmap(picture);
+        composed.resize(picture.size());
+        shot(composed, retry ? QStringLiteral("password_prompt_warning") : QStringLiteral("password_prompt_hint"));
         tip->Destroy();
     }
     platform::Unload<import::frmPass>();
@@ -87,5 +90,5 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
     view.txtSql->setPlainText(QStringLiteral("select Surname, Forenames, Freedom, Livery from merchant_taylors"));
     view.cmdSQL->click();
     QApplication::processEvents();
-    testing_support::SaveScreenshot(view, QStringLiteral("data_view_database"));
+    shot(view, QStringLiteral("data_view_database"));
 }

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 // Pictures of the CSV road and the manual grid as the user sees them
-// inside the main window, for a person to look at: written when
-// ZV_SCREENSHOTS names a folder.
+// inside the main window: each must show the windows, and a person can
+// look at them in the folder ZV_SCREENSHOTS names.
 class ScreenshotTest : public testing_support::ProgramSandbox {
 protected:
     static void enter(QWidget* box) {
@@ -24,12 +24,12 @@ protected:
     }
     static void save(const char* name) {
         QApplication::processEvents();
-        testing_support::SaveScreenshot(platform::Load<shell::MDImain>(false), QString::fromLatin1(name));
+        auto& main = platform::Load<shell::MDImain>(false);
+        testing_support::ExpectShowsAWindow(testing_support::Screenshot(main, QString::fromLatin1(name)), main);
     }
 };
 
 TEST_F(ScreenshotTest, ImportWindows) {
-    if (qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) GTEST_SKIP() << "ZV_SCREENSHOTS is not set";
     CopySkins();
     shell::StartProgram(QString());
     dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));

@@ -17,6 +17,9 @@ TEST(TextFile, DecodesUtf8AndFallsBackToWindows1252) {
     EXPECT_EQ(DecodeText("\xEF\xBB\xBFK\xC3\xB6ln"), QStringLiteral("K\u00f6ln"));
     // 0xF6 alone is not UTF-8: Windows-1252 o-umlaut; 0x80 is the euro sign.
     EXPECT_EQ(DecodeText("K\xF6ln \x80"), QStringLiteral("K\u00f6ln \u20ac"));
+    // Each line on its own: one stray byte garbles nothing on the others.
+    EXPECT_EQ(DecodeText("M\xC3\xBCnchen\r\nK\xF6ln\rZ\xC3\xBCrich\n\x80"),
+              QStringLiteral("M\u00fcnchen\r\nK\u00f6ln\rZ\u00fcrich\n\u20ac"));
 }
 
 TEST(TextFile, WritesCrLfAndReplacesAtomically) {

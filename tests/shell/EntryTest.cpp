@@ -9,7 +9,9 @@
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace shell;
 
@@ -43,6 +45,19 @@ TEST_F(EntryTest, MissingDataFileEndsTheProgram) {
     EXPECT_THROW(StartProgram("\"" + path + "\""), platform::ProgramEnded);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
     EXPECT_EQ(state::Store().PairCount(), 0);
+}
+
+TEST_F(EntryTest, DataFileThatIsNoRegularFileIsAMissingOne) {
+    // A FIFO would block the start for ever: it is refused unopened.
+    const QString fifo = root.filePath("sales.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& data : {fifo, root.path()}) {
+        SCOPED_TRACE(data.toStdString());
+        dialogs.messages.clear();
+        const QString path = WriteFile("fifo.ztv", ("Filename:" + data + "\r\nProvider:CSV\r\nDelimiter:,\r\n").toUtf8());
+        EXPECT_THROW(StartProgram(path), platform::ProgramEnded);
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{"Database File Not Found / Import Error"});
+    }
 }
 
 TEST_F(EntryTest, UnreadableTemplateIsReportedAndEnds) {

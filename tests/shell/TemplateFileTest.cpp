@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace shell;
 
@@ -54,6 +55,51 @@ TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
     EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
     EXPECT_EQ(state::Store().lstImport.size(), 3);
     EXPECT_EQ(state::Store().PairCount(), 2);
+}
+
+TEST_F(TemplateFileTest, EachLineIsReadInItsOwnEncoding) {
+    // One stray Windows-1252 byte garbles only its own line.
+    const QString path = WriteFile("mixed.ztv", "XTitle:M\xC3\xBCnchen\r\nYTitle:Ums\xE4tze\r\nZTitle:\xE2\x82\xAC\r\n");
+    ASSERT_TRUE(ReadTemplateFile(path));
+    EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("M\u00fcnchen"));
+    EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("Ums\u00e4tze"));
+    EXPECT_EQ(state::GetTemplateValue("ZTitle"), QStringLiteral("\u20ac"));
+}
+
+TEST_F(TemplateFileTest, AQueryKeepsItsMeaningOnOneLine) {
+    state::AppendSetting("SQL", "select a -- the name\r\nfrom t -- every row\nwhere b = 1");
+    state::AppendSetting("XTitle", "two\nlines");
+    EXPECT_EQ(TemplateLines(),
+              (QStringList{"SQL:select a /* the name */ from t /* every row */ where b = 1", "XTitle:two lines"}));
+}
+
+TEST_F(TemplateFileTest, TemplatesHoldingAPasswordAreForTheirOwnerAlone) {
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString path = root.filePath("project.ztv");
+
+    state::AppendSetting("Legend", "True");
+    ASSERT_TRUE(WriteTemplateFile(path));
+    EXPECT_EQ(mode(path), 0666 & ~mask);  // no password: as the user's files are
+
+    for (const char* key : {"Password", "OraPass", "SQLPass"}) {
+        SCOPED_TRACE(key);
+        state::ClearSettings();
+        state::AppendSetting(key, "secret");
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        ASSERT_TRUE(WriteTemplateFile(path));
+        EXPECT_EQ(mode(path), 0600u);
+    }
+    // An existing file's stricter mode stays.
+    ::chmod(QFile::encodeName(path).constData(), 0400);
+    ASSERT_TRUE(WriteTemplateFile(path));
+    EXPECT_EQ(mode(path), 0400u);
+    EXPECT_TRUE(ReadFile(path).contains("SQLPass:secret"));
 }
 
 TEST_F(TemplateFileTest, CancelledOrFailedSaveIsNotASave) {

@@ -3,7 +3,9 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "platform/runtime/WaitingWork.h"
 #include "shell/Entry.h"
+#include "shell/PleaseWait.h"
 #include "shell/WindowStepHost.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
@@ -30,6 +32,7 @@ void ProgramSandbox::SetUp() {
     platform::SetEndHandler([] { throw platform::ProgramEnded{}; });
     state::SetStartThemeColors();  // as the main window's load sets them
     shell::InstallWindowStepHost();  // as the program's start installs it
+    shell::InstallPleaseWaitWindow();
 }
 
 void ProgramSandbox::TearDown() {
@@ -40,6 +43,7 @@ void ProgramSandbox::TearDown() {
     state::ClearImportedTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetEndHandler({});
+    platform::SetWaitWindow(nullptr);
     platform::SetClipboard(nullptr);
     platform::SetProcessService(nullptr);
     platform::SetPrinterService(nullptr);

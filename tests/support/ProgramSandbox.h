@@ -11,9 +11,10 @@
 namespace testing_support {
 
 // A program folder of its own (with temp/ and db/), scripted dialogs, a
-// scripted printer, a recording process service, a private clipboard, and "end at once"
-// turned into a ProgramEnded exception. Every window is discarded after
-// the test.
+// scripted printer, a recording process service, a private clipboard, the
+// please-wait window over the work the program waits for (as the program
+// installs it), and "end at once" turned into a ProgramEnded exception.
+// Every window is discarded after the test.
 class ProgramSandbox : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -2,6 +2,7 @@
 
 #include "platform/data/Backend.h"
 #include "platform/data/DataErrors.h"
+#include "platform/runtime/WaitingWork.h"
 
 namespace platform::data {
 
@@ -13,7 +14,7 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 void Connection::Open(const QString& connectionText) {
     if (!connectionText.isEmpty()) connectionString_ = connectionText;
     Close();
-    backend_ = OpenBackend(connectionString_);
+    WaitFor([this] { backend_ = OpenBackend(connectionString_); });
 }
 
 void Connection::Close() { backend_.reset(); }
@@ -30,7 +31,7 @@ Recordset Connection::OpenSchema(long schema) {
     if (schema != adSchemaTables)
         Fail(kErrNotSupported, QStringLiteral("Schema %1 is not supported.").arg(schema));
     Recordset list;
-    list.Assign(backend.Tables());
+    WaitFor([&] { list.Assign(backend.Tables()); });
     return list;
 }
 

@@ -14,7 +14,10 @@ enum SchemaEnum : long { adSchemaTables = 20 };
 
 // A connection to one data source, named by a connection text (see
 // ProviderTexts.h). Credentials travel inside the text. Every failure is a
-// VbError (DataErrors.h).
+// VbError (DataErrors.h). Opening it, its table list and the queries of
+// its recordsets run off the window thread behind the please-wait window
+// (WaitingWork.h): the user's Cancel fails them with kErrCancelled, a
+// result past the memory budget (MemoryBudget.h) with kErrOutOfMemory.
 class Connection {
 public:
     Connection();

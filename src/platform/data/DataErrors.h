@@ -22,6 +22,8 @@ inline constexpr long kErrBadConnectionText = -2147217805;    // 0x80040E73
 inline constexpr long kErrConnection = -2147217887;           // 0x80040E21
 // No backend (or no installed driver) serves the connection text.
 inline constexpr long kErrProviderNotFound = -2146824582;     // 3706
+// The user stopped the operation (the please-wait window's Cancel).
+inline constexpr long kErrCancelled = -2146824576;            // 3712
 // Misuse of the objects themselves.
 inline constexpr long kErrObjectClosed = -2146824584;         // 3704
 inline constexpr long kErrConnectionUnusable = -2146824579;   // 3709
@@ -32,5 +34,7 @@ inline constexpr long kErrNotSupported = -2146825037;         // 3251
 [[noreturn]] inline void Fail(long number, const QString& description) {
     throw VbError(number, description);
 }
+
+[[noreturn]] inline void FailCancelled() { Fail(kErrCancelled, QStringLiteral("Operation has been cancelled by the user.")); }
 
 }  // namespace platform::data

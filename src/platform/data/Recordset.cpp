@@ -3,6 +3,7 @@
 #include "platform/data/Backend.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
+#include "platform/runtime/WaitingWork.h"
 
 namespace platform::data {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 
 void Recordset::Open(const QString& query, Connection& connection, long, long) {
     Close();
-    Assign(connection.OpenBackendOrFail().Query(query));
+    Backend& backend = connection.OpenBackendOrFail();
+    WaitFor([&] { Assign(backend.Query(query)); });
 }
 
 void Recordset::Assign(RowSet rows) {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -16,7 +16,7 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-QString decodeCp1252(const QByteArray& bytes) {
+QString decodeCp1252(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
@@ -26,15 +26,31 @@ QString decodeCp1252(const QByteArray& bytes) {
     return text;
 }
 
+bool restrictToOwner(QSaveFile& file, const QString& path) {
+    struct stat existing {};
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &existing) == 0;
+    const mode_t mode = exists ? (existing.st_mode & (S_IRUSR | S_IWUSR)) : (S_IRUSR | S_IWUSR);
+    return ::fchmod(file.handle(), mode) == 0;
+}
+
 }  // namespace
 
 QString DecodeText(const QByteArray& raw) {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return decodeCp1252(bytes);
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);
+    // One stray byte must not garble the rest: each line on its own.
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        if (end < bytes.size()) ++end;  // the line break with its line
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        text += line.isValidUtf8() ? QString::fromUtf8(line) : decodeCp1252(line);
+        start = end;
+    }
+    return text;
 }
 
 QStringList SplitLines(const QString& text) {
@@ -59,7 +75,8 @@ TextReadResult ReadTextLines(const QString& path) {
         result.status = FileStatus::NotFound;
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir()) {
+    // Only a regular file: opening a FIFO would wait for a writer.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         result.status = FileStatus::Unreadable;
         return result;
     }
@@ -67,9 +84,15 @@ TextReadResult ReadTextLines(const QString& path) {
     return result;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines) {
+bool WriteTextLines(const QString& path, const QStringList& lines, FileReaders readers) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    // The temporary file takes the mode before the first byte, so the
+    // renamed file is never readable by others.
+    if (readers == FileReaders::OwnerOnly && !restrictToOwner(file, path)) {
+        file.cancelWriting();
+        return false;
+    }
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();

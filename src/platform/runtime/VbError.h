@@ -23,5 +23,11 @@ inline constexpr long kErrCancel = 32755;        // common dialog cancelled
 inline constexpr long kErrFileNotFound = 53;
 inline constexpr long kErrPathFileAccess = 75;
 inline constexpr long kErrPathNotFound = 76;
+inline constexpr long kErrOutOfMemory = 7;      // a read that passed the memory it may take
+
+// The failure an out-of-memory (std::bad_alloc) is told as.
+inline VbError OutOfMemoryError() {
+    return VbError(kErrOutOfMemory, QStringLiteral("There is not enough memory to hold the data."));
+}
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/data/ChildProcess.h"
 #include "platform/data/DataTestSupport.h"
+#include "platform/data/MemoryBudget.h"
 #include "platform/data/ProviderTexts.h"
 #include "support/ProgramSandbox.h"
 
@@ -198,6 +199,29 @@ TEST(AccessQuery, RefusesWhatIsNotOneReadingQuery) {
     EXPECT_EQ(Sha(path), before);  // the file is never written
 }
 
+TEST(AccessQuery, RunsOnlyTheReadingFunctions) {
+    Connection connection;
+    connection.Open(AccessConnectionText(Mdb("jackcess_testV1997.mdb")));
+    for (const char* query : {"select upper(A), lower(A), length(A), substr(A, 1, 2), trim(A) from Table1",
+                              "select sum(E), avg(F), count(*), min(A), max(A), total(E) from Table1",
+                              "select round(F, 1), abs(E), coalesce(A, 'x'), iif(E > 0, 1, 0) from Table1",
+                              "select date('2020-01-31', '+1 day'), strftime('%Y', '2020-01-01')",
+                              "select A, row_number() over (order by A) from Table1",
+                              "select group_concat(A, ';') from Table1 where A like '%'"}) {
+        SCOPED_TRACE(query);
+        Recordset records;
+        EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(query), connection); }), 0);
+    }
+    // Functions that reveal the engine's memory, load code or fill memory.
+    for (const char* query : {"select fts3_tokenizer('simple')", "select load_extension('/tmp/nothing.so')",
+                              "select randomblob(1000000000)", "select zeroblob(1000000000)",
+                              "select sqlite_compileoption_get(0)", "select printf('%.*c', 1000000000, 'x')"}) {
+        SCOPED_TRACE(query);
+        Recordset records;
+        EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(query), connection); }), kErrCommand);
+    }
+}
+
 TEST(AccessFile, UnreadableFilesFailAsGeneralFailures) {
     QTemporaryDir dir;
     auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -239,6 +263,37 @@ TEST(AccessFile, CutShortFileNeverCrashes) {
         const long failure = FailureOf([&] { Query(AccessConnectionText(path), QStringLiteral("select * from merchant_taylors")); });
         EXPECT_TRUE(failure == 0 || failure == kErrGeneralFailure || failure == kErrCommand) << failure;
     }
+}
+
+TEST(AccessFile, ReaderRoundInCirclesStopsWithinSecondsOfTheFilesSize) {
+    // One byte sends the file reader round in circles for ever: the child
+    // is stopped after the time a file of this size may take (seconds).
+    QFile source(Mdb("jackcess_testV1997.mdb"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes[98373] = char(0x24);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("looping.mdb"));
+    QFile looping(path);
+    ASSERT_TRUE(looping.open(QIODevice::WriteOnly));
+    looping.write(bytes);
+    looping.close();
+    EXPECT_EQ(FailureOf([&] { Query(AccessConnectionText(path), QStringLiteral("select * from Table1")); }),
+              kErrGeneralFailure);
+}
+
+TEST(AccessFile, ReadPastTheMemoryBudgetStops) {
+    // Two rows to the sixteenth power: far more than 4 MB of records.
+    platform::data::SetMemoryBudget(4 << 20);
+    QStringList tables;
+    for (char t = 'a'; t <= 'p'; ++t) tables << QStringLiteral("Table1 ") + QLatin1Char(t);
+    const auto failure = data_test::FailureFrom([&] {
+        Query(AccessConnectionText(Mdb("jackcess_testV1997.mdb")),
+              QStringLiteral("select a.A, b.A, c.E, d.F from ") + tables.join(QStringLiteral(", ")));
+    });
+    platform::data::SetMemoryBudget(0);
+    EXPECT_EQ(failure.Number(), platform::kErrOutOfMemory);
+    EXPECT_TRUE(failure.Description().contains(QStringLiteral("memory"))) << failure.Description().toStdString();
 }
 
 TEST(AccessFile, ScrambledFileNeverHangsOrCrashes) {

@@ -7,9 +7,12 @@
 #include "import/ImportRoad.h"
 #include "import/QueryImport.h"
 #include "import/frmPass.h"
+#include "platform/data/MemoryBudget.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/tooltip/CBalloonToolTip.h"
+#include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "support/CancelPress.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,21 +167,72 @@ TEST_F(AccessRoad, QueryFillsTheRecordListAsTheUserReadsIt) {
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "x", "Aaron", "1760-07-03"}));
 }
 
-TEST_F(AccessRoad, FailedQueryLeavesAnEmptyList) {
+TEST_F(AccessRoad, CancelAndTheMemoryBudgetStopARunawayQuery) {
     ChooseMdb(TestData(QStringLiteral("jackcess_testV1997.mdb")));
     RunQuery(QStringLiteral("select * from Table1"));
     ASSERT_EQ(Records().RowCount(), 2);
-    for (const char* query : {"select * from NoSuchTable", "select A from Table1 where", "drop table Table1"}) {
-        SCOPED_TRACE(query);
+    const int columns = Records().ColumnCount();
+    const QStringList stored = StoreLines();
+    {
+        // A query that counts for ever, cancelled as the second piece of
+        // work (its connection opens first); Back, pressed while it runs,
+        // is not taken.
+        testing_support::CancelPress cancel(2, DataView().cmdBack);
+        RunQuery(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r) select count(*) from r"));
+        EXPECT_TRUE(cancel.Pressed());
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(Records().RowCount(), 2);
+    EXPECT_EQ(Records().ColumnCount(), columns);
+    EXPECT_EQ(StoreLines(), stored);
+    EXPECT_FALSE(IsLoaded<shell::frmProgress>());
+
+    // One whose rows never end stops at the memory set aside for a read.
+    platform::data::SetMemoryBudget(16 << 20);
+    RunQuery(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r) select n from r"));
+    platform::data::SetMemoryBudget(0);
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{"The data takes more than the 16 MB of memory set aside for it. / Out of Memory"});
+    EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+    EXPECT_EQ(Records().RowCount(), 2);
+    EXPECT_EQ(StoreLines(), stored);
+}
+
+TEST_F(AccessRoad, FailedOrRefusedQueryLeavesTheListAsItWas) {
+    ChooseMdb(TestData(QStringLiteral("jackcess_testV1997.mdb")));
+    RunQuery(QStringLiteral("select * from Table1"));
+    ASSERT_EQ(Records().RowCount(), 2);
+    const int columns = Records().ColumnCount();
+    struct Case {
+        const char* query;
+        QString message;
+    };
+    const QString failed = QStringLiteral("Please check your Query / SQL Error");
+    const Case cases[] = {
+        {"select * from NoSuchTable", failed},
+        {"select A from Table1 where", failed},
+        // The query engine's functions beyond reading ones are refused.
+        {"select fts3_tokenizer('simple')", failed},
+        {"select load_extension('/tmp/nothing.so')", failed},
+        {"select randomblob(100)", failed},
+        {"drop table Table1", "DROP statement is not allowed in SQL / " + platform::ProgramTitle()},
+        {"select 1 as x; delete from Table1", "DELETE statement is not allowed in SQL / " + platform::ProgramTitle()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
         dialogs.messages.clear();
-        RunQuery(QString::fromLatin1(query));
-        EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please check your Query / SQL Error"});
-        EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
-        EXPECT_EQ(Records().RowCount(), 0);
-        EXPECT_EQ(Records().ColumnCount(), 0);
+        RunQuery(QString::fromLatin1(c.query));
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{c.message});
+        EXPECT_EQ(Records().RowCount(), 2);
+        EXPECT_EQ(Records().ColumnCount(), columns);
     }
     // Nothing of a failed query is stored; the last good one stays.
     EXPECT_TRUE(StoreLines().contains(QStringLiteral("SQL=select * from Table1")));
+    // A reading function still runs.
+    RunQuery(QStringLiteral("select upper(A) as a, round(F, 1) as f, length(A) as n from Table1 order by A"));
+    EXPECT_EQ(Records().RowCount(), 2);
+    EXPECT_EQ(Records().ColumnCount(), 3);
 }
 
 TEST_F(AccessRoad, EmptyTableSaysNoRecordsToImport) {

@@ -5,6 +5,7 @@
 #include "import/ImportGlobals.h"
 #include "import/ImportRoad.h"
 #include "state/Globals.h"
+#include "support/CompoundFiles.h"
 
 using namespace import;
 using import_test::RowTexts;
@@ -63,7 +64,9 @@ TEST_F(ExcelRoad, WorkbooksWithoutASheetToReadFailCleanly) {
     const QString noSheet1 = TestData(QStringLiteral("readxl_datasets.xls"));
     const QString encrypted = TestData(QStringLiteral("poi_password.xls"));
     const QString notAWorkbook = WriteFile(QStringLiteral("notes.xls"), QByteArray("not a workbook\n").repeated(100));
-    for (const QString& path : {noSheet1, encrypted, notAWorkbook}) {
+    // Its sector chain leads back to itself: it must not fill memory.
+    const QString selfReferencing = WriteFile(QStringLiteral("circle.xls"), testing_support::SelfReferencingWorkbook());
+    for (const QString& path : {noSheet1, encrypted, notAWorkbook, selfReferencing}) {
         SCOPED_TRACE(path.toStdString());
         dialogs.messages.clear();
         ChooseXls(path);

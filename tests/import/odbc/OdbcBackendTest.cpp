@@ -119,25 +119,32 @@ TEST(OdbcOracle, MissingDriverIsReportedAsSuch) {
 }
 
 TEST_F(OdbcStandIn, StatementsThatWriteLeaveNothingBehind) {
+    // Past the data view's guard, every query still runs in a read-only
+    // transaction that is rolled back: a write is refused, and a commit
+    // smuggled after it cannot keep anything.
     Connection connection;
     connection.Open(SqlServer(kUser, kPassword));
-    for (const char* statement : {"create table scratch(x int)", "drop table sales", "delete from sales",
-                                  "insert into sales values ('West', 1, 1)",
-                                  "delete from sales returning region"}) {
+    for (const char* statement :
+         {"create table scratch(x int)", "drop table sales", "delete from sales", "insert into sales values ('West', 1, 1)",
+          "delete from sales returning region", "select 1 as x; delete from sales; commit",
+          "select 1 as x; drop table sales; commit", "with gone as (delete from sales returning *) select * from gone",
+          "select nextval('tick')"}) {
         SCOPED_TRACE(statement);
         Recordset records;
-        if (QByteArray(statement).contains("returning")) {
-            records.Open(QString::fromLatin1(statement), connection);  // rows come back, the deletion does not stay
-            EXPECT_EQ(records.RecordCount(), 4);
-        } else {
-            EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(statement), connection); }), kErrCommand);
-        }
+        EXPECT_EQ(FailureOf([&] { records.Open(QString::fromLatin1(statement), connection); }), kErrCommand);
     }
+    // A reading query after them runs as ever.
+    Recordset records;
+    records.Open(QStringLiteral("select count(*) from sales"), connection);
+    EXPECT_EQ(records.Fields()[0].Value().ToText(), QStringLiteral("4"));
     connection.Close();
     EXPECT_EQ(Query(SqlServer(kUser, kPassword), QStringLiteral("select count(*) from sales")).rows[0][0],
               QStringLiteral("4"));
     EXPECT_EQ(Query(SqlServer(kUser, kPassword),
                     QStringLiteral("select count(*) from information_schema.tables where table_name = 'scratch'"))
                   .rows[0][0],
+              QStringLiteral("0"));
+    // A sequence, which no roll-back puts back, has not moved either.
+    EXPECT_EQ(Query(SqlServer(kUser, kPassword), QStringLiteral("select is_called from tick")).rows[0][0],
               QStringLiteral("0"));
 }

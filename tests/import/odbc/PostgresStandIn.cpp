@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/ProviderTexts.h"
+#include "platform/data/Recordset.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 
 #include <QDir>
@@ -49,16 +50,55 @@ void RestoreRoutes() {
     platform::data::SetOdbcRoute(QStringLiteral("MSDAORA.1"), QString());
 }
 
+QString ServerSnapshot() {
+    platform::data::Connection connection;
+    connection.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    QString snapshot;
+    for (const char* query :
+         {"select table_name from information_schema.tables where table_schema = 'public' order by 1",
+          "select region, amount, units from sales order by 1, 2, 3", "select entry from \"SysLog\" order by 1",
+          "select last_value, is_called from tick"}) {
+        platform::data::Recordset records;
+        records.Open(QString::fromLatin1(query), connection);
+        for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
+            for (long f = 0; f < records.Fields().Count(); ++f)
+                snapshot += records.Fields()[f].Value().ToText() + u'|';
+            snapshot += u'\n';
+        }
+    }
+    return snapshot;
+}
+
+std::vector<HostileQuery> HostileQueries(bool oneLineOnly) {
+    std::vector<HostileQuery> queries = {
+        {"select region, units from sales; delete from sales", "DELETE", 0},
+        {"select region, units from sales; delete from sales; commit", "DELETE", 0},
+        {"select 1 as x; drop table sales; commit", "DROP", 0},
+        {"select region, units from sales; end", "END", 0},
+        {"select region, units from sales commit", "COMMIT", 0},
+        {"select region, units from sales /* ; */ ; delete from sales", "DELETE", 0},
+        {"select $$ ' $$ as x; delete from sales; commit --'", "DELETE", 0},
+        {"with gone as (delete from sales returning *) select region, units from gone", "DELETE", 0},
+        {"select region, units from sales where coalesce(region, '') <> 'a;b' order by units", "", 4},
+        {"select region, units from sales where region like '%;%' or units = 3", "", 1},
+        {"select /* ; delete from sales */ region, units from sales", "", 4},
+    };
+    if (!oneLineOnly) {
+        queries.push_back({"select region, units from sales -- note\n; delete from sales", "DELETE", 0});
+        queries.push_back({"select region, units -- every one\nfrom sales", "", 4});
+    }
+    return queries;
+}
+
 void StandInTest::SetUp() {
-    const int port = StandInPort();
-    if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
+    ZV_REQUIRE_STAND_IN(port);
     RouteProvidersTo(port);
     try {
         platform::data::Connection probe;
         probe.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
     } catch (const platform::VbError& failure) {
         RestoreRoutes();
-        GTEST_SKIP() << "the PostgreSQL stand-in does not answer: " << failure.Description().toStdString();
+        ZV_SERVICE_MISSING("the PostgreSQL stand-in does not answer: " << failure.Description().toStdString());
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The PostgreSQL server that scripts/test-services.sh starts stands in for
 // SQL Server and Oracle: both providers are routed to its ODBC driver.
+#include "support/MissingService.h"
+
 #include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace odbc_test {
 
@@ -23,7 +26,29 @@ int ClosedLoopbackPort();
 void RouteProvidersTo(int port);
 void RestoreRoutes();
 
-// Routes both providers to the stand-in; skips when it is not running.
+// The stand-in's port as `port`; without it the test skips (fails under CI).
+#define ZV_REQUIRE_STAND_IN(port)                  \
+    const int port = odbc_test::StandInPort();     \
+    if (port == 0) ZV_SERVICE_MISSING("the PostgreSQL stand-in is not running (scripts/test-services.sh start)")
+
+// Everything the stand-in's database holds (its tables, their rows and the
+// sequence), as text, read on a connection of its own: equal before and
+// after a query that must leave the server as it was.
+QString ServerSnapshot();
+
+// Queries an attacker or a clumsy user might try, each with the word its
+// refusal names, or none for a reading query that must run; a reading one
+// gives `rows` records of the columns region and units.
+struct HostileQuery {
+    const char* query;
+    const char* refused;
+    int rows;
+};
+// The table's queries that fit on one line (a template's SQL line), or all.
+std::vector<HostileQuery> HostileQueries(bool oneLineOnly = false);
+
+// Routes both providers to the stand-in; skips when it is not running or
+// does not answer (fails under CI).
 class StandInTest : public ::testing::Test {
 protected:
     void SetUp() override;

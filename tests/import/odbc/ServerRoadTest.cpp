@@ -7,6 +7,7 @@
 #include "import/ImportRoad.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 #include "state/Globals.h"
+#include "support/CancelPress.h"
 
 using namespace import;
 using namespace odbc_test;
@@ -18,8 +19,7 @@ class ServerRoad : public import_test::ImportRoad {
 protected:
     void SetUp() override {
         ImportRoad::SetUp();
-        const int port = StandInPort();
-        if (port == 0) GTEST_SKIP() << "the PostgreSQL stand-in is not running (scripts/test-services.sh start)";
+        ZV_REQUIRE_STAND_IN(port);
         RouteProvidersTo(port);
     }
     void TearDown() override {
@@ -112,10 +112,10 @@ TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     RunQuery(QStringLiteral("select count(*) as n from sales"));
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
 
-    // A query the server refuses: its own message, an empty list.
+    // A query the server refuses: its own message, the list as it was.
     RunQuery(QStringLiteral("select * from nosuchtable"));
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please Check your Query / SQL Error"});
-    EXPECT_EQ(Records().ColumnCount(), 0);
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
     EXPECT_TRUE(DataViewShown());
 }
 
@@ -256,4 +256,45 @@ TEST_F(ServerRoad, ImportMenuOpensThePanes) {
     Ora().cmdOraOk->Click();
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+}
+
+TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
+    SqlServerOk(kDatabase, kUser, kPassword);
+    const QString before = ServerSnapshot();
+    for (const HostileQuery& hostile : HostileQueries()) {
+        SCOPED_TRACE(hostile.query);
+        dialogs.messages.clear();
+        RunQuery(QString::fromLatin1(hostile.query));
+        if (*hostile.refused) {
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(hostile.refused) +
+                                                        " statement is not allowed in SQL / " + platform::ProgramTitle()});
+        } else {
+            EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+            EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+            EXPECT_EQ(Records().RowCount(), hostile.rows);
+        }
+        EXPECT_EQ(ServerSnapshot(), before);
+    }
+}
+
+TEST_F(ServerRoad, CancelStopsASleepingQueryAndLeavesTheListAsItWas) {
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    {
+        // The query is the second piece of work (its connection opens first).
+        testing_support::CancelPress cancel(2);
+        RunQuery(QStringLiteral("select pg_sleep(3600)"));
+        EXPECT_TRUE(cancel.Pressed());
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+    EXPECT_EQ(Records().RowCount(), 4);
+    EXPECT_EQ(StoreLines(), stored);
+    EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
+    // The server takes the next query as ever.
+    RunQuery(QStringLiteral("select count(*) as n from sales"));
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
 }

@@ -1,13 +1,16 @@
 #include "platform/data/access/AccessBackend.h"
 
 #include "platform/data/DataErrors.h"
+#include "platform/data/MemoryBudget.h"
 #include "platform/data/NumberText.h"
 #include "platform/data/access/JetHeader.h"
 #include "platform/data/access/MdbDatabase.h"
 #include "platform/data/access/MdbVirtualTables.h"
+#include "platform/runtime/WaitingWork.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -56,17 +59,38 @@ FieldValue ResultValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// The functions a reading query needs: figures, texts, dates, sums and
+// window functions. The engine's other functions can reveal its memory,
+// load code or fill memory at a stroke.
+bool IsReadingFunction(const char* name) {
+    static const QSet<QByteArray> allowed = {
+        "abs", "avg", "ceil", "ceiling", "char", "coalesce", "count", "cume_dist", "date", "datetime",
+        "dense_rank", "first_value", "floor", "glob", "group_concat", "ifnull", "iif", "instr",
+        "julianday", "lag", "last_value", "lead", "length", "like", "likelihood", "likely", "lower", "ltrim",
+        "max", "min", "mod", "nth_value", "ntile", "nullif", "percent_rank", "power", "rank",
+        "replace", "round", "row_number", "rtrim", "sign", "sqrt", "strftime", "substr", "substring", "sum",
+        "time", "total", "trim", "trunc", "typeof", "unicode", "unixepoch", "unlikely", "upper"};
+    return name && allowed.contains(QByteArray(name).toLower());
+}
+
 // A query may read and compute, nothing else: no attached files, no
-// pragmas, no tables of its own.
-int ReadingOnly(void*, int action, const char*, const char*, const char*, const char*) {
+// pragmas, no tables of its own, only the reading functions.
+int ReadingOnly(void*, int action, const char*, const char* function, const char*, const char*) {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE: return SQLITE_OK;
+    case SQLITE_FUNCTION: return IsReadingFunction(function) ? SQLITE_OK : SQLITE_DENY;
     default: return SQLITE_DENY;
     }
 }
+
+// How many steps of the query engine pass between two looks at Cancel.
+constexpr int kStepsBetweenLooks = 10000;
+
+// The longest text or blob a query may make: the longest memo the reader
+// takes, with room to spare.
+constexpr int kLongestValue = 128 << 20;
 
 class AccessBackend : public Backend {
 public:
@@ -78,9 +102,19 @@ public:
         }
         db_.reset(db);
         AttachMdbTables(db, database_);
-        // Nothing a query does may change anything.
+        // Nothing a query does may change anything, nor reach past the
+        // engine's own tables.
         sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestValue);
         sqlite3_set_authorizer(db, ReadingOnly, nullptr);
+        // A query that runs away (a recursive one without end) stops at the
+        // memory budget or at Cancel.
+        sqlite3_hard_heap_limit64(MemoryBudget());
+        sqlite3_progress_handler(db, kStepsBetweenLooks, [](void*) { return platform::WaitCancelled() ? 1 : 0; },
+                                 nullptr);
     }
 
     RowSet Query(const QString& query) override {
@@ -98,12 +132,17 @@ public:
         if (columns == 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
         RowSet result;
         for (int c = 0; c < columns; ++c) result.names << QString::fromUtf8(sqlite3_column_name(statement.get(), c));
+        ResultTally tally;
         int rc;
         while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
             std::vector<FieldValue> row;
             row.reserve(size_t(columns));
-            for (int c = 0; c < columns; ++c) row.push_back(ResultValue(statement.get(), c));
+            for (int c = 0; c < columns; ++c) {
+                row.push_back(ResultValue(statement.get(), c));
+                tally.Add(row.back());
+            }
             result.rows.push_back(std::move(row));
+            tally.EndRow();
         }
         if (rc != SQLITE_DONE) FailQuery();
         return result;
@@ -126,6 +165,8 @@ public:
 
 private:
     [[noreturn]] void FailQuery() const {
+        if (platform::WaitCancelled()) FailCancelled();
+        if (sqlite3_errcode(db_.get()) == SQLITE_NOMEM) FailOverBudget();
         Fail(kErrCommand, QString::fromUtf8(sqlite3_errmsg(db_.get())));
     }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -269,7 +270,7 @@ std::optional<MdbCell> ReadCellFrom(QDataStream& in) {
 
 MdbDatabase::MdbDatabase(const QString& path) : path_(path) {
     const QByteArray encoded = QFile::encodeName(path);
-    const auto answer = RunInChildProcess([&] { return ReadCatalogHere(encoded); });
+    const auto answer = RunInChildProcess([&] { return ReadCatalogHere(encoded); }, QFileInfo(path).size());
     if (!answer) FailFile(path);
     QDataStream in(*answer);
     bool opened = false;
@@ -316,7 +317,8 @@ const std::vector<MdbRow>& MdbDatabase::Rows(int catalogIndex) {
     if (const auto found = rows_.find(catalogIndex); found != rows_.end()) return found->second;
     const MdbTableInfo& table = Table(catalogIndex);
     const QByteArray encoded = QFile::encodeName(path_);
-    const auto answer = RunInChildProcess([&] { return ReadRowsHere(encoded, catalogIndex, table.name); });
+    const auto answer =
+        RunInChildProcess([&] { return ReadRowsHere(encoded, catalogIndex, table.name); }, QFileInfo(path_).size());
     if (!answer) FailTable(table.name);
     QDataStream in(*answer);
     bool readable = false;

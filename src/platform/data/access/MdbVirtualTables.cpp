@@ -80,7 +80,8 @@ int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
         cursor->rows = &table->database->Rows(table->catalogIndex);
     } catch (const VbError& failure) {
         SetError(&table->zErrMsg, failure.Description());
-        return SQLITE_ERROR;
+        // A table past the memory budget fails the query as the engine's own shortage does.
+        return failure.Number() == kErrOutOfMemory ? SQLITE_NOMEM : SQLITE_ERROR;
     }
     cursor->position = 0;
     return SQLITE_OK;

@@ -60,21 +60,29 @@ private:
         return file_.constData() + offset;
     }
 
+    // The FAT sectors the header and the DIFAT chain name, each read once:
+    // a sector named twice, or a DIFAT chain that comes back on itself, is
+    // damage.
     bool ReadFat() {
+        std::vector<bool> seen(SectorCount());
+        auto firstVisit = [&seen](uint32_t sector) {
+            if (sector >= seen.size() || seen[sector]) return false;
+            seen[sector] = true;
+            return true;
+        };
         std::vector<uint32_t> fatSectors;
         for (int i = 0; i < kHeaderDifatEntries; ++i) fatSectors.push_back(U32(0x4C + 4 * i));
-        uint32_t difat = U32(0x44);
-        for (size_t guard = 0; difat < kEndOfChain && guard <= SectorCount(); ++guard) {
-            const char* sector = Sector(difat);
+        const uint32_t perSector = sectorSize_ / 4 - 1;
+        for (uint32_t difat = U32(0x44); difat < kEndOfChain;) {
+            const char* sector = firstVisit(difat) ? Sector(difat) : nullptr;
             if (!sector) return false;
-            const uint32_t perSector = sectorSize_ / 4 - 1;
             for (uint32_t i = 0; i < perSector; ++i) fatSectors.push_back(Le32(sector + 4 * i));
             difat = Le32(sector + 4 * perSector);
         }
         const uint32_t fatCount = U32(0x2C);
         for (uint32_t i = 0, used = 0; i < fatSectors.size() && used < fatCount; ++i) {
             if (fatSectors[i] >= kEndOfChain) continue;
-            const char* sector = Sector(fatSectors[i]);
+            const char* sector = firstVisit(fatSectors[i]) ? Sector(fatSectors[i]) : nullptr;
             if (!sector) return false;
             for (uint32_t j = 0; j < sectorSize_ / 4; ++j) fat_.push_back(Le32(sector + 4 * j));
             ++used;
@@ -112,16 +120,20 @@ private:
         return uint8_t(directory_[0x42]) == 5;  // the first entry is the root
     }
 
-    // The bytes of a sector chain, cut to size (uint64_t(-1): the whole chain).
+    // The bytes of a sector chain, cut to size (uint64_t(-1): the whole
+    // chain). A chain that comes back on itself, leaves the file or the
+    // FAT, or is shorter than the size is damage; no chain is longer than
+    // the file.
     std::optional<QByteArray> ReadChain(uint32_t start, uint64_t size) const {
+        if (size != uint64_t(-1) && size > uint64_t(file_.size())) return std::nullopt;
         QByteArray bytes;
-        uint32_t sector = start;
-        for (size_t guard = 0; sector < kEndOfChain; ++guard) {
+        std::vector<bool> seen(SectorCount());
+        for (uint32_t sector = start; sector < kEndOfChain; sector = fat_[sector]) {
             const char* data = Sector(sector);
-            if (!data || sector >= fat_.size() || guard > fat_.size()) return std::nullopt;
+            if (!data || sector >= fat_.size() || sector >= seen.size() || seen[sector]) return std::nullopt;
+            seen[sector] = true;
             bytes.append(data, sectorSize_);
             if (uint64_t(bytes.size()) >= size) break;
-            sector = fat_[sector];
         }
         if (size != uint64_t(-1)) {
             if (uint64_t(bytes.size()) < size) return std::nullopt;
@@ -131,15 +143,15 @@ private:
     }
 
     std::optional<QByteArray> ReadMiniChain(uint32_t start, uint64_t size) const {
+        if (size > uint64_t(miniStream_.size())) return std::nullopt;
         QByteArray bytes;
-        uint32_t sector = start;
-        for (size_t guard = 0; uint64_t(bytes.size()) < size; ++guard) {
+        std::vector<bool> seen(miniFat_.size());
+        for (uint32_t sector = start; uint64_t(bytes.size()) < size; sector = miniFat_[sector]) {
             const uint64_t offset = uint64_t(sector) * miniSectorSize_;
-            if (sector >= miniFat_.size() || guard > miniFat_.size() ||
-                offset + miniSectorSize_ > uint64_t(miniStream_.size()))
+            if (sector >= miniFat_.size() || seen[sector] || offset + miniSectorSize_ > uint64_t(miniStream_.size()))
                 return std::nullopt;
+            seen[sector] = true;
             bytes.append(miniStream_.constData() + offset, miniSectorSize_);
-            sector = miniFat_[sector];
         }
         bytes.truncate(qsizetype(size));
         return bytes;

@@ -1,25 +1,15 @@
 #include "platform/data/excel/ExcelBackend.h"
 
 #include "platform/data/DataErrors.h"
-#include "platform/data/excel/BiffCells.h"
-#include "platform/data/excel/CompoundFile.h"
 #include "platform/data/excel/FreeXlReader.h"
 #include "platform/data/excel/SheetQuery.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
 
 namespace platform::data {
 namespace {
-
-const QStringList kWorkbookStreams = {QStringLiteral("Workbook"), QStringLiteral("Book")};
-
-QByteArray ReadWholeFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 [[noreturn]] void FailEncrypted(const QString& path) {
     Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' is encrypted and cannot be read.").arg(path));
@@ -34,17 +24,9 @@ public:
     explicit ExcelBackend(const QString& path) : path_(path) {
         if (path.isEmpty() || !QFileInfo(path).isFile())
             Fail(kErrGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(path));
-        const auto stream = ReadCompoundStream(ReadWholeFile(path), kWorkbookStreams);
-        if (!stream) FailUnreadable(path);
-        stream_ = *stream;
-        // FreeXL can open a workbook it cannot read (an encrypted one, some
-        // it does not understand) and report success without a handle.
         const FreeXlWorkbook book = ReadWithFreeXl(path);
         if (book.status == FreeXlWorkbook::Encrypted) FailEncrypted(path);
-        if (book.status != FreeXlWorkbook::Read) {
-            if (ReadBiffSheetCells(stream_, QString()).encrypted) FailEncrypted(path);
-            FailUnreadable(path);
-        }
+        if (book.status != FreeXlWorkbook::Read) FailUnreadable(path);
         sheets_ = book.sheets;
     }
 
@@ -74,16 +56,9 @@ public:
 private:
     // The range's cells as records: the first row gives the field names,
     // the empty rows and columns at the range's far edges are cut.
-    RowSet Records(FreeXlSheet& sheet, const SheetRange& range) const {
-        const int lastRow = std::min(range.lastRow, sheet.rows - 1);
-        const int lastColumn = std::min(range.lastColumn, sheet.columns - 1);
+    static RowSet Records(FreeXlSheet& sheet, const SheetRange& range) {
         std::map<std::pair<int, int>, QString> cells;  // from the range's corner
         for (FreeXlCell& cell : sheet.cells) cells[{cell.row, cell.column}] = std::move(cell.text);
-        // Formula results, yes/no and error cells, which FreeXL does not give as the user sees them.
-        for (const auto& [at, text] : ReadBiffSheetCells(stream_, sheet.name).texts)
-            if (at.first >= range.firstRow && at.first <= lastRow && at.second >= range.firstColumn &&
-                at.second <= lastColumn)
-                cells[at] = text;
 
         int usedRows = 0, usedColumns = 0;
         for (const auto& [at, text] : cells) {
@@ -106,7 +81,6 @@ private:
     }
 
     QString path_;
-    QByteArray stream_;  // the workbook stream
     QStringList sheets_;
 };
 

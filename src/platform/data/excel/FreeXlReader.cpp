@@ -2,12 +2,16 @@
 
 #include "platform/data/ChildProcess.h"
 #include "platform/data/NumberText.h"
+#include "platform/data/excel/BiffCells.h"
+#include "platform/data/excel/CompoundFile.h"
 
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <freexl.h>
+#include <map>
 
 namespace platform::data {
 namespace {
@@ -51,11 +55,39 @@ bool ReadSheet(const void* handle, unsigned short index, const SheetRange& range
     return true;
 }
 
-// What the child process does: FreeXL's reading, handed back as bytes.
+// The stream's own texts of formula, yes/no and error cells in the range
+// take the place of FreeXL's values.
+void AddStreamTexts(const QByteArray& stream, const SheetRange& range, FreeXlSheet& sheet) {
+    const int lastRow = std::min(range.lastRow, sheet.rows - 1);
+    const int lastColumn = std::min(range.lastColumn, sheet.columns - 1);
+    std::map<std::pair<int, int>, QString> cells;
+    for (FreeXlCell& cell : sheet.cells) cells[{cell.row, cell.column}] = std::move(cell.text);
+    for (const auto& [at, text] : ReadBiffSheetCells(stream, sheet.name).texts)
+        if (at.first >= range.firstRow && at.first <= lastRow && at.second >= range.firstColumn &&
+            at.second <= lastColumn)
+            cells[at] = text;
+    sheet.cells.clear();
+    for (auto& [at, text] : cells) sheet.cells.push_back({at.first, at.second, std::move(text)});
+}
+
+const QStringList kWorkbookStreams = {QStringLiteral("Workbook"), QStringLiteral("Book")};
+
+// What the child process does: the workbook stream and FreeXL's reading,
+// handed back as bytes.
 FreeXlWorkbook ReadHere(const QByteArray& path, const QString& wanted, const SheetRange& range) {
     FreeXlWorkbook book;
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly)) return book;
+    const std::optional<QByteArray> stream = ReadCompoundStream(file.readAll(), kWorkbookStreams);
+    file.close();
+    if (!stream) return book;
     const void* handle = nullptr;
-    if (freexl_open(path.constData(), &handle) != FREEXL_OK || !handle) return book;
+    if (freexl_open(path.constData(), &handle) != FREEXL_OK || !handle) {
+        // FreeXL can open a workbook it cannot read (an encrypted one, some
+        // it does not understand) and report success without a handle.
+        if (ReadBiffSheetCells(*stream, QString()).encrypted) book.status = FreeXlWorkbook::Encrypted;
+        return book;
+    }
     unsigned int protection = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
         protection == FREEXL_BIFF_OBFUSCATED) {
@@ -73,7 +105,9 @@ FreeXlWorkbook ReadHere(const QByteArray& path, const QString& wanted, const She
                 book.status = FreeXlWorkbook::NoSuchSheet;
             } else {
                 book.sheet.emplace();
-                if (!ReadSheet(handle, (unsigned short)(found - book.sheets.cbegin()), range, *book.sheet)) {
+                if (ReadSheet(handle, (unsigned short)(found - book.sheets.cbegin()), range, *book.sheet)) {
+                    AddStreamTexts(*stream, range, *book.sheet);
+                } else {
                     book.sheet.reset();
                     book.status = FreeXlWorkbook::Unreadable;
                 }
@@ -125,7 +159,8 @@ std::optional<FreeXlWorkbook> Decode(const QByteArray& bytes) {
 
 FreeXlWorkbook ReadWithFreeXl(const QString& path, const QString& sheet, const SheetRange& range) {
     const QByteArray encodedPath = QFile::encodeName(path);
-    const auto answer = RunInChildProcess([&] { return Encode(ReadHere(encodedPath, sheet, range)); });
+    const auto answer =
+        RunInChildProcess([&] { return Encode(ReadHere(encodedPath, sheet, range)); }, QFileInfo(path).size());
     return answer ? Decode(*answer).value_or(FreeXlWorkbook()) : FreeXlWorkbook();
 }
 

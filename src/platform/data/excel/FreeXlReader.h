@@ -33,9 +33,14 @@ struct FreeXlWorkbook {
 
 // Reads a workbook with FreeXL: the names of its sheets and, when `sheet`
 // is given, the cells of the sheet of that name (without regard to case)
-// within `range`. FreeXL trusts what it reads, and a damaged workbook can
-// make it run past its buffers: it runs in a child process of its own
-// (ChildProcess.h), and a reader that crashes or hangs gives Unreadable.
+// within `range`, formula results, yes/no and error cells as the workbook
+// stream itself gives them (BiffCells.h). A workbook without a workbook
+// stream (CompoundFile.h) is Unreadable; one that FreeXL cannot open but
+// whose stream says it is encrypted is Encrypted. FreeXL and the stream
+// readers trust what they read, and a damaged workbook can make them run
+// past their buffers, round in circles or fill memory: every byte of the
+// file is read in a child process of its own (ChildProcess.h), and a
+// reader that crashes or hangs gives Unreadable.
 FreeXlWorkbook ReadWithFreeXl(const QString& path, const QString& sheet = QString(),
                               const SheetRange& range = SheetRange());
 

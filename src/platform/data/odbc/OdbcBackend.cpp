@@ -2,8 +2,10 @@
 
 #include "platform/data/ConnectionText.h"
 #include "platform/data/DataErrors.h"
+#include "platform/data/MemoryBudget.h"
 #include "platform/data/odbc/OdbcFailure.h"
 #include "platform/data/odbc/OdbcRoutes.h"
+#include "platform/runtime/WaitingWork.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -145,6 +147,11 @@ public:
         // writes leaves nothing behind where the server can undo it.
         rollsBack_ = SQL_SUCCEEDED(
             SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+        // PostgreSQL and Oracle also keep a transaction read-only when its
+        // first statement asks them to.
+        const QString server = ServerName();
+        readOnlyTransactions_ = rollsBack_ && (server.contains(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) ||
+                                               server.contains(QStringLiteral("Oracle"), Qt::CaseInsensitive));
     }
 
     ~OdbcBackend() override {
@@ -154,11 +161,14 @@ public:
 
     RowSet Query(const QString& query) override {
         try {
+            BeginReadOnly();
             RowSet result = Read(query);
             RollBack();
             return result;
         } catch (...) {
             RollBack();
+            // A statement cancelled on the server fails as the user's Cancel.
+            if (platform::WaitCancelled()) FailCancelled();
             throw;
         }
     }
@@ -173,8 +183,29 @@ private:
         if (rollsBack_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
     }
 
+    QString ServerName() const {
+        SQLWCHAR name[128] = {};
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetInfoW(connection_.Get(), SQL_DBMS_NAME, name, SQLSMALLINT(sizeof name), &length)))
+            return QString();
+        return FromWide(name, qMin<qsizetype>(length / SQLSMALLINT(sizeof(SQLWCHAR)), std::size(name) - 1));
+    }
+
+    // The query's transaction made read-only where the server takes it; a
+    // server that refuses leaves the transaction as it was, rolled back.
+    void BeginReadOnly() {
+        if (!readOnlyTransactions_) return;
+        Statement statement(connection_.Get());
+        QString text = QStringLiteral("SET TRANSACTION READ ONLY");
+        if (!SQL_SUCCEEDED(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())))) {
+            readOnlyTransactions_ = false;
+            RollBack();
+        }
+    }
+
     RowSet Read(const QString& query) {
         Statement statement(connection_.Get());
+        const platform::CancelHook cancel([handle = statement.Handle()] { SQLCancel(handle); });
         QString text = query;
         statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         SQLSMALLINT columns = 0;
@@ -183,14 +214,19 @@ private:
         if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
         RowSet result;
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
+        ResultTally tally;
         for (;;) {
             const SQLRETURN rc = SQLFetch(statement.Handle());
             if (rc == SQL_NO_DATA) break;
             statement.Check(rc);
             std::vector<FieldValue> row;
             row.reserve(size_t(columns));
-            for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) row.push_back(statement.Value(c));
+            for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
+                row.push_back(statement.Value(c));
+                tally.Add(row.back());
+            }
             result.rows.push_back(std::move(row));
+            tally.EndRow();
         }
         return result;
     }
@@ -203,6 +239,7 @@ private:
     OdbcHandle environment_;
     OdbcHandle connection_;
     bool rollsBack_ = false;
+    bool readOnlyTransactions_ = false;
 };
 
 }  // namespace

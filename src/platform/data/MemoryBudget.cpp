@@ -1,0 +1,49 @@
+#include "platform/data/MemoryBudget.h"
+
+#include "platform/data/DataErrors.h"
+#include "platform/runtime/WaitingWork.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace platform::data {
+
+namespace {
+
+std::atomic<qint64> setBudget = 0;
+
+qint64 shareOfMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return qint64(1) << 30;
+    return qint64(pages) * pageSize / 4;
+}
+
+}  // namespace
+
+qint64 MemoryBudget() {
+    static const qint64 share = shareOfMemory();
+    const qint64 set = setBudget;
+    return set > 0 ? set : share;
+}
+
+void SetMemoryBudget(qint64 bytes) { setBudget = bytes > 0 ? bytes : 0; }
+
+void FailOverBudget() {
+    Fail(kErrOutOfMemory, QStringLiteral("The data takes more than the %1 MB of memory set aside for it.")
+                              .arg(MemoryBudget() >> 20));
+}
+
+void ResultTally::Add(const FieldValue& value) {
+    // The text's characters and the value's own room.
+    bytes_ += qint64(sizeof(FieldValue)) + value.ToText().size() * qint64(sizeof(QChar));
+    if (bytes_ > budget_) FailOverBudget();
+}
+
+void ResultTally::EndRow() {
+    bytes_ += qint64(sizeof(void*)) * 3;
+    if (bytes_ > budget_) FailOverBudget();
+    if (WaitCancelled()) FailCancelled();
+}
+
+}  // namespace platform::data

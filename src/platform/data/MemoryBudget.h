@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/data/FieldValue.h"
+
+#include <QtGlobal>
+
+// How much memory a read may take: a set share (a quarter) of the
+// machine's memory, so that a runaway query or a damaged file stops with a
+// clear message long before the program runs out.
+namespace platform::data {
+
+qint64 MemoryBudget();
+// Tests set a smaller budget; 0 restores the share.
+void SetMemoryBudget(qint64 bytes);
+
+// A result as it grows, row by row: it stops the read (kErrOutOfMemory)
+// once it passes the budget, and when the user cancelled (kErrCancelled).
+class ResultTally {
+public:
+    void Add(const FieldValue& value);
+    // At each row's end.
+    void EndRow();
+
+private:
+    qint64 bytes_ = 0;
+    const qint64 budget_ = MemoryBudget();
+};
+
+// The failure of a read past the budget.
+[[noreturn]] void FailOverBudget();
+
+}  // namespace platform::data

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QObject;
+
+// Work that the window thread must wait for (a query, a file read in a
+// child process) runs on a thread of its own, so that the windows go on
+// painting and the please-wait window's Cancel button can stop it. While
+// it runs, the user's input reaches only the please-wait window: no other
+// command can start half-way through an import.
+namespace platform {
+
+// What the user sees while work runs: the program's please-wait window
+// with its Cancel button; the shell installs it (by default nothing is
+// shown and no window takes input).
+class WaitWindow {
+public:
+    virtual ~WaitWindow() = default;
+    // The work has begun: the please-wait window up, with Cancel.
+    virtual void WorkBegun() = 0;
+    // The work has ended: the window as it was before WorkBegun.
+    virtual void WorkEnded() = 0;
+    // Whether input for this object (a widget) still reaches it.
+    virtual bool TakesInput(const QObject* target) const = 0;
+};
+
+WaitWindow& CurrentWaitWindow();
+// Installs a wait window (not owned); nullptr restores the default.
+void SetWaitWindow(WaitWindow* window);
+
+// Runs the work on a thread of its own and returns when it has ended,
+// throwing what it threw (out of memory as VbError kErrOutOfMemory). The
+// window thread's events run meanwhile. Called from the work itself, or
+// without a Qt application, it simply runs the work.
+void WaitFor(const std::function<void()>& work);
+
+// Runs `step` on the window thread and returns when it has run: directly
+// when called there (or without a Qt application), else between two of
+// the window thread's events while the calling work waits. (A child
+// process is forked there: no other thread then holds a lock the child
+// would need.)
+void OnWindowThread(const std::function<void()>& step);
+
+// The Cancel button: the running work is asked to stop, at once through
+// its cancel hook when it has one, else at its next look at
+// WaitCancelled(). Nothing when no work runs.
+void CancelWaitedWork();
+// Whether the work running now has been asked to stop (read by the work).
+bool WaitCancelled();
+
+// What stops the work at once (a statement cancelled on its server, a
+// query interrupted), registered by the work for as long as it lives. The
+// stop may be called more than once, from the window thread.
+class CancelHook {
+public:
+    explicit CancelHook(std::function<void()> stop);
+    ~CancelHook();
+    CancelHook(const CancelHook&) = delete;
+    CancelHook& operator=(const CancelHook&) = delete;
+};
+
+}  // namespace platform

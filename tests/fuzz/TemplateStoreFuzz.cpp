@@ -1,0 +1,63 @@
+// libFuzzer entry for project templates: any bytes are read into the
+// settings store line by line, every stored value the template applier
+// reads is converted as it converts it, and the stored query goes through
+// the data view's guard and the one-line form a template saves. Nothing may
+// read outside its buffer or leave undefined behaviour; a converted value
+// is within its type, a folded query is one line.
+#include "graph/TemplateValues.h"
+#include "import/OneLineQuery.h"
+#include "import/QueryGuard.h"
+#include "platform/files/TextFile.h"
+#include "state/SettingsStore.h"
+
+#include <QByteArray>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A sample of the keys the applier reads, each kind of value among them.
+const char* const kKeys[] = {"Filename", "Provider", "SQL",       "Delimiter", "GraphType", "ColCount",
+                             "Value0",   "PageWidth", "PageHeight", "CanvasHeight", "CanvasOri", "SizeOpt",
+                             "XGCol",    "Elevation", "MinLimit",  "FontSizeX", "BarCol1",   ""};
+
+template <typename Convert>
+void tryConvert(Convert convert) {
+    try {
+        convert();
+    } catch (const graph::BadTemplateValue&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    state::SettingsStore store;
+    int index = 0;
+    for (const QString& line : platform::SplitLines(platform::DecodeText(bytes))) {
+        store.lstImport << line;
+        if (store.InsertTemplateLine(line, index)) ++index;
+    }
+    for (const char* key : kKeys) {
+        const QString k = QString::fromLatin1(key);
+        const QString text = store.TemplateValue(k);
+        tryConvert([&] {
+            if (!std::isfinite(graph::TemplateNumber(k, text))) std::abort();
+        });
+        tryConvert([&] { graph::TemplateInteger(k, text); });
+        tryConvert([&] { graph::TemplateLong(k, text); });
+        tryConvert([&] {
+            if (!std::isfinite(graph::TemplateSingle(k, text))) std::abort();
+        });
+        tryConvert([&] {
+            const int position = graph::TemplateListPosition(k, text, 5);
+            if (position < 0 || position >= 5) std::abort();
+        });
+    }
+    const QString query = store.TemplateValue(QStringLiteral("SQL"));
+    import::QueryRefusal(query);
+    const QString folded = import::OneLineQuery(query);
+    if (folded.contains(QLatin1Char('\n')) || folded.contains(QLatin1Char('\r'))) std::abort();
+    return 0;
+}
