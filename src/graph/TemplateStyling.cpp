@@ -92,31 +92,36 @@ void applyGrids(frmGraph& designer) {
     }
 }
 
+// A stored "True" ticks "Show Data" and puts on the labels of the chart's
+// own type, as the box's click does: a pie's percentages, any other type's
+// values; a project saved after a switch from a pie to bars thus comes back
+// with its values, and without a word about a pie. Any other value unticks
+// the box and takes the key's labels off.
+void applyShowData(frmGraph& designer, const QString& stored, void (frmGraph::*labels)(bool)) {
+    if (isTrue(stored)) {
+        designer.chkData->SetValue(1);
+        if (designer.isPie) {
+            designer.ShowValsOnBar(false);
+            designer.ShowValsOnPie(false);
+            designer.ShowValsOnPie(true);
+        } else {
+            designer.ShowValsOnPie(false);
+            designer.ShowValsOnBar(true);
+        }
+    } else {
+        designer.chkData->SetValue(0);
+        (designer.*labels)(false);
+    }
+}
+
 void applyDataLabels(frmGraph& designer) {
     const QString pie = Stored(keys::DataPie);
     const QString bar = Stored(keys::DataBar);
     if (!pie.isEmpty()) {
         gIsPie = true;
-        if (isTrue(pie)) {
-            designer.chkData->SetValue(1);
-            designer.ShowValsOnBar(false);
-            designer.ShowValsOnPie(false);
-            designer.ShowValsOnPie(true);
-        } else {
-            designer.chkData->SetValue(0);
-            designer.ShowValsOnPie(false);
-        }
+        applyShowData(designer, pie, &frmGraph::ShowValsOnPie);
     }
-    if (!bar.isEmpty()) {
-        if (isTrue(bar)) {
-            designer.chkData->SetValue(1);
-            designer.ShowValsOnPie(false);
-            designer.ShowValsOnBar(true);
-        } else {
-            designer.chkData->SetValue(0);
-            designer.ShowValsOnBar(false);
-        }
-    }
+    if (!bar.isEmpty()) applyShowData(designer, bar, &frmGraph::ShowValsOnBar);
 }
 
 // One border row: its switch key, its style key, the setter, the box and

@@ -70,6 +70,7 @@ void frmGraph::connectHandlers() {
     chkY2grid->Click = [this] { chkY2grid_Click(); };
     chkZGrid->Click = [this] { chkZGrid_Click(); };
     chkYaxis->Click = [this] { chkYaxis_Click(); };
+    chkData->Click = [this] { chkData_Click(); };
     cmbOri->Click = [this] { cmbOri_Click(); };
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });

@@ -22,6 +22,8 @@ class PictureButton;
 
 namespace graph {
 
+struct LabelForm;
+
 // The graph designer ("Plot Graph"): the chart on a white page with inch
 // rulers and scroll bars, the side bar of graph types and settings panels
 // (or the colour bar in its place), and the bottom bar with OK and Cancel.
@@ -55,6 +57,9 @@ public:
     void SetRowCol(bool seriesInRows);  // also shows the legend
     void LegendsOn();
     void LegendsOff();
+    // Appends Legend "True" to the store and changes nothing else; the
+    // argument is not used.
+    void SetLegend(const QString& unused);
     void SetXGrid(bool on);
     void SetYGrid(bool on);
     void SetY2Grid(bool on);
@@ -155,6 +160,7 @@ public:
     void chkY2grid_Click();
     void chkZGrid_Click();
     void chkYaxis_Click();
+    void chkData_Click();
     void cmbOri_Click();
     void cmbSizeOpts_Click();
     void vs_Change();
@@ -340,6 +346,8 @@ private:
     // The box's number, or a message naming the box and nothing.
     std::optional<double> requireInches(QLineEdit* box, const QString& name);
     void writePointLabels(int location, int component, const QString& refusal);
+    // The form on every series' labels; the chart's refusal number, or 0.
+    long writeSeriesLabels(const LabelForm& form);
     void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
 
     std::array<FontRow, 8> fontSnapshot_;

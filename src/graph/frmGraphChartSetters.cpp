@@ -1,7 +1,8 @@
 // The designer's public chart setters and the handlers of the orientation,
-// legend and grid controls, the font lists and the snapshots the styling
-// panels show.
+// legend, grid and "Show Data" controls, the font lists and the snapshots
+// the styling panels show.
 #include "graph/BoxNumbers.h"
+#include "graph/SeriesLabels.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
@@ -29,7 +30,9 @@ void setGrid(pc::ChartModel& chart, int axis, bool on) {
 }  // namespace
 
 void frmGraph::SetRowCol(bool seriesInRows) {
-    MSChart1->Chart().SetShowLegend(true);
+    // The legend comes back with the new orientation, unless the user has
+    // hidden it.
+    if (optLegendOn->Value()) MSChart1->Chart().SetShowLegend(true);
     optdef->SetValue(false);
     MSChart1->Chart().Plot().SetDataSeriesInRow(seriesInRows);
     graphModeText = state::keys::Bool(seriesInRows);
@@ -37,6 +40,10 @@ void frmGraph::SetRowCol(bool seriesInRows) {
 
 void frmGraph::LegendsOn() { MSChart1->Chart().SetShowLegend(true); }
 void frmGraph::LegendsOff() { MSChart1->Chart().SetShowLegend(false); }
+
+void frmGraph::SetLegend(const QString&) {
+    state::AppendSetting(QString::fromLatin1(state::keys::Legend), state::keys::Bool(true));
+}
 
 void frmGraph::SetXGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisX, on); }
 void frmGraph::SetYGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisY, on); }
@@ -55,18 +62,18 @@ void frmGraph::ShowValsOnPie(bool on) {
 }
 
 void frmGraph::writePointLabels(int location, int component, const QString& refusal) {
+    const LabelForm form{location, component, true, [](pc::VtFont& font) { font.SetSize(10); }};
+    if (writeSeriesLabels(form) == pc::kErrLabelLocationRefused) platform::MsgBox(refusal);
+}
+
+long frmGraph::writeSeriesLabels(const LabelForm& form) {
     pc::ChartModel& chart = MSChart1->Chart();
-    try {
-        for (int series = 1; series <= chart.SeriesCount(); ++series) {
-            pc::PointLabel& label = chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
-            label.SetLocationType(location);
-            label.SetComponent(component);
-            label.SetPercentFormat(QStringLiteral("0%"));
-            label.Font().SetSize(10);
-        }
-    } catch (const platform::VbError& e) {
-        if (e.Number() == pc::kErrLabelLocationRefused) platform::MsgBox(refusal);
-    }
+    return WriteSeriesLabels(
+        chart.SeriesCount(),
+        [&chart](int series) -> pc::PointLabel& {
+            return chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
+        },
+        form);
 }
 
 void frmGraph::SetSize(double width, double height) {
@@ -121,6 +128,7 @@ void frmGraph::optdef_Click() {
 }
 
 void frmGraph::gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key) {
+    if (box->Value() != 0 && box->Value() != 1) return;  // greyed
     const bool on = box->Value() == 1;
     (this->*setter)(on);
     replace(key, on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -131,7 +139,27 @@ void frmGraph::chkYgrid_Click() { gridBoxClicked(chkYgrid, &frmGraph::SetYGrid, 
 void frmGraph::chkY2grid_Click() { gridBoxClicked(chkY2grid, &frmGraph::SetY2Grid, state::keys::Y2Grid); }
 void frmGraph::chkZGrid_Click() { gridBoxClicked(chkZGrid, &frmGraph::SetZGrid, state::keys::ZGrid); }
 
+// The labels follow the chart's type as the designer shows it (isPie):
+// percentages inside the slices of a pie, values above the points of any
+// other type; the key is that of the kind of chart the box was used on.
+void frmGraph::chkData_Click() {
+    const int value = chkData->Value();
+    if (value != 0 && value != 1) return;
+    const bool ticked = value == 1;
+    dataShown = ticked;
+    showVal = ticked && !isPie;
+    pieValsShown = ticked && isPie;
+    ShowValsOnBar(false);
+    ShowValsOnPie(false);
+    if (ticked) {
+        if (isPie) ShowValsOnPie(true);
+        else ShowValsOnBar(true);
+    }
+    replace(isPie ? state::keys::DataPie : state::keys::DataBar, state::keys::Bool(ticked));
+}
+
 void frmGraph::chkYaxis_Click() {
+    if (chkYaxis->Value() != 0 && chkYaxis->Value() != 1) return;  // greyed
     const bool shown = chkYaxis->Value() == 1;
     SetY2Axis(shown);
     replace(state::keys::Y2Axis, state::keys::Bool(shown));
