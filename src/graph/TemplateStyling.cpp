@@ -2,6 +2,7 @@
 // through the designer's setters and controls, in the order the designer
 // applies them (fonts, legend, grids, data labels, borders, back colours,
 // series colours, titles, limits, element colours, 3D view).
+#include "graph/BoxNumbers.h"
 #include "graph/GraphGlobals.h"
 #include "graph/TemplateApplier.h"
 #include "graph/TemplateSteps.h"
@@ -10,10 +11,13 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/VbError.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/StoreKeys.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <iterator>
 
 namespace graph {
@@ -50,14 +54,24 @@ void applyFonts(frmGraph& designer, const StoredFonts& fonts) {
         {kZ, &frmGraph::SetStyleZ},           {kTitleX, &frmGraph::SetStyleTitleX},
         {kTitleY, &frmGraph::SetStyleTitleY}, {kTitleZ, &frmGraph::SetStyleTitleZ},
         {kLegend, &frmGraph::SetStyleLeg},    {kValues, &frmGraph::SetStyleVals}};
+    // A value the chart does not take (a size of 0, say) leaves that text
+    // as it was and the replay goes on; so does a size that is no number.
+    const auto unlessRefused = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const platform::VbError&) {
+        }
+    };
     for (const auto& [c, setter] : names)
-        if (!fonts.names[c].isEmpty()) (designer.*setter)(fonts.names[c]);
+        if (!fonts.names[c].isEmpty()) unlessRefused([&] { (designer.*setter)(fonts.names[c]); });
     for (const auto& [c, setter] : sizes)
-        if (!fonts.sizes[c].isEmpty())
-            (designer.*setter)(TemplateNumber(key(keys::FontSizeKeys[c]), fonts.sizes[c]));
+        if (const std::optional<double> points = BoxNumber(fonts.sizes[c]))
+            unlessRefused([&] { (designer.*setter)(*points); });
     for (const auto& [c, setter] : styles)
-        if (!fonts.styles[c].isEmpty())
-            (designer.*setter)(TemplateInteger(key(keys::StyleKeys[c]), fonts.styles[c]));
+        if (!fonts.styles[c].isEmpty()) {
+            const int code = TemplateInteger(key(keys::StyleKeys[c]), fonts.styles[c]);
+            unlessRefused([&] { (designer.*setter)(code); });
+        }
 }
 
 // The option that matches goes on too: OK stores the legend from the

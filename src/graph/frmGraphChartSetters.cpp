@@ -1,6 +1,5 @@
 // The designer's public chart setters and the handlers of the orientation,
-// legend, grid and "Show Data" controls, the font lists and the snapshots
-// the styling panels show.
+// legend, grid and "Show Data" controls.
 #include "graph/BoxNumbers.h"
 #include "graph/SeriesLabels.h"
 #include "graph/frmGraph.h"
@@ -12,8 +11,6 @@
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
-#include <QFontDatabase>
-#include <algorithm>
 
 namespace graph {
 
@@ -163,41 +160,6 @@ void frmGraph::chkYaxis_Click() {
     const bool shown = chkYaxis->Value() == 1;
     SetY2Axis(shown);
     replace(state::keys::Y2Axis, state::keys::Bool(shown));
-}
-
-void frmGraph::ListFonts() {
-    QStringList families = QFontDatabase::families();
-    if (!families.isEmpty()) families.removeLast();  // the list always leaves out the last face
-    // Added to what the list holds, which is kept in order, case aside.
-    QStringList items;
-    for (int i = 0; i < Combo1->ListCount(); ++i) items << Combo1->List(i);
-    items << families;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    Combo1->Clear();
-    Combo1->addItems(items);
-    Combo1->SetListIndex(0);
-    Combo2->Clear();
-    for (int size = 1; size <= 100; ++size) Combo2->AddItem(QString::number(size));
-    Combo2->SetListIndex(0);
-}
-
-void frmGraph::DefaultFontProps() {
-    const pc::ChartModel& chart = MSChart1->Chart();
-    const pc::ChartPlot& plot = chart.Plot();
-    const pc::ChartSeries* first = plot.SeriesCollection().Styled(1);
-    // A series nobody styled yet shows the chart's default label font.
-    static const int kAnyType = pc::kBar2D;
-    const pc::PointLabel defaultLabel(nullptr, &kAnyType);
-    const pc::VtFont* fonts[8] = {
-        &plot.Axis(pc::kAxisX).Labels().First().Font(), &plot.Axis(pc::kAxisY).Labels().First().Font(),
-        &plot.Axis(pc::kAxisZ).Labels().First().Font(), &plot.Axis(pc::kAxisX).Title().Font(),
-        &plot.Axis(pc::kAxisY).Title().Font(),          &plot.Axis(pc::kAxisZ).Title().Font(),
-        first ? &first->AllPoints().DataPointLabel().Font() : &defaultLabel.Font(),
-        &chart.Legend().Font(),
-    };
-    for (size_t i = 0; i < fontSnapshot_.size(); ++i)
-        fontSnapshot_[i] = {fonts[i]->Name(), BoxText(fonts[i]->Size()), QString::number(fonts[i]->Style())};
 }
 
 }  // namespace graph

@@ -6,7 +6,6 @@
 #include "graph/GraphGlobals.h"
 #include "graph/SeriesLabels.h"
 #include "graph/SideBarRules.h"
-#include "graph/TemplateSteps.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/dialogs/DialogService.h"
@@ -33,24 +32,6 @@ protected:
         platform::ExplorerBar& types = *designer().vbeGraph->Bars().Item(graph::kBarGraphType);
         designer().vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(key)));
     }
-    // The values of every pair with the key, in store order.
-    QStringList valuesOf(const char* key) const {
-        QStringList values;
-        const state::SettingsStore& store = state::Store();
-        for (int i = 0; i < store.PairCount(); ++i)
-            if (store.lstRef[i] == QLatin1String(key)) values << store.lstVars[i];
-        return values;
-    }
-    // An opened template of these lines, its pairs in the store, and the
-    // designer's styling replayed from it.
-    void replay(const QStringList& lines) {
-        state::Store().lstImport = lines;
-        for (const QString& line : lines) {
-            const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            state::AppendSetting(line.left(colon), line.mid(colon + 1));
-        }
-        graph::replay::ReplayStyling(designer(), graph::replay::ReadStoredFonts());
-    }
 };
 
 TEST_F(DesignerSwitchesTest, ShowDataWritesValuesOnEverySeriesOfABarChart) {
@@ -65,7 +46,7 @@ TEST_F(DesignerSwitchesTest, ShowDataWritesValuesOnEverySeriesOfABarChart) {
     }
     EXPECT_TRUE(d.dataShown && d.showVal);
     EXPECT_FALSE(d.pieValsShown);
-    EXPECT_EQ(valuesOf("DataBar"), QStringList{"True"});
+    EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
     d.chkXgrid->click();
     d.chkYaxis->click();
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-bars-values-grids-y2"));
@@ -73,8 +54,8 @@ TEST_F(DesignerSwitchesTest, ShowDataWritesValuesOnEverySeriesOfABarChart) {
     d.chkData->click();
     EXPECT_EQ(locations(), (std::vector<int>{pc::kLabelNone, pc::kLabelNone, pc::kLabelNone}));
     EXPECT_FALSE(d.dataShown || d.showVal || d.pieValsShown);
-    EXPECT_EQ(valuesOf("DataBar"), QStringList{"False"});
-    EXPECT_TRUE(valuesOf("DataPie").isEmpty());
+    EXPECT_EQ(ValuesOf("DataBar"), QStringList{"False"});
+    EXPECT_TRUE(ValuesOf("DataPie").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -87,9 +68,9 @@ TEST_F(DesignerSwitchesTest, ShowDataWritesWholePercentagesInsideThePieSlices) {
         EXPECT_EQ(label(s).PercentFormat(), QStringLiteral("0%"));
     }
     EXPECT_TRUE(d.pieValsShown && d.dataShown);
-    EXPECT_EQ(valuesOf("DataPie"), QStringList{"True"});
+    EXPECT_EQ(ValuesOf("DataPie"), QStringList{"True"});
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-pie-percentages"));
-    EXPECT_TRUE(valuesOf("DataBar").isEmpty());
+    EXPECT_TRUE(ValuesOf("DataBar").isEmpty());
 }
 
 // The box follows the type the side bar switched to, not the type the
@@ -101,8 +82,8 @@ TEST_F(DesignerSwitchesTest, APieSwitchedToBarsShowsValuesAndStoresDataBar) {
     d.chkData->SetValue(1);
     EXPECT_EQ(chart().ChartType(), pc::kBar2D);
     EXPECT_EQ(label(1).LocationType(), pc::kLabelAbove);
-    EXPECT_EQ(valuesOf("DataBar"), QStringList{"True"});
-    EXPECT_TRUE(valuesOf("DataPie").isEmpty());
+    EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
+    EXPECT_TRUE(ValuesOf("DataPie").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
 }
 
@@ -113,7 +94,7 @@ TEST_F(DesignerSwitchesTest, ARefusedLabelPlaceIsToldOnceAndTheKeyStillWritten) 
     d.isPie = false;  // the designer takes the pie for bars: values above the slices are refused
     d.chkData->SetValue(1);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Unable to Show Data / " + platform::ProgramTitle()});
-    EXPECT_EQ(valuesOf("DataBar"), QStringList{"True"});
+    EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
 
     dialogs.messages.clear();
     d.ShowValsOnPie(true);
@@ -171,7 +152,7 @@ TEST_F(DesignerSwitchesTest, GridBoxesReplaceTheirKeyAndLeaveOtherPairsAlone) {
         const bool before = chart().Plot().Axis(grid.axis).Grid().MajorPen().Drawn();
         grid.box->click();
         EXPECT_NE(chart().Plot().Axis(grid.axis).Grid().MajorPen().Drawn(), before);
-        EXPECT_EQ(valuesOf(grid.key), QStringList{before ? "0" : "1"});
+        EXPECT_EQ(ValuesOf(grid.key), QStringList{before ? "0" : "1"});
     }
     // A greyed box (2, only from code) neither changes the chart nor stores.
     state::ClearSettings();
@@ -188,20 +169,20 @@ TEST_F(DesignerSwitchesTest, SecondAxisLegendAndOrientation) {
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
     d.chkYaxis->click();
     EXPECT_FALSE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
-    EXPECT_EQ(valuesOf("Y2Axis"), QStringList{"True"});
+    EXPECT_EQ(ValuesOf("Y2Axis"), QStringList{"True"});
 
     // Column/Row under "Hide Legend ": series in rows, the legend stays hidden.
     d.optLegendOff->SetValue(true);
     d.optColRow->SetValue(true);
     EXPECT_TRUE(chart().Plot().DataSeriesInRow());
     EXPECT_FALSE(chart().ShowLegend());
-    EXPECT_EQ(valuesOf("GraphMode"), QStringList{"True"});
-    EXPECT_EQ(valuesOf("Legend"), QStringList{"False"});
+    EXPECT_EQ(ValuesOf("GraphMode"), QStringList{"True"});
+    EXPECT_EQ(ValuesOf("Legend"), QStringList{"False"});
     d.optLegendOn->SetValue(true);
     d.optRowCol->SetValue(true);
     EXPECT_FALSE(chart().Plot().DataSeriesInRow());
     EXPECT_TRUE(chart().ShowLegend());
-    EXPECT_EQ(valuesOf("GraphMode"), QStringList{"False"});
+    EXPECT_EQ(ValuesOf("GraphMode"), QStringList{"False"});
 
     // The setters change the chart alone; SetLegend only appends.
     state::ClearSettings();
@@ -233,7 +214,7 @@ TEST_F(DesignerSwitchesTest, TheHiddenDefaultOptionGivesTheDefaultLookOnAWhiteBa
 TEST_F(DesignerSwitchesTest, ReplayShowsTheSavedSwitchesAndLabels) {
     graph::frmGraph& d = PlotSales();
     d.LegendsOff();
-    replay({"Legend:True", "XGrid:1", "YGrid:0", "Y2Grid:1", "ZGrid:1", "Y2Axis:True",
+    ReplayStyling({"Legend:True", "XGrid:1", "YGrid:0", "Y2Grid:1", "ZGrid:1", "Y2Axis:True",
             "DataBar:True"});
     EXPECT_TRUE(chart().ShowLegend());
     EXPECT_TRUE(d.optLegendOn->Value());
@@ -249,18 +230,18 @@ TEST_F(DesignerSwitchesTest, ReplayShowsTheSavedSwitchesAndLabels) {
 
 TEST_F(DesignerSwitchesTest, ASavedDataBarFalseReopensUntickedAndStaysFalse) {
     graph::frmGraph& d = PlotSales();
-    replay({"DataBar:False"});
+    ReplayStyling({"DataBar:False"});
     EXPECT_EQ(d.chkData->Value(), 0);
     EXPECT_EQ(locations(), std::vector<int>(chart().SeriesCount(), pc::kLabelNone));
     d.Store();
-    EXPECT_EQ(valuesOf("DataBar"), QStringList{"False"});
+    EXPECT_EQ(ValuesOf("DataBar"), QStringList{"False"});
 }
 
 // Percentages saved on a pie that was switched to bars come back as values,
 // with no word about a pie.
 TEST_F(DesignerSwitchesTest, ADataPieReplayedOnBarsShowsValues) {
     graph::frmGraph& d = PlotSales();
-    replay({"DataPie:True"});
+    ReplayStyling({"DataPie:True"});
     EXPECT_EQ(d.chkData->Value(), 1);
     EXPECT_EQ(locations(), std::vector<int>(chart().SeriesCount(), pc::kLabelAbove));
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
