@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   gnuplot-nox
   qpdf poppler-utils clang libclang-rt-dev
+  cups printer-driver-cups-pdf chromium
 )
 missing=()
 for p in "${packages[@]}"; do

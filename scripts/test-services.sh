@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the services some tests talk to: a PostgreSQL server in a throw-away
 # cluster on a loopback port, reached by the ODBC tests through the
-# PostgreSQL ODBC driver in place of the SQL Server and Oracle servers.
+# PostgreSQL ODBC driver in place of the SQL Server and Oracle servers, and
+# a printer scheduler with a PDF-writing printer (scripts/test-printer.sh).
 #
 #   test-services.sh start   create the cluster, start it, fill it (idempotent)
 #   test-services.sh stop    stop it and remove the cluster
@@ -41,6 +42,7 @@ running() {
 }
 
 stop() {
+  "$(dirname "$0")/test-printer.sh" stop
   if [ -n "$pg_bin" ] && [ -f "$cluster/postmaster.pid" ]; then
     as_owner "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1
   fi
@@ -122,7 +124,7 @@ start() {
 }
 
 case "${1:-start}" in
-  start) start ;;
+  start) start; started=$?; "$(dirname "$0")/test-printer.sh" start || started=1; exit $started ;;
   stop) stop ;;
   *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac

@@ -11,6 +11,7 @@
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "imaging/ucCanvas.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
 #include "platform/files/ProgramFolder.h"
@@ -209,6 +210,10 @@ void frmCanvas::buildPageArea() {
     MainPic = new platform::PictureBox(Frame3);
     MainPic->SetAutoRedraw(true);
     MoveControl(*MainPic, 120, 600, 11520, 17280);
+
+    Canvas = new imaging::ucCanvas(this);
+    Canvas->hide();
+    MoveControl(*Canvas, 0, -30000, 11520, 17280);
 
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     MoveControl(*VScroll1, 13920, 600, 300, 9060);

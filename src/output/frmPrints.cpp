@@ -1,6 +1,7 @@
 #include "output/frmPrints.h"
 
 #include "output/PagePrinting.h"
+#include "output/PrintChoices.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
@@ -31,15 +32,10 @@ frmPrints::frmPrints() {
     SetWidth(4290);
     SetHeight(2295);
 
-    cmbQuality = new platform::VbComboBox(this);
-    cmbQuality->setEditable(true);
-    cmbQuality->setInsertPolicy(QComboBox::NoInsert);
-    cmbQuality->setFont(verdana());
-    for (const char* quality : {"Low", "Medium", "High"}) cmbQuality->AddItem(QString::fromLatin1(quality));
-    cmbQuality->setEditText(QStringLiteral("Medium"));
+    cmbQuality = MakeQualityBox(this);
     Place(cmbQuality, 1830, 240, 1335, 315);
 
-    txtCopies = new QLineEdit(QStringLiteral("1"), this);
+    txtCopies = MakeCopiesBox(this);
     Place(txtCopies, 1830, 840, 855, 285);
 
     // The caption ends where the quality box begins.
@@ -57,12 +53,6 @@ frmPrints::frmPrints() {
     Place(cmdCanPrint, 2595, 1440, 495, 495);
     cmdCanPrint->Click = [this] { cmdCanPrint_Click(); };
     for (platform::PictureButton* button : {cmdOkPrint, cmdCanPrint}) button->setCursor(Qt::PointingHandCursor);
-
-    // The boxes keep their own white face whatever colour the window takes.
-    for (QWidget* box : {static_cast<QWidget*>(cmbQuality), static_cast<QWidget*>(txtCopies)}) {
-        platform::SetBackColor(box, 0xFFFFFF);
-        platform::SetForeColor(box, 0x000000);
-    }
 }
 
 void frmPrints::Form_Load() {

@@ -12,12 +12,14 @@ namespace lumivex {
 namespace {
 
 // The picture in a file; null when the file is missing, unreadable or no
-// picture. The reader keeps its limit on the memory a file may claim.
+// picture. The reader keeps its limit on the memory a file may claim. A
+// picture of 32-bit pixels is kept as read (a page's bitmap needs no copy);
+// others become 32-bit.
 QImage ReadPicture(const QString& path) {
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull()) return {};
-    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ThirtyTwoBit(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace

@@ -31,10 +31,16 @@ void LumivexCtl::ApplyZoom() {
     const auto takes = [](double length) { return std::isfinite(length) && length >= 0; };
     const double newWidth = takes(width) ? static_cast<float>(width) : engine_.view.width;
     const double newHeight = takes(height) ? static_cast<float>(height) : engine_.view.height;
-    // A size whose drawing layer the view cannot have is refused whole.
-    if (picView->SetViewSize(QSize(Nearest(newWidth), Nearest(newHeight)))) engine_.SizeView(newWidth, newHeight);
-    else engine_.UpdateScrollBars();
-    picView->Surface().PaintPicture(picBuffer, 0, 0, engine_.view.width, engine_.view.height);
+    // A size the view cannot take is refused whole: the picture is drawn
+    // again at the size the view keeps.
+    const auto fits = [](double length) { return length <= ViewSurface::kMaxSide; };
+    if (fits(newWidth) && fits(newHeight) &&
+        picView->ShowStretched(picBuffer, QSize(Nearest(newWidth), Nearest(newHeight)))) {
+        engine_.SizeView(newWidth, newHeight);
+    } else {
+        engine_.UpdateScrollBars();
+        picView->ShowStretched(picBuffer, QSize(Nearest(engine_.view.width), Nearest(engine_.view.height)));
+    }
     showLayout();
     picView->setUpdatesEnabled(true);
     picView->Changed();

@@ -27,21 +27,23 @@ bool PictureView::SetViewSize(QSize size) {
     return true;
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+bool PictureView::ShowStretched(const QImage& picture, QSize size) {
+    if (!surface_.ShowStretched(picture, size)) return false;
+    resize(size);
+    update();
+    return true;
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
     if (!surface_.AutoRedraw() && Paint && !painting_) {
         // What the host draws in its handler lands on the screen layer shown below.
         painting_ = true;
         Paint();
         painting_ = false;
     }
+    // Only what is exposed is drawn: a zoomed view is mostly out of sight.
     QPainter painter(this);
-    const QImage& screen = surface_.Screen();
-    painter.drawImage(0, 0, screen);
-    const QRect drawn(QPoint(0, 0), screen.size());
-    if (!drawn.contains(rect())) {
-        const QRegion rest = QRegion(rect()).subtracted(drawn);
-        for (const QRect& r : rest) painter.fillRect(r, surface_.BackColour());
-    }
+    surface_.Render(painter, event->rect());
 }
 
 void PictureView::report(const MouseHandler& handler, int button, QMouseEvent* event) {

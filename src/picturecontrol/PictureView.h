@@ -23,6 +23,9 @@ public:
     // Sizes the widget and its surface together; false when the surface
     // cannot take the size.
     bool SetViewSize(QSize size);
+    // The zoom: the widget and its surface sized, the picture stretched
+    // over them; false when the surface cannot take the size.
+    bool ShowStretched(const QImage& picture, QSize size);
     // Shows what was drawn. What a host draws while handling Paint shows in
     // that same repaint; asking for another would repaint without end.
     void Changed() {

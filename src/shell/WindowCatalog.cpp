@@ -8,6 +8,7 @@
 #include "import/frmImportShow.h"
 #include "import/frmManual.h"
 #include "import/frmPass.h"
+#include "output/frmGraphPrint.h"
 #include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/frmAbout.h"
@@ -38,6 +39,7 @@ void RegisterProgramWindows() {
     add<import::frmImportShow>("frmImportShow");
     add<import::frmManual>("frmManual");
     add<output::frmPrints>("frmPrints");
+    add<output::frmGraphPrint>("frmGraphPrint");
 }
 
 }  // namespace shell

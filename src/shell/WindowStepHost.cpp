@@ -10,7 +10,9 @@
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "import/frmManual.h"
+#include "output/frmGraphPrint.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/picture/PictureBox.h"
 #include "shell/MDImain.h"
 #include "shell/MenuSwitching.h"
 #include "shell/TemplateFile.h"
@@ -65,6 +67,8 @@ void WindowStepHost::Close(StepWindow window) {
 platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }
 
 void WindowStepHost::ShowCentered(platform::Form& window) { shell::ShowCentered(window, &mainWindow()); }
+
+void WindowStepHost::CenterPicture(QWidget& panel, QWidget& window) { shell::CenterPicture(panel, &window); }
 
 void WindowStepHost::MaximiseMainWindow() {
     MDImain& main = mainWindow();
@@ -132,6 +136,12 @@ void WindowStepHost::ShowCanvas() { canvas::ShowCanvasWindows(); }
 
 QImage WindowStepHost::PagePicture() {
     return platform::IsLoaded<canvas::frmCanvas>() ? platform::Load<canvas::frmCanvas>(false).MainPic->Image() : QImage();
+}
+
+void WindowStepHost::ShowPrintPreview(const QImage& page) {
+    auto& preview = platform::Load<output::frmGraphPrint>(false);
+    preview.picBackUp->SetPicture(page);
+    preview.Show();
 }
 
 bool WindowStepHost::SaveProject() { return SaveTemplateAs(); }

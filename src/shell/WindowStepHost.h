@@ -12,6 +12,7 @@ public:
 
     platform::Form& MainWindow() override;
     void ShowCentered(platform::Form& window) override;
+    void CenterPicture(QWidget& panel, QWidget& window) override;
     void MaximiseMainWindow() override;
     void RestoreMainWindow() override;
     void HideMainWindow() override;
@@ -34,6 +35,7 @@ public:
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;
     void ShowCanvas() override;
     QImage PagePicture() override;
+    void ShowPrintPreview(const QImage& page) override;
 
     bool SaveProject() override;
     void OpenProject(platform::CommonDialog& dialog) override;

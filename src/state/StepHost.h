@@ -7,6 +7,7 @@
 class QAction;
 class QImage;
 class QMenu;
+class QWidget;
 namespace platform {
 class CommonDialog;
 class Form;
@@ -41,6 +42,8 @@ public:
     // Places a step's own window a little above the middle of the main
     // window and shows it.
     virtual void ShowCentered(platform::Form& window) = 0;
+    // Places a panel of a window in the middle of that window and shows it.
+    virtual void CenterPicture(QWidget& panel, QWidget& window) = 0;
     // Maximised and shown; given the screen where no window manager does it.
     virtual void MaximiseMainWindow() = 0;
     // In its normal state, shown or hidden as it was.
@@ -85,6 +88,9 @@ public:
     virtual void ShowCanvas() = 0;
     // The canvas's page as it stands now; a null image without a canvas.
     virtual QImage PagePicture() = 0;
+    // The print preview on the page, which the canvas has just written as
+    // temp/print1.bmp for it; hiding the canvas is the canvas's own.
+    virtual void ShowPrintPreview(const QImage& page) = 0;
 
     // The project: saved as a template the user names (false when the
     // dialog was cancelled or the file could not be written), or another

@@ -9,10 +9,14 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/MDImain.h"
 #include "state/RecordTable.h"
+#include "support/Browser.h"
+#include "support/MissingService.h"
+#include "support/Screenshot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -231,4 +235,58 @@ TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {
         }
     }
     QDir().mkpath(ProgramFile("temp"));
+}
+
+namespace {
+
+// The texts of the data cells of a page as a browser built it, row by row.
+QList<QStringList> DataRows(const QString& dom) {
+    static const QRegularExpression row(QStringLiteral("<tr class=\"valustl\">(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QList<QStringList> rows;
+    for (const auto& r : row.globalMatch(dom)) {
+        QStringList texts;
+        for (const auto& c : cell.globalMatch(r.captured(1)))
+            texts << c.captured(1)
+                         .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                         .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                         .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                         .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        rows << texts;
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The report as a real browser reads it: every text of the table comes
+// back as it was typed, and none of them becomes part of the page.
+TEST_F(HtmlReportTest, ABrowserShowsTheTextsAsTheyWereAndRunsNone) {
+    if (!testing_support::HasChromium()) ZV_SERVICE_MISSING("Chromium is not installed (scripts/deps.sh installs it)");
+    const QStringList texts{"<script>", "&", QString::fromUtf8("Zürich"), ""};
+    ASSERT_TRUE(WriteHtmlReportFile(reportPath(), Table({"Tag", "Sign", "City", "Empty"}, {texts}), kWhen));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_SOURCE_DIR "/resources/temp/report.css"),
+                            ProgramFile("temp/report.css")));
+
+    const auto dom = testing_support::RunHeadlessChromium({QStringLiteral("--dump-dom")}, reportPath());
+    ASSERT_TRUE(dom.has_value());
+    ASSERT_EQ(dom->exitCode, 0);
+    const QString page = QString::fromUtf8(dom->output);
+    EXPECT_EQ(DataRows(page), QList<QStringList>{texts}) << page.toStdString();
+    EXPECT_FALSE(page.contains(QLatin1String("<script"), Qt::CaseInsensitive)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("<th>Tag</th><th>Sign</th><th>City</th><th>Empty</th>")));
+
+    // What it looks like, for a person to see (with ZV_SCREENSHOTS set).
+    const QString picture = ProgramFile("temp/report.png");
+    const auto shot = testing_support::RunHeadlessChromium(
+        {QStringLiteral("--screenshot=") + picture, QStringLiteral("--window-size=900,420"),
+         QStringLiteral("--hide-scrollbars")},
+        reportPath());
+    ASSERT_TRUE(shot.has_value());
+    const QImage shown(picture);
+    ASSERT_EQ(shown.size(), QSize(900, 420));
+    EXPECT_GT(shown.convertToFormat(QImage::Format_Indexed8).colorCount(), 2) << "the page shows something";
+    testing_support::SaveScreenshotFile(picture, "html-report-in-chromium.png");
 }

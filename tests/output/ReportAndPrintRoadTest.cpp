@@ -1,7 +1,7 @@
 // The imported table and the page leave the program as a user takes them:
 // a CSV file with some rows unticked, Plot, the designer's OK, Done on the
-// canvas, then the Report button and File > Print.
-#include "canvas/CanvasFixture.h"
+// canvas, then the Report button, File > Print and the print preview.
+#include "PreviewFixture.h"
 
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <gtest/gtest.h>
 
 using platform::Load;
@@ -32,40 +33,46 @@ void select(platform::VbListBox* list, const QString& text) {
     FAIL() << "no entry " << text.toStdString();
 }
 
-class ReportAndPrintRoadTest : public CanvasFixture {};
+class ReportAndPrintRoadTest : public PreviewFixture {
+protected:
+    // From a CSV file (the second and fourth row unticked) to Done on the
+    // canvas with a bar chart of Sales by Region on A4.
+    void RoadToCanvas() {
+        const QString csv = WriteFile("sales.csv", "Region,Sales,Note\r\n"
+                                                   "North,120,R&D <lab>\r\n"
+                                                   "South,80,gone\r\n"
+                                                   "East,95,\r\n"
+                                                   "West,60,gone too\r\n");
+        platform::CommonDialog startDialog;
+        dialogs.fileAnswers.push_back(csv);
+        import::CsvCommand(startDialog);
+        pressEnter(Load<import::frmDelimeter>().txtDelimeter);
+        auto& view = Load<import::frmImportShow>();
+        ASSERT_EQ(view.Records().RowCount(), 4);
+        view.Records().SetChecked(1, false);
+        view.Records().SetChecked(3, false);
+        view.cmdNext->click();
+
+        auto& chooser = Load<graph::frmAcceptData>(false);
+        select(chooser.listCol, "Region");
+        chooser.cmdAddItem->click();
+        select(chooser.listCol, "Sales");
+        chooser.cmdAddValue->click();
+        chooser.opt2dBar->SetValue(true);
+        chooser.cmdPlot->click();
+        auto& designer = Load<graph::frmGraph>(false);
+        designer.cmbSizeOpts->SetListIndex(0);
+        designer.cmdOk->click();
+        Load<canvas::frmCanvas>(false).cmdConfirm->click();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    }
+};
 
 }  // namespace
 
 TEST_F(ReportAndPrintRoadTest, ReportHasTheTickedRowsAndPrintGetsThePage) {
-    shell::RegisterProgramWindows();
-    const QString csv = WriteFile("sales.csv", "Region,Sales,Note\r\n"
-                                               "North,120,R&D <lab>\r\n"
-                                               "South,80,gone\r\n"
-                                               "East,95,\r\n"
-                                               "West,60,gone too\r\n");
-    platform::CommonDialog startDialog;
-    dialogs.fileAnswers.push_back(csv);
-    import::CsvCommand(startDialog);
-    pressEnter(Load<import::frmDelimeter>().txtDelimeter);
-    auto& view = Load<import::frmImportShow>();
-    ASSERT_EQ(view.Records().RowCount(), 4);
-    view.Records().SetChecked(1, false);
-    view.Records().SetChecked(3, false);
-    view.cmdNext->click();
-
-    auto& chooser = Load<graph::frmAcceptData>(false);
-    select(chooser.listCol, "Region");
-    chooser.cmdAddItem->click();
-    select(chooser.listCol, "Sales");
-    chooser.cmdAddValue->click();
-    chooser.opt2dBar->SetValue(true);
-    chooser.cmdPlot->click();
-    auto& designer = Load<graph::frmGraph>(false);
-    designer.cmbSizeOpts->SetListIndex(0);
-    designer.cmdOk->click();
+    RoadToCanvas();
     auto& canvas = Load<canvas::frmCanvas>(false);
-    canvas.cmdConfirm->click();
-    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
 
     // Report: the rows left after Plot, opened in the desktop's program.
     canvas.picRepNorm->Click();
@@ -93,4 +100,45 @@ TEST_F(ReportAndPrintRoadTest, ReportHasTheTickedRowsAndPrintGetsThePage) {
     EXPECT_EQ(printer.documents[0].job.quality, -3);
     EXPECT_EQ(printer.documents[0].job.picture, canvas.MainPic->Image());
     EXPECT_EQ(printer.documents[0].pages.size(), 1u);
+}
+
+TEST_F(ReportAndPrintRoadTest, PreviewZoomsPrintsAndClosesBackToTheCanvas) {
+    InstallControlLibrary();
+    RoadToCanvas();
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    const QImage page = canvas.MainPic->Image();
+    const QMap<QString, bool> menus{{"mnuFileSave", enabled("mnuFileSave")}, {"mnuFileSaveAs", enabled("mnuFileSaveAs")},
+                                    {"mnuFilePrev", enabled("mnuFilePrev")}, {"mnuEdit", enabled("mnuEdit")},
+                                    {"mnuView", enabled("mnuView")},         {"mnuFileNew", enabled("mnuFileNew")}};
+
+    canvas.picPre->Click();
+    output::frmGraphPrint* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    preview->cmdZoomIn->click();
+    preview->cmdZoomIn->click();
+    EXPECT_DOUBLE_EQ(preview->Zoom(), 80);
+
+    preview->cmdPrint->click();
+    preview->cmbQuality->setEditText(QStringLiteral("High"));
+    preview->txtCopies->setText(QStringLiteral("2"));
+    preview->cmdOkPrint->click();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto& document = printer.documents[0];
+    EXPECT_EQ(document.job.paperSize, 9);
+    EXPECT_EQ(document.job.quality, -4);
+    ASSERT_EQ(document.pages.size(), 2u);
+    for (const QImage& sheet : document.pages) {
+        const QRect shared(QPoint(0, 0), page.size().boundedTo(sheet.size()));
+        EXPECT_EQ(sheet.copy(shared), page.copy(shared).convertToFormat(sheet.format()));
+    }
+
+    preview->cmdClose->click();
+    EXPECT_EQ(Preview(), nullptr);
+    for (const char* window : {"frmCanvas", "frmToolbox", "frmToolOptions"})
+        EXPECT_TRUE(platform::FormRegistry::Instance().Find(QString::fromLatin1(window))->isVisible()) << window;
+    for (auto it = menus.begin(); it != menus.end(); ++it)
+        EXPECT_EQ(enabled(it.key().toLatin1().constData()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(canvas.MainPic->Image(), page) << "the page is as it was";
 }

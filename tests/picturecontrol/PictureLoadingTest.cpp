@@ -59,6 +59,28 @@ TEST_F(PictureLoading, ALoadedPictureShowsAtZoom100AndZoomsFromIt) {
     EXPECT_EQ(Image(), TestPicture({300, 200}).convertToFormat(QImage::Format_RGB32));
 }
 
+// The largest page the canvas makes (22.99 x 26.99 inches) zoomed to a
+// thousand percent: a view of half a billion pixels, shown as the screen
+// asks for its parts.
+TEST_F(PictureLoading, TheLargestPageZoomsToAThousandPercent) {
+    const QSize page(2207, 2591);
+    ASSERT_EQ(Load(Write("print1.bmp", page)), S_OK);
+    ASSERT_EQ(host.control->Let(member::Zoom, 1000.0), S_OK);
+    EXPECT_EQ(ViewSize(), page * 10);
+    QScrollBar* across = host.Bar(Qt::Horizontal);
+    ASSERT_TRUE(across && across->isVisible());
+    across->setValue(across->maximum());  // to the page's right edge
+    const QImage shown = host.window.grab().toImage();
+    // The page's dark frame lies 10 to 40 pixels of the view from its right
+    // edge, so it shows near the window's right border.
+    const QRgb frame = shown.pixel(host.View()->mapTo(&host.window, QPoint(ViewSize().width() - 15, 0)).x(), 150);
+    EXPECT_LT(qRed(frame), 80) << std::hex << frame;
+    // Drawing needs the view held as pixels, which it is too large for.
+    EXPECT_TRUE(Image().isNull());
+    ASSERT_EQ(host.control->Let(member::Zoom, 60.0), S_OK);
+    EXPECT_EQ(Image().size(), QSize(1324, 1555));
+}
+
 TEST_F(PictureLoading, ReadsBmpGifAndJpegFiles) {
     for (const auto& [name, format] : {std::pair{"a.bmp", "BMP"}, {"a.gif", "GIF"}, {"a.jpg", "JPEG"}}) {
         SCOPED_TRACE(name);

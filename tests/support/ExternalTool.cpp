@@ -5,14 +5,14 @@
 
 namespace testing_support {
 
-std::optional<ToolResult> RunTool(const QString& program, const QStringList& arguments) {
+std::optional<ToolResult> RunTool(const QString& program, const QStringList& arguments, bool withErrors) {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return std::nullopt;
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(withErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
     process.start(path, arguments);
-    if (!process.waitForFinished(60000)) return ToolResult{-1, process.readAll()};
-    return ToolResult{process.exitCode(), process.readAll()};
+    if (!process.waitForFinished(60000)) return ToolResult{-1, process.readAllStandardOutput()};
+    return ToolResult{process.exitCode(), process.readAllStandardOutput()};
 }
 
 }  // namespace testing_support

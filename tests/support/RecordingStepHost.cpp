@@ -35,6 +35,8 @@ platform::Form& RecordingStepHost::MainWindow() { return *main_; }
 
 void RecordingStepHost::ShowCentered(platform::Form& window) { note("ShowCentered", window.objectName()); }
 
+void RecordingStepHost::CenterPicture(QWidget& panel, QWidget&) { note("CenterPicture", panel.objectName()); }
+
 void RecordingStepHost::ApplyMenuList(const state::MenuList& list) {
     QStringList on;
     for (const char* item : list.on) on << QString::fromLatin1(item);
@@ -57,6 +59,10 @@ void RecordingStepHost::HandChartToCanvas(const std::function<QImage()>& drawCha
 QImage RecordingStepHost::PagePicture() {
     note("PagePicture");
     return page;
+}
+
+void RecordingStepHost::ShowPrintPreview(const QImage& page) {
+    note("ShowPrintPreview", QStringLiteral("%1 x %2").arg(page.width()).arg(page.height()));
 }
 
 bool RecordingStepHost::SaveProject() {

@@ -23,6 +23,7 @@ public:
 
     platform::Form& MainWindow() override;
     void ShowCentered(platform::Form& window) override;
+    void CenterPicture(QWidget& panel, QWidget& window) override;
     void MaximiseMainWindow() override { note("MaximiseMainWindow"); }
     void RestoreMainWindow() override { note("RestoreMainWindow"); }
     void HideMainWindow() override { note("HideMainWindow"); }
@@ -45,6 +46,7 @@ public:
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;
     void ShowCanvas() override { note("ShowCanvas"); }
     QImage PagePicture() override;
+    void ShowPrintPreview(const QImage& page) override;
 
     bool SaveProject() override;
     void OpenProject(platform::CommonDialog& dialog) override;
