@@ -18,6 +18,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
@@ -186,6 +187,9 @@ void frmCanvas::buildDoneBar() {
         MoveControl(*button, 75, 52, 495, 495);
         label = caption(box, text, 0xFFFFFF);
         MoveControl(*label, 630, 300 - platform::units::PixelsToTwips(label->height()) / 2);
+        // Picture and caption are one button: a click on the word counts.
+        button->setCursor(Qt::PointingHandCursor);
+        platform::MakeButtonArea(*box, *button);
         return box;
     };
     picDone = half(240, cmdConfirm, lblDone, shpDone, QStringLiteral("Done"), 0x00C000, ButtonPicture::Confirm);

@@ -2,6 +2,7 @@
 // legend, grid and "Show Data" controls.
 #include "graph/BoxNumbers.h"
 #include "graph/SeriesLabels.h"
+#include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
@@ -11,6 +12,7 @@
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
+#include <cmath>
 
 namespace graph {
 
@@ -27,11 +29,15 @@ void setGrid(pc::ChartModel& chart, int axis, bool on) {
 }  // namespace
 
 void frmGraph::SetRowCol(bool seriesInRows) {
+    pc::ChartModel& chart = MSChart1->Chart();
     // The legend comes back with the new orientation, unless the user has
     // hidden it.
-    if (optLegendOn->Value()) MSChart1->Chart().SetShowLegend(true);
+    if (optLegendOn->Value()) chart.SetShowLegend(true);
     optdef->SetValue(false);
-    MSChart1->Chart().Plot().SetDataSeriesInRow(seriesInRows);
+    // The designer, the template applier and every later switch come here:
+    // one rule for the pie wherever it is drawn. The choice itself is kept
+    // for the other types.
+    chart.Plot().SetDataSeriesInRow(SeriesInRowsFor(chart.ChartType(), seriesInRows));
     graphModeText = state::keys::Bool(seriesInRows);
 }
 
@@ -74,9 +80,11 @@ long frmGraph::writeSeriesLabels(const LabelForm& form) {
 }
 
 void frmGraph::SetSize(double width, double height) {
-    // Twips in single precision, as the chart takes them.
+    // The chart is whole pixels: the nearest number of them, so that a size
+    // the boxes show with two decimals gives the same pixels again when the
+    // project is reopened (cutting the fraction off lost a pixel each time).
     const auto twips = [](double inches) {
-        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+        return platform::units::PixelsToTwips(std::lround(platform::units::InchesToPixels(inches)));
     };
     MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
     state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
