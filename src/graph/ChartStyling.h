@@ -9,14 +9,17 @@
 // classes), and the chart is drawn with them.
 namespace graph {
 
-// The typeface of one chart component.
+// The typeface of one chart component as the font panel shows it: the
+// name, the size as the chart reported it (for example "9.75") and the
+// style code (0 regular, 1 bold, 2 italic, 3 bold italic), as texts.
 struct FontSetting {
     QString name;
-    double size = 0;  // points
-    int style = 0;    // 0 regular, 1 bold, 2 italic, 3 bold italic
+    QString size;
+    QString style;
 };
 
-// The fonts of the components the font panel lists, in its order.
+// The fonts of the components the font panel lists, in its order (its
+// entries 1 to 8).
 struct ChartFonts {
     enum Component { AxisX, AxisY, AxisZ, TitleX, TitleY, TitleZ, Values, Legend, kComponents };
     std::array<FontSetting, kComponents> components;

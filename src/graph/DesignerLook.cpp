@@ -65,6 +65,9 @@ platform::VbCheckBox* Check(QWidget* panel, const QString& caption, int left, in
 platform::VbComboBox* Combo(QWidget* panel, int left, int top, int width, bool editable) {
     auto* combo = new platform::VbComboBox(panel);
     combo->setEditable(editable);
+    // Typing may pick an entry, never add one: the list's Click runs only
+    // for a choice from the list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
     lightField(combo);
     return placed(combo, left, top, width, kFieldHeight);
 }

@@ -2,6 +2,7 @@
 // through the designer's setters and controls, in the order the designer
 // applies them (fonts, legend, grids, data labels, borders, back colours,
 // series colours, titles, limits, element colours, 3D view).
+#include "graph/BoxNumbers.h"
 #include "graph/GraphGlobals.h"
 #include "graph/TemplateApplier.h"
 #include "graph/TemplateSteps.h"
@@ -11,10 +12,13 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/VbError.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/StoreKeys.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <iterator>
 
 namespace graph {
@@ -51,14 +55,24 @@ void applyFonts(frmGraph& designer, const StoredFonts& fonts) {
         {kZ, &frmGraph::SetStyleZ},           {kTitleX, &frmGraph::SetStyleTitleX},
         {kTitleY, &frmGraph::SetStyleTitleY}, {kTitleZ, &frmGraph::SetStyleTitleZ},
         {kLegend, &frmGraph::SetStyleLeg},    {kValues, &frmGraph::SetStyleVals}};
+    // A value the chart does not take (a size of 0, say) leaves that text
+    // as it was and the replay goes on; so does a size that is no number.
+    const auto unlessRefused = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const platform::VbError&) {
+        }
+    };
     for (const auto& [c, setter] : names)
-        if (!fonts.names[c].isEmpty()) (designer.*setter)(fonts.names[c]);
+        if (!fonts.names[c].isEmpty()) unlessRefused([&] { (designer.*setter)(fonts.names[c]); });
     for (const auto& [c, setter] : sizes)
-        if (!fonts.sizes[c].isEmpty())
-            (designer.*setter)(TemplateNumber(key(keys::FontSizeKeys[c]), fonts.sizes[c]));
+        if (const std::optional<double> points = BoxNumber(fonts.sizes[c]))
+            unlessRefused([&] { (designer.*setter)(*points); });
     for (const auto& [c, setter] : styles)
-        if (!fonts.styles[c].isEmpty())
-            (designer.*setter)(TemplateInteger(key(keys::StyleKeys[c]), fonts.styles[c]));
+        if (!fonts.styles[c].isEmpty()) {
+            const int code = TemplateInteger(key(keys::StyleKeys[c]), fonts.styles[c]);
+            unlessRefused([&] { (designer.*setter)(code); });
+        }
 }
 
 // The option that matches goes on too: OK stores the legend from the
@@ -93,31 +107,36 @@ void applyGrids(frmGraph& designer) {
     }
 }
 
+// A stored "True" ticks "Show Data" and puts on the labels of the chart's
+// own type, as the box's click does: a pie's percentages, any other type's
+// values; a project saved after a switch from a pie to bars thus comes back
+// with its values, and without a word about a pie. Any other value unticks
+// the box and takes the key's labels off.
+void applyShowData(frmGraph& designer, const QString& stored, void (frmGraph::*labels)(bool)) {
+    if (isTrue(stored)) {
+        designer.chkData->SetValue(1);
+        if (designer.isPie) {
+            designer.ShowValsOnBar(false);
+            designer.ShowValsOnPie(false);
+            designer.ShowValsOnPie(true);
+        } else {
+            designer.ShowValsOnPie(false);
+            designer.ShowValsOnBar(true);
+        }
+    } else {
+        designer.chkData->SetValue(0);
+        (designer.*labels)(false);
+    }
+}
+
 void applyDataLabels(frmGraph& designer) {
     const QString pie = Stored(keys::DataPie);
     const QString bar = Stored(keys::DataBar);
     if (!pie.isEmpty()) {
         gIsPie = true;
-        if (isTrue(pie)) {
-            designer.chkData->SetValue(1);
-            designer.ShowValsOnBar(false);
-            designer.ShowValsOnPie(false);
-            designer.ShowValsOnPie(true);
-        } else {
-            designer.chkData->SetValue(0);
-            designer.ShowValsOnPie(false);
-        }
+        applyShowData(designer, pie, &frmGraph::ShowValsOnPie);
     }
-    if (!bar.isEmpty()) {
-        if (isTrue(bar)) {
-            designer.chkData->SetValue(1);
-            designer.ShowValsOnPie(false);
-            designer.ShowValsOnBar(true);
-        } else {
-            designer.chkData->SetValue(0);
-            designer.ShowValsOnBar(false);
-        }
-    }
+    if (!bar.isEmpty()) applyShowData(designer, bar, &frmGraph::ShowValsOnBar);
 }
 
 // One border row: its switch key, its style key, the setter, the box and

@@ -72,6 +72,11 @@ void frmGraph::connectHandlers() {
     chkZGrid->Click = [this] { chkZGrid_Click(); };
     chkYaxis->Click = [this] { chkYaxis_Click(); };
     connectBorderHandlers();
+    chkData->Click = [this] { chkData_Click(); };
+    cmbComp->Click = [this] { cmbComp_Click(); };
+    Combo1->Click = [this] { Combo1_Click(); };
+    Combo2->Click = [this] { Combo2_Click(); };
+    Combo3->Click = [this] { Combo3_Click(); };
     cmbOri->Click = [this] { cmbOri_Click(); };
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });

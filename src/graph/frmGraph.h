@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ class PictureButton;
 }  // namespace platform
 
 namespace graph {
+
+struct LabelForm;
 
 // The graph designer ("Plot Graph"): the chart on a white page with inch
 // rulers and scroll bars, the side bar of graph types and settings panels
@@ -56,6 +59,9 @@ public:
     void SetRowCol(bool seriesInRows);  // also shows the legend
     void LegendsOn();
     void LegendsOff();
+    // Appends Legend "True" to the store and changes nothing else; the
+    // argument is not used.
+    void SetLegend(const QString& unused);
     void SetXGrid(bool on);
     void SetYGrid(bool on);
     void SetY2Grid(bool on);
@@ -70,9 +76,16 @@ public:
     void SetSize(double width, double height);
 
     // Styling setters a reopened project replays, one group per value class
-    // of ChartStyling (graph/ChartStyling.h). They leave the chart as it is:
-    // a template's fonts, borders, titles, limits, colours and 3D view are
-    // read and checked, and end here.
+    // of ChartStyling (graph/ChartStyling.h). Those not yet built leave the
+    // chart as it is: a template's borders, titles, limits, colours and 3D
+    // view are read and checked, and end here.
+
+    // Fonts (frmGraphFonts.cpp): each setter changes the chart's texts of
+    // one font-panel component and nothing else; a value the chart cannot
+    // take throws its error before any text changes. Label and legend sizes
+    // are rounded to whole points (halves to even), title and value sizes
+    // are not; "Y" is both Y axes; the legend's name resets its style to
+    // Regular; the values setters act only while "Show Data" is ticked.
     void SetFontX(const QString& name);
     void SetFontY(const QString& name);
     void SetFontZ(const QString& name);
@@ -144,6 +157,8 @@ public:
     // The scroll ranges for a page of this height and width (inches).
     void SetScrollMax(double height, double width);
     void SetColors();
+    // The font panel: the screen's families and the sizes 1 to 100; the
+    // snapshot of the chart's fonts it shows.
     void ListFonts();
     void DefaultFontProps();
     void DefaultColorSettings();
@@ -161,6 +176,11 @@ public:
     void chkY2grid_Click();
     void chkZGrid_Click();
     void chkYaxis_Click();
+    void chkData_Click();
+    void cmbComp_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
     void cmbOri_Click();
     void cmbSizeOpts_Click();
     void vs_Change();
@@ -326,14 +346,9 @@ public:
     void MSChart1_SeriesClick(int series);
     ChartColours colours;
 
-    // One row of the font snapshot: the component's font as the chart had it.
-    struct FontRow {
-        QString name;
-        QString size;
-        QString style;
-    };
-    // Components 1 to 8 of the font list (X axis ... legend); empty until the load.
-    const std::array<FontRow, 8>& FontSnapshot() const { return fontSnapshot_; }
+    // The fonts the font panel shows, as the chart had them at the load and
+    // as the panel changed them since; empty until the load.
+    const ChartFonts& FontSnapshot() const { return fontSnapshot_; }
 
 private:
     // Building the window (the constructor's parts).
@@ -365,9 +380,16 @@ private:
     // "Overflow" and the box that passes it takes the focus.
     bool requireChartSize();
     void writePointLabels(int location, int component, const QString& refusal);
+    // The form on every series' labels; the chart's refusal number, or 0.
+    long writeSeriesLabels(const LabelForm& form);
     void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
 
-    std::array<FontRow, 8> fontSnapshot_;
+    // The font panel's chosen component, or none: entry 0 ("Select") is
+    // told, no entry at all is not.
+    std::optional<ChartFonts::Component> chosenFontComponent();
+    void setValuesFont(const std::function<void(platform::chart::VtFont&)>& change);
+
+    ChartFonts fontSnapshot_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
 };
 

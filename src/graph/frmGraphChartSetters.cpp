@@ -1,7 +1,7 @@
 // The designer's public chart setters and the handlers of the orientation,
-// legend and grid controls, the font lists and the snapshots the styling
-// panels show.
+// legend, grid and "Show Data" controls.
 #include "graph/BoxNumbers.h"
+#include "graph/SeriesLabels.h"
 #include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
@@ -12,8 +12,6 @@
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
-#include <QFontDatabase>
-#include <algorithm>
 #include <cmath>
 
 namespace graph {
@@ -32,7 +30,9 @@ void setGrid(pc::ChartModel& chart, int axis, bool on) {
 
 void frmGraph::SetRowCol(bool seriesInRows) {
     pc::ChartModel& chart = MSChart1->Chart();
-    chart.SetShowLegend(true);
+    // The legend comes back with the new orientation, unless the user has
+    // hidden it.
+    if (optLegendOn->Value()) chart.SetShowLegend(true);
     optdef->SetValue(false);
     // The designer, the template applier and every later switch come here:
     // one rule for the pie wherever it is drawn. The choice itself is kept
@@ -43,6 +43,10 @@ void frmGraph::SetRowCol(bool seriesInRows) {
 
 void frmGraph::LegendsOn() { MSChart1->Chart().SetShowLegend(true); }
 void frmGraph::LegendsOff() { MSChart1->Chart().SetShowLegend(false); }
+
+void frmGraph::SetLegend(const QString&) {
+    state::AppendSetting(QString::fromLatin1(state::keys::Legend), state::keys::Bool(true));
+}
 
 void frmGraph::SetXGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisX, on); }
 void frmGraph::SetYGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisY, on); }
@@ -61,18 +65,18 @@ void frmGraph::ShowValsOnPie(bool on) {
 }
 
 void frmGraph::writePointLabels(int location, int component, const QString& refusal) {
+    const LabelForm form{location, component, true, [](pc::VtFont& font) { font.SetSize(10); }};
+    if (writeSeriesLabels(form) == pc::kErrLabelLocationRefused) platform::MsgBox(refusal);
+}
+
+long frmGraph::writeSeriesLabels(const LabelForm& form) {
     pc::ChartModel& chart = MSChart1->Chart();
-    try {
-        for (int series = 1; series <= chart.SeriesCount(); ++series) {
-            pc::PointLabel& label = chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
-            label.SetLocationType(location);
-            label.SetComponent(component);
-            label.SetPercentFormat(QStringLiteral("0%"));
-            label.Font().SetSize(10);
-        }
-    } catch (const platform::VbError& e) {
-        if (e.Number() == pc::kErrLabelLocationRefused) platform::MsgBox(refusal);
-    }
+    return WriteSeriesLabels(
+        chart.SeriesCount(),
+        [&chart](int series) -> pc::PointLabel& {
+            return chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
+        },
+        form);
 }
 
 void frmGraph::SetSize(double width, double height) {
@@ -129,6 +133,7 @@ void frmGraph::optdef_Click() {
 }
 
 void frmGraph::gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key) {
+    if (box->Value() != 0 && box->Value() != 1) return;  // greyed
     const bool on = box->Value() == 1;
     (this->*setter)(on);
     replace(key, on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -139,45 +144,30 @@ void frmGraph::chkYgrid_Click() { gridBoxClicked(chkYgrid, &frmGraph::SetYGrid, 
 void frmGraph::chkY2grid_Click() { gridBoxClicked(chkY2grid, &frmGraph::SetY2Grid, state::keys::Y2Grid); }
 void frmGraph::chkZGrid_Click() { gridBoxClicked(chkZGrid, &frmGraph::SetZGrid, state::keys::ZGrid); }
 
+// The labels follow the chart's type as the designer shows it (isPie):
+// percentages inside the slices of a pie, values above the points of any
+// other type; the key is that of the kind of chart the box was used on.
+void frmGraph::chkData_Click() {
+    const int value = chkData->Value();
+    if (value != 0 && value != 1) return;
+    const bool ticked = value == 1;
+    dataShown = ticked;
+    showVal = ticked && !isPie;
+    pieValsShown = ticked && isPie;
+    ShowValsOnBar(false);
+    ShowValsOnPie(false);
+    if (ticked) {
+        if (isPie) ShowValsOnPie(true);
+        else ShowValsOnBar(true);
+    }
+    replace(isPie ? state::keys::DataPie : state::keys::DataBar, state::keys::Bool(ticked));
+}
+
 void frmGraph::chkYaxis_Click() {
+    if (chkYaxis->Value() != 0 && chkYaxis->Value() != 1) return;  // greyed
     const bool shown = chkYaxis->Value() == 1;
     SetY2Axis(shown);
     replace(state::keys::Y2Axis, state::keys::Bool(shown));
-}
-
-void frmGraph::ListFonts() {
-    QStringList families = QFontDatabase::families();
-    if (!families.isEmpty()) families.removeLast();  // the list always leaves out the last face
-    // Added to what the list holds, which is kept in order, case aside.
-    QStringList items;
-    for (int i = 0; i < Combo1->ListCount(); ++i) items << Combo1->List(i);
-    items << families;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    Combo1->Clear();
-    Combo1->addItems(items);
-    Combo1->SetListIndex(0);
-    Combo2->Clear();
-    for (int size = 1; size <= 100; ++size) Combo2->AddItem(QString::number(size));
-    Combo2->SetListIndex(0);
-}
-
-void frmGraph::DefaultFontProps() {
-    const pc::ChartModel& chart = MSChart1->Chart();
-    const pc::ChartPlot& plot = chart.Plot();
-    const pc::ChartSeries* first = plot.SeriesCollection().Styled(1);
-    // A series nobody styled yet shows the chart's default label font.
-    static const int kAnyType = pc::kBar2D;
-    const pc::PointLabel defaultLabel(nullptr, &kAnyType);
-    const pc::VtFont* fonts[8] = {
-        &plot.Axis(pc::kAxisX).Labels().First().Font(), &plot.Axis(pc::kAxisY).Labels().First().Font(),
-        &plot.Axis(pc::kAxisZ).Labels().First().Font(), &plot.Axis(pc::kAxisX).Title().Font(),
-        &plot.Axis(pc::kAxisY).Title().Font(),          &plot.Axis(pc::kAxisZ).Title().Font(),
-        first ? &first->AllPoints().DataPointLabel().Font() : &defaultLabel.Font(),
-        &chart.Legend().Font(),
-    };
-    for (size_t i = 0; i < fontSnapshot_.size(); ++i)
-        fontSnapshot_[i] = {fonts[i]->Name(), BoxText(fonts[i]->Size()), QString::number(fonts[i]->Style())};
 }
 
 }  // namespace graph

@@ -1,5 +1,6 @@
 #include "DesignerFixture.h"
 
+#include "graph/TemplateSteps.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureBox.h"
@@ -88,4 +89,21 @@ bool HoverPalette(graph::frmGraph& designer, const QColor& colour) {
                 return true;
             }
     return false;
+}
+
+QStringList DesignerFixture::ValuesOf(const char* key) const {
+    QStringList values;
+    const state::SettingsStore& store = state::Store();
+    for (int i = 0; i < store.PairCount(); ++i)
+        if (store.lstRef[i] == QLatin1String(key)) values << store.lstVars[i];
+    return values;
+}
+
+void DesignerFixture::ReplayStyling(const QStringList& lines) {
+    state::Store().lstImport = lines;
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        state::AppendSetting(line.left(colon), line.mid(colon + 1));
+    }
+    graph::replay::ReplayStyling(designer(), graph::replay::ReadStoredFonts());
 }

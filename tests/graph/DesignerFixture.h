@@ -33,6 +33,11 @@ protected:
     // "key:value" of every pair of the settings store, in order.
     QStringList StorePairs() const;
     int PairsWithKey(const char* key) const;
+    // The values of every pair with the key, in store order.
+    QStringList ValuesOf(const char* key) const;
+    // An opened template of these "key:value" lines, its pairs in the
+    // store, and the designer's styling replayed from it.
+    void ReplayStyling(const QStringList& lines);
     bool MenuEnabled(const char* item);
 };
 

@@ -37,7 +37,8 @@ namespace {
 // What the user sees of a project in the designer, and what OK gives the canvas.
 struct ProjectState {
     int chartType = -1;
-    bool seriesInRows = false, legend = false, xGrid = false;
+    bool seriesInRows = false, legend = false, xGrid = false, secondAxis = false;
+    int showData = 0, labelLocation = -1;
     QStringList items, values;
     int records = 0, chartRows = 0, chartColumns = 0;
     std::optional<double> chartWidth, chartHeight, pageHeight, pageWidth;
@@ -54,6 +55,9 @@ ProjectState DesignerState() {
             chart.Plot().DataSeriesInRow(),
             chart.ShowLegend(),
             chart.Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn(),
+            !chart.Plot().Axis(pc::kAxisY2).Scale().Hide(),
+            d.chkData->Value(),
+            d.MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
             Entries(*chooser.lstItemLabel),
             Entries(*chooser.lstValues),
             static_cast<int>(Load<import::frmImportShow>(false).Records().RowCount()),
@@ -115,10 +119,13 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     graph::frmGraph& d = Load<graph::frmGraph>(false);
     ASSERT_TRUE(d.isVisible());
-    // The user's settings: series in rows, an X grid, no legend, a chart of
-    // 7 x 5 inches, an A3 page turned to landscape.
+    // The user's settings: series in rows, an X grid, the second Y axis, the
+    // values shown, no legend, a chart of 7 x 5 inches, an A3 page turned to
+    // landscape.
     d.optColRow->SetValue(true);
     d.chkXgrid->SetValue(1);
+    d.chkYaxis->SetValue(1);
+    d.chkData->SetValue(1);
     d.optLegendOff->SetValue(true);
     d.txtWidth->setText(QStringLiteral("7"));
     d.txtHeight->setText(QStringLiteral("5"));
@@ -129,6 +136,7 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
     EXPECT_EQ(saved.chartType, pc::kLine2D);
     EXPECT_EQ(saved.values, (QStringList{"Mean", "Uncertainty"}));
     EXPECT_EQ(saved.records, 67);
+    EXPECT_EQ(saved.labelLocation, pc::kLabelAbove);
     EXPECT_EQ(page, (CanvasPage{12, 17, "8", "2"}));
 
     const QString path = root.filePath(QStringLiteral("co2 project.ztv"));
@@ -167,6 +175,7 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
         EXPECT_EQ(StoredValue(QStringLiteral("Legend")), QStringLiteral("False"));
         EXPECT_EQ(StoredValue(QStringLiteral("GraphMode")), QStringLiteral("True"));
         EXPECT_EQ(StoredValue(QStringLiteral("XGrid")), QStringLiteral("1"));
+        EXPECT_EQ(StoredValue(QStringLiteral("DataBar")), QStringLiteral("True"));
     }
 }
 

@@ -63,6 +63,15 @@ TEST(Controls, CodeChangesRunTheClickHandler) {
     check.SetValue(1);  // unchanged: no click
     check.SetValue(0);
     EXPECT_EQ(clicks, 2);
+    // Greyed from code only; the user's click on a greyed box ticks it.
+    check.SetValue(2);
+    EXPECT_EQ(check.Value(), 2);
+    EXPECT_EQ(clicks, 3);
+    check.click();
+    EXPECT_EQ(check.Value(), 1);
+    check.click();
+    EXPECT_EQ(check.Value(), 0);
+    EXPECT_EQ(clicks, 5);
 
     QWidget group;
     VbOptionButton a(QString(), &group), b(QString(), &group);

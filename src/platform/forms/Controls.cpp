@@ -12,11 +12,27 @@ VbCheckBox::VbCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
     connect(this, &QCheckBox::clicked, this, [this] { run(Click); });
 }
 
+int VbCheckBox::Value() const {
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
 void VbCheckBox::SetValue(int value) {
-    const bool on = value != 0;
-    if (on == isChecked()) return;
-    setChecked(on);
+    const Qt::CheckState state = value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked;
+    if (state == checkState()) return;
+    // Only code greys a box: the user's clicks go between ticked and not.
+    setTristate(state == Qt::PartiallyChecked);
+    setCheckState(state);
     run(Click);
+}
+
+void VbCheckBox::nextCheckState() {
+    const bool tick = checkState() != Qt::Checked;
+    setTristate(false);
+    setCheckState(tick ? Qt::Checked : Qt::Unchecked);
 }
 
 VbOptionButton::VbOptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {

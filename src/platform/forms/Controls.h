@@ -13,14 +13,19 @@ namespace platform {
 
 using ClickHandler = std::function<void()>;
 
+// Values 0 (unticked), 1 (ticked) and 2 (greyed, reachable only from
+// code); a user's click on a greyed box ticks it.
 class VbCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit VbCheckBox(const QString& caption = QString(), QWidget* parent = nullptr);
     ClickHandler Click;
-    int Value() const { return isChecked() ? 1 : 0; }
-    // Runs Click when the value changes.
+    int Value() const;
+    // Runs Click when the value changes; any value other than 0 and 1 greys the box.
     void SetValue(int value);
+
+protected:
+    void nextCheckState() override;
 };
 
 class VbOptionButton : public QRadioButton {
