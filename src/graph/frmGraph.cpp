@@ -72,6 +72,8 @@ void frmGraph::connectHandlers() {
     chkYaxis->Click = [this] { chkYaxis_Click(); };
     cmbOri->Click = [this] { cmbOri_Click(); };
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
+    connectCanvasSizeHandlers();
+    connectChartSizeHandlers();
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });
     connect(hs, &QScrollBar::valueChanged, this, [this] { hs_Change(); });
     vbeGraph->BarClick = [this](platform::ExplorerBar& bar) { vbeGraph_BarClick(bar); };

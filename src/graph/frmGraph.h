@@ -65,7 +65,7 @@ public:
     void ShowValsOnBar(bool on);
     void ShowValsOnPie(bool on);
     // Chart size in inches; the stored page width and height go until OK
-    // writes them again.
+    // writes them again. A size of zero or less is refused with a message.
     void SetSize(double width, double height);
 
     // Styling setters a reopened project replays, one group per value class
@@ -224,6 +224,8 @@ public:
     platform::VbComboBox* Combo3 = nullptr;
 
     // Chart size.
+    void cmdSizeOk_Click();
+    void cmdSizeCancel_Click();
     QWidget* picSize = nullptr;
     platform::VbCheckBox* optFree = nullptr;
     QLabel* Label4 = nullptr;
@@ -236,6 +238,11 @@ public:
     platform::PictureButton* cmdSizeCancel = nullptr;
 
     // Canvas size.
+    void cmdSetSize_Click();
+    // Enter (13) in the height box sets the size; in the width box it
+    // moves to the height box first.
+    void txtCHeight_KeyPress(int keyAscii);
+    void txtCWidth_KeyPress(int keyAscii);
     QWidget* picCanvasSize = nullptr;
     QLabel* Label42 = nullptr;
     platform::VbComboBox* cmbOri = nullptr;
@@ -322,6 +329,8 @@ private:
     void buildSettingsPanels();
     void buildColorPanels();
     void connectHandlers();
+    void connectChartSizeHandlers();
+    void connectCanvasSizeHandlers();
 
     void BuildGraphBar();
     void BuildColorBar();
@@ -332,6 +341,9 @@ private:
     void SetPaperSize(int sizeOption);
     void ShowPreparingCanvas();
     void SetCanvasSizeBoxes(int height, int width);
+    // Shows "Invalid Character" when a chart size is no size.
+    bool acceptChartSize(std::optional<double> width, std::optional<double> height);
+    void showChartSize();
     // Gives the page the portrait height and width in the orientation
     // `cmbOri` shows.
     void sizePage(double height, double width, int orientation);

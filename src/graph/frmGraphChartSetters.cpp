@@ -69,16 +69,6 @@ void frmGraph::writePointLabels(int location, int component, const QString& refu
     }
 }
 
-void frmGraph::SetSize(double width, double height) {
-    // Twips in single precision, as the chart takes them.
-    const auto twips = [](double inches) {
-        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
-    };
-    MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
-    state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
-    state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
-}
-
 void frmGraph::ShowAxisLimits() {
     const pc::AxisValueScale& scale = MSChart1->Chart().Plot().Axis(pc::kAxisY).ValueScale();
     txtMinLim->setText(BoxText(scale.Minimum()));

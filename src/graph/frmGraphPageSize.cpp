@@ -1,18 +1,26 @@
-// The page the chart goes on (orientation and size lists) and the
+// The page the chart goes on (orientation and size lists, a typed size) and the
 // designer's writers of its state into the settings store at OK.
 #include "graph/BoxNumbers.h"
 #include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/frmGraph.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
+#include <cmath>
 #include <utility>
 
 namespace graph {
 
 namespace {
+
+constexpr int kEnterKey = 13;
+// The largest page the canvas takes, in whole inches (exclusive).
+constexpr double kMaxPageHeightInches = 27;
+constexpr double kMaxPageWidthInches = 23;
 
 void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
@@ -55,6 +63,7 @@ void frmGraph::cmbOri_Click() {
     if (height && width) {
         sizePage(*height, *width, orientation);
         SetScrollMax(*height, *width);
+        BuildRulers();
     }
     state::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
     state::gCanvasOrientation = static_cast<int16_t>(orientation);
@@ -71,6 +80,67 @@ void frmGraph::cmbSizeOpts_Click() {
     SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
     gCanvasSizeOption = static_cast<int16_t>(option);
     SetScrollMax(height, width);
+}
+
+void frmGraph::connectCanvasSizeHandlers() {
+    cmdSetSize->Click = [this] { cmdSetSize_Click(); };
+    connect(txtCHeight, &QLineEdit::returnPressed, this, [this] { txtCHeight_KeyPress(kEnterKey); });
+    connect(txtCWidth, &QLineEdit::returnPressed, this, [this] { txtCWidth_KeyPress(kEnterKey); });
+}
+
+void frmGraph::cmdSetSize_Click() {
+    const auto refuse = [](QLineEdit* box, const QString& text, int icon, const QString& title, bool selectAll) {
+        platform::MsgBox(text, icon, title);
+        if (selectAll) box->selectAll();
+        box->setFocus();
+    };
+    // Whichever box held it, the width box takes the focus after a text
+    // that is no number.
+    const auto invalid = [&] {
+        refuse(txtCWidth, QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"),
+               false);
+    };
+    const auto tooLarge = [&](QLineEdit* box) {
+        refuse(box, QStringLiteral("Maximum Size Limit Exceeds"), platform::vbCritical,
+               QStringLiteral("Maximum Size Error"), true);
+    };
+    // The limits hold for the whole inches of the boxes: 26.5 passes as 26.
+    const auto wholeInches = [](double inches) { return std::isfinite(inches) ? std::nearbyint(inches) : inches; };
+
+    if (txtCHeight->text().trimmed().isEmpty()) {
+        refuse(txtCHeight, QStringLiteral("Please Input Height"), platform::vbInformation,
+               QStringLiteral("Value Input Error"), false);
+        return;
+    }
+    const std::optional<double> height = BoxNumber(txtCHeight->text());
+    if (!height || std::isnan(*height)) return invalid();
+    if (wholeInches(*height) >= kMaxPageHeightInches) return tooLarge(txtCHeight);
+    if (txtCWidth->text().trimmed().isEmpty()) {
+        refuse(txtCWidth, QStringLiteral("Please Input Width"), platform::vbInformation,
+               QStringLiteral("Value Input Error"), false);
+        return;
+    }
+    const std::optional<double> width = BoxNumber(txtCWidth->text());
+    if (!width || std::isnan(*width)) return invalid();
+    if (wholeInches(*width) >= kMaxPageWidthInches) return tooLarge(txtCWidth);
+    // A page of no size is no page.
+    if (*height <= 0 || *width <= 0) return invalid();
+
+    sizePage(*height, *width, cmbOri->ListIndex());
+    SetScrollMax(*height, *width);
+    gCanvasSizeOption = kSizeCustom;
+    BuildRulers();
+    cmbSizeOpts->SetListIndex(kSizeCustom);
+}
+
+void frmGraph::txtCHeight_KeyPress(int keyAscii) {
+    if (keyAscii == kEnterKey) cmdSetSize_Click();
+}
+
+void frmGraph::txtCWidth_KeyPress(int keyAscii) {
+    if (keyAscii != kEnterKey) return;
+    txtCHeight->setFocus();
+    cmdSetSize_Click();
 }
 
 void frmGraph::Store() {

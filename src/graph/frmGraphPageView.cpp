@@ -121,8 +121,7 @@ void frmGraph::ResizeControls(int which) {
     const QSize screen = screenSize();
     MoveControl(*page, ControlLeft(*page), ControlTop(*page), PixelsToTwips(screen.width()) + 2000,
                 PixelsToTwips(screen.height()) + 2000);
-    txtWidth->setText(BoxTextTwoDecimals(TwipsToInches(MSChart1->Width())));
-    txtHeight->setText(BoxTextTwoDecimals(TwipsToInches(MSChart1->Height())));
+    showChartSize();
     const double bar = ControlWidth(*vs);
     MoveControl(*vs, frameWidth - bar - 20, ControlTop(*vs), bar, frameHeight - 630);
     MoveControl(*hs, ControlLeft(*hs), frameHeight - ControlHeight(*hs), frameWidth - bar - 400);

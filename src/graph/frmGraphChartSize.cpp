@@ -1,0 +1,66 @@
+// The designer's "Chart Size" panel: the chart's height and width in
+// inches with OK and Cancel.
+#include "graph/BoxNumbers.h"
+#include "graph/frmGraph.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/geometry/Units.h"
+#include "platform/widgets/PictureButton.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
+
+#include <cmath>
+
+namespace graph {
+
+namespace {
+
+// The chart takes no size of 22 inches or more either way.
+constexpr double kChartSizeLimit = 22;
+
+}  // namespace
+
+void frmGraph::connectChartSizeHandlers() {
+    cmdSizeOk->Click = [this] { cmdSizeOk_Click(); };
+    cmdSizeCancel->Click = [this] { cmdSizeCancel_Click(); };
+}
+
+bool frmGraph::acceptChartSize(std::optional<double> width, std::optional<double> height) {
+    const auto isSize = [](std::optional<double> inches) { return inches && std::isfinite(*inches) && *inches > 0; };
+    if (isSize(width) && isSize(height)) return true;
+    platform::MsgBox(QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"));
+    return false;
+}
+
+void frmGraph::SetSize(double width, double height) {
+    if (!acceptChartSize(width, height)) return;
+    // Twips in single precision, as the chart takes them.
+    const auto twips = [](double inches) {
+        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+    };
+    MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
+    state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
+    state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
+}
+
+void frmGraph::cmdSizeOk_Click() {
+    const std::optional<double> height = BoxNumber(txtHeight->text());
+    const std::optional<double> width = BoxNumber(txtWidth->text());
+    if (!acceptChartSize(width, height)) return;
+    if (*height >= kChartSizeLimit || *width >= kChartSizeLimit) {
+        platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    SetSize(*width, *height);
+}
+
+void frmGraph::cmdSizeCancel_Click() {
+    txtHeight->setText(BoxText(initialChartHeight));
+    txtWidth->setText(BoxText(initialChartWidth));
+}
+
+void frmGraph::showChartSize() {
+    txtWidth->setText(BoxTextTwoDecimals(platform::units::TwipsToInches(MSChart1->Width())));
+    txtHeight->setText(BoxTextTwoDecimals(platform::units::TwipsToInches(MSChart1->Height())));
+}
+
+}  // namespace graph
