@@ -74,6 +74,8 @@ void frmGraph::connectHandlers() {
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
     connectCanvasSizeHandlers();
     connectChartSizeHandlers();
+    connectChartMoving();
+    connectRotation();
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });
     connect(hs, &QScrollBar::valueChanged, this, [this] { hs_Change(); });
     vbeGraph->BarClick = [this](platform::ExplorerBar& bar) { vbeGraph_BarClick(bar); };

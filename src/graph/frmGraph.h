@@ -1,4 +1,5 @@
 #pragma once
+#include "graph/ChartStyling.h"
 #include "graph/SideBarRules.h"
 #include "platform/chart/ChartWidget.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
@@ -175,6 +176,18 @@ public:
     double initialChartWidth = 0;  // inches, at the load
     double initialChartHeight = 0;
 
+    // Moving the chart on its page with the mouse (FreeHand), and resizing
+    // it by a corner handle dropped on the page or on the chart; the
+    // pointer and drop points in twips of the control they land on.
+    void MSChart1_MouseDown(int button, int shift, double x, double y);
+    void MSChart1_MouseMove(int button, int shift, double x, double y);
+    void MSChart1_MouseUp(int button, int shift, double x, double y);
+    void page_DragDrop(QWidget& source, double x, double y);
+    void MSChart1_DragDrop(QWidget& source, double x, double y);
+    bool chartDragging = false;
+    int dragStartX = 0;  // twips inside the chart where the drag began
+    int dragStartY = 0;
+
     // The chart and its page.
     platform::chart::ChartWidget* MSChart1 = nullptr;
     QWidget* Frame1 = nullptr;  // viewport of the page, rulers and scroll bars
@@ -224,6 +237,7 @@ public:
     platform::VbComboBox* Combo3 = nullptr;
 
     // Chart size.
+    void optFree_Click();
     void cmdSizeOk_Click();
     void cmdSizeCancel_Click();
     QWidget* picSize = nullptr;
@@ -254,7 +268,12 @@ public:
     QLineEdit* txtCHeight = nullptr;
     platform::PictureButton* cmdSetSize = nullptr;
 
-    // 3D effects.
+    // 3D effects: Rotate turns the chart a degree a tick of Timer1; Stop
+    // halts it and stores the view.
+    void picRotate_Click();
+    void picStop_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();  // would raise the elevation; nothing starts Timer2
     QWidget* pic3D = nullptr;
     platform::PictureButton* picRotate = nullptr;
     QLabel* Label7 = nullptr;
@@ -331,6 +350,8 @@ private:
     void connectHandlers();
     void connectChartSizeHandlers();
     void connectCanvasSizeHandlers();
+    void connectChartMoving();
+    void connectRotation();
 
     void BuildGraphBar();
     void BuildColorBar();
@@ -343,7 +364,12 @@ private:
     void SetCanvasSizeBoxes(int height, int width);
     // Shows "Invalid Character" when a chart size is no size.
     bool acceptChartSize(std::optional<double> width, std::optional<double> height);
+    // The chart's place and size after a handle's drop; a size of none
+    // leaves the chart as it is.
+    void resizeChart(double left, double top, double width, double height);
     void showChartSize();
+    void rotate();
+    void StopRotate();
     // Gives the page the portrait height and width in the orientation
     // `cmbOri` shows.
     void sizePage(double height, double width, int orientation);
@@ -356,6 +382,7 @@ private:
 
     std::array<FontRow, 8> fontSnapshot_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
+    View3DTurning turning_;
 };
 
 }  // namespace graph

@@ -1,5 +1,6 @@
 // The designer's "Chart Size" panel: the chart's height and width in
-// inches with OK and Cancel.
+// inches with OK and Cancel, and the "FreeHand" box that lets the mouse
+// move and resize the chart on its page.
 #include "graph/BoxNumbers.h"
 #include "graph/frmGraph.h"
 #include "platform/dialogs/DialogService.h"
@@ -20,6 +21,7 @@ constexpr double kChartSizeLimit = 22;
 }  // namespace
 
 void frmGraph::connectChartSizeHandlers() {
+    optFree->Click = [this] { optFree_Click(); };
     cmdSizeOk->Click = [this] { cmdSizeOk_Click(); };
     cmdSizeCancel->Click = [this] { cmdSizeCancel_Click(); };
 }
@@ -61,6 +63,21 @@ void frmGraph::cmdSizeCancel_Click() {
 void frmGraph::showChartSize() {
     txtWidth->setText(BoxTextTwoDecimals(platform::units::TwipsToInches(MSChart1->Width())));
     txtHeight->setText(BoxTextTwoDecimals(platform::units::TwipsToInches(MSChart1->Height())));
+}
+
+void frmGraph::optFree_Click() {
+    switch (optFree->Value()) {
+    case 1:
+        freeMoveMode = true;
+        stickThem();
+        break;
+    case 0:
+        freeMoveMode = false;
+        for (QWidget* handle : {upperLeft, upperRight, lowerLeft, lowerRight}) handle->hide();
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace graph

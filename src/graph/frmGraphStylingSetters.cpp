@@ -69,7 +69,4 @@ void frmGraph::TitleSettings(const QString&, const QString&) {}
 // ChartLimits.
 void frmGraph::SetLimits(int, int, int, int) {}
 
-// View3D.
-void frmGraph::SetElevationRotation(float, float) {}
-
 }  // namespace graph
