@@ -100,31 +100,38 @@ void frmGraph::cmdSetSize_Click() {
         refuse(txtCWidth, QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"),
                false);
     };
-    const auto tooLarge = [&](QLineEdit* box) {
-        refuse(box, QStringLiteral("Maximum Size Limit Exceeds"), platform::vbCritical,
-               QStringLiteral("Maximum Size Error"), true);
-    };
     // The limits hold for the whole inches of the boxes: 26.5 passes as 26.
     const auto wholeInches = [](double inches) { return std::isfinite(inches) ? std::nearbyint(inches) : inches; };
 
-    if (txtCHeight->text().trimmed().isEmpty()) {
-        refuse(txtCHeight, QStringLiteral("Please Input Height"), platform::vbInformation,
-               QStringLiteral("Value Input Error"), false);
-        return;
-    }
-    const std::optional<double> height = BoxNumber(txtCHeight->text());
-    if (!height || std::isnan(*height)) return invalid();
-    if (wholeInches(*height) >= kMaxPageHeightInches) return tooLarge(txtCHeight);
-    if (txtCWidth->text().trimmed().isEmpty()) {
-        refuse(txtCWidth, QStringLiteral("Please Input Width"), platform::vbInformation,
-               QStringLiteral("Value Input Error"), false);
-        return;
-    }
-    const std::optional<double> width = BoxNumber(txtCWidth->text());
-    if (!width || std::isnan(*width)) return invalid();
-    if (wholeInches(*width) >= kMaxPageWidthInches) return tooLarge(txtCWidth);
+    // The box's number when it passes its checks; a check that fails has
+    // told the user.
+    const auto checked = [&](QLineEdit* box, const QString& missing, double limit) -> std::optional<double> {
+        if (box->text().trimmed().isEmpty()) {
+            refuse(box, missing, platform::vbInformation, QStringLiteral("Value Input Error"), false);
+            return std::nullopt;
+        }
+        const std::optional<double> inches = BoxNumber(box->text());
+        if (!inches || std::isnan(*inches)) {
+            invalid();
+            return std::nullopt;
+        }
+        if (wholeInches(*inches) >= limit) {
+            refuse(box, QStringLiteral("Maximum Size Limit Exceeds"), platform::vbCritical,
+                   QStringLiteral("Maximum Size Error"), true);
+            return std::nullopt;
+        }
+        return inches;
+    };
+
+    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kMaxPageHeightInches);
+    if (!height) return;
+    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kMaxPageWidthInches);
+    if (!width) return;
     // A page of no size is no page.
-    if (*height <= 0 || *width <= 0) return invalid();
+    if (*height <= 0 || *width <= 0) {
+        invalid();
+        return;
+    }
 
     sizePage(*height, *width, cmbOri->ListIndex());
     SetScrollMax(*height, *width);

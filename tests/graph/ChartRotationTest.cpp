@@ -117,11 +117,7 @@ TEST_F(ChartRotationTest, OkAndCancelLeaveItTurningUnseen) {
 TEST_F(ChartRotationTest, AThreeDBarAtTwoAngles) {
     InstallSkins();
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    main().resize(1280, 880);
-    d.vbeGraph->SetAnimated(false);
-    platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(graph::kBar3DEffects);
-    bar.SetExpanded(true);
-    d.vbeGraph_BarClick(bar);
+    OpenSideBar(graph::kBar3DEffects);
     for (const float rotation : {20.0f, 120.0f}) {
         d.SetElevationRotation(25, rotation);
         QApplication::processEvents();

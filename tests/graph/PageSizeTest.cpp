@@ -339,11 +339,7 @@ TEST_F(DesignerPageViewTest, LayoutLeavesRoomForEitherSideBar) {
 TEST_F(DesignerPageViewTest, ALandscapeAThreePageScrolledByAnInch) {
     InstallSkins();
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    main().resize(1280, 880);
-    d.vbeGraph->SetAnimated(false);
-    platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(graph::kBarCanvasSize);
-    bar.SetExpanded(true);
-    d.vbeGraph_BarClick(bar);
+    OpenSideBar(graph::kBarCanvasSize);
     d.cmbOri->SetListIndex(graph::kLandscape);
     d.cmbSizeOpts->SetListIndex(graph::kSizeA3);
     EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("12"));
