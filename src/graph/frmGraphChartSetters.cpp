@@ -2,6 +2,7 @@
 // legend and grid controls, the font lists and the snapshots the styling
 // panels show.
 #include "graph/BoxNumbers.h"
+#include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
@@ -13,6 +14,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <cmath>
 
 namespace graph {
 
@@ -29,9 +31,13 @@ void setGrid(pc::ChartModel& chart, int axis, bool on) {
 }  // namespace
 
 void frmGraph::SetRowCol(bool seriesInRows) {
-    MSChart1->Chart().SetShowLegend(true);
+    pc::ChartModel& chart = MSChart1->Chart();
+    chart.SetShowLegend(true);
     optdef->SetValue(false);
-    MSChart1->Chart().Plot().SetDataSeriesInRow(seriesInRows);
+    // The designer, the template applier and every later switch come here:
+    // one rule for the pie wherever it is drawn. The choice itself is kept
+    // for the other types.
+    chart.Plot().SetDataSeriesInRow(SeriesInRowsFor(chart.ChartType(), seriesInRows));
     graphModeText = state::keys::Bool(seriesInRows);
 }
 

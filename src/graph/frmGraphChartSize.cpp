@@ -35,9 +35,11 @@ bool frmGraph::acceptChartSize(std::optional<double> width, std::optional<double
 
 void frmGraph::SetSize(double width, double height) {
     if (!acceptChartSize(width, height)) return;
-    // Twips in single precision, as the chart takes them.
+    // The chart is whole pixels: the nearest number of them, so that a size
+    // the boxes show with two decimals gives the same pixels again when the
+    // project is reopened (cutting the fraction off lost a pixel each time).
     const auto twips = [](double inches) {
-        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+        return platform::units::PixelsToTwips(std::lround(platform::units::InchesToPixels(inches)));
     };
     MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
     state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));

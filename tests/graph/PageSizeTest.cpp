@@ -296,8 +296,9 @@ TEST_F(DesignerPageViewTest, ChartSizeOkAndCancel) {
         } else {
             EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
         }
-        EXPECT_EQ(d.MSChart1->Height(), static_cast<int>(static_cast<float>(height * 1440)));
-        EXPECT_EQ(d.MSChart1->Width(), static_cast<int>(static_cast<float>(width * 1440)));
+        // Whole pixels, the nearest ones.
+        EXPECT_EQ(d.MSChart1->Height(), std::lround(height * 96) * 15);
+        EXPECT_EQ(d.MSChart1->Width(), std::lround(width * 96) * 15);
     }
     // Cancel: the boxes show the size at the load again; the chart keeps its own.
     d.cmdSizeCancel->click();
