@@ -141,8 +141,7 @@ void BM_TwelveRows_3DFrame(benchmark::State& state) {
 constexpr int kTurnFrames = 100;
 const QSize kTurnFrame(1600, 1000);
 
-ChartModel TwelveByFour(int type) {
-    ChartModel chart;
+void FillTwelveByFour(ChartModel& chart, int type) {
     chart.SetChartType(type);
     chart.SetRowCount(12);
     chart.SetColumnCount(4);
@@ -155,11 +154,11 @@ ChartModel TwelveByFour(int type) {
             chart.SetData(QString::number(50 + 30 * std::sin(row * 0.5 + column) + 8 * column));
         }
     }
-    return chart;
 }
 
 void BM_Turn_1600x1000(benchmark::State& state) {
-    ChartModel chart = TwelveByFour(static_cast<int>(state.range(0)));
+    ChartModel chart;
+    FillTwelveByFour(chart, static_cast<int>(state.range(0)));
     QImage frame(kTurnFrame, QImage::Format_ARGB32_Premultiplied);
     const float start = chart.Plot().View3D().Rotation();
     int angle = 0;
@@ -189,7 +188,8 @@ BENCHMARK(BM_Turn_1600x1000)
 bool DumpTurnTable(const char* path) {
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    ChartModel chart = TwelveByFour(kBar3D);
+    ChartModel chart;
+    FillTwelveByFour(chart, kBar3D);
     for (int row = 0; row < 12; ++row) {
         QString line = QString::number(row + 1);
         for (int column = 0; column < 4; ++column) line += QLatin1Char(' ') + QString::number(chart.Grid().Value(row, column));
