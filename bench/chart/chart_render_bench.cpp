@@ -1,7 +1,7 @@
 // Rendering speed of the chart: a million rows of two series as 2D line,
 // 2D bar and 3D bar charts on an A4 page at 300 dots per inch (2480 x 1754),
-// and single frames of a turning 3D chart of twelve rows at the designer's
-// default chart size.
+// single frames of a turning 3D chart of twelve rows at the designer's
+// default chart size, and 100 successive angles of a 1600 x 1000 one.
 //
 //   bench_chart [benchmark options]
 //   bench_chart --dump-reduced=DIR  writes what our renderer draws of the
@@ -11,6 +11,9 @@
 //                                  last value of every pixel column (x,
 //                                  first series, second series), and
 //                                  bar.bin, each column's highest value
+//   bench_chart --dump-turn-table=FILE  writes the turning chart's twelve
+//                                  rows as text for rotation_vs_gnuplot.sh
+//                                  and exits
 //   bench_chart --save-pictures=DIR  writes the three million-row pages as
 //                                  PNG files to look at and exits
 #include "platform/chart/ChartModel.h"
@@ -138,12 +141,69 @@ void BM_TwelveRows_3DFrame(benchmark::State& state) {
     }
 }
 
+// The designer's rotation on a large screen: a 1600 x 1000 chart of twelve
+// rows and four series turned through 100 successive angles, one frame an
+// iteration, as Timer1 draws one a tick (every 100 ms).
+constexpr int kTurnFrames = 100;
+const QSize kTurnFrame(1600, 1000);
+
+void FillTwelveByFour(ChartModel& chart, int type) {
+    chart.SetChartType(type);
+    chart.SetRowCount(12);
+    chart.SetColumnCount(4);
+    for (int row = 0; row < 12; ++row) {
+        chart.SetRow(row + 1);
+        chart.SetRowLabel(QStringLiteral("Row %1").arg(row + 1));
+        for (int column = 0; column < 4; ++column) {
+            chart.SetColumn(column + 1);
+            chart.SetColumnLabel(QStringLiteral("Series %1").arg(column + 1));
+            chart.SetData(QString::number(50 + 30 * std::sin(row * 0.5 + column) + 8 * column));
+        }
+    }
+}
+
+void BM_Turn_1600x1000(benchmark::State& state) {
+    ChartModel chart;
+    FillTwelveByFour(chart, static_cast<int>(state.range(0)));
+    QImage frame(kTurnFrame, QImage::Format_ARGB32_Premultiplied);
+    const float start = chart.Plot().View3D().Rotation();
+    int angle = 0;
+    for (auto _ : state) {
+        chart.Plot().View3D().Set(start + static_cast<float>(angle++), chart.Plot().View3D().Elevation());
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), kTurnFrame));
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 BENCHMARK(BM_MillionRows_Line2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MillionRows_Bar2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MillionRows_Bar3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwelveRows_3DFrame)
     ->Arg(kBar3D)->Arg(kLine3D)->Arg(kStep3D)->Arg(kArea3D)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+// Processor time: the frame's own work, however busy the machine.
+BENCHMARK(BM_Turn_1600x1000)
+    ->Arg(kBar3D)->Arg(kLine3D)->Arg(kStep3D)->Arg(kArea3D)
+    ->Iterations(kTurnFrames)->Unit(benchmark::kMillisecond);
+
+// The table of the turning chart as text rows (row, then the four series)
+// for rotation_vs_gnuplot.sh.
+bool DumpTurnTable(const char* path) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    ChartModel chart;
+    FillTwelveByFour(chart, kBar3D);
+    for (int row = 0; row < 12; ++row) {
+        QString line = QString::number(row + 1);
+        for (int column = 0; column < 4; ++column) line += QLatin1Char(' ') + QString::number(chart.Grid().Value(row, column));
+        file.write((line + QLatin1Char('\n')).toUtf8());
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
 
 // The reduction our renderer draws, at one column per pixel of the page's
 // width (at least as many as its plot area has): gnuplot fed these points
@@ -202,6 +262,7 @@ const char* Option(int argc, char** argv, const char* name) {
 
 int main(int argc, char** argv) {
     if (const char* folder = Option(argc, argv, "--dump-reduced=")) return DumpReduced(folder) ? 0 : 1;
+    if (const char* path = Option(argc, argv, "--dump-turn-table=")) return DumpTurnTable(path) ? 0 : 1;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // fonts for the texts

@@ -5,8 +5,8 @@
 
 // The chart's styling settings, one small value class per kind: a styling
 // panel shows one kind, the template replay sets them through the
-// designer's styling setters (frmGraphStylingSetters.cpp, grouped by these
-// classes), and the chart is drawn with them.
+// designer's styling setters (each group in its panel's file), and the
+// chart is drawn with them.
 namespace graph {
 
 // The typeface of one chart component as the font panel shows it: the
@@ -61,10 +61,30 @@ struct DataLabels {
     bool onPie = false;
 };
 
-// The 3D view, in degrees.
-struct View3D {
-    float elevation = 0;
-    float rotation = 0;
+// The turning of the 3D view (degrees): the chart holds the view itself;
+// this is where the view stood when Rotate was pressed or Stop last halted
+// it, and how far the next tick takes it from there.
+class View3DTurning {
+public:
+    struct Angles {
+        float elevation;
+        float rotation;  // 0 to less than 360
+    };
+    // Rotate and Stop remember where the view stands; Stop also makes the
+    // next tick a degree further.
+    void Start(float elevation, float rotation);
+    void Stop(float elevation, float rotation);
+    // One tick of the rotation: the start angle plus the step, which then
+    // grows by a degree (the first tick after the load repeats the start).
+    Angles NextTurn();
+    // One tick of the elevation's raise (no higher than looking straight down).
+    Angles NextRaise();
+
+private:
+    float startElevation_ = 0;
+    float startRotation_ = 0;
+    int rotationStep_ = 0;  // 0 at the load, 1 after every Stop
+    int elevationStep_ = 0;
 };
 
 // Every kind of styling setting of one chart.
@@ -74,7 +94,7 @@ struct ChartStyling {
     ChartBorders borders;
     ChartLimits limits;
     DataLabels labels;
-    View3D view;
+    View3DTurning view;
 };
 
 }  // namespace graph

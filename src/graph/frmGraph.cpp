@@ -79,6 +79,10 @@ void frmGraph::connectHandlers() {
     Combo3->Click = [this] { Combo3_Click(); };
     cmbOri->Click = [this] { cmbOri_Click(); };
     cmbSizeOpts->Click = [this] { cmbSizeOpts_Click(); };
+    connectCanvasSizeHandlers();
+    connectChartSizeHandlers();
+    connectChartMoving();
+    connectRotation();
     connect(vs, &QScrollBar::valueChanged, this, [this] { vs_Change(); });
     connect(hs, &QScrollBar::valueChanged, this, [this] { hs_Change(); });
     vbeGraph->BarClick = [this](platform::ExplorerBar& bar) { vbeGraph_BarClick(bar); };

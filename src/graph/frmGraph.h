@@ -72,13 +72,11 @@ public:
     void ShowValsOnBar(bool on);
     void ShowValsOnPie(bool on);
     // Chart size in inches; the stored page width and height go until OK
-    // writes them again.
+    // writes them again. A size of zero or less is refused with a message.
     void SetSize(double width, double height);
 
     // Styling setters a reopened project replays, one group per value class
-    // of ChartStyling (graph/ChartStyling.h). Those not yet built leave the
-    // chart as it is: a template's borders, titles, limits, colours and 3D
-    // view are read and checked, and end here.
+    // of ChartStyling (graph/ChartStyling.h), each group in its panel's file.
 
     // Fonts (frmGraphFonts.cpp): each setter changes the chart's texts of
     // one font-panel component and nothing else; a value the chart cannot
@@ -201,6 +199,18 @@ public:
     double initialChartWidth = 0;  // inches, at the load
     double initialChartHeight = 0;
 
+    // Moving the chart on its page with the mouse (FreeHand), and resizing
+    // it by a corner handle dropped on the page or on the chart; the
+    // pointer and drop points in twips of the control they land on.
+    void MSChart1_MouseDown(int button, int shift, double x, double y);
+    void MSChart1_MouseMove(int button, int shift, double x, double y);
+    void MSChart1_MouseUp(int button, int shift, double x, double y);
+    void page_DragDrop(QWidget& source, double x, double y);
+    void MSChart1_DragDrop(QWidget& source, double x, double y);
+    bool chartDragging = false;
+    int dragStartX = 0;  // twips inside the chart where the drag began
+    int dragStartY = 0;
+
     // The chart and its page.
     platform::chart::ChartWidget* MSChart1 = nullptr;
     QWidget* Frame1 = nullptr;  // viewport of the page, rulers and scroll bars
@@ -250,6 +260,9 @@ public:
     platform::VbComboBox* Combo3 = nullptr;
 
     // Chart size.
+    void optFree_Click();
+    void cmdSizeOk_Click();
+    void cmdSizeCancel_Click();
     QWidget* picSize = nullptr;
     platform::VbCheckBox* optFree = nullptr;
     QLabel* Label4 = nullptr;
@@ -262,6 +275,11 @@ public:
     platform::PictureButton* cmdSizeCancel = nullptr;
 
     // Canvas size.
+    void cmdSetSize_Click();
+    // Enter (13) in the height box sets the size; in the width box it
+    // moves to the height box first.
+    void txtCHeight_KeyPress(int keyAscii);
+    void txtCWidth_KeyPress(int keyAscii);
     QWidget* picCanvasSize = nullptr;
     QLabel* Label42 = nullptr;
     platform::VbComboBox* cmbOri = nullptr;
@@ -273,7 +291,12 @@ public:
     QLineEdit* txtCHeight = nullptr;
     platform::PictureButton* cmdSetSize = nullptr;
 
-    // 3D effects.
+    // 3D effects: Rotate turns the chart a degree a tick of Timer1; Stop
+    // halts it and stores the view.
+    void picRotate_Click();
+    void picStop_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();  // would raise the elevation; nothing starts Timer2
     QWidget* pic3D = nullptr;
     platform::PictureButton* picRotate = nullptr;
     QLabel* Label7 = nullptr;
@@ -359,6 +382,10 @@ private:
     void connectHandlers();
     void connectColourHandlers();
     void connectBorderHandlers();
+    void connectChartSizeHandlers();
+    void connectCanvasSizeHandlers();
+    void connectChartMoving();
+    void connectRotation();
 
     void BuildGraphBar();
     void BuildColorBar();
@@ -369,6 +396,14 @@ private:
     void SetPaperSize(int sizeOption);
     void ShowPreparingCanvas();
     void SetCanvasSizeBoxes(int height, int width);
+    // Shows "Invalid Character" when a chart size is no size.
+    bool acceptChartSize(std::optional<double> width, std::optional<double> height);
+    // The chart's place and size after a handle's drop; a size of none
+    // leaves the chart as it is.
+    void resizeChart(double left, double top, double width, double height);
+    void showChartSize();
+    void rotate();
+    void StopRotate();
     // Gives the page the portrait height and width in the orientation
     // `cmbOri` shows.
     void sizePage(double height, double width, int orientation);
@@ -391,6 +426,7 @@ private:
 
     ChartFonts fontSnapshot_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
+    View3DTurning turning_;
 };
 
 }  // namespace graph

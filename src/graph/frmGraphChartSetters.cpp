@@ -79,18 +79,6 @@ long frmGraph::writeSeriesLabels(const LabelForm& form) {
         form);
 }
 
-void frmGraph::SetSize(double width, double height) {
-    // The chart is whole pixels: the nearest number of them, so that a size
-    // the boxes show with two decimals gives the same pixels again when the
-    // project is reopened (cutting the fraction off lost a pixel each time).
-    const auto twips = [](double inches) {
-        return platform::units::PixelsToTwips(std::lround(platform::units::InchesToPixels(inches)));
-    };
-    MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
-    state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));
-    state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
-}
-
 void frmGraph::ShowAxisLimits() {
     const pc::AxisValueScale& scale = MSChart1->Chart().Plot().Axis(pc::kAxisY).ValueScale();
     txtMinLim->setText(BoxText(scale.Minimum()));

@@ -1,18 +1,26 @@
-// The page the chart goes on (orientation and size lists) and the
+// The page the chart goes on (orientation and size lists, a typed size) and the
 // designer's writers of its state into the settings store at OK.
 #include "graph/BoxNumbers.h"
 #include "graph/GraphGlobals.h"
 #include "graph/PageSize.h"
 #include "graph/frmGraph.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
+#include <cmath>
 #include <utility>
 
 namespace graph {
 
 namespace {
+
+constexpr int kEnterKey = 13;
+// The largest page the canvas takes, in whole inches (exclusive).
+constexpr double kMaxPageHeightInches = 27;
+constexpr double kMaxPageWidthInches = 23;
 
 void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
@@ -55,6 +63,7 @@ void frmGraph::cmbOri_Click() {
     if (height && width) {
         sizePage(*height, *width, orientation);
         SetScrollMax(*height, *width);
+        BuildRulers();
     }
     state::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
     state::gCanvasOrientation = static_cast<int16_t>(orientation);
@@ -71,6 +80,74 @@ void frmGraph::cmbSizeOpts_Click() {
     SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
     gCanvasSizeOption = static_cast<int16_t>(option);
     SetScrollMax(height, width);
+}
+
+void frmGraph::connectCanvasSizeHandlers() {
+    cmdSetSize->Click = [this] { cmdSetSize_Click(); };
+    connect(txtCHeight, &QLineEdit::returnPressed, this, [this] { txtCHeight_KeyPress(kEnterKey); });
+    connect(txtCWidth, &QLineEdit::returnPressed, this, [this] { txtCWidth_KeyPress(kEnterKey); });
+}
+
+void frmGraph::cmdSetSize_Click() {
+    const auto refuse = [](QLineEdit* box, const QString& text, int icon, const QString& title, bool selectAll) {
+        platform::MsgBox(text, icon, title);
+        if (selectAll) box->selectAll();
+        box->setFocus();
+    };
+    // Whichever box held it, the width box takes the focus after a text
+    // that is no number.
+    const auto invalid = [&] {
+        refuse(txtCWidth, QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"),
+               false);
+    };
+    // The limits hold for the whole inches of the boxes: 26.5 passes as 26.
+    const auto wholeInches = [](double inches) { return std::isfinite(inches) ? std::nearbyint(inches) : inches; };
+
+    // The box's number when it passes its checks; a check that fails has
+    // told the user.
+    const auto checked = [&](QLineEdit* box, const QString& missing, double limit) -> std::optional<double> {
+        if (box->text().trimmed().isEmpty()) {
+            refuse(box, missing, platform::vbInformation, QStringLiteral("Value Input Error"), false);
+            return std::nullopt;
+        }
+        const std::optional<double> inches = BoxNumber(box->text());
+        if (!inches || std::isnan(*inches)) {
+            invalid();
+            return std::nullopt;
+        }
+        if (wholeInches(*inches) >= limit) {
+            refuse(box, QStringLiteral("Maximum Size Limit Exceeds"), platform::vbCritical,
+                   QStringLiteral("Maximum Size Error"), true);
+            return std::nullopt;
+        }
+        return inches;
+    };
+
+    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kMaxPageHeightInches);
+    if (!height) return;
+    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kMaxPageWidthInches);
+    if (!width) return;
+    // A page of no size is no page.
+    if (*height <= 0 || *width <= 0) {
+        invalid();
+        return;
+    }
+
+    sizePage(*height, *width, cmbOri->ListIndex());
+    SetScrollMax(*height, *width);
+    gCanvasSizeOption = kSizeCustom;
+    BuildRulers();
+    cmbSizeOpts->SetListIndex(kSizeCustom);
+}
+
+void frmGraph::txtCHeight_KeyPress(int keyAscii) {
+    if (keyAscii == kEnterKey) cmdSetSize_Click();
+}
+
+void frmGraph::txtCWidth_KeyPress(int keyAscii) {
+    if (keyAscii != kEnterKey) return;
+    txtCHeight->setFocus();
+    cmdSetSize_Click();
 }
 
 void frmGraph::Store() {

@@ -72,15 +72,18 @@ void frmGraph::buildPageView() {
     MoveControl(*page, kPageRestLeft, kPageRestTop, 7695, 6735);
     MSChart1 = new platform::chart::ChartWidget(page);
     MSChart1->Move(120, 240, 8415, 5895);
+    // A drop tells the handles apart by their names.
     const struct {
         QWidget*& handle;
+        const char* name;
         Qt::CursorShape cursor;
-    } handles[] = {{upperLeft, Qt::SizeFDiagCursor},
-                   {upperRight, Qt::SizeBDiagCursor},
-                   {lowerLeft, Qt::SizeBDiagCursor},
-                   {lowerRight, Qt::SizeFDiagCursor}};
+    } handles[] = {{upperLeft, "upperLeft", Qt::SizeFDiagCursor},
+                   {upperRight, "upperRight", Qt::SizeBDiagCursor},
+                   {lowerLeft, "lowerLeft", Qt::SizeBDiagCursor},
+                   {lowerRight, "lowerRight", Qt::SizeFDiagCursor}};
     for (const auto& h : handles) {
         h.handle = new QWidget(page);
+        h.handle->setObjectName(QString::fromLatin1(h.name));
         h.handle->setAutoFillBackground(true);
         h.handle->setBackgroundRole(QPalette::Highlight);
         h.handle->setCursor(h.cursor);
@@ -121,8 +124,7 @@ void frmGraph::ResizeControls(int which) {
     const QSize screen = screenSize();
     MoveControl(*page, ControlLeft(*page), ControlTop(*page), PixelsToTwips(screen.width()) + 2000,
                 PixelsToTwips(screen.height()) + 2000);
-    txtWidth->setText(BoxTextTwoDecimals(TwipsToInches(MSChart1->Width())));
-    txtHeight->setText(BoxTextTwoDecimals(TwipsToInches(MSChart1->Height())));
+    showChartSize();
     const double bar = ControlWidth(*vs);
     MoveControl(*vs, frameWidth - bar - 20, ControlTop(*vs), bar, frameHeight - 630);
     MoveControl(*hs, ControlLeft(*hs), frameHeight - ControlHeight(*hs), frameWidth - bar - 400);

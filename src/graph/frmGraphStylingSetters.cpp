@@ -6,7 +6,4 @@
 namespace graph {
 
 
-// View3D.
-void frmGraph::SetElevationRotation(float, float) {}
-
 }  // namespace graph

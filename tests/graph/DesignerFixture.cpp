@@ -65,6 +65,15 @@ int DesignerFixture::PairsWithKey(const char* key) const {
     return static_cast<int>(state::Store().lstRef.count(QString::fromLatin1(key)));
 }
 
+void DesignerFixture::OpenSideBar(int position) {
+    graph::frmGraph& d = designer();
+    main().resize(1280, 880);
+    d.vbeGraph->SetAnimated(false);
+    platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(position);
+    bar.SetExpanded(true);
+    d.vbeGraph_BarClick(bar);
+}
+
 bool DesignerFixture::MenuEnabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
 state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QStringList>& rows) {

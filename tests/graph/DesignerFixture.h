@@ -29,6 +29,9 @@ protected:
 
     // The skin pictures in the sandbox's program folder, as installed.
     void InstallSkins();
+    // The designer's side-bar bar at `position` open, the others closed, at
+    // once (no animation), in a main window of a desktop's size.
+    void OpenSideBar(int position);
 
     // "key:value" of every pair of the settings store, in order.
     QStringList StorePairs() const;

@@ -4,10 +4,16 @@
 #include "graph/GraphGlobals.h"
 
 #include "graph/PageSize.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "support/Screenshot.h"
 #include "state/Settings.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -69,6 +75,9 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(ControlWidth(*d.page), 11 * 1440);
     EXPECT_EQ(state::gPaperOrientation, QStringLiteral("2"));
     EXPECT_EQ(state::gCanvasOrientation, 1);
+
+    EXPECT_EQ(d.skale.size(), 11u);  // the orientation rebuilds the rulers too
+    EXPECT_EQ(d.skaleb.size(), 8u);
 
     d.cmbSizeOpts->SetListIndex(graph::kSizeA4);
     EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("8"));
@@ -173,4 +182,175 @@ TEST_F(DesignerPageViewTest, HandlesStickToTheChartsCorners) {
         EXPECT_EQ(ControlTop(*c.handle), c.top);
         EXPECT_EQ(ControlWidth(*c.handle), 80);
     }
+}
+
+TEST_F(DesignerPageViewTest, SetChecksTheTypedPageSize) {
+    graph::frmGraph& d = PlotSales();
+    const struct {
+        const char* height;
+        const char* width;
+        const char* message;  // "text / title", or empty when accepted
+        QLineEdit* focus;
+    } cases[] = {
+        {"26.5", "22.5", "", nullptr},  // 26 and 22 in whole inches
+        {"26.6", "10", "Maximum Size Limit Exceeds / Maximum Size Error", d.txtCHeight},
+        {"10", "22.51", "Maximum Size Limit Exceeds / Maximum Size Error", d.txtCWidth},
+        {"32768", "10", "Maximum Size Limit Exceeds / Maximum Size Error", d.txtCHeight},
+        {"10", "99999", "Maximum Size Limit Exceeds / Maximum Size Error", d.txtCWidth},
+        {"", "10", "Please Input Height / Value Input Error", d.txtCHeight},
+        {"10", "", "Please Input Width / Value Input Error", d.txtCWidth},
+        {"1o", "10", "Invalid Character / Value Error", d.txtCWidth},
+        {"10", "x", "Invalid Character / Value Error", d.txtCWidth},
+        {"0", "10", "Invalid Character / Value Error", d.txtCWidth},
+        {"10", "-3", "Invalid Character / Value Error", d.txtCWidth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " x " + c.width);
+        platform::MoveControl(*d.page, ControlLeft(*d.page), ControlTop(*d.page), 5 * 1440, 4 * 1440);
+        d.cmbSizeOpts->SetListIndex(graph::kSizeA3);
+        dialogs.messages.clear();
+        d.txtHeight->setFocus();
+        d.txtCHeight->setText(QString::fromLatin1(c.height));
+        d.txtCWidth->setText(QString::fromLatin1(c.width));
+        d.cmdSetSize->click();
+        if (!*c.message) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(ControlHeight(*d.page), 26.5 * 1440);
+            EXPECT_EQ(ControlWidth(*d.page), 22.5 * 1440);
+            EXPECT_EQ(d.cmbSizeOpts->currentText(), QStringLiteral("Custom"));
+            EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeCustom);
+            EXPECT_EQ(d.vs->maximum(), 23);
+            EXPECT_EQ(d.hs->maximum(), 16);
+            EXPECT_EQ(d.skale.size(), 22u);
+            continue;
+        }
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(d.focusWidget(), c.focus);
+        // Nothing changed: the A3 page, its option and its rulers stay.
+        EXPECT_FLOAT_EQ(ControlHeight(*d.page), 16.54f * 1440);
+        EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeA3);
+        EXPECT_EQ(d.cmbSizeOpts->currentText(), QStringLiteral("A3"));
+        EXPECT_EQ(d.skale.size(), 12u);
+    }
+    EXPECT_EQ(dialogs.messages.back().style, platform::vbExclamation);
+}
+
+TEST_F(DesignerPageViewTest, EnterInTheSizeBoxesSetsTheSize) {
+    graph::frmGraph& d = PlotSales();
+    const auto enter = [](QWidget* box) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    };
+    d.txtCHeight->setText(QStringLiteral("9"));
+    d.txtCWidth->setText(QStringLiteral("7"));
+    enter(d.txtCWidth);
+    EXPECT_EQ(ControlHeight(*d.page), 9 * 1440);
+    EXPECT_EQ(ControlWidth(*d.page), 7 * 1440);
+    EXPECT_EQ(d.focusWidget(), d.txtCHeight);  // the width box's Enter moves on to the height box
+    d.txtCHeight->setText(QStringLiteral("6"));
+    enter(d.txtCHeight);
+    EXPECT_EQ(ControlHeight(*d.page), 6 * 1440);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignerPageViewTest, SetAfterAPresetMakesTheCanvasCustom) {
+    graph::frmGraph& d = PlotSales();
+    d.cmbSizeOpts->SetListIndex(graph::kSizeA3);
+    d.txtCHeight->setText(QStringLiteral("15"));
+    d.txtCWidth->setText(QStringLiteral("10.5"));
+    d.cmdSetSize_Click();
+    d.cmdOk_Click();
+    EXPECT_EQ(state::gPaperSizeCode, QStringLiteral("256"));
+    EXPECT_EQ(state::gCanvasHeightInches, 15);
+    EXPECT_EQ(state::gCanvasWidthInches, 10.5);
+}
+
+TEST_F(DesignerPageViewTest, ChartSizeOkAndCancel) {
+    graph::frmGraph& d = PlotSales();
+    const int loadWidth = d.MSChart1->Width(), loadHeight = d.MSChart1->Height();
+    const struct {
+        const char* height;
+        const char* width;
+        const char* message;
+    } cases[] = {
+        {"21.99", "21.99", ""},
+        {"22", "5", "Overflow / Error"},
+        {"5", "22", "Overflow / Error"},
+        {"4", "6", ""},
+        {"", "5", "Invalid Character / Value Error"},
+        {"5", "wide", "Invalid Character / Value Error"},
+        {"0", "5", "Invalid Character / Value Error"},
+        {"5", "-1", "Invalid Character / Value Error"},
+    };
+    double height = 0, width = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " x " + c.width);
+        dialogs.messages.clear();
+        d.txtHeight->setText(QString::fromLatin1(c.height));
+        d.txtWidth->setText(QString::fromLatin1(c.width));
+        d.cmdSizeOk->click();
+        if (!*c.message) {
+            height = QString::fromLatin1(c.height).toDouble();
+            width = QString::fromLatin1(c.width).toDouble();
+            EXPECT_TRUE(dialogs.messages.empty());
+        } else {
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
+        }
+        // Whole pixels, the nearest ones.
+        EXPECT_EQ(d.MSChart1->Height(), std::lround(height * 96) * 15);
+        EXPECT_EQ(d.MSChart1->Width(), std::lround(width * 96) * 15);
+    }
+    // Cancel: the boxes show the size at the load again; the chart keeps its own.
+    d.cmdSizeCancel->click();
+    EXPECT_EQ(d.txtHeight->text().toDouble(), d.initialChartHeight);
+    EXPECT_EQ(d.txtWidth->text().toDouble(), d.initialChartWidth);
+    EXPECT_NEAR(d.initialChartWidth * 1440, loadWidth, 1);
+    EXPECT_NEAR(d.initialChartHeight * 1440, loadHeight, 1);
+    EXPECT_EQ(d.MSChart1->Width(), 6 * 1440);
+
+    // SetSize with no size says so and changes nothing, the stored size included.
+    dialogs.messages.clear();
+    state::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("6"));
+    d.SetSize(0, 3);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{QStringLiteral("Invalid Character / Value Error")});
+    EXPECT_EQ(d.MSChart1->Width(), 6 * 1440);
+    EXPECT_EQ(PairsWithKey("PageWidth"), 1);
+}
+
+TEST_F(DesignerPageViewTest, LayoutLeavesRoomForEitherSideBar) {
+    graph::frmGraph& d = PlotSales();
+    main().resize(1400, 900);
+    const QWidget& area = *d.parentWidget();
+    const double W = platform::units::PixelsToTwips(area.width()) + 120;
+    for (int which : {1, 0}) {
+        d.ResizeControls(which);
+        const double frameWidth = which == 1 ? W - d.vbeColors->Width() - 450 : W - d.vbeGraph->Width() - 400;
+        EXPECT_EQ(ControlWidth(*d.Frame1), frameWidth) << which;
+        EXPECT_EQ(ControlLeft(*d.vs), frameWidth - ControlWidth(*d.vs) - 20) << which;
+        EXPECT_EQ(ControlWidth(*d.hs), frameWidth - ControlWidth(*d.vs) - 400) << which;
+        EXPECT_EQ(ControlLeft(*d.cmdOk), W - d.vbeColors->Width() - 2500) << which;
+    }
+    // The chart size boxes show the chart's size with two decimals.
+    d.MSChart1->Move(0, 0, 1440 * 5, 1440 * 3 / 2);
+    d.ResizeControls(0);
+    EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(d.txtHeight->text(), QStringLiteral("1.50"));
+}
+
+TEST_F(DesignerPageViewTest, ALandscapeAThreePageScrolledByAnInch) {
+    InstallSkins();
+    graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
+    OpenSideBar(graph::kBarCanvasSize);
+    d.cmbOri->SetListIndex(graph::kLandscape);
+    d.cmbSizeOpts->SetListIndex(graph::kSizeA3);
+    EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("12"));
+    EXPECT_EQ(d.txtCWidth->text(), QStringLiteral("17"));
+    EXPECT_EQ(d.skale.size(), 17u);
+    EXPECT_EQ(d.skaleb.size(), 12u);
+    d.hs->setValue(1);
+    d.vs->setValue(1);
+    EXPECT_EQ(ControlLeft(*d.page), 120 - 1440);
+    EXPECT_EQ(ControlTop(*d.vscale), 120 - 1440);
+    QApplication::processEvents();
+    testing_support::SaveScreenshot(main(), QStringLiteral("designer-a3-landscape-scrolled"));
 }

@@ -234,6 +234,8 @@ TEST_F(TemplateApplierTest, StoredSettingsComeBackOnTheDesigner) {
     EXPECT_EQ(d.txtLBCol->text(), QStringLiteral("FFFFFF"));
     EXPECT_EQ(d.txtXGCol->text(), QStringLiteral("FF00"));
     EXPECT_EQ(d.txtValCol->text(), QStringLiteral("FF0000"));
+    EXPECT_FLOAT_EQ(Chart().Plot().View3D().Elevation(), 20);
+    EXPECT_FLOAT_EQ(Chart().Plot().View3D().Rotation(), 35.5);
     EXPECT_TRUE(d.picRotate->isEnabled());
 }
 

@@ -1,33 +1,34 @@
 #include "platform/chart/ChartWidget.h"
 
 #include "platform/chart/ChartRenderer.h"
-#include "platform/chart/ControlDrag.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace platform::chart {
 
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
-    setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     chart_.Changes().SetListener([this] { update(); });
 }
 
-int ChartWidget::Left() const { return units::PixelsToTwips(x()); }
-int ChartWidget::Top() const { return units::PixelsToTwips(y()); }
-int ChartWidget::Width() const { return units::PixelsToTwips(width()); }
-int ChartWidget::Height() const { return units::PixelsToTwips(height()); }
+int ChartWidget::Left() const { return static_cast<int>(std::lround(ControlLeft(*this))); }
+int ChartWidget::Top() const { return static_cast<int>(std::lround(ControlTop(*this))); }
+int ChartWidget::Width() const { return static_cast<int>(std::lround(ControlWidth(*this))); }
+int ChartWidget::Height() const { return static_cast<int>(std::lround(ControlHeight(*this))); }
 
 void ChartWidget::Move(int left, int top, int width, int height) {
-    const int w = width < 0 ? this->width() : std::max(1, units::TwipsToPixels(width));
-    const int h = height < 0 ? this->height() : std::max(1, units::TwipsToPixels(height));
-    setGeometry(units::TwipsToPixels(left), units::TwipsToPixels(top), w, h);
+    // Never narrower or lower than a pixel: the chart is always drawn.
+    const auto size = [](int twips) -> std::optional<double> {
+        if (twips < 0) return std::nullopt;
+        return std::max(twips, static_cast<int>(units::kTwipsPerPixel));
+    };
+    MoveControl(*this, left, top, size(width), size(height));
 }
 
 QImage ChartWidget::RenderImage() const {
@@ -65,22 +66,5 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) { TellMouseInTwips(MouseMove, ButtonValueOf(event->buttons()), *event); }
 
 void ChartWidget::mouseReleaseEvent(QMouseEvent* event) { TellMouseInTwips(MouseUp, ButtonValueOf(event->button()), *event); }
-
-void ChartWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kControlDragFormat))) event->acceptProposedAction();
-}
-
-void ChartWidget::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kControlDragFormat))) event->acceptProposedAction();
-}
-
-void ChartWidget::dropEvent(QDropEvent* event) {
-    const QByteArray name = event->mimeData()->data(QString::fromLatin1(kControlDragFormat));
-    if (name.isNull()) return;
-    event->acceptProposedAction();
-    if (DragDrop)
-        DragDrop(QString::fromUtf8(name), static_cast<float>(units::PixelsToTwipsExact(event->position().x())),
-                 static_cast<float>(units::PixelsToTwipsExact(event->position().y())));
-}
 
 }  // namespace platform::chart

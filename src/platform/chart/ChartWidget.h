@@ -12,9 +12,9 @@ namespace platform::chart {
 
 // The chart control: shows its chart model and redraws when it changes,
 // tells mouse presses, moves and releases with the pointer in twips from
-// its top-left corner, tells which series a press hit, takes drops of a
-// dragged control (by the control's name), and hands its picture out as an
-// image or on the clipboard.
+// its top-left corner, tells which series a press hit, and hands its
+// picture out as an image or on the clipboard. Dragged controls reach it
+// through the automatic drag (platform/forms/AutoDrag.h).
 class ChartWidget : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     ChartModel& Chart() { return chart_; }
     const ChartModel& Chart() const { return chart_; }
 
-    // Place and size in twips within the parent.
+    // Place and size in twips within the parent, kept as set.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -41,17 +41,12 @@ public:
     MouseHandler MouseUp;
     // A press on a series (its bars, line, area, slices or legend entry).
     std::function<void(int series)> SeriesSelected;
-    // A control dropped on the chart: its name and the drop point in twips.
-    std::function<void(const QString& source, float x, float y)> DragDrop;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     int SeriesAt(const QPointF& point);

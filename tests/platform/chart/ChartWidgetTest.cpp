@@ -1,10 +1,8 @@
 #include "platform/chart/ChartRenderer.h"
 #include "platform/chart/ChartWidget.h"
-#include "platform/chart/ControlDrag.h"
 #include "support/ProgramSandbox.h"
 
 #include <QApplication>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -86,32 +84,6 @@ TEST_F(ChartWidgetTest, CopiesItsPictureToTheClipboard) {
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), widget.RenderImage().convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(ChartWidgetTest, TakesADroppedControlByName) {
-    QString source;
-    float x = 0, y = 0;
-    widget.DragDrop = [&](const QString& name, float dropX, float dropY) {
-        source = name;
-        x = dropX;
-        y = dropY;
-    };
-    QMimeData other;
-    other.setText(QStringLiteral("text"));
-    QDragEnterEvent refused(QPoint(5, 5), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &refused);
-    EXPECT_FALSE(refused.isAccepted());
-
-    QMimeData handle;
-    handle.setData(QString::fromLatin1(kControlDragFormat), QByteArrayLiteral("lowerRight"));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &handle, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(20, 10), Qt::MoveAction, &handle, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &drop);
-    EXPECT_EQ(source, QStringLiteral("lowerRight"));
-    EXPECT_EQ(x, 300.0f);
-    EXPECT_EQ(y, 150.0f);
-}
-
 TEST_F(ChartWidgetTest, IsPlacedAndSizedInTwips) {
     widget.Move(1440, 720, 2880, 1440);
     EXPECT_EQ(widget.geometry(), QRect(96, 48, 192, 96));
@@ -121,6 +93,22 @@ TEST_F(ChartWidgetTest, IsPlacedAndSizedInTwips) {
     EXPECT_EQ(widget.Height(), 1440);
     widget.Move(150, 150);
     EXPECT_EQ(widget.geometry(), QRect(10, 10, 192, 96));
+    // Twips between whole pixels stay as set, so a chart moved by 200 twips
+    // and back stands where it stood.
+    widget.Move(1640, 920, 2680, 1240);
+    EXPECT_EQ(widget.Left(), 1640);
+    EXPECT_EQ(widget.Top(), 920);
+    EXPECT_EQ(widget.Width(), 2680);
+    EXPECT_EQ(widget.Height(), 1240);
+    widget.Move(1440, 720, 2880, 1440);
+    EXPECT_EQ(widget.geometry(), QRect(96, 48, 192, 96));
+    // Moved by other means, it counts in whole pixels again; it is never
+    // smaller than one.
+    widget.setGeometry(20, 30, 40, 50);
+    EXPECT_EQ(widget.Left(), 300);
+    EXPECT_EQ(widget.Height(), 750);
+    widget.Move(0, 0, 0, 3);
+    EXPECT_EQ(widget.size(), QSize(1, 1));
 }
 
 }  // namespace
