@@ -98,6 +98,13 @@ public:
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
     void stickToCanvas();
+    // The page picture sized in twips, its drawing kept at the top left and
+    // new area in its back colour; no undo snapshot.
+    void SizePage(double widthTwips, double heightTwips);
+    // Drops on the page frame and on the page: the page-resize handle
+    // resizes the page; any drop brings the handle into view.
+    void Frame3_DragDrop(QWidget& source, double x, double y);
+    void MainPic_DragDrop(QWidget& source, double x, double y);
     void ShowHandles();
     void HideHandles();
     // Prints the lines of a text into the page from the floating text's place.
@@ -240,6 +247,11 @@ private:
     void BuildRuler();
     void fillOptionPane();
     void DisableFileMenus();
+
+    // The page-resize handle's drag and the page's size from it.
+    void wirePageHandle();
+    void resizePageByHandle(double widthTwips, double heightTwips);
+    void afterPageDrop();
 
     // Done and Cancel, one object kind at a time.
     void doneImage();
