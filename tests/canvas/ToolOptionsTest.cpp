@@ -304,6 +304,7 @@ TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
     EXPECT_EQ(canvas.VScroll1->maximum(), 0);
     EXPECT_EQ(canvas.HScroll1->value(), 0);
     EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-handle"));
     // The drawing stays where it was; no snapshot.
     EXPECT_EQ(canvas.MainPic->Image(), before.copy(0, 0, 500, 400));
     const QSize shrunk = canvas.MainPic->size();
