@@ -5,6 +5,7 @@
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "graph/BoxNumbers.h"
+#include "imaging/ucCanvas.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/forms/FormRegistry.h"
@@ -35,6 +36,9 @@ void frmCanvas::SizePage(double widthTwips, double heightTwips) {
     }
     platform::MoveControl(*MainPic, ControlLeft(*MainPic), ControlTop(*MainPic), widthTwips, heightTwips);
     HScroll1->setVisible(ControlWidth(*MainPic) > ControlWidth(*Frame3));
+    // The hidden image view that carries the page to the image export.
+    platform::MoveControl(*Canvas, ControlLeft(*Canvas), ControlTop(*Canvas), widthTwips, heightTwips);
+    Canvas->Resize();
 }
 
 void frmCanvas::Frame3_DragDrop(QWidget& source, double x, double y) {
