@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need.
-# Runs as root (or through sudo); does nothing when everything is there.
+# Installs the Debian 12 packages the build, the program and the tests need,
+# or, given package names, those packages instead (bench/compare.sh brings
+# its peers this way). Runs as root (or through sudo); does nothing when
+# everything is there.
 set -euo pipefail
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

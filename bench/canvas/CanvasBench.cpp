@@ -2,20 +2,22 @@
 // largest page the option pane allows (22.99 x 26.99 inches): a push of
 // the undo ring, Restore Default, and the PDF export as a whole and stage
 // by stage (the JPEG it places on its page beside a plain libjpeg encode
-// of the same pixels, then the document around it). The ring's figures
-// report its memory once its eleven slots hold a page.
+// of the same pixels, then the document around it), beside its floor: a
+// plain libjpeg encode of the same pixels plus the same PDF assembly. The
+// ring's figures report its memory once its eleven slots hold a page. Each
+// benchmark starts from a new canvas window and no scratch files.
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
-#include "imaging/ucCanvas.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Picture.h"
 #include "platform/picture/ControlGeometry.h"
 #include "shell/WindowStepHost.h"
@@ -31,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <csetjmp>
 #include <cstdio>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -81,14 +84,21 @@ void DrawChartPage(canvas::frmCanvas& canvas) {
     canvas.picIniBuf.PaintPicture(page.Image(), 0, 0);
 }
 
+QString Scratch(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
+
 Session& TheSession() {
     static Session session;
     return session;
 }
 
-// The canvas with a chart page of the size asked for.
+// A new canvas with a chart page of the size asked for: every benchmark
+// starts from the same windows and files, whatever ran before it.
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     TheSession();
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char* name : {"temp.bmp", "pdf.jpg", "page.pdf", "whole.pdf", "plain.jpg", "plain.pdf"})
+        QFile::remove(Scratch(name));
     state::SetStep(state::Step::Canvas);
     state::gCanvasWidthInches = 8.24;
     state::gCanvasHeightInches = 11.69;
@@ -114,7 +124,6 @@ void ReportRing(benchmark::State& state, canvas::frmCanvas& canvas) {
     state.counters["ring_MiB"] = static_cast<double>(canvas.Ring().MemoryBytes()) / (1024.0 * 1024.0);
 }
 
-QString Scratch(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
 
 void BM_RingPush(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
@@ -160,15 +169,15 @@ void BM_Stage2ScratchWrite(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
-// read back into the bitmap,
-void BM_Stage3ScratchLoad(benchmark::State& state) {
+// made into the bitmap from the same pixels in memory,
+void BM_Stage3BitmapFromPage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    if (!canvas::SaveBitmapFile(canvas.MainPic->Image(), Scratch("temp.bmp"))) state.SkipWithError("write failed");
     imaging::cDIBPal pal;
     imaging::cDIBDither dither;
     for (auto _ : state) {
-        const platform::gdi::Picture picture = platform::gdi::LoadPicture(Scratch("temp.bmp"));
-        if (canvas.Canvas->DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("load failed");
+        const QImage page = canvas::BitmapFileImage(canvas.MainPic->Image());
+        const auto picture = platform::gdi::Picture::FromBitmap(platform::gdi::FromQImage(page));
+        if (canvas.Canvas->DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("bitmap failed");
     }
     CountPage(state, canvas);
 }
@@ -185,26 +194,33 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
+// The PDF page of the canvas's page, as WritePDF sizes it.
+canvas::PdfPageSize PdfPage(canvas::frmCanvas& canvas) {
+    return canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
+}
+
+// One page holding the JPEG over the whole page, as WritePDF writes it.
+void WriteOnePagePdf(const QString& jpeg, const QString& target, const canvas::PdfPageSize& page) {
+    output::ozkPDF pdf;
+    pdf.PDFFileName(target);
+    pdf.PDFSetLayoutMode(0);
+    pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
+    pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+    pdf.PDFImage(jpeg, 0, 0, page.imageWidth, page.imageHeight, QString());
+    pdf.PDFEndPage();
+    pdf.PDFEndDoc();
+}
+
 // Stage 5: the PDF around the JPEG (file created, objects, the JPEG's
 // bytes copied, cross-reference table, renamed over the target).
 void BM_Stage5PdfDocument(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateJpg()) state.SkipWithError("JPEG failed");
     canvas.UnloadVars();
-    const canvas::PdfPageSize page =
-        canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
-    for (auto _ : state) {
-        output::ozkPDF pdf;
-        pdf.PDFFileName(Scratch("page.pdf"));
-        pdf.PDFSetLayoutMode(0);
-        pdf.PDFSetCallerPageSize(page.pageWidth, page.pageHeight);
-        pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
-        pdf.PDFSetUnit(0);
-        pdf.PDFBeginDoc();
-        pdf.PDFImage(Scratch("pdf.jpg"), 0, 0, page.imageWidth, page.imageHeight, QString());
-        pdf.PDFEndPage();
-        pdf.PDFEndDoc();
-    }
+    const canvas::PdfPageSize page = PdfPage(canvas);
+    for (auto _ : state) WriteOnePagePdf(Scratch("pdf.jpg"), Scratch("page.pdf"), page);
     state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(Scratch("page.pdf")).size()) / 1024.0;
     CountPage(state, canvas);
 }
@@ -259,18 +275,38 @@ bool PlainEncode(const imaging::cDIB& dib, FILE* out) {
     return true;
 }
 
-// The same pixels through libjpeg alone, into a plain file.
+// The same pixels through libjpeg alone, into a file written the way the
+// program replaces a file (a new file flushed to the disk, then renamed).
+bool PlainJpegFile(const imaging::cDIB& dib, const QString& path) {
+    const QByteArray scratch = QFile::encodeName(path + QStringLiteral(".new"));
+    FILE* out = std::fopen(scratch.constData(), "wb");
+    if (!out) return false;
+    bool ok = PlainEncode(dib, out) && std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
+    ok = std::fclose(out) == 0 && ok;
+    return ok && std::rename(scratch.constData(), QFile::encodeName(path).constData()) == 0;
+}
+
 void BM_PlainLibjpeg(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
-    const QByteArray path = QFile::encodeName(Scratch("plain.jpg"));
+    for (auto _ : state)
+        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+    canvas.UnloadVars();
+    CountPage(state, canvas);
+}
+
+// The floor of the PDF export: libjpeg alone on the page's pixels, then
+// the PDF document around that JPEG.
+void BM_PlainJpegAndPdf(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state);
+    if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
+    const canvas::PdfPageSize page = PdfPage(canvas);
     for (auto _ : state) {
-        FILE* out = std::fopen(path.constData(), "wb");
-        const bool ok = out && PlainEncode(canvas.Canvas->DIB, out);
-        if (out) std::fclose(out);
-        if (!ok) state.SkipWithError("libjpeg failed");
+        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+        WriteOnePagePdf(Scratch("plain.jpg"), Scratch("plain.pdf"), page);
     }
     canvas.UnloadVars();
+    state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(Scratch("plain.pdf")).size()) / 1024.0;
     CountPage(state, canvas);
 }
 
@@ -286,10 +322,11 @@ BENCHMARK(BM_WritePDF)->Apply(Pages);
 BENCHMARK(BM_CreateJpg)->Apply(Pages);
 BENCHMARK(BM_Stage1Snapshot)->Apply(Pages);
 BENCHMARK(BM_Stage2ScratchWrite)->Apply(Pages);
-BENCHMARK(BM_Stage3ScratchLoad)->Apply(Pages);
+BENCHMARK(BM_Stage3BitmapFromPage)->Apply(Pages);
 BENCHMARK(BM_Stage4JpegWrite)->Apply(Pages);
 BENCHMARK(BM_Stage5PdfDocument)->Apply(Pages);
 BENCHMARK(BM_PlainLibjpeg)->Apply(Pages);
+BENCHMARK(BM_PlainJpegAndPdf)->Apply(Pages);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

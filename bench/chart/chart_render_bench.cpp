@@ -4,13 +4,18 @@
 // default chart size.
 //
 //   bench_chart [benchmark options]
-//   bench_chart --dump-data=FILE   writes the million-row table as binary
-//                                  doubles (row, first, second) for
-//                                  chart_vs_gnuplot.sh and exits
+//   bench_chart --dump-reduced=DIR  writes what our renderer draws of the
+//                                  million rows, as binary doubles for
+//                                  gnuplot (bench/compare.sh), and exits:
+//                                  line.bin, the first, lower, higher and
+//                                  last value of every pixel column (x,
+//                                  first series, second series), and
+//                                  bar.bin, each column's highest value
 //   bench_chart --save-pictures=DIR  writes the three million-row pages as
 //                                  PNG files to look at and exits
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
+#include "platform/chart/ColumnReduction.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -139,15 +145,36 @@ BENCHMARK(BM_TwelveRows_3DFrame)
     ->Arg(kBar3D)->Arg(kLine3D)->Arg(kStep3D)->Arg(kArea3D)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
-bool DumpData(const char* path) {
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (int row = 0; row < kMillion; ++row) {
-        double record[3] = {static_cast<double>(row + 1), 0.0, 0.0};
-        Figures(row, record[1], record[2]);
+// The reduction our renderer draws, at one column per pixel of the page's
+// width (at least as many as its plot area has): gnuplot fed these points
+// draws the same lines and bars from the same few points per column.
+bool DumpReduced(const char* folder) {
+    std::vector<double> values(2 * static_cast<std::size_t>(kMillion));
+    for (int row = 0; row < kMillion; ++row) Figures(row, values[row], values[kMillion + row]);
+    const int columns = kPage.width();
+    std::vector<ColumnSummary> series[2];
+    for (int k = 0; k < 2; ++k)
+        series[k] = ReduceToColumns(SeriesValues{values.data() + static_cast<std::ptrdiff_t>(k) * kMillion, 1, kMillion}, columns);
+    const QString base = QString::fromLocal8Bit(folder) + QLatin1Char('/');
+    QFile line(base + QStringLiteral("line.bin")), bar(base + QStringLiteral("bar.bin"));
+    if (!line.open(QIODevice::WriteOnly) || !bar.open(QIODevice::WriteOnly)) return false;
+    auto put = [](QFile& file, double x, double first, double second) {
+        const double record[3] = {x, first, second};
         file.write(reinterpret_cast<const char*>(record), sizeof record);
+    };
+    const double rowsPerColumn = static_cast<double>(kMillion) / columns;
+    for (int c = 0; c < columns; ++c) {
+        const ColumnSummary& a = series[0][static_cast<std::size_t>(c)];
+        const ColumnSummary& b = series[1][static_cast<std::size_t>(c)];
+        if (a.empty || b.empty) continue;
+        auto at = [&](const ColumnSummary& s, int k) {
+            const double middle[2] = {s.lowFirst ? s.low : s.high, s.lowFirst ? s.high : s.low};
+            return k == 0 ? s.first : k == 3 ? s.last : middle[k - 1];
+        };
+        for (int k = 0; k < 4; ++k) put(line, (c + k / 4.0) * rowsPerColumn + 1, at(a, k), at(b, k));
+        put(bar, (c + 0.5) * rowsPerColumn + 1, a.high, b.high);
     }
-    return file.error() == QFileDevice::NoError;
+    return line.error() == QFileDevice::NoError && bar.error() == QFileDevice::NoError;
 }
 
 bool SavePictures(const char* folder) {
@@ -174,7 +201,7 @@ const char* Option(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const char* path = Option(argc, argv, "--dump-data=")) return DumpData(path) ? 0 : 1;
+    if (const char* folder = Option(argc, argv, "--dump-reduced=")) return DumpReduced(folder) ? 0 : 1;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // fonts for the texts

@@ -1,19 +1,30 @@
 // Reads a generated delimited file of 1,000,000 rows x 6 numeric columns
 // into the record table, and runs the bare tokenizer (field boundaries
-// only, nothing stored) over the same bytes; prints both speeds, their
-// ratio, and the memory the loaded table takes.
+// only, nothing stored) over the same bytes; prints both speeds in MiB/s
+// (medians of many runs), their ratio, and times a jump, tick and repaint
+// of the loaded list.
+//
+//   bench_csv [benchmark options]
+//   bench_csv --write-csv=FILE   writes the generated file and exits
+//   bench_csv --show-once=FILE   in a fresh process: the file read into the
+//                                record list of a shown list view and
+//                                painted, once; prints the time from the
+//                                file to the shown list and the memory the
+//                                loaded list holds and peaked at, above the
+//                                process before the read (model included)
 #include "import/CsvReader.h"
 #include "import/CsvScanner.h"
 #include "import/RecordListView.h"
 
 #include <QApplication>
-#include <QScrollBar>
-
 #include <QByteArray>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -24,6 +35,7 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 constexpr int kColumns = 6;
+constexpr double kMiB = 1024.0 * 1024.0;
 
 QByteArray generateCsv() {
     std::mt19937 gen(42);
@@ -43,7 +55,13 @@ QByteArray generateCsv() {
     return bytes;
 }
 
-// Resident set now and at its peak, in bytes (Linux /proc).
+bool writeCsv(const QString& path) {
+    const QByteArray bytes = generateCsv();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Resident set now (VmRSS) and at its peak (VmHWM), in bytes (Linux /proc).
 std::map<std::string, long long> memoryStatus() {
     std::map<std::string, long long> result;
     std::ifstream status("/proc/self/status");
@@ -88,7 +106,45 @@ public:
     std::map<std::string, double> seconds;  // per iteration
 };
 
-constexpr int kRepetitions = 7;
+constexpr int kRepetitions = 15;
+
+// One fresh process: the time from the file to a list that shows its rows
+// and can scroll, and the memory that costs.
+int showOnce(int argc, char** argv, const QString& path) {
+    QApplication app(argc, argv);
+    import::RecordListView view;
+    view.resize(900, 700);
+    view.show();
+    QApplication::processEvents();
+    const auto before = memoryStatus();
+    const auto start = std::chrono::steady_clock::now();
+    import::CsvReadResult result = import::ReadCsvFile(path, QStringLiteral(","));
+    if (result.status != import::CsvReadStatus::Ok) return 1;
+    const double readSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto read = memoryStatus();
+    view.Records().Assign(std::move(result.table));
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto after = memoryStatus();
+    const double file = static_cast<double>(QFile(path).size());
+    const double held = static_cast<double>(after.at("VmRSS:") - before.at("VmRSS:"));
+    const double peak = static_cast<double>(after.at("VmHWM:") - before.at("VmRSS:"));
+    std::printf("rows %lld\n", static_cast<long long>(view.Records().RowCount()));
+    std::printf("file_to_shown_list_ms %.1f (read %.1f)\n", seconds * 1e3, readSeconds * 1e3);
+    std::printf("read_held_MiB %.1f\n", static_cast<double>(read.at("VmRSS:") - before.at("VmRSS:")) / kMiB);
+    std::printf("file_MiB %.1f\n", file / kMiB);
+    std::printf("held_MiB %.1f held_per_file %.2f\n", held / kMiB, held / file);
+    std::printf("peak_MiB %.1f peak_per_file %.2f\n", peak / kMiB, peak / file);
+    return view.Records().RowCount() == kRows ? 0 : 1;
+}
+
+const char* option(int argc, char** argv, const char* name) {
+    const size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
+    return nullptr;
+}
 
 QString gPath;
 QByteArray gBytes;
@@ -96,40 +152,20 @@ QByteArray gBytes;
 }  // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (const char* path = option(argc, argv, "--write-csv=")) return writeCsv(QString::fromLocal8Bit(path)) ? 0 : 1;
+    if (const char* path = option(argc, argv, "--show-once=")) return showOnce(argc, argv, QString::fromLocal8Bit(path));
+
     QTemporaryDir dir;
     gPath = dir.filePath(QStringLiteral("bench.csv"));
-    {
-        const QByteArray bytes = generateCsv();
-        QFile file(gPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return 1;
-    }
+    if (!writeCsv(gPath)) return 1;
     {
         QFile file(gPath);
         if (!file.open(QIODevice::ReadOnly)) return 1;
         gBytes = file.readAll();
     }
-    const double megabytes = static_cast<double>(gBytes.size()) / (1024.0 * 1024.0);
-
-    // Memory of one loaded table, measured before the timed runs.
-    const auto before = memoryStatus();
-    long long tableBytes = 0;
-    {
-        const auto result = import::ReadCsvFile(gPath, QStringLiteral(","));
-        if (result.status != import::CsvReadStatus::Ok || result.table.RowCount() != kRows) {
-            std::fprintf(stderr, "read failed\n");
-            return 1;
-        }
-        const auto after = memoryStatus();
-        tableBytes = after.at("VmRSS:") - before.at("VmRSS:");
-        std::printf("file: %.1f MB, %d rows x %d columns\n", megabytes, kRows, kColumns);
-        std::printf("loaded table: %.1f MB resident (%.2f x the file)\n", tableBytes / (1024.0 * 1024.0),
-                    static_cast<double>(tableBytes) / static_cast<double>(gBytes.size()));
-        std::printf("peak while loading: %.1f MB above the start (%.2f x the file); process peak %.1f MB\n",
-                    (after.at("VmHWM:") - before.at("VmRSS:")) / (1024.0 * 1024.0),
-                    static_cast<double>(after.at("VmHWM:") - before.at("VmRSS:")) /
-                        static_cast<double>(gBytes.size()),
-                    after.at("VmHWM:") / (1024.0 * 1024.0));
-    }
+    const double mebibytes = static_cast<double>(gBytes.size()) / kMiB;
+    std::printf("file: %.1f MiB, %d rows x %d columns\n", mebibytes, kRows, kColumns);
 
     benchmark::RegisterBenchmark("csv/read_into_record_table", [](benchmark::State& state) {
         std::optional<import::CsvReadResult> result;
@@ -142,7 +178,7 @@ int main(int argc, char** argv) {
             state.ResumeTiming();
         }
         state.SetBytesProcessed(state.iterations() * gBytes.size());
-    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
     benchmark::RegisterBenchmark("csv/bare_scanner", [](benchmark::State& state) {
         QByteArray copy = gBytes;
         char* data = copy.data();
@@ -152,7 +188,7 @@ int main(int argc, char** argv) {
             benchmark::DoNotOptimize(sink.fields);
         }
         state.SetBytesProcessed(state.iterations() * gBytes.size());
-    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
 
     // The loaded list on screen: a jump through it, a repaint, a tick.
     import::RecordListView* list = nullptr;
@@ -165,10 +201,9 @@ int main(int argc, char** argv) {
             list->model()->setData(top.siblingAtColumn(0), Qt::Unchecked, Qt::CheckStateRole);
             list->viewport()->repaint();
         }
-    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    })->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->UseRealTime();
 
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     state::RecordListModel records;
     import::RecordListView view(records);
@@ -185,13 +220,13 @@ int main(int argc, char** argv) {
     const double bare = reporter.seconds["csv/bare_scanner"];
     if (read > 0 && bare > 0) {
         std::printf("medians of %d runs\n", kRepetitions);
-        std::printf("read into record table: %.0f MB/s\n", megabytes / read);
-        std::printf("bare scanner:           %.0f MB/s\n", megabytes / bare);
-        std::printf("ratio read / bare:      %.2f (target at most 2.5)\n", read / bare);
-        std::printf("targets: at least 400 MB/s; table under 4 x the file\n");
+        std::printf("read_into_record_table_MiB_per_s %.0f\n", mebibytes / read);
+        std::printf("read_into_record_table_ms %.2f\n", read * 1e3);
+        std::printf("bare_scanner_MiB_per_s %.0f\n", mebibytes / bare);
+        std::printf("bare_scanner_ms %.2f\n", bare * 1e3);
+        std::printf("ratio_read_to_bare %.2f\n", read / bare);
     }
-    if (const double scroll = reporter.seconds["csv/scroll_and_tick_loaded_list"]; scroll > 0) {
-        std::printf("jump, tick and repaint of the loaded list: %.1f ms\n", scroll * 1e3);
-    }
+    if (const double scroll = reporter.seconds["csv/scroll_and_tick_loaded_list"]; scroll > 0)
+        std::printf("jump_tick_repaint_ms %.1f\n", scroll * 1e3);
     return 0;
 }

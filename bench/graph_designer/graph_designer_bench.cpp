@@ -1,8 +1,8 @@
-// Opening the graph designer on a record list of 100,000 rows and 3
-// columns (Plot in the column chooser until the designer is shown and
-// painted), and switching the graph type from the designer's side bar
-// (the chart filled again and painted). Runs the program's own windows
-// offscreen, on one thread.
+// Opening the graph designer on a record list of 100,000 and of 1,000,000
+// rows and 3 columns (Plot in the column chooser until the designer is
+// shown and painted), and switching the graph type from the designer's side
+// bar on 100,000 rows (the chart filled again and painted). Runs the
+// program's own windows offscreen, on one thread.
 #include "graph/SideBarRules.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
@@ -27,11 +27,11 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-state::RecordTable Table() {
+state::RecordTable Table(int rows = kRows) {
     state::RecordTable table;
     for (const char* name : {"Day", "Sales", "Returns"}) table.AddColumn({QString::fromLatin1(name), QString()});
-    table.Reserve(kRows);
-    for (int row = 0; row < kRows; ++row) {
+    table.Reserve(rows);
+    for (int row = 0; row < rows; ++row) {
         const qsizetype r = table.AddRow(QString::number(row + 1));
         table.SetField(r, 1, QString::number(500 + 200 * std::sin(row / 900.0) + row % 37, 'f', 2));
         table.SetField(r, 2, QString::number(40 + 15 * std::cos(row / 1300.0) + row % 11, 'f', 2));
@@ -59,7 +59,7 @@ void CloseDesigner() {
 }
 
 void BM_PlotToThePaintedDesigner(benchmark::State& state) {
-    const state::RecordTable table = Table();
+    const state::RecordTable table = Table(static_cast<int>(state.range(0)));
     auto& records = platform::Load<import::frmImportShow>(false).Records();
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,7 +94,7 @@ void BM_SwitchGraphType(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PlotToThePaintedDesigner)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlotToThePaintedDesigner)->Arg(kRows)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SwitchGraphType)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

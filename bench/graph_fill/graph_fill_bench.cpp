@@ -1,26 +1,36 @@
 // Filling the chart from a record list of 1,000,000 ticked rows with two
-// value columns (the texts read as numbers, the row labels copied), alone
-// and followed by a 2D line, a 2D bar and a 3D bar page at 2480 x 1754.
+// value columns (the texts read as numbers, the row labels copied), beside
+// its floor: a bare std::from_chars pass over the same cells into two
+// columns of numbers. Then the fill followed by a 2D line, a 2D bar and a
+// 3D bar page at 2480 x 1754, and the whole road from the CSV file to a
+// PNG file of the page (read, fill, draw, write), which gnuplot also takes
+// from the same file in bench/compare.sh.
 //
 //   bench_graph_fill [benchmark options]
 //   bench_graph_fill --dump-csv=FILE   writes the same table as a CSV file
-//                                      (Row,Demand,Supply) for
-//                                      graph_fill_vs_gnuplot.sh and exits
+//                                      (Row,Demand,Supply) and exits
 #include "graph/ChartFill.h"
+#include "imaging/GdiPlusBridge.h"
+#include "import/CsvReader.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
+#include "platform/gdi/GdiPlus.h"
+#include "platform/memory/LargeBuffers.h"
 #include "state/RecordTable.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,13 +69,47 @@ const state::RecordTable& MillionRowTable() {
     return *table;
 }
 
+bool DumpCsv(const char* path);
+
+// The CSV file of the same table, written once.
+const QString& CsvFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("table.csv"));
+        return DumpCsv(QFile::encodeName(file).constData()) ? file : QString();
+    }();
+    return path;
+}
+
+// A new chart filled, as the designer's is when it opens.
 void BM_Fill_MillionRows(benchmark::State& state) {
     const state::RecordTable& table = MillionRowTable();
-    ChartModel chart;
-    chart.SetChartType(kLine2D);
     for (auto _ : state) {
+        ChartModel chart;
+        chart.SetChartType(kLine2D);
         graph::FillChart(chart, table, kColumns);
         benchmark::DoNotOptimize(chart.Grid().RawValues());
+    }
+    state.SetItemsProcessed(state.iterations() * 2LL * kMillion);
+}
+
+// The floor of the fill: each value cell's bytes read as a number in
+// place, into two new columns of numbers (made as the chart makes its own,
+// on huge pages).
+void BM_BareFromChars_MillionRows(benchmark::State& state) {
+    const state::RecordTable& table = MillionRowTable();
+    for (auto _ : state) {
+        std::vector<double> columns;
+        columns.reserve(2 * static_cast<size_t>(kMillion));
+        platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
+        columns.resize(2 * static_cast<size_t>(kMillion));
+        for (int row = 0; row < kMillion; ++row)
+            for (int field = 1; field <= 2; ++field) {
+                const std::string_view cell = table.FieldBytes(row, field);
+                double& value = columns[static_cast<size_t>(field - 1) * kMillion + static_cast<size_t>(row)];
+                if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc()) value = 0;
+            }
+        benchmark::DoNotOptimize(columns.data());
     }
     state.SetItemsProcessed(state.iterations() * 2LL * kMillion);
 }
@@ -89,10 +133,40 @@ void BM_FillAndRender_Line2D(benchmark::State& state) { FillAndRender(state, kLi
 void BM_FillAndRender_Bar2D(benchmark::State& state) { FillAndRender(state, kBar2D); }
 void BM_FillAndRender_Bar3D(benchmark::State& state) { FillAndRender(state, kBar3D); }
 
+// From the CSV file to a PNG file of the page, as gnuplot is timed: the
+// file read into a record list, the chart filled and drawn, and the page
+// written by the program's PNG writer.
+void CsvToPngFile(benchmark::State& state, int type) {
+    QUuid png;
+    if (imaging::GetEncoderClsid(QStringLiteral("image/png"), png) < 0) state.SkipWithError("no PNG writer");
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("page.png"));
+    for (auto _ : state) {
+        const import::CsvReadResult read = import::ReadCsvFile(CsvFile(), QStringLiteral(","));
+        ChartModel chart;
+        chart.SetChartType(type);
+        graph::FillChart(chart, read.table, kColumns);
+        QImage page(kPage, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));
+        painter.end();
+        if (platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) !=
+            platform::gdiplus::Status::Ok)
+            state.SkipWithError("PNG write failed");
+    }
+}
+
+void BM_CsvToPngFile_Line2D(benchmark::State& state) { CsvToPngFile(state, kLine2D); }
+void BM_CsvToPngFile_Bar2D(benchmark::State& state) { CsvToPngFile(state, kBar2D); }
+
 BENCHMARK(BM_Fill_MillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareFromChars_MillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FillAndRender_Line2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FillAndRender_Bar2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FillAndRender_Bar3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvToPngFile_Line2D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvToPngFile_Bar2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool DumpCsv(const char* path) {
     QFile file(QString::fromLocal8Bit(path));

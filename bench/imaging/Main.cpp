@@ -1,10 +1,15 @@
 // The imaging benchmarks. Beside Google Benchmark's own flags:
 //   --write-pages=<folder>  writes the benchmark pages (chart.ppm,
-//                           photo.ppm) for the comparison scripts and ends.
+//                           photo.ppm) and our GIF of the chart page
+//                           (chart.gif, whose indices the raw giflib
+//                           benchmark encodes) for the comparison
+//                           scripts, and ends.
 //   --gallery=<folder>      writes the chart page through the dithers and
 //                           filters as PNG files and ends.
 #include "Gallery.h"
 #include "PageMaker.h"
+
+#include "imaging/GdiPlusBridge.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +23,9 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--write-pages=", 14) == 0) {
             const QDir folder(QString::fromLocal8Bit(argv[i] + 14));
             const bool ok = bench::ChartPage().save(folder.filePath(QStringLiteral("chart.ppm"))) &&
-                            bench::PhotoPage().save(folder.filePath(QStringLiteral("photo.ppm")));
+                            bench::PhotoPage().save(folder.filePath(QStringLiteral("photo.ppm"))) &&
+                            imaging::SaveDIBGdiPlus(bench::ChartBitmap(), folder.filePath(QStringLiteral("chart.gif")),
+                                                    imaging::kFormatGif, 90, 24, 6);
             return ok ? 0 : 1;
         }
         if (std::strncmp(argv[i], "--gallery=", 10) == 0)

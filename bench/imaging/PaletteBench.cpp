@@ -27,10 +27,15 @@ void OnFreshPage(benchmark::State& state, Operation operation) {
     CountPage(state);
 }
 
-void BM_CreateOptimal256(benchmark::State& state) {
+// An optimal palette of 256 colours, then every pixel mapped to its
+// nearest entry without diffusion: the work of ImageMagick's -colors 256.
+void BM_CreateOptimal256AndMap(benchmark::State& state) {
     imaging::cDIBPal pal;
-    for (auto _ : state) pal.CreateOptimal(bench::PhotoBitmap(), 256, 8);
-    CountPage(state);
+    imaging::cDIBDither dither;
+    OnFreshPage(state, [&](imaging::cDIB& page) {
+        pal.CreateOptimal(page, 256, 8);
+        dither.DitherToColorPalette(page, pal, false);
+    });
 }
 
 void BM_DitherWebSafeDiffused(benchmark::State& state) {
@@ -53,7 +58,7 @@ void BM_CountColors(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CreateOptimal256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateOptimal256AndMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DitherWebSafeDiffused)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DitherBlackAndWhite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountColors)->Unit(benchmark::kMillisecond);

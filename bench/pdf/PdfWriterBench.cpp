@@ -1,6 +1,7 @@
 // The PDF writer's speed: embedding a large JPEG (its limit is copying the
 // file) and writing many pages of text cells (its limit is writing the same
-// bytes at once).
+// bytes at once). Run with repetitions (an odd number): each median row
+// then gives one run's time with that run's own rate.
 #include "output/pdf/ozkPDF.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <algorithm>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vector>
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kPages = 100;
 
-// On a busy machine the fastest run is the one least disturbed.
-double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 constexpr int kCellsPerPage = 40;
 
 QTemporaryDir& Scratch() {
@@ -77,7 +75,7 @@ void BM_OnePagePdfAroundALargeJpeg(benchmark::State& state) {
     for (auto _ : state) WriteImagePdf(jpeg, target);
     state.SetBytesProcessed(state.iterations() * QFile(jpeg).size());
 }
-BENCHMARK(BM_OnePagePdfAroundALargeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_OnePagePdfAroundALargeJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The limit: reading the JPEG and writing it to a new file the same safe way.
 void BM_CopyTheJpegFile(benchmark::State& state) {
@@ -93,7 +91,7 @@ void BM_CopyTheJpegFile(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * QFile(jpeg).size());
 }
-BENCHMARK(BM_CopyTheJpegFile)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CopyTheJpegFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WriteCellPages(const QString& target) {
     static const QString kText =
@@ -126,7 +124,7 @@ void BM_HundredPagesOfCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPages);  // pages per second
     state.SetBytesProcessed(state.iterations() * QFile(target).size());
 }
-BENCHMARK(BM_HundredPagesOfCells)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_HundredPagesOfCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The limit: the same document's bytes written with one buffered write.
 void BM_WriteTheSameBytesAtOnce(benchmark::State& state) {
@@ -145,7 +143,7 @@ void BM_WriteTheSameBytesAtOnce(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPages);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_WriteTheSameBytesAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteTheSameBytesAtOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

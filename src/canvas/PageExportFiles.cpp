@@ -49,6 +49,16 @@ std::optional<ImageWriter> WriterFor(const QString& fileExt) {
     return std::nullopt;
 }
 
+QImage BitmapFileImage(const QImage& image) {
+    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    const int width = opaque.width(), height = opaque.height();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+    }
+    return opaque;
+}
+
 bool SaveBitmapFile(const QImage& image, const QString& path) {
     if (image.isNull()) return false;
     // Without an alpha channel the bitmap writer writes 24 bits a pixel.

@@ -53,7 +53,7 @@ public:
     // replaces its file only once the whole new file is written; a failed
     // one is shown and leaves no partial file.
     //
-    // Snapshots the page through temp/temp.bmp into Canvas.DIB, with the
+    // Snapshots the page through temp/temp.bmp into Canvas->DIB, with the
     // imaging started. False, with no bitmap there and the imaging stopped,
     // when it fails.
     Q_INVOKABLE bool CreateImg();

@@ -11,6 +11,7 @@
 #include "output/pdf/ozkPDF.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/runtime/VbError.h"
@@ -80,13 +81,18 @@ bool frmCanvas::CreateImg() {
     picTempSave.SetPixelSize(MainPic->Image().size());
     picTempSave.PaintPicture(MainPic->Image(), 0, 0);
     const QString path = scratchFile("temp.bmp");
-    if (!SaveBitmapFile(picTempSave.Image(), path)) {
+    const QImage page = BitmapFileImage(picTempSave.Image());
+    if (!SaveBitmapFile(page, path)) {
         reportWriteFailure(path);
         return failSnapshot();
     }
-    bool ok = false;
-    const platform::gdi::Picture picture = LoadImageFile(path, ok);
-    if (!ok) return failSnapshot();
+    // The bitmap is built from the pixels temp.bmp was just written from,
+    // not read back from the disk: they are the pixels it holds.
+    const platform::gdi::Picture picture = platform::gdi::Picture::FromBitmap(platform::gdi::FromQImage(page));
+    if (picture.IsEmpty()) {
+        MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
+        return failSnapshot();
+    }
     LoadDIBFromPicture(picture);
     if (DIBbpp == 0) return failSnapshot();
     return true;

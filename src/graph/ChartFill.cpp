@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace graph {
@@ -58,6 +59,21 @@ Cell ReadCell(const QString& text, double& value) {
     return platform::chart::ParseCellNumber(text, value) ? Cell::Number : Cell::Text;
 }
 
+// The same from the field's UTF-8 bytes as the record list keeps them: an
+// ASCII figure (blanks around it as QChar::isSpace takes them) is read in
+// place; every other text takes the reading above.
+Cell ReadCell(std::string_view bytes, double& value) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    while (begin < end && blank(*begin)) ++begin;
+    while (end > begin && blank(end[-1])) --end;
+    if (begin == end) return Cell::Blank;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error == std::errc() && stop == end && std::isfinite(value) && end - begin < 64) return Cell::Number;
+    return ReadCell(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), value);
+}
+
 // The record field (0 the item text, k sub-item k) each value column reads;
 // kNoField for a column no header names. The first column of the table is
 // field 0 like any other, so it plots its figures too.
@@ -78,8 +94,7 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
             chart.Plot().SetDataSeriesInRow(true);
             chart.SetChartType(platform::chart::kPie2D);
         }
-        chart.SetRowCount(static_cast<int>(records));
-        chart.SetColumnCount(static_cast<int>(valueCount));
+        chart.Grid().SetSize(static_cast<int>(records), static_cast<int>(valueCount));
     } catch (const platform::VbError&) {
         return FillEnd::Refused;
     }
@@ -99,27 +114,37 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
     // column); the other types label every row that has a column at all.
     const bool labelRows = valueCount > 0 && (kind == Kind::Others || anyFound || labelField > 0);
 
+    if (labelRows) {
+        qsizetype labelBytes = 0;
+        for (qsizetype i = 0; i < records; ++i) labelBytes += static_cast<qsizetype>(table.FieldBytes(i, labelField).size());
+        grid.ReserveRowLabelText(labelBytes);
+    }
+    // Each value column written in place: one change for the whole fill.
+    std::vector<double*> targets;
+    for (int j = 0; j < static_cast<int>(valueCount); ++j) targets.push_back(grid.ColumnForWriting(j));
     FillEnd end = FillEnd::Filled;
+    int lastLabelled = -1;
     const int rows = static_cast<int>(records);
     for (int i = 0; i < rows && end == FillEnd::Filled; ++i) {
         for (int j = 0; j < static_cast<int>(valueCount); ++j) {
             const int field = fields[static_cast<size_t>(j)];
             double value = kNull;
             if (field != kNoField) {
-                const Cell cell = ReadCell(table.Field(i, field), value);
+                const Cell cell = ReadCell(table.FieldBytes(i, field), value);
                 if (cell == Cell::Text && kind == Kind::Pie) {
                     end = FillEnd::BadValue;
                     break;
                 }
                 if (cell != Cell::Number) value = kNull;
             }
-            grid.SetValue(i, j, value);
+            targets[static_cast<size_t>(j)][i] = value;
         }
-        if (labelRows) {
-            grid.SetRow(i + 1);
-            grid.SetRowLabel(table.Field(i, labelField));
-        }
+        // A row is labelled even when a bad value stopped the fill in it.
+        if (labelRows) grid.SetRowLabelAt(i, table.FieldBytes(i, labelField));
+        lastLabelled = i;
     }
+    // The current row ends on the last row labelled, as labelling through it would leave it.
+    if (labelRows && lastLabelled >= 0) grid.SetRow(lastLabelled + 1);
     chart.Plot().SetDataSeriesInRow(kind == Kind::Pie);
     return end;
 }

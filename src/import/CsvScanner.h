@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The tokenizer of delimited text, over a byte buffer it may rewrite.
 //
@@ -18,6 +22,64 @@ namespace import::csv {
 
 enum class ScanStatus { Ok, Stopped, UnterminatedQuote };
 
+// Finds the next line end or first byte of the delimiter, 64 bytes at a
+// time: a block's matches are kept as a bit mask, so the fields of one
+// block cost a bit scan each instead of a test per byte. Searches only go
+// forward, and nothing at or after a searched position changes, so a kept
+// mask stays true.
+class SpecialBytes {
+public:
+    SpecialBytes(const char* data, size_t size, unsigned char first)
+        : data_(reinterpret_cast<const unsigned char*>(data)), size_(size), first_(first) {}
+
+    // The first position at or after p holding CR, LF or the delimiter's
+    // first byte; the size when there is none.
+    size_t Next(size_t p) {
+        for (;;) {
+            if (p - base_ < 64) {
+                const uint64_t left = bits_ & (~uint64_t{0} << (p - base_));
+                if (left) return base_ + static_cast<size_t>(__builtin_ctzll(left));
+                p = base_ + 64;
+            }
+            if (p >= size_) return size_;
+            if (size_ - p < 64) {
+                for (; p < size_; ++p)
+                    if (data_[p] == '\r' || data_[p] == '\n' || data_[p] == first_) return p;
+                return size_;
+            }
+            base_ = p;
+            bits_ = Block(data_ + p);
+        }
+    }
+
+private:
+    uint64_t Block(const unsigned char* at) const {
+#ifdef __SSE2__
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'),
+                      first = _mm_set1_epi8(static_cast<char>(first_));
+        uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * k));
+            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                                             _mm_cmpeq_epi8(v, first));
+            bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+        }
+        return bits;
+#else
+        uint64_t bits = 0;
+        for (int i = 0; i < 64; ++i)
+            if (at[i] == '\r' || at[i] == '\n' || at[i] == first_) bits |= uint64_t{1} << i;
+        return bits;
+#endif
+    }
+
+    const unsigned char* data_;
+    size_t size_;
+    unsigned char first_;
+    size_t base_ = ~size_t{0} - 64;  // no block yet: p - base_ is never below 64
+    uint64_t bits_ = 0;
+};
+
 struct ScanResult {
     ScanStatus status = ScanStatus::Ok;
     size_t next = 0;  // where a stopped scan would go on
@@ -33,10 +95,7 @@ template <typename Sink>
 ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink, size_t from = 0) {
     const size_t dl = delimiter.size();
     const auto d0 = static_cast<unsigned char>(delimiter[0]);
-    bool special[256] = {};
-    special[static_cast<unsigned char>('\r')] = true;
-    special[static_cast<unsigned char>('\n')] = true;
-    special[d0] = true;
+    SpecialBytes specials(data, size, d0);
     const bool quoting = delimiter.find('"') == std::string_view::npos;
 
     auto isEol = [&](size_t p) { return data[p] == '\r' || data[p] == '\n'; };
@@ -77,21 +136,9 @@ ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink,
                 while (p < size && !isEol(p) && !isDelimiter(p)) data[w++] = data[p++];
                 length = w - start;
             } else {
-                // The hot loop, on pointers of its own so that nothing the
-                // sink does makes the compiler reload them byte by byte.
-                const auto* const first = reinterpret_cast<const unsigned char*>(data);
-                const unsigned char* q = first + p;
-                const unsigned char* const last = first + size;
-                while (q < last) {
-                    const unsigned char c = *q;
-                    if (!special[c]) {
-                        ++q;
-                        continue;
-                    }
-                    if (c != d0 || isDelimiter(static_cast<size_t>(q - first))) break;
-                    ++q;
-                }
-                p = static_cast<size_t>(q - first);
+                size_t q = specials.Next(p);
+                while (q < size && !isEol(q) && !isDelimiter(q)) q = specials.Next(q + 1);
+                p = q;
                 length = p - start;
             }
             if (!sink.Field(start, length)) return {ScanStatus::Stopped, p};

@@ -7,25 +7,41 @@
 
 namespace import {
 
-RecordListView::RecordListView(state::RecordListModel& model, QWidget* parent) : QTreeView(parent), model_(model) {
+RecordListView::RecordListView(state::RecordListModel& model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(&model_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    // A list, not a grid: no lines between cells, no row numbers, whole
+    // rows selected one at a time.
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    // Every row the height of a line of text beside its check box, fixed,
+    // so the view never measures rows one by one.
+    QStyleOptionViewItem line;
+    initViewItemOption(&line);
+    line.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    line.text = QStringLiteral("Xg");
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), this).height());
     // The header keeps the ordinary list look whatever colours the window
     // around it takes (a dark back colour would leave its texts unreadable).
-    QPalette headerLook = header()->palette();
+    QPalette headerLook = horizontalHeader()->palette();
     for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText})
         headerLook.setColor(role, QGuiApplication::palette().color(role));
-    header()->setPalette(headerLook);
-    header()->setStretchLastSection(false);
-    header()->setSectionsClickable(true);
-    header()->setSectionsMovable(false);
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    horizontalHeader()->setPalette(headerLook);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSectionsMovable(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (ColumnClick) ColumnClick(section + 1);
     });
     connect(&model_, &QAbstractItemModel::modelReset, this, &RecordListView::applyColumnWidths);

@@ -1,15 +1,16 @@
 #pragma once
 #include "state/RecordListModel.h"
 
-#include <QTreeView>
+#include <QTableView>
 #include <functional>
 
 namespace import {
 
 // The record list control: a report-style list with a check box per row,
-// drawn from the model it is given (only the visible rows are ever read,
-// so a list of a million rows scrolls as smoothly as a short one).
-class RecordListView : public QTreeView {
+// drawn from the model it is given. Every row has one height and the view
+// keeps nothing per row, so a list of a million rows shows and scrolls as
+// soon and as smoothly as a short one: only the visible rows are ever read.
+class RecordListView : public QTableView {
     Q_OBJECT
 public:
     explicit RecordListView(state::RecordListModel& model, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace state {
@@ -43,6 +44,13 @@ public:
     void SetField(qsizetype row, int field, const QString& text);
     // The field's text; empty when the row never had it.
     QString Field(qsizetype row, int field) const;
+    // The same as the store holds it, UTF-8, without making a string.
+    std::string_view FieldBytes(qsizetype row, int field) const {
+        const Row& r = rows_[static_cast<size_t>(row)];
+        if (field < 0 || static_cast<uint32_t>(field) >= r.slotCount) return {};
+        const Slot slot = slots_[static_cast<size_t>(r.firstSlot) + static_cast<size_t>(field)];
+        return {text_.constData() + slot.start, slot.length};
+    }
     QString Key(qsizetype row) const;
     bool Checked(qsizetype row) const { return rows_[static_cast<size_t>(row)].checked; }
     void SetChecked(qsizetype row, bool checked) { rows_[static_cast<size_t>(row)].checked = checked ? 1 : 0; }

@@ -4,12 +4,17 @@
 #include "canvas/PageExportFiles.h"
 #include "imaging/ucCanvas.h"
 #include "platform/forms/FormRegistry.h"
+#include "imaging/cDIBDither.h"
+#include "imaging/cDIBPal.h"
 #include "platform/gdi/ImageEncoders.h"
+#include "platform/gdi/Picture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -296,6 +301,31 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
     EXPECT_FALSE(canvas.Canvas->DIB.hDIB());
     EXPECT_EQ(canvas.DIBbpp, 0);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
+}
+
+// The snapshot's bitmap is made in memory: it is the one loading temp.bmp
+// back would give, on a page of random colours (and odd fourth bytes).
+TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
+    frmCanvas& canvas = PlacedChart();
+    QImage noise(300, 200, QImage::Format_ARGB32);
+    std::mt19937 gen(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) row[x] = static_cast<QRgb>(gen());
+    }
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.MainPic->PaintPicture(noise, 40, 60);
+    ASSERT_TRUE(canvas.CreateImg());
+    imaging::cDIB loaded;
+    imaging::cDIBPal pal;
+    imaging::cDIBDither dither;
+    ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))), pal,
+                                          dither),
+              24);
+    ASSERT_EQ(loaded.Size(), canvas.Canvas->DIB.Size());
+    EXPECT_EQ(std::memcmp(loaded.lpBits(), canvas.Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
+    EXPECT_EQ(canvas.DIBbpp, 24);
+    canvas.UnloadVars();
 }
 
 TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {

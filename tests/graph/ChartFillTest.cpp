@@ -17,7 +17,9 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using graph::ColumnChoice;
@@ -375,3 +377,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,
                                            ScaleCase{"one_constant_value", {"5", "5", "5"}, 0, 5, 5, 10},
                                            ScaleCase{"no_rows", {}, 0, 10, 2, 10}),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The reading the fill had before it read the record list's bytes in place:
+// the field as a string, trimmed, an ASCII figure through from_chars and
+// everything else through the chart's own reading.
+double PlainCellValue(const QString& text, bool& isText) {
+    isText = false;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nan("");
+    double value = 0;
+    const QByteArray ascii = trimmed.toLatin1();
+    bool plain = trimmed.size() < 64;
+    for (const QChar c : trimmed) plain = plain && c.unicode() < 0x80;
+    if (plain) {
+        const auto [stop, error] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
+        if (error == std::errc() && stop == ascii.constData() + ascii.size() && std::isfinite(value)) return value;
+    }
+    if (platform::chart::ParseCellNumber(text, value)) return value;
+    isText = true;
+    return std::nan("");
+}
+
+}  // namespace
+
+// Random tables of awkward cells: the fill gives the numbers, nulls, stops
+// and labels of the plain reading, over a chart that held another table.
+TEST(ChartFillTest, AgreesWithThePlainReadingOnRandomTables) {
+    const QStringList pool = {QStringLiteral("12"), QStringLiteral(" 4.5 "), QStringLiteral("-3e2"), QStringLiteral("+7"),
+                              QStringLiteral("1e999"), QStringLiteral("abc"), QString(), QStringLiteral("   "),
+                              QStringLiteral("\u00A012\u00A0"), QStringLiteral("1,5"), QStringLiteral("6,718"),
+                              QStringLiteral(".5"), QStringLiteral("5."), QStringLiteral("inf"), QStringLiteral("nan"),
+                              QStringLiteral("\t8\r"), QStringLiteral("été"), QStringLiteral("0x10"),
+                              QString(70, QLatin1Char('1')), QStringLiteral("1.0000000000000000000000001")};
+    std::mt19937 gen(99);
+    for (int round = 0; round < 60; ++round) {
+        Table t{{"Item", "A", "B"}, {}};
+        const int rows = 1 + static_cast<int>(gen() % 40);
+        for (int r = 0; r < rows; ++r) {
+            QStringList row;
+            for (int f = 0; f < 3; ++f) row << pool[static_cast<int>(gen() % pool.size())];
+            t.rows.push_back(row);
+        }
+        const state::RecordTable table = MakeTable(t);
+        const bool pie = round % 3 == 0;
+        const ColumnChoice columns{round % 4 == 0 ? QStringLiteral("A") : QStringLiteral("Item"),
+                                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Missing")}};
+        ChartModel chart;
+        chart.SetRowCount(5 + round % 7);  // another table was there before
+        chart.SetColumnCount(4);
+        chart.Grid().SetRow(1);
+        chart.SetRowLabel(QStringLiteral("old"));
+        const FillEnd end = pie ? graph::FillPieChart(chart, table, columns) : graph::FillChart(chart, table, columns);
+
+        // What the plain reading gives, row after row.
+        FillEnd expectedEnd = FillEnd::Filled;
+        const int labelField = columns.item == QStringLiteral("A") ? 1 : 0;
+        int lastRow = -1;
+        for (int r = 0; r < rows && expectedEnd == FillEnd::Filled; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                double expected = std::nan("");
+                if (c < 2) {
+                    bool isText = false;
+                    expected = PlainCellValue(table.Field(r, c + 1), isText);
+                    if (isText && pie) {
+                        expectedEnd = FillEnd::BadValue;
+                        break;
+                    }
+                }
+                const double got = chart.Grid().Value(r, c);
+                ASSERT_TRUE(std::isnan(expected) ? std::isnan(got) : got == expected)
+                    << round << " row " << r << " column " << c << ": " << table.Field(r, c + 1).toStdString();
+            }
+            ASSERT_EQ(chart.Grid().RowLabelAt(r), table.Field(r, labelField)) << round << " row " << r;
+            lastRow = r;
+        }
+        EXPECT_EQ(end, expectedEnd) << round;
+        EXPECT_EQ(chart.RowCount(), rows);
+        EXPECT_EQ(chart.Grid().Row(), lastRow + 1) << round;
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/StandardColours.h"
+#include "platform/gdi/WebSafeNearest.h"
 
 #include <QDir>
 #include <QImage>
@@ -64,6 +65,27 @@ TEST(GdiPalette, FastNearestAgreesWithTheFullSearch) {
             const int r = static_cast<int>(gen() & 255), g = static_cast<int>(gen() & 255), b = static_cast<int>(gen() & 255);
             ASSERT_EQ(fast.Find(r, g, b), BruteNearest(entries, r, g, b)) << r << "," << g << "," << b;
         }
+    }
+}
+
+// The web-safe arithmetic against the search it replaces, on every colour:
+// ties between the cube, the greys and the 0/128 colours all occur.
+TEST(GdiPalette, WebSafeArithmeticAgreesWithTheSearchForEveryColour) {
+    std::vector<PALETTEENTRY> web;
+    for (const RGBQUAD& c : WebSafeColours()) web.push_back({c.rgbRed, c.rgbGreen, c.rgbBlue, 0});
+    const NearestColourIndex search(web);
+    const WebSafeNearest arithmetic;
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int b = 0; b < 256; ++b)
+                ASSERT_EQ(arithmetic.Find(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)),
+                          search.Find(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)))
+                    << r << "," << g << "," << b;
+    std::mt19937 gen(11);
+    for (int k = 0; k < 2000; ++k) {
+        const int r = static_cast<int>(gen() & 255), g = static_cast<int>(gen() & 255), b = static_cast<int>(gen() & 255);
+        ASSERT_EQ(arithmetic.Find(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)),
+                  BruteNearest(web, r, g, b));
     }
 }
 

@@ -62,27 +62,90 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
     }
     const std::vector<int16_t> table = QuotientTable(lo, hi, divisor, clamp);
     const int width = frame.Width();
-    std::vector<int32_t> columns(static_cast<size_t>(width) * 4);
+    // Window sums of eight as column sums of three rows: 16 bits hold 765.
+    std::vector<int16_t> columns(static_cast<size_t>(width) * 4 + 8);
+#ifdef __SSE2__
+    // Eight 16-bit lanes at a time take the same numerator and divide it by
+    // a multiply and a shift: n / d = (n x m) >> (16 + s) for the m and s
+    // found here, tried against the table for every numerator the weight
+    // allows. A negative numerator only occurs where the result is clamped,
+    // and clamps to 0 whatever its quotient.
+    bool lanes = eight && lo >= INT16_MIN && hi <= INT16_MAX && divisor > 0 && (clamp || lo >= 0);
+    uint16_t magic = 0;
+    int shift = -1;
+    for (int s = 0; s < 16 && lanes && shift < 0; ++s) {
+        const int64_t m = ((int64_t{1} << (16 + s)) + divisor - 1) / divisor;
+        if (m > 0xFFFF) break;
+        bool exact = true;
+        for (int64_t n = lo; n <= hi && exact; ++n) {
+            const int16_t v = table[static_cast<size_t>(n - lo)];
+            const int64_t q = (std::max<int64_t>(n, 0) * m) >> (16 + s);
+            exact = v >= 0 && std::min<int64_t>(q, 255) == v;
+        }
+        if (exact) magic = static_cast<uint16_t>(m), shift = s;
+    }
+    lanes = lanes && shift >= 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i weights = _mm_set1_epi16(static_cast<int16_t>(weight));
+    const __m128i magics = _mm_set1_epi16(static_cast<int16_t>(magic));
+    const __m128i shifts = _mm_cvtsi32_si128(shift < 0 ? 0 : shift);
+    auto divide = [&](__m128i n) {  // eight 16-bit numerators, their quotients
+        return _mm_srl_epi16(_mm_mulhi_epu16(_mm_max_epi16(n, zero), magics), shifts);
+    };
+#endif
     frame.Rows(Interior(frame.Height()), counter, [&](int y) {
         const auto* below = reinterpret_cast<const uint8_t*>(frame.Source().Row(y - 1));
         const auto* centre = reinterpret_cast<const uint8_t*>(frame.Source().Row(y));
         const auto* above = reinterpret_cast<const uint8_t*>(frame.Source().Row(y + 1));
         auto* out = reinterpret_cast<uint8_t*>(frame.Target().Row(y));
-        if (eight)
-            for (int i = 0; i < width * 4; ++i) columns[i] = below[i] + centre[i] + above[i];
-        for (int x = 1; x <= width - 2; ++x) {
-            const int at = 4 * x;
+        int i = 0;
+        if (eight) {
+#ifdef __SSE2__
+            for (; i + 16 <= width * 4; i += 16) {
+                auto at = [i](const uint8_t* row) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)); };
+                const __m128i b = at(below), c = at(centre), a = at(above);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(columns.data() + i),
+                                 _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
+                                               _mm_unpacklo_epi8(a, zero)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(columns.data() + i + 8),
+                                 _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)),
+                                               _mm_unpackhi_epi8(a, zero)));
+            }
+#endif
+            for (; i < width * 4; ++i) columns[i] = static_cast<int16_t>(below[i] + centre[i] + above[i]);
+        }
+        int at = 4;
+#ifdef __SSE2__
+        if (lanes) {
+            const __m128i sign16 = _mm_set1_epi16(static_cast<int16_t>(sign));
+            for (; at + 16 <= 4 * (width - 1); at += 16) {
+                auto half = [&](int from) {  // bytes from..from+7: two pixels
+                    const __m128i mid = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(centre + from)), zero);
+                    auto column = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns.data() + k)); };
+                    const __m128i sum = _mm_sub_epi16(_mm_add_epi16(_mm_add_epi16(column(from - 4), column(from)), column(from + 4)), mid);
+                    return divide(_mm_add_epi16(_mm_mullo_epi16(weights, mid), _mm_mullo_epi16(sign16, sum)));
+                };
+                const __m128i v = _mm_packus_epi16(half(at), half(at + 8));
+                const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
+                                 _mm_or_si128(_mm_andnot_si128(fourth, v), _mm_and_si128(was, fourth)));
+            }
+        }
+#endif
+        for (int x = at / 4; x <= width - 2; ++x) {
+            const int px = 4 * x;
             int16_t v[3];
             for (int c = 0; c < 3; ++c) {
-                const int mid = centre[at + c];
-                const int sum = eight ? columns[at - 4 + c] + columns[at + c] + columns[at + 4 + c] - mid
-                                      : centre[at - 4 + c] + centre[at + 4 + c] + below[at + c] + above[at + c];
+                const int mid = centre[px + c];
+                const int sum = eight ? columns[px - 4 + c] + columns[px + c] + columns[px + 4 + c] - mid
+                                      : centre[px - 4 + c] + centre[px + 4 + c] + below[px + c] + above[px + c];
                 v[c] = table[static_cast<size_t>(weight * mid + sign * sum - lo)];
                 if (v[c] < 0) throw Overflow();
             }
-            out[at] = static_cast<uint8_t>(v[0]);
-            out[at + 1] = static_cast<uint8_t>(v[1]);
-            out[at + 2] = static_cast<uint8_t>(v[2]);
+            out[px] = static_cast<uint8_t>(v[0]);
+            out[px + 1] = static_cast<uint8_t>(v[1]);
+            out[px + 2] = static_cast<uint8_t>(v[2]);
         }
     });
 }

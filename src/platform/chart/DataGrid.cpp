@@ -1,6 +1,7 @@
 #include "platform/chart/DataGrid.h"
 
 #include "platform/chart/ChartError.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -13,6 +14,21 @@ namespace platform::chart {
 namespace {
 
 constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
+
+void CheckSize(std::int64_t rows, std::int64_t columns) {
+    if (rows < 0 || columns < 0 || rows * columns > DataGrid::kMaxCells) ThrowInvalidValue();
+}
+
+// A new vector of `count` values, its memory backed by huge pages before
+// it is first written.
+template <typename T>
+std::vector<T> LargeVector(std::size_t count, const T& value) {
+    std::vector<T> values;
+    values.reserve(count);
+    platform::AdviseHugePages(values.data(), count * sizeof(T));
+    values.assign(count, value);
+    return values;
+}
 
 bool Finite(double parsed, bool ok, double& value) {
     if (!ok || !std::isfinite(parsed)) return false;
@@ -94,9 +110,10 @@ bool ParseCellNumber(const QString& text, double& value) {
 DataGrid::DataGrid(ChangeSink* sink) : ChartPart(sink) {}
 
 void DataGrid::Resize(int rows, int columns) {
-    if (rows < 0 || columns < 0 || static_cast<std::int64_t>(rows) * columns > kMaxCells) ThrowInvalidValue();
-    if (rows != rows_) {
-        std::vector<double> values(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), kNull);
+    CheckSize(rows, columns);
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    if (rows != rows_ || cells > values_.capacity()) {
+        std::vector<double> values = LargeVector(cells, kNull);
         const int keptRows = std::min(rows, rows_);
         for (int c = 0; c < std::min(columns, columns_); ++c) {
             const auto from = values_.begin() + static_cast<std::ptrdiff_t>(Index(0, c));
@@ -104,9 +121,20 @@ void DataGrid::Resize(int rows, int columns) {
         }
         values_.swap(values);
     } else {
-        values_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), kNull);
+        values_.resize(cells, kNull);
     }
-    rowLabels_.resize(static_cast<std::size_t>(rows));
+    if (static_cast<std::size_t>(rows) < rowLabels_.size()) {
+        for (std::size_t r = static_cast<std::size_t>(rows); r < rowLabels_.size(); ++r)
+            usedLabelText_ -= rowLabels_[r].length;
+        rowLabels_.resize(static_cast<std::size_t>(rows));
+    } else if (static_cast<std::size_t>(rows) > rowLabels_.capacity()) {
+        std::vector<LabelSlot> labels = LargeVector(static_cast<std::size_t>(rows), LabelSlot{});
+        std::copy(rowLabels_.begin(), rowLabels_.end(), labels.begin());
+        rowLabels_.swap(labels);
+    } else {
+        rowLabels_.resize(static_cast<std::size_t>(rows));
+    }
+    if (usedLabelText_ == 0) rowLabelText_.clear();
     columnLabels_.resize(static_cast<std::size_t>(columns));
     rows_ = rows;
     columns_ = columns;
@@ -117,6 +145,15 @@ void DataGrid::Resize(int rows, int columns) {
 }
 
 void DataGrid::SetRowCount(int rows) { Resize(rows, columns_); }
+
+void DataGrid::SetSize(int rows, int columns) {
+    CheckSize(rows, columns_);
+    if (static_cast<std::int64_t>(rows) * columns > kMaxCells || columns < 0) {
+        Resize(rows, columns_);
+        ThrowInvalidValue();
+    }
+    Resize(rows, columns);
+}
 
 void DataGrid::SetColumnCount(int columns) { Resize(rows_, columns); }
 
@@ -154,6 +191,67 @@ void DataGrid::SetValue(int row, int column, double value) {
     Changed();
 }
 
+double* DataGrid::ColumnForWriting(int column) {
+    if (column < 0 || column >= columns_) ThrowInvalidValue();
+    ++valueRevision_;
+    Changed();
+    return values_.data() + Index(0, column);
+}
+
+QString DataGrid::RowLabelAt(int row) const {
+    const LabelSlot slot = rowLabels_[static_cast<std::size_t>(row)];
+    return slot.length == 0 ? QString() : QString::fromUtf8(rowLabelText_.constData() + slot.start, slot.length);
+}
+
+void DataGrid::ReserveRowLabelText(qsizetype bytes) {
+    const qsizetype wanted = bytes;
+    if (wanted <= rowLabelText_.capacity()) return;
+    QByteArray text;
+    text.reserve(wanted);
+    platform::AdviseHugePages(text.data(), static_cast<std::size_t>(wanted));
+    text.append(rowLabelText_);
+    rowLabelText_ = std::move(text);
+}
+
+void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
+    LabelSlot& slot = rowLabels_[static_cast<std::size_t>(row)];
+    usedLabelText_ -= slot.length;
+    if (length == 0) {
+        slot = LabelSlot{};
+        return;
+    }
+    if (length <= static_cast<qsizetype>(slot.length)) {
+        // No longer than the label it replaces: written over it.
+        std::copy(text, text + length, rowLabelText_.data() + slot.start);
+        slot.length = static_cast<std::uint32_t>(length);
+        usedLabelText_ += length;
+        return;
+    }
+    slot = LabelSlot{};
+    // Mostly unused text is rebuilt from the labels still set.
+    if (rowLabelText_.size() > 4096 && usedLabelText_ < rowLabelText_.size() / 4) {
+        QByteArray kept;
+        kept.reserve(usedLabelText_ + length);
+        for (LabelSlot& other : rowLabels_) {
+            if (other.length == 0) continue;
+            const auto start = static_cast<std::uint32_t>(kept.size());
+            kept.append(rowLabelText_.constData() + other.start, other.length);
+            other.start = start;
+        }
+        rowLabelText_ = std::move(kept);
+    }
+    if (rowLabelText_.size() + length > std::numeric_limits<std::uint32_t>::max()) ThrowInvalidValue();
+    slot = LabelSlot{static_cast<std::uint32_t>(rowLabelText_.size()), static_cast<std::uint32_t>(length)};
+    rowLabelText_.append(text, length);
+    usedLabelText_ += length;
+}
+
+void DataGrid::SetRowLabelAt(int row, std::string_view utf8) {
+    if (row < 0 || row >= rows_) ThrowInvalidValue();
+    StoreRowLabel(row, utf8.data(), static_cast<qsizetype>(utf8.size()));
+    Changed();
+}
+
 QString DataGrid::RowLabel() const {
     if (row_ < 1) ThrowInvalidValue();
     return RowLabelAt(row_ - 1);
@@ -161,7 +259,8 @@ QString DataGrid::RowLabel() const {
 
 void DataGrid::SetRowLabel(const QString& label) {
     if (row_ < 1) ThrowInvalidValue();
-    rowLabels_[static_cast<std::size_t>(row_ - 1)] = label;
+    const QByteArray utf8 = label.toUtf8();
+    StoreRowLabel(row_ - 1, utf8.constData(), utf8.size());
     Changed();
 }
 

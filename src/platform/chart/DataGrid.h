@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/chart/ChangeSink.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace platform::chart {
@@ -23,6 +25,9 @@ public:
     void SetRowCount(int rows);  // cells and labels that stay keep their values; new ones are null
     int ColumnCount() const { return columns_; }
     void SetColumnCount(int columns);
+    // SetRowCount then SetColumnCount, refusing (and changing) what those
+    // two would, with one new table of cells instead of two.
+    void SetSize(int rows, int columns);
 
     int Row() const { return row_; }
     void SetRow(int row);  // 1 to RowCount
@@ -45,7 +50,15 @@ public:
     void SetValue(int row, int column, double value);
     // The numbers themselves, column after column (RowCount per column).
     const double* RawValues() const { return values_.data(); }
-    const QString& RowLabelAt(int row) const { return rowLabels_[static_cast<std::size_t>(row)]; }
+    // One column's numbers to write in place (0-based), for a fill of many
+    // rows; each must be finite or NaN (null). Counts as one change.
+    double* ColumnForWriting(int column);
+    QString RowLabelAt(int row) const;
+    // Sets a row's label (0-based) from UTF-8 text without the current row.
+    void SetRowLabelAt(int row, std::string_view utf8);
+    // Room for this many bytes of UTF-8 row labels in all, so that labelling
+    // many rows does not grow the label text step by step.
+    void ReserveRowLabelText(qsizetype bytes);
     const QString& ColumnLabelAt(int column) const { return columnLabels_[static_cast<std::size_t>(column)]; }
 
     // Changes whenever a number changes (not a label), so derived figures
@@ -63,8 +76,21 @@ private:
     int columns_ = 0;
     int row_ = 0;
     int column_ = 0;
+    void StoreRowLabel(int row, const char* utf8, qsizetype length);
+
     std::vector<double> values_;  // column after column
-    std::vector<QString> rowLabels_;
+    // Row labels are pieces of one UTF-8 text rather than a string each, so
+    // a table of a million rows costs two allocations, not a million. A
+    // label no longer than the one it replaces is written over it; a longer
+    // one leaves the old piece unused, and the text is rebuilt when most of
+    // it is.
+    struct LabelSlot {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    std::vector<LabelSlot> rowLabels_;
+    QByteArray rowLabelText_;
+    qsizetype usedLabelText_ = 0;
     std::vector<QString> columnLabels_;
     std::uint64_t valueRevision_ = 0;
 };

@@ -1,11 +1,16 @@
 #include "platform/gdi/ImageEncoders.h"
 
-#include "platform/gdi/Palette.h"
 #include "platform/gdi/StandardColours.h"
+#include "platform/gdi/WebSafeNearest.h"
 
+#include <QtEndian>
 #include <array>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <gif_lib.h>
 
@@ -15,7 +20,28 @@ namespace {
 
 constexpr int kMaxGifSide = 65535;
 
-uint32_t ColourKey(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
+// Blue, green and red of a pixel as one number (the fourth byte dropped).
+uint32_t ColourKey(const uint8_t* p) {
+    uint32_t pixel;
+    std::memcpy(&pixel, p, sizeof pixel);
+    return qFromLittleEndian(pixel) & 0xFFFFFFu;
+}
+
+// How many of the pixels from p on, at most `count`, have the colour `key`.
+int RunOf(const uint8_t* p, int count, uint32_t key) {
+    int n = 0;
+#ifdef __SSE2__
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(key));
+    const __m128i mask = _mm_set1_epi32(0xFFFFFF);
+    for (; n + 4 <= count; n += 4, p += 16) {
+        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), mask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, colour)) != 0xFFFF) break;
+    }
+#endif
+    for (; n < count && ColourKey(p) == key; ++n, p += 4) {
+    }
+    return n;
+}
 
 // The colours of an image with at most 256 of them, in the order they are
 // first met, with an index for each; it gives up at the 257th colour.
@@ -24,8 +50,12 @@ public:
     bool Collect(const GpImage& image) {
         for (int y = 0; y < image.Height(); ++y) {
             const uint8_t* p = image.Row(y);
-            for (int x = 0; x < image.Width(); ++x, p += 4)
-                if (Index(ColourKey(p), true) < 0) return false;
+            // Pages hold long runs of one colour: a run needs one look-up.
+            for (int x = 0; x < image.Width();) {
+                const uint32_t key = ColourKey(p + 4 * x);
+                if (Index(key, true) < 0) return false;
+                x += 1 + RunOf(p + 4 * (x + 1), image.Width() - x - 1, key);
+            }
         }
         return true;
     }
@@ -51,14 +81,20 @@ private:
     std::vector<uint32_t> colours_;
 };
 
-const gdi::NearestColourIndex& WebSafeIndex() {
-    static const gdi::NearestColourIndex index = [] {
-        std::vector<gdi::PALETTEENTRY> entries;
-        for (const gdi::RGBQUAD& c : gdi::WebSafeColours())
-            entries.push_back(gdi::PALETTEENTRY{c.rgbRed, c.rgbGreen, c.rgbBlue, 0});
-        return gdi::NearestColourIndex(entries);
-    }();
+const gdi::WebSafeNearest& WebSafeIndex() {
+    static const gdi::WebSafeNearest index;
     return index;
+}
+
+// One row as palette indices, a run of one colour looked up once.
+template <class Lookup>
+void IndexRow(const uint8_t* p, int width, GifPixelType* line, Lookup&& lookup) {
+    for (int x = 0; x < width;) {
+        const uint32_t key = ColourKey(p + 4 * x);
+        const int run = 1 + RunOf(p + 4 * (x + 1), width - x - 1, key);
+        std::memset(line + x, static_cast<GifPixelType>(lookup(p + 4 * x, key)), static_cast<size_t>(run));
+        x += run;
+    }
 }
 
 }  // namespace
@@ -97,11 +133,12 @@ bool WriteGif(const GpImage& image, int fd) {
               EGifPutImageDesc(gif, 0, 0, image.Width(), image.Height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<size_t>(image.Width()));
     for (int y = 0; ok && y < image.Height(); ++y) {
-        const uint8_t* p = image.Row(y);
-        for (int x = 0; x < image.Width(); ++x, p += 4) {
-            line[x] = static_cast<GifPixelType>(fewColours ? exact.Index(ColourKey(p), false)
-                                                           : WebSafeIndex().Find(p[2], p[1], p[0]));
-        }
+        if (fewColours)
+            IndexRow(image.Row(y), image.Width(), line.data(),
+                     [&exact](const uint8_t*, uint32_t key) { return exact.Index(key, false); });
+        else
+            IndexRow(image.Row(y), image.Width(), line.data(),
+                     [](const uint8_t* p, uint32_t) { return WebSafeIndex().Find(p[2], p[1], p[0]); });
         ok = EGifPutLine(gif, line.data(), image.Width()) == GIF_OK;
     }
     GifFreeMapObject(map);

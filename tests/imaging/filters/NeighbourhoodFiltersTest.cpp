@@ -86,6 +86,38 @@ TEST(NeighbourhoodFilters, MatchTheFormulasOnRandomPictures) {
     }
 }
 
+// Blur and Sharpen take sixteen bytes at a time on wide rows: every pixel
+// of random pictures, at several levels, against the plain arithmetic, the
+// border and every fourth byte left as they were.
+TEST(NeighbourhoodFilters, BlurAndSharpenMatchThePlainArithmeticAtEveryPixel) {
+    struct Case {
+        bool blur;
+        int level;
+    };
+    for (const Case c : {Case{true, 100}, Case{true, 40}, Case{true, 1}, Case{false, 85}, Case{false, 60},
+                         Case{false, 100}, Case{false, 50}}) {
+        for (int width : {3, 5, 6, 17, 70}) {
+            cDIB dib;
+            RandomPicture(dib, width, 6, static_cast<uint32_t>(width + c.level));
+            const Snapshot before(dib);
+            const std::vector<uint8_t> bytes(dib.lpBits(), dib.lpBits() + dib.Size());
+            cDIBFilter f;
+            c.blur ? f.Blur(dib, c.level) : f.Sharpen(dib, c.level);
+            const int w = c.blur ? 101 - c.level : 109 - c.level;
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < width; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const bool border = x == 0 || y == 0 || x == width - 1 || y == 5;
+                        const int expected = border   ? before.C(x, y, k)
+                                             : c.blur ? (w * before.C(x, y, k) + S8(before, x, y, k)) / (w + 8)
+                                                      : Clamp((w * before.C(x, y, k) - S8(before, x, y, k)) / (w - 8));
+                        ASSERT_EQ(Channel(dib, x, y, k), expected) << c.level << " " << width << " at " << x << "," << y;
+                    }
+            for (size_t i = 3; i < bytes.size(); i += 4) ASSERT_EQ(dib.lpBits()[i], bytes[i]) << i;
+        }
+    }
+}
+
 TEST(NeighbourhoodFilters, EmbossAndEngraveMatchTheFormulas) {
     for (int sign : {1, -1}) {
         cDIB dib;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <random>
 #include <cmath>
 
 namespace {
@@ -160,3 +161,33 @@ TEST(DataGridTest, AMillionRowsFitTheCounters) {
 }
 
 }  // namespace
+
+// Row labels kept as pieces of one text behave as a string per row would,
+// through random settings, longer and shorter replacements, ASCII and
+// other texts, and row counts going down and up again.
+TEST(DataGridTest, RowLabelsMatchAStringPerRowThroughRandomChanges) {
+    ChartModel chart;
+    chart.SetColumnCount(1);
+    std::vector<QString> plain;
+    std::mt19937 gen(5);
+    const QStringList pool = {QString(), QStringLiteral("a"), QStringLiteral("Jan"), QStringLiteral("Région 7"),
+                              QString(300, QLatin1Char('x')), QStringLiteral("\U0001F600 up"), QStringLiteral("2001")};
+    for (int step = 0; step < 6000; ++step) {
+        if (step % 1500 == 0) {
+            const int rows = 50 + static_cast<int>(gen() % 400);
+            chart.SetRowCount(rows);
+            plain.resize(static_cast<size_t>(rows));
+        }
+        const int row = static_cast<int>(gen() % plain.size());
+        const QString& label = pool[static_cast<int>(gen() % pool.size())];
+        if (gen() % 2) {
+            chart.Grid().SetRow(row + 1);
+            chart.Grid().SetRowLabel(label);
+        } else {
+            chart.Grid().SetRowLabelAt(row, label.toUtf8().toStdString());
+        }
+        plain[static_cast<size_t>(row)] = label;
+    }
+    for (size_t row = 0; row < plain.size(); ++row)
+        ASSERT_EQ(chart.Grid().RowLabelAt(static_cast<int>(row)), plain[row]) << row;
+}
