@@ -7,6 +7,7 @@
 #include "canvas/PointerTool.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
+#include "graph/BoxNumbers.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
@@ -100,6 +101,7 @@ frmCanvas::frmCanvas() {
     buildDoneBar();
     buildFloatingObjects();
     wireTopBarHover();
+    wirePageHandle();
 
     tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
     MainPic->MouseDown = [this](int button, int shift, double x, double y) {
@@ -375,13 +377,22 @@ void frmCanvas::Initialization() {
     // The page rests where scrolling back to the start puts it, under the
     // ruler's 0.
     platform::SetControlLeft(*MainPic, kPageRestLeft);
-    // The option pane centres its eraser boxes when it lands.
+    // The eraser boxes centred in their panel.
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    for (int i = 1; i <= 5; ++i)
+        platform::SetControlTop(*options.Si[i], platform::ControlHeight(*options.PicSize) / 2 -
+                                                    platform::ControlHeight(*options.Si[i]) / 2);
     eraserCursorNo = 1;
 }
 
 void frmCanvas::fillOptionPane() {
-    // The designer's orientation, exact size and size option for the option
-    // pane: the pane holds no lists of them, so there is nothing to fill.
+    // The designer's exact size goes into the boxes before its orientation
+    // is chosen, so the orientation's handling sizes the page from it.
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    options.txtHeight->setText(graph::BoxText(state::gCanvasHeightInches));
+    options.txtWidth->setText(graph::BoxText(state::gCanvasWidthInches));
+    options.cmbOris->SetListIndex(state::gCanvasOrientation);
+    options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
 }
 
 void frmCanvas::ResizeMyParent(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kResizeScrollAllowance); }

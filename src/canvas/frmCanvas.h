@@ -110,6 +110,14 @@ public:
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
     void stickToCanvas();
+    // The page picture and the hidden image view sized in twips, the
+    // page's drawing kept at the top left and new area in its back colour;
+    // no undo snapshot.
+    void SizePage(double widthTwips, double heightTwips);
+    // Drops on the page frame and on the page: the page-resize handle
+    // resizes the page; any drop brings the handle into view.
+    void Frame3_DragDrop(QWidget& source, double x, double y);
+    void MainPic_DragDrop(QWidget& source, double x, double y);
     void ShowHandles();
     void HideHandles();
     // Prints the lines of a text into the page from the floating text's place.
@@ -261,6 +269,11 @@ private:
     void applyBarChange(const BarChange& change);
     void fillOptionPane();
     void DisableFileMenus();
+
+    // The page-resize handle's drag and the page's size from it.
+    void wirePageHandle();
+    void resizePageByHandle(double widthTwips, double heightTwips);
+    void afterPageDrop();
 
     // Done and Cancel, one object kind at a time.
     void doneImage();

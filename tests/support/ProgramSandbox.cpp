@@ -77,9 +77,13 @@ QByteArray ProgramSandbox::ReadFile(const QString& path) const {
     return file.readAll();
 }
 
-void ProgramSandbox::CopySkins() const {
+void ProgramSandbox::CopySkins() const { CopyResourceFolder(QStringLiteral("Icons")); }
+
+void ProgramSandbox::CopyCursors() const { CopyResourceFolder(QStringLiteral("Cursors")); }
+
+void ProgramSandbox::CopyResourceFolder(const QString& folder) const {
     const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources"));
-    QDirIterator files(source.filePath(QStringLiteral("Icons")), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(source.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = ProgramFile(source.relativeFilePath(file));

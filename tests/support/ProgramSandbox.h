@@ -32,6 +32,11 @@ protected:
     // The program's skin pictures in the sandbox's program folder, for
     // pictures of windows as the user sees them.
     void CopySkins() const;
+    // The program's cursor files in the sandbox's program folder.
+    void CopyCursors() const;
+    // A folder of the program's resources (resources/<folder>) copied into
+    // the sandbox's program folder.
+    void CopyResourceFolder(const QString& folder) const;
 
     QTemporaryDir root;
     platform::ScriptedDialogService dialogs;
