@@ -1,0 +1,15 @@
+#include "canvas/ToolCursors.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "platform/picture/CursorFile.h"
+
+namespace canvas {
+
+QCursor ToolCursor(const QString& fileName, Qt::CursorShape standard) {
+    return platform::LoadCursorFile(platform::ProgramPath(QStringLiteral("Cursors/") + fileName))
+        .value_or(QCursor(standard));
+}
+
+QCursor EraserCursor(int box) { return ToolCursor(QStringLiteral("Er%1.cur").arg(box), Qt::CrossCursor); }
+
+}  // namespace canvas
