@@ -323,6 +323,16 @@ TEST_F(TextToolTest, HandlesStandOutsideTheCornersAndResizeTheText) {
     EXPECT_EQ(at(*page->upperleft), QPointF(1110, 810));
 }
 
+TEST_F(TextToolTest, DraggingTheTextTakesItsOutlineAndHandlesAlong) {
+    QLabel& label = floatText(QStringLiteral("Sales"));
+    const QPointF outline = at(*page->tempshp);
+    Drag(label, QPoint(5, 5), QPoint(25, 15));
+    EXPECT_EQ(at(label), QPointF(1300, 950));
+    EXPECT_EQ(at(*page->tempshp), outline + QPointF(300, 150));
+    EXPECT_EQ(at(*page->upperleft), QPointF(1210, 860));
+    EXPECT_EQ(ControlWidth(label), 2000);
+}
+
 TEST_F(TextToolTest, ADropLeavingNoTextIsRefused) {
     QLabel& label = floatText(QStringLiteral("Sales"));
     page->ResizeByHandle(label, *page->upperleft, 2000, 300);  // on the right edge: width 0
