@@ -1,60 +1,35 @@
 #include "canvas/OptionPaneLink.h"
 
-#include "canvas/CanvasGlobals.h"
-#include "canvas/ToolCursors.h"
-#include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/forms/FormRegistry.h"
 
-#include <array>
+#include <QPlainTextEdit>
 
 namespace canvas::optionpane {
 
 namespace {
 
-// The pane's bars, eraser boxes and text arrive with its panels; until they
-// stand in the pane, their state is kept here.
-struct PaneState {
-    std::array<bool, 6> expanded{};
-    bool textPanelEnabled = false;
-    int markedEraserBox = 1;
-    QString text;
-};
-
-PaneState& pane() {
-    static PaneState state;
-    return state;
-}
-
-constexpr int16_t kEraserSizes[] = {4, 6, 12, 24, 32};
+frmToolOptions& pane() { return platform::Load<frmToolOptions>(false); }
 
 }  // namespace
 
-void SetBarExpanded(int position, bool expanded) {
-    if (position >= 1 && position <= 5) pane().expanded[static_cast<size_t>(position)] = expanded;
-}
+void SetBarExpanded(int position, bool expanded) { pane().SetBarExpanded(position, expanded); }
 
-bool BarExpanded(int position) {
-    return position >= 1 && position <= 5 && pane().expanded[static_cast<size_t>(position)];
-}
+bool BarExpanded(int position) { return pane().BarExpanded(position); }
 
-void ChooseEraserBox(int box) {
-    if (box < 1 || box > 5) return;
-    pane().markedEraserBox = box;
-    gEraserSize = kEraserSizes[box - 1];
-    platform::Load<frmCanvas>(false).MainPic->setCursor(EraserCursor(box));
-}
+void ChooseEraserBox(int box) { pane().Si_Click(box); }
 
-void MarkFirstEraserBox() { pane().markedEraserBox = 1; }
+void MarkFirstEraserBox() { pane().MarkEraserBox(1); }
 
-void SetTextPanelEnabled(bool enabled) { pane().textPanelEnabled = enabled; }
+void SetTextPanelEnabled(bool enabled) { pane().FontTools->setEnabled(enabled); }
 
-bool TextPanelEnabled() { return pane().textPanelEnabled; }
+// Its own state, whether the pane around it is enabled or not.
+bool TextPanelEnabled() { return !pane().FontTools->testAttribute(Qt::WA_ForceDisabled); }
 
-QString Text() { return pane().text; }
+QString Text() { return pane().txt->toPlainText(); }
 
-void SetText(const QString& text) { pane().text = text; }
+void SetText(const QString& text) { pane().txt->setPlainText(text); }
 
-void Refresh() { platform::Load<frmToolOptions>(false).update(); }
+void Refresh() { pane().update(); }
 
 }  // namespace canvas::optionpane

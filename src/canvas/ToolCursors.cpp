@@ -6,8 +6,7 @@
 namespace canvas {
 
 QCursor ToolCursor(const QString& fileName, Qt::CursorShape standard) {
-    return platform::LoadCursorFile(platform::ProgramPath(QStringLiteral("Cursors/") + fileName))
-        .value_or(QCursor(standard));
+    return platform::CursorFromFile(platform::ProgramPath(QStringLiteral("Cursors/") + fileName), standard);
 }
 
 QCursor EraserCursor(int box) { return ToolCursor(QStringLiteral("Er%1.cur").arg(box), Qt::CrossCursor); }

@@ -6,16 +6,19 @@
 #include "canvas/DesignPictures.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
+#include "graph/BoxNumbers.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "imaging/ucCanvas.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
@@ -96,6 +99,7 @@ frmCanvas::frmCanvas() {
     buildTopBar();
     buildDoneBar();
     buildFloatingObjects();
+    wirePageHandle();
 
     wireTools();
 
@@ -174,6 +178,9 @@ void frmCanvas::buildDoneBar() {
         MoveControl(*button, 75, 52, 495, 495);
         label = caption(box, text, 0xFFFFFF);
         MoveControl(*label, 630, 300 - platform::units::PixelsToTwips(label->height()) / 2);
+        // Picture and caption are one button: a click on the word counts.
+        button->setCursor(Qt::PointingHandCursor);
+        platform::MakeButtonArea(*box, *button);
         return box;
     };
     picDone = half(240, cmdConfirm, lblDone, shpDone, QStringLiteral("Done"), 0x00C000, ButtonPicture::Confirm);
@@ -198,6 +205,10 @@ void frmCanvas::buildPageArea() {
     MainPic = new platform::PictureBox(Frame3);
     MainPic->SetAutoRedraw(true);
     MoveControl(*MainPic, 120, 600, 11520, 17280);
+
+    Canvas = new imaging::ucCanvas(this);
+    Canvas->hide();
+    MoveControl(*Canvas, 0, -30000, 11520, 17280);
 
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     MoveControl(*VScroll1, 13920, 600, 300, 9060);
@@ -352,7 +363,11 @@ void frmCanvas::Initialization() {
     // The page rests where scrolling back to the start puts it, under the
     // ruler's 0.
     platform::SetControlLeft(*MainPic, kPageRestLeft);
-    // The option pane centres its eraser boxes when it lands.
+    // The eraser boxes centred in their panel.
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    for (int i = 1; i <= 5; ++i)
+        platform::SetControlTop(*options.Si[i], platform::ControlHeight(*options.PicSize) / 2 -
+                                                    platform::ControlHeight(*options.Si[i]) / 2);
     eraserCursorNo = 1;
 }
 
@@ -362,8 +377,13 @@ void frmCanvas::BuildRuler() {
 }
 
 void frmCanvas::fillOptionPane() {
-    // The designer's orientation, exact size and size option for the option
-    // pane: the pane holds no lists of them, so there is nothing to fill.
+    // The designer's exact size goes into the boxes before its orientation
+    // is chosen, so the orientation's handling sizes the page from it.
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    options.txtHeight->setText(graph::BoxText(state::gCanvasHeightInches));
+    options.txtWidth->setText(graph::BoxText(state::gCanvasWidthInches));
+    options.cmbOris->SetListIndex(state::gCanvasOrientation);
+    options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
 }
 
 void frmCanvas::ResizeMyParent() {

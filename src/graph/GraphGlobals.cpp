@@ -7,7 +7,6 @@ void ClearGraphState() {
     gIsPie = gIs3D = false;
     gYScaleMin = gYScaleMax = 0;
     gYLabelDivisions = gYTickDivisions = 0;
-    gCanvasSizeOption = 0;
 }
 
 }  // namespace graph

@@ -1,4 +1,6 @@
 #pragma once
+#include "state/Globals.h"
+
 #include <QVariant>
 #include <cstdint>
 
@@ -13,7 +15,9 @@ inline double gYScaleMin = 0;
 inline double gYScaleMax = 0;
 inline int16_t gYLabelDivisions = 0;
 inline int16_t gYTickDivisions = 0;
-inline int16_t gCanvasSizeOption = 0;  // 0 A4, 1 A3, 2 B4, 3 B5, 4 custom
+// The page size option is shared with the canvas, which fills its own list
+// from it.
+using state::gCanvasSizeOption;
 
 // Every variable above as at program start.
 void ClearGraphState();

@@ -1,4 +1,6 @@
 #pragma once
+#include "state/PagePresets.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,7 +11,12 @@ class QWidget;
 namespace graph {
 
 enum PageOrientation : int { kPortrait = 0, kLandscape = 1 };
-enum PageSizeOption : int { kSizeA4 = 0, kSizeA3 = 1, kSizeB4 = 2, kSizeB5 = 3, kSizeCustom = 4 };
+using state::kSizeA3;
+using state::kSizeA4;
+using state::kSizeB4;
+using state::kSizeB5;
+using state::kSizeCustom;
+using state::PageSizeOption;
 
 // Sizes the page picture from a portrait height and width in inches
 // (landscape turns it: height and width exchanged on the picture) and
@@ -17,16 +24,9 @@ enum PageSizeOption : int { kSizeA4 = 0, kSizeA3 = 1, kSizeB4 = 2, kSizeB5 = 3, 
 // Any other orientation changes nothing.
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation);
 
-// A preset page in portrait, inches.
-struct PageInches {
-    double height;
-    double width;
-};
-// A4, A3, B4 and B5; nothing for Custom or any other option.
-std::optional<PageInches> PresetPage(int sizeOption);
-
-// The printer's paper code of a size option ("9" A4, "8" A3, "12" B4,
-// "13" B5, "256" custom); empty for any other option.
-QString PaperSizeCode(int sizeOption);
+// The presets, shared with the canvas's option pane.
+using state::PageInches;
+using state::PaperSizeCode;
+using state::PresetPage;
 
 }  // namespace graph

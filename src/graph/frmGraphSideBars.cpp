@@ -9,7 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
-#include "state/Theme.h"
+#include "state/SidePanels.h"
 
 #include <optional>
 
@@ -17,7 +17,6 @@ namespace graph {
 
 namespace pc = platform::chart;
 using platform::ExplorerBar;
-using platform::ExplorerItemKind;
 
 namespace {
 
@@ -35,16 +34,10 @@ void addBars(platform::ExplorerBarControl& control, std::initializer_list<BarSpe
     // The control's own colours are switched off before any bar is added.
     control.SetUseSystemColors(false);
     for (const BarSpec& spec : bars) {
-        ExplorerBar* bar = control.Bars().Add(QString::fromLatin1(spec.key), QString::fromLatin1(spec.title));
-        if (!bar) continue;
-        if (spec.expanded) bar->SetExpanded(*spec.expanded);
-        bar->SetHeaderFilled(state::gExplorerBarFlag);
-        bar->SetColors(state::gExplorerBarColor1, state::gExplorerBarColor2, state::gExplorerBarColor3,
-                       state::gExplorerBarColor4);
-        if (!spec.panel) continue;
-        if (platform::ExplorerBarItem* item =
-                bar->Items().Add(QString::fromLatin1(spec.itemKey), QString(), ExplorerItemKind::Control))
-            item->SetControl(spec.panel);
+        ExplorerBar* bar = state::look::AddThemedBar(control, QString::fromLatin1(spec.key),
+                                                     QString::fromLatin1(spec.title),
+                                                     QString::fromLatin1(spec.itemKey), spec.panel);
+        if (bar && spec.expanded) bar->SetExpanded(*spec.expanded);
     }
 }
 
@@ -121,15 +114,7 @@ void frmGraph::switchGraphType(const GraphTypeLink& link) {
     isPie = pie;
     showVal = !pie;
     pieValsShown = pie;
-    if (pie) {
-        // The pie keeps its slices in the records' order, as the fill left
-        // it: with the series in columns every record would be a pie of one
-        // full slice.
-        LegendsOn();
-        optdef->SetValue(false);
-    } else {
-        SetRowCol(optColRow->Value());
-    }
+    SetRowCol(optColRow->Value());
     if (dataShown) {
         if (pie) {
             ShowValsOnBar(false);

@@ -37,6 +37,7 @@ void ClearSharedState() {
     gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;
     gCanvasWidthInches = gCanvasHeightInches = 0;
     gCanvasOrientation = 0;
+    gCanvasSizeOption = 0;
     gPaperSizeCode.clear();
     gPaperOrientation.clear();
 }

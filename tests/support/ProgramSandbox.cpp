@@ -3,6 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "shell/Entry.h"
 #include "shell/WindowStepHost.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
@@ -46,6 +47,13 @@ void ProgramSandbox::TearDown() {
     platform::SetProgramFolder(QString());
 }
 
+void ProgramSandbox::Restart(const QString& commandLine) {
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.messages.clear();
+    shell::StartProgram(commandLine);
+}
+
 QString ProgramSandbox::ProgramFile(const QString& relative) const {
     return root.filePath(QStringLiteral("program/") + relative);
 }
@@ -65,9 +73,13 @@ QByteArray ProgramSandbox::ReadFile(const QString& path) const {
     return file.readAll();
 }
 
-void ProgramSandbox::CopySkins() const {
+void ProgramSandbox::CopySkins() const { CopyResourceFolder(QStringLiteral("Icons")); }
+
+void ProgramSandbox::CopyCursors() const { CopyResourceFolder(QStringLiteral("Cursors")); }
+
+void ProgramSandbox::CopyResourceFolder(const QString& folder) const {
     const QDir source(QStringLiteral(ZV_SOURCE_DIR "/resources"));
-    QDirIterator files(source.filePath(QStringLiteral("Icons")), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(source.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = ProgramFile(source.relativeFilePath(file));

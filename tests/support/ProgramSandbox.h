@@ -19,6 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new run of the program with this command line (empty: the start
+    // screen): the last run's windows discarded, its messages forgotten.
+    void Restart(const QString& commandLine);
+
     // Path of a file under the program folder.
     QString ProgramFile(const QString& relative) const;
     // Writes bytes to a file (relative to the sandbox root unless absolute).
@@ -27,6 +31,11 @@ protected:
     // The program's skin pictures in the sandbox's program folder, for
     // pictures of windows as the user sees them.
     void CopySkins() const;
+    // The program's cursor files in the sandbox's program folder.
+    void CopyCursors() const;
+    // A folder of the program's resources (resources/<folder>) copied into
+    // the sandbox's program folder.
+    void CopyResourceFolder(const QString& folder) const;
 
     QTemporaryDir root;
     platform::ScriptedDialogService dialogs;

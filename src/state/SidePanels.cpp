@@ -1,6 +1,7 @@
-#include "graph/DesignerLook.h"
+#include "state/SidePanels.h"
 
 #include "platform/drawing/Colors.h"
+#include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Theme.h"
@@ -8,15 +9,21 @@
 
 #include <QLabel>
 
-namespace graph::look {
+namespace state::look {
 
 namespace {
 
 constexpr int kFieldHeight = 315;
 
-// Entry fields keep a light face on the dark panels they inherit from; a
-// disabled one is greyed.
-void lightField(QWidget* field) {
+template <typename Control>
+Control* placed(Control* control, int left, int top, int width, int height) {
+    platform::MoveControl(*control, left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+void LightField(QWidget* field) {
     QPalette pal = field->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
@@ -28,21 +35,11 @@ void lightField(QWidget* field) {
     field->setPalette(pal);
 }
 
-template <typename Control>
-Control* placed(Control* control, int left, int top, int width, int height) {
-    platform::MoveControl(*control, left, top, width, height);
-    return control;
-}
-
-}  // namespace
-
-QFont Font(double points, bool bold) { return state::look::Verdana(points, bold); }
-
 QWidget* Panel(QWidget* window, int width, int height) {
     auto* panel = new QWidget(window);
-    platform::SetBackColor(panel, state::gExplorerBarColor3);
-    platform::SetForeColor(panel, state::gThemeTextColor);
-    panel->setFont(Font(8.25));
+    platform::SetBackColor(panel, gExplorerBarColor3);
+    platform::SetForeColor(panel, gThemeTextColor);
+    panel->setFont(Verdana(8.25));
     platform::MoveControl(*panel, 0, 0, width, height);
     panel->hide();
     return panel;
@@ -65,14 +62,14 @@ platform::VbCheckBox* Check(QWidget* panel, const QString& caption, int left, in
 platform::VbComboBox* Combo(QWidget* panel, int left, int top, int width, bool editable) {
     auto* combo = new platform::VbComboBox(panel);
     combo->setEditable(editable);
-    lightField(combo);
+    LightField(combo);
     return placed(combo, left, top, width, kFieldHeight);
 }
 
 QLineEdit* TextBox(QWidget* panel, int left, int top, int width, int height, const QFont& font) {
     auto* box = new QLineEdit(panel);
     box->setFont(font);
-    lightField(box);
+    LightField(box);
     return placed(box, left, top, width, height);
 }
 
@@ -83,4 +80,16 @@ platform::PictureButton* Button(QWidget* panel, int left, int top, const QString
     return placed(button, left, top, side, side);
 }
 
-}  // namespace graph::look
+platform::ExplorerBar* AddThemedBar(platform::ExplorerBarControl& control, const QString& key, const QString& title,
+                                    const QString& itemKey, QWidget* panel) {
+    platform::ExplorerBar* bar = control.Bars().Add(key, title);
+    if (!bar) return nullptr;
+    bar->SetHeaderFilled(gExplorerBarFlag);
+    bar->SetColors(gExplorerBarColor1, gExplorerBarColor2, gExplorerBarColor3, gExplorerBarColor4);
+    if (panel)
+        if (platform::ExplorerBarItem* item = bar->Items().Add(itemKey, QString(), platform::ExplorerItemKind::Control))
+            item->SetControl(panel);
+    return bar;
+}
+
+}  // namespace state::look

@@ -1,0 +1,110 @@
+// The option pane's page size: the orientation and size lists, the typed
+// size with OK, "Resize Manually", and the two routines that size the page
+// picture and set the canvas's scroll ranges.
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasLayout.h"
+#include "canvas/PageSizeChoice.h"
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "graph/BoxNumbers.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "state/Globals.h"
+
+#include <algorithm>
+
+namespace canvas {
+
+using platform::units::InchesToTwips;
+
+bool frmToolOptions::SetFormSize(double height, double width, int) {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    // A size that is no number at all is refused like one too large.
+    const bool fits = PageFits(height, width);
+    if (!fits) platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
+    else canvas.SizePage(InchesToTwips(width), InchesToTwips(height));
+    if (chkManual->Value() == 1) canvas.stickToCanvas();
+    return fits;
+}
+
+void frmToolOptions::SetScrollMax1(double width, double height) {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    // A page under four inches would give a negative maximum: the bar then
+    // has nothing to scroll.
+    canvas.VScroll1->setMaximum(std::max(0, ScrollMaximumForInches(height)));
+    canvas.HScroll1->setMaximum(std::max(0, ScrollMaximumForInches(width)));
+    canvas.VScroll1->setValue(0);
+    canvas.HScroll1->setValue(0);
+}
+
+void frmToolOptions::cmbSetSize_Click() {
+    const int orientation = cmbOris->ListIndex();
+    if (orientation != kPortrait && orientation != kLandscape) return;
+    state::gPaperOrientation = PaperOrientationCode(orientation);
+    const int option = cmbSetSize->ListIndex();
+    const std::optional<state::PageInches> preset = PresetInOrientation(option, orientation);
+    if (!preset) {
+        // Custom, or nothing chosen: the boxes keep what was typed.
+        state::gPaperSizeCode = state::PaperSizeCode(state::kSizeCustom);
+        return;
+    }
+    double height = preset->height, width = preset->width;
+    txtHeight->setText(graph::BoxText(height));
+    txtWidth->setText(graph::BoxText(width));
+    gCanvasHeightWhole = RoundHalfEven(height);
+    gCanvasWidthWhole = RoundHalfEven(width);
+    SetFormSize(height, width);
+    SetScrollMax1(width, height);
+    state::gPaperSizeCode = state::PaperSizeCode(option);
+}
+
+void frmToolOptions::cmbOris_Click() {
+    const int orientation = cmbOris->ListIndex();
+    if (orientation != kPortrait && orientation != kLandscape) return;
+    if (boxOrientation_ && *boxOrientation_ != orientation) {
+        // Each box takes the other's number; text that is no number moves
+        // as it stands.
+        const QString oldHeight = txtHeight->text();
+        const QString oldWidth = txtWidth->text();
+        const auto written = [](const QString& text) {
+            const std::optional<double> number = graph::BoxNumber(text);
+            return number ? graph::BoxText(*number) : text;
+        };
+        txtWidth->setText(written(oldHeight));
+        txtHeight->setText(written(oldWidth));
+    }
+    boxOrientation_ = orientation;
+    const std::optional<double> height = graph::BoxNumber(txtHeight->text());
+    const std::optional<double> width = graph::BoxNumber(txtWidth->text());
+    // The turned page also gives the preview its whole inches.
+    if (height && width && SetFormSize(*height, *width)) {
+        gCanvasHeightWhole = RoundHalfEven(*height);
+        gCanvasWidthWhole = RoundHalfEven(*width);
+    }
+    if (height && width) SetScrollMax1(*width, *height);
+    state::gPaperOrientation = PaperOrientationCode(orientation);
+    if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
+}
+
+void frmToolOptions::cmdSizeOk_Click() {
+    const SizeBoxes boxes = ReadSizeBoxes(txtHeight->text(), txtWidth->text());
+    if (!boxes.ok()) {
+        platform::MsgBox(boxes.message, platform::vbExclamation, boxes.title);
+        return;
+    }
+    // The whole inches follow only a size the page took.
+    if (SetFormSize(*boxes.height, *boxes.width)) {
+        gCanvasWidthWhole = RoundHalfEven(*boxes.width);
+        gCanvasHeightWhole = RoundHalfEven(*boxes.height);
+    }
+    if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
+}
+
+void frmToolOptions::chkManual_Click() {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    if (chkManual->Value() == 1) canvas.stickToCanvas();
+    else canvas.lowerrightM->hide();
+}
+
+}  // namespace canvas

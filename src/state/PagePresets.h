@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// The page sizes both the designer and the canvas's option pane offer, in
+// their lists' order: A4, A3, B4, B5 and a custom size.
+namespace state {
+
+enum PageSizeOption : int { kSizeA4 = 0, kSizeA3 = 1, kSizeB4 = 2, kSizeB5 = 3, kSizeCustom = 4 };
+
+// A preset page in portrait (the height is the long side), inches.
+struct PageInches {
+    double height;
+    double width;
+};
+// A4, A3, B4 and B5; nothing for Custom or any other option.
+std::optional<PageInches> PresetPage(int sizeOption);
+
+// The printer's paper code of a size option ("9" A4, "8" A3, "12" B4,
+// "13" B5, "256" custom); empty for any other option.
+QString PaperSizeCode(int sizeOption);
+
+}  // namespace state
