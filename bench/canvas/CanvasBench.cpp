@@ -10,6 +10,7 @@
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
+#include "imaging/ucCanvas.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
@@ -167,7 +168,7 @@ void BM_Stage3ScratchLoad(benchmark::State& state) {
     imaging::cDIBDither dither;
     for (auto _ : state) {
         const platform::gdi::Picture picture = platform::gdi::LoadPicture(Scratch("temp.bmp"));
-        if (canvas.Canvas.DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("load failed");
+        if (canvas.Canvas->DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("load failed");
     }
     CountPage(state, canvas);
 }
@@ -177,7 +178,7 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     for (auto _ : state)
-        if (!imaging::SaveDIBGdiPlus(canvas.Canvas.DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
+        if (!imaging::SaveDIBGdiPlus(canvas.Canvas->DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
                                      canvas::kPdfJpegQuality, canvas::kCodecColorDepth, canvas::kCodecCompression))
             state.SkipWithError("JPEG failed");
     canvas.UnloadVars();
@@ -265,7 +266,7 @@ void BM_PlainLibjpeg(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(Scratch("plain.jpg"));
     for (auto _ : state) {
         FILE* out = std::fopen(path.constData(), "wb");
-        const bool ok = out && PlainEncode(canvas.Canvas.DIB, out);
+        const bool ok = out && PlainEncode(canvas.Canvas->DIB, out);
         if (out) std::fclose(out);
         if (!ok) state.SkipWithError("libjpeg failed");
     }

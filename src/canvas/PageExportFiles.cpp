@@ -7,9 +7,7 @@
 #include "imaging/GdiPlusBridge.h"
 #include "platform/gdi/FileReplace.h"
 
-#include <QFileInfo>
 #include <QImageWriter>
-#include <QStringList>
 
 namespace canvas {
 
@@ -18,26 +16,20 @@ QString ImageSaveFilter() {
                           "TIFF (*.tif)|*.tif");
 }
 
-QString FilterPattern(const QString& filter, int index) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    const qsizetype at = qsizetype{index} * 2 - 1;
-    return index >= 1 && at < parts.size() ? parts[at] : QString();
-}
-
-int FilterIndexForName(const QString& filter, const QString& name) {
-    const QString suffix = QFileInfo(name).suffix();
-    if (suffix.isEmpty()) return 1;
-    const QString wanted = QStringLiteral("*.") + suffix;
-    const qsizetype entries = filter.split(QLatin1Char('|')).size() / 2;
-    for (int i = 1; i <= entries; ++i)
-        if (FilterPattern(filter, i).compare(wanted, Qt::CaseInsensitive) == 0) return i;
-    return 1;
-}
-
 QString WithTypeExtension(const QString& path, const QString& fileExt) {
     const QString extension = fileExt.right(4);
     if (path.right(4).compare(extension, Qt::CaseInsensitive) == 0) return path;
     return path + extension;
+}
+
+QString ReplaceTypeExtension(const QString& name, const QString& fileExt) {
+    const QString extension = fileExt.mid(1);
+    if (name.isEmpty() || !fileExt.startsWith(QLatin1String("*.")) || extension.size() < 2 ||
+        extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return name;
+    const qsizetype nameStart = name.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot >= nameStart ? name.left(dot) : name) + extension;
 }
 
 std::optional<ImageWriter> WriterFor(const QString& fileExt) {

@@ -12,18 +12,18 @@ namespace canvas {
 // The file types of the image save dialog, in its order.
 QString ImageSaveFilter();
 
-// The pattern of entry `index` (counted from 1) of a dialog filter
-// ("description|pattern|..."); empty when there is none.
-QString FilterPattern(const QString& filter, int index);
-// The entry of a dialog filter whose pattern ends in the name's extension
-// (case ignored); 1 when none does.
-int FilterIndexForName(const QString& filter, const QString& name);
-
 // The path with the last four characters of the file-type pattern appended
 // when its own last four differ from them (case ignored): "page" with
 // "*.png" gives "page.png", "page.PNG" stays, "page.jpeg" with "*.jpg"
 // gives "page.jpeg.jpg".
 QString WithTypeExtension(const QString& path, const QString& fileExt);
+
+// The file name with its extension replaced by that of the file-type
+// pattern, or the pattern's appended when it has none: "page.bmp" with
+// "*.png" gives "page.png", "page" gives "page.png" ("a.b/page" too: only
+// the name's own dot counts). An empty name, or a pattern that names no
+// single extension ("", "*.*"), leaves the name as it is.
+QString ReplaceTypeExtension(const QString& name, const QString& fileExt);
 
 // How the page image of a file type is written.
 struct ImageWriter {

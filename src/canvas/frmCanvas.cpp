@@ -10,12 +10,14 @@
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "imaging/ucCanvas.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/drawing/Colors.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
@@ -174,6 +176,9 @@ void frmCanvas::buildDoneBar() {
         MoveControl(*button, 75, 52, 495, 495);
         label = caption(box, text, 0xFFFFFF);
         MoveControl(*label, 630, 300 - platform::units::PixelsToTwips(label->height()) / 2);
+        // Picture and caption are one button: a click on the word counts.
+        button->setCursor(Qt::PointingHandCursor);
+        platform::MakeButtonArea(*box, *button);
         return box;
     };
     picDone = half(240, cmdConfirm, lblDone, shpDone, QStringLiteral("Done"), 0x00C000, ButtonPicture::Confirm);
@@ -198,6 +203,10 @@ void frmCanvas::buildPageArea() {
     MainPic = new platform::PictureBox(Frame3);
     MainPic->SetAutoRedraw(true);
     MoveControl(*MainPic, 120, 600, 11520, 17280);
+
+    Canvas = new imaging::ucCanvas(this);
+    Canvas->hide();
+    MoveControl(*Canvas, 0, -30000, 11520, 17280);
 
     VScroll1 = new QScrollBar(Qt::Vertical, Frame3);
     MoveControl(*VScroll1, 13920, 600, 300, 9060);

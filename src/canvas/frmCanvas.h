@@ -3,8 +3,8 @@
 #include "canvas/CanvasTool.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/UndoRing.h"
-#include "imaging/cDIB.h"
 #include "platform/dialogs/CommonDialog.h"
+#include "platform/gdi/Picture.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
@@ -27,6 +27,7 @@ class cDIBDither;
 class cDIBFilter;
 class cDIBPal;
 class cDIBSave;
+class ucCanvas;
 }  // namespace imaging
 
 namespace canvas {
@@ -57,9 +58,14 @@ public:
     // imaging started. False, with no bitmap there and the imaging stopped,
     // when it fails.
     Q_INVOKABLE bool CreateImg();
-    // Asks for a file and writes the bitmap of the last CreateImg in the
-    // type chosen; then stops the imaging, also after a cancel.
+    // Asks for a file in the extended save dialog (its side panel reads and
+    // sets DialogPreview; its close sets FileExt) and writes the bitmap of
+    // the last CreateImg in the type chosen; then stops the imaging, also
+    // after a cancel.
     Q_INVOKABLE void SaveImage();
+    // The file name with its extension replaced by FileExt's, or FileExt's
+    // appended when it has none.
+    QString correctExt(const QString& name) const;
     // The page as temp/pdf.jpg at quality 100 for the PDF export, leaving
     // the imaging started and FileExt at "*.jpg". False when it fails: a
     // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
@@ -176,10 +182,9 @@ public:
     QString LastPath;
     bool DialogPreview = false;
 
-    // The hidden image holder: the bitmap the image and PDF exports save.
-    struct ImageHolder {
-        imaging::cDIB DIB;
-    } Canvas;
+    // The hidden image view whose DIB holds the page the image and PDF
+    // exports save; never shown, sized to the page.
+    imaging::ucCanvas* Canvas = nullptr;
     // The bitmap helpers of an export, from the imaging start to its stop
     // (the palette and the BMP writer from their first use).
     std::unique_ptr<imaging::cDIBFilter> DIBFilter;

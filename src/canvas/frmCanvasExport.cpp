@@ -4,7 +4,10 @@
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
+#include "imaging/ShowFileDialog.h"
+#include "imaging/fDialogEx.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "imaging/ucCanvas.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
@@ -27,6 +30,21 @@ namespace {
 QString scratchFile(const char* name) { return platform::ProgramPath(QStringLiteral("temp/") + QLatin1String(name)); }
 
 void reportWriteFailure(const QString& path) { MsgBox(QStringLiteral("Error occured in opening File ") + path); }
+
+// The canvas window as the extended save dialog sees it: the dialog is
+// modal over the main window (so no second export can start beside it),
+// its panel reads and sets DialogPreview, and its close sets FileExt.
+class SaveDialogOwner : public imaging::DialogExOwner {
+public:
+    explicit SaveDialogOwner(frmCanvas& canvas) : canvas_(canvas) {}
+    bool DialogPreview() const override { return canvas_.DialogPreview; }
+    void SetDialogPreview(bool preview) override { canvas_.DialogPreview = preview; }
+    void SetFileExt(const QString& pattern) override { canvas_.FileExt = pattern; }
+    QWidget* DialogOwnerWindow() const override { return canvas_.window(); }
+
+private:
+    frmCanvas& canvas_;
+};
 
 }  // namespace
 
@@ -51,7 +69,7 @@ void frmCanvas::UnloadVars() {
 
 bool frmCanvas::failSnapshot() {
     // No bitmap of an older page may be saved in place of this one.
-    Canvas.DIB.Destroy();
+    Canvas->DIB.Destroy();
     DIBbpp = 0;
     UnloadVars();
     return false;
@@ -90,7 +108,8 @@ void frmCanvas::LoadDIBFromPicture(const platform::gdi::Picture& picture) {
     // Without a started imaging there is no dither object yet; the index
     // rows of a picture of 8 bits or less still need a home.
     if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
-    DIBbpp = static_cast<uint8_t>(Canvas.DIB.CreateFromStdPicture(picture, *DIBPal, *DIBDither));
+    DIBbpp = static_cast<uint8_t>(Canvas->DIB.CreateFromStdPicture(picture, *DIBPal, *DIBDither));
+    Canvas->Repaint();
 }
 
 void frmCanvas::AddMissingExtension(QString& path) {
@@ -103,31 +122,27 @@ void frmCanvas::AddMissingExtension(QString& path) {
 
 bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {
     if (!writer.bitmapWriter)
-        return imaging::SaveDIBGdiPlus(Canvas.DIB, path, writer.format, writer.quality, kCodecColorDepth,
+        return imaging::SaveDIBGdiPlus(Canvas->DIB, path, writer.format, writer.quality, kCodecColorDepth,
                                        kCodecCompression);
     if (!DIBSave) DIBSave = std::make_unique<imaging::cDIBSave>();
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
-    return DIBSave->Save_BMP(path, Canvas.DIB, *DIBPal, *DIBDither, DIBbpp);
+    return DIBSave->Save_BMP(path, Canvas->DIB, *DIBPal, *DIBDither, DIBbpp);
 }
 
 void frmCanvas::SaveImage() {
     // A snapshot that failed has been reported already: there is no page
     // to ask a file name for.
-    if (!Canvas.DIB.hDIB()) {
+    if (!Canvas->DIB.hDIB()) {
         UnloadVars();
         return;
     }
-    platform::CommonDialog dialog;
-    dialog.DialogTitle = QStringLiteral("Save as");
-    dialog.Filter = ImageSaveFilter();
-    dialog.FilterIndex = FilterIndexForName(dialog.Filter, LastFilename);
-    dialog.FileName = LastFilename;
-    dialog.Flags = platform::CommonDialog::cdlOFNOverwritePrompt;
-    dialog.ShowSave();
-    QString path = dialog.FileName;
+    SaveDialogOwner owner(*this);
+    imaging::fDialogEx panel(owner);
+    int32_t filterIndex = 0;
+    QString path = imaging::ShowFileDialog(LastFilename, ImageSaveFilter(), filterIndex, QStringLiteral("Save as"),
+                                           false, &panel);
     if (!path.isEmpty()) {
-        FileExt = FilterPattern(dialog.Filter, dialog.FilterIndex);
         AddMissingExtension(path);
         QCoreApplication::processEvents();
         if (const auto writer = WriterFor(FileExt); writer && !writePageImage(path, *writer))
@@ -136,6 +151,8 @@ void frmCanvas::SaveImage() {
     }
     UnloadVars();
 }
+
+QString frmCanvas::correctExt(const QString& name) const { return ReplaceTypeExtension(name, FileExt); }
 
 bool frmCanvas::CreateJpg() {
     pdfJpegPending = true;
@@ -148,7 +165,7 @@ bool frmCanvas::CreateJpg() {
     AddMissingExtension(path);
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
-    if (imaging::SaveDIBGdiPlus(Canvas.DIB, path, imaging::kFormatJpeg, kPdfJpegQuality, kCodecColorDepth,
+    if (imaging::SaveDIBGdiPlus(Canvas->DIB, path, imaging::kFormatJpeg, kPdfJpegQuality, kCodecColorDepth,
                                 kCodecCompression))
         return true;
     MsgBox(QStringLiteral("Error Creating PDF"));

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasLayout.h"
 #include "canvas/frmCanvas.h"
+#include "imaging/ucCanvas.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
@@ -54,6 +55,10 @@ void frmToolOptions::SetFormSize(double height, double width, int) {
                               platform::ControlTop(*canvas.MainPic), platform::units::InchesToTwips(width),
                               platform::units::InchesToTwips(height));
         canvas.HScroll1->setVisible(platform::ControlWidth(*canvas.MainPic) > platform::ControlWidth(*canvas.Frame3));
+        // The hidden image view that carries the page to the image export.
+        platform::MoveControl(*canvas.Canvas, platform::ControlLeft(*canvas.Canvas), platform::ControlTop(*canvas.Canvas),
+                              platform::units::InchesToTwips(width), platform::units::InchesToTwips(height));
+        canvas.Canvas->Resize();
     }
     if (chkManual->Value() == 1) canvas.stickToCanvas();
 }

@@ -19,6 +19,10 @@ std::vector<int> BarsClosedByClick(int position) {
     return closed;
 }
 
+bool SeriesInRowsFor(int chartType, bool chosenInRows) {
+    return chartType == platform::chart::kPie2D || chosenInRows;
+}
+
 const std::vector<GraphTypeLink>& GraphTypeLinks() {
     namespace pc = platform::chart;
     static const std::vector<GraphTypeLink> links = {

@@ -34,6 +34,12 @@ struct GraphTypeLink {
     bool threeD;
 };
 
+// Whether a chart of `chartType` draws its data series in rows when the
+// Graph Mode bar asks for `chosenInRows`: a pie always does, so it is one
+// pie of all the records (in columns every record would be a pie of one
+// full slice); every other type does as it is asked.
+bool SeriesInRowsFor(int chartType, bool chosenInRows);
+
 // The eight links in display order.
 const std::vector<GraphTypeLink>& GraphTypeLinks();
 // The link with exactly this key, or nullptr.

@@ -2,6 +2,7 @@
 // legend and grid controls, the font lists and the snapshots the styling
 // panels show.
 #include "graph/BoxNumbers.h"
+#include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartDefaults.h"
@@ -13,6 +14,7 @@
 
 #include <QFontDatabase>
 #include <algorithm>
+#include <cmath>
 
 namespace graph {
 
@@ -29,9 +31,13 @@ void setGrid(pc::ChartModel& chart, int axis, bool on) {
 }  // namespace
 
 void frmGraph::SetRowCol(bool seriesInRows) {
-    MSChart1->Chart().SetShowLegend(true);
+    pc::ChartModel& chart = MSChart1->Chart();
+    chart.SetShowLegend(true);
     optdef->SetValue(false);
-    MSChart1->Chart().Plot().SetDataSeriesInRow(seriesInRows);
+    // The designer, the template applier and every later switch come here:
+    // one rule for the pie wherever it is drawn. The choice itself is kept
+    // for the other types.
+    chart.Plot().SetDataSeriesInRow(SeriesInRowsFor(chart.ChartType(), seriesInRows));
     graphModeText = state::keys::Bool(seriesInRows);
 }
 
@@ -70,9 +76,11 @@ void frmGraph::writePointLabels(int location, int component, const QString& refu
 }
 
 void frmGraph::SetSize(double width, double height) {
-    // Twips in single precision, as the chart takes them.
+    // The chart is whole pixels: the nearest number of them, so that a size
+    // the boxes show with two decimals gives the same pixels again when the
+    // project is reopened (cutting the fraction off lost a pixel each time).
     const auto twips = [](double inches) {
-        return static_cast<int>(static_cast<float>(platform::units::InchesToTwips(inches)));
+        return platform::units::PixelsToTwips(std::lround(platform::units::InchesToPixels(inches)));
     };
     MSChart1->Move(MSChart1->Left(), MSChart1->Top(), twips(width), twips(height));
     state::PurgeSetting(QString::fromLatin1(state::keys::PageWidth));

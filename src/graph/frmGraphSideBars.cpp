@@ -121,15 +121,7 @@ void frmGraph::switchGraphType(const GraphTypeLink& link) {
     isPie = pie;
     showVal = !pie;
     pieValsShown = pie;
-    if (pie) {
-        // The pie keeps its slices in the records' order, as the fill left
-        // it: with the series in columns every record would be a pie of one
-        // full slice.
-        LegendsOn();
-        optdef->SetValue(false);
-    } else {
-        SetRowCol(optColRow->Value());
-    }
+    SetRowCol(optColRow->Value());
     if (dataShown) {
         if (pie) {
             ShowValsOnBar(false);

@@ -13,4 +13,6 @@ std::shared_ptr<cDIBDither> gImagingDither;
 std::shared_ptr<cDIBPal> gImagingPal;
 std::shared_ptr<cDIBSave> gImagingSave;
 
+QString gLastSelection;
+
 }  // namespace imaging

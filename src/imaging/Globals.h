@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -16,5 +17,9 @@ extern std::shared_ptr<cDIBFilter> gImagingFilter;
 extern std::shared_ptr<cDIBDither> gImagingDither;
 extern std::shared_ptr<cDIBPal> gImagingPal;
 extern std::shared_ptr<cDIBSave> gImagingSave;
+
+// What the extended file dialog last saw selected (a path, or the item
+// text it put in the name box); kept from one dialog to the next.
+extern QString gLastSelection;
 
 }  // namespace imaging

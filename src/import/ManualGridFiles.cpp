@@ -8,6 +8,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
+#include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
@@ -62,14 +63,38 @@ QString ProjectGridPath(const QString& name, const QStringList& ownPaths) {
     }
 }
 
-QString SaveManualGridAs(const QString& projectName) {
-    if (!platform::IsLoaded<frmManual>()) return QString();
+namespace {
+
+// The values of every "Filename" pair of the store, oldest first.
+QStringList RecordedDataFiles() {
     const state::SettingsStore& store = state::Store();
-    QStringList own;
+    QStringList files;
     for (int i = 0; i < store.PairCount(); ++i)
-        if (store.lstRef[i] == QLatin1String(state::keys::Filename)) own << store.lstVars[i];
+        if (store.lstRef[i] == QLatin1String(state::keys::Filename)) files << store.lstVars[i];
+    return files;
+}
+
+}  // namespace
+
+bool ProjectDataIsTyped() {
+    if (state::gSrcManual) return true;
+    const state::SettingsStore& store = state::Store();
+    const qsizetype provider = store.lstRef.lastIndexOf(QString::fromLatin1(state::keys::Provider));
+    return provider >= 0 && store.lstVars[provider] == QLatin1String(state::keys::ProviderManual);
+}
+
+QString SaveManualGridAs(const QString& projectName) {
+    const QStringList own = RecordedDataFiles();
     const QString path = ProjectGridPath(projectName, own);
-    if (!WriteManualGridCsv(platform::Load<frmManual>(false).Grid(), path)) return QString();
+    if (platform::IsLoaded<frmManual>())
+        return WriteManualGridCsv(platform::Load<frmManual>(false).Grid(), path) ? path : QString();
+    // A project opened from its template has no grid window: its grid is
+    // the file it was last saved to.
+    if (own.isEmpty()) return QString();
+    const QString current = own.last();
+    if (QDir::cleanPath(current) == QDir::cleanPath(path)) return platform::FileExists(path) ? path : QString();
+    const platform::TextReadResult grid = platform::ReadTextLines(current);
+    if (grid.status != platform::FileStatus::Ok || !platform::WriteTextLines(path, grid.lines)) return QString();
     return path;
 }
 

@@ -34,9 +34,16 @@ bool SaveManualGridToTemp(const ManualGrid& grid, const QDateTime& now = QDateTi
 // files this project recorded); then the first free db/<name> (n).csv.
 QString ProjectGridPath(const QString& name, const QStringList& ownPaths);
 
-// Saving the project as a template: writes the manual grid window's grid to
-// the project's path in db/ and returns that path; empty when there is no
-// grid or the file could not be written.
+// Whether the project's data was typed into the manual grid: the grid is
+// the source of this import, or the store's latest provider is "Manual"
+// (the designer's OK clears the source flags, and an opened template
+// names only the provider).
+bool ProjectDataIsTyped();
+
+// Saving the project as a template: writes the grid to the project's path
+// in db/ and returns that path; empty when there is no grid or the file
+// could not be written. The grid is the manual grid window's, or, for a
+// project opened from its template, the data file it was saved to last.
 QString SaveManualGridAs(const QString& projectName);
 
 }  // namespace import

@@ -39,18 +39,18 @@ frmPass::frmPass() {
     setObjectName(QStringLiteral("frmPass"));
     SetCaption(QStringLiteral("Password"));
     Move(0, 0, 3015, 975);
-    look::SetBackColor(this, Qt::white);
 
     txtPass = new QLineEdit(QStringLiteral("Enter"), this);
     txtPass->setEchoMode(QLineEdit::Password);
     txtPass->setFont(look::Verdana(8.25));
-    txtPass->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; border: none; "
-                                          "padding: 0 4px; lineedit-password-character: 42; }"));
+    txtPass->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; "
+                                          "border: 1px solid #6A6A6A; padding: 0 4px; "
+                                          "lineedit-password-character: 42; }"));
     Place(txtPass, 120, 120, 2775, 375);
     txtPass->installEventFilter(this);
 
     Label1 = look::MakeLabel(QStringLiteral("Insert Password and Press Enter or, Esc to Return"), this,
-                             look::kDarkColor, look::Verdana(8.25));
+                             look::TextColor(), look::Verdana(8.25));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Two lines fit between the box and the frame.
@@ -68,6 +68,7 @@ frmPass::frmPass() {
 }
 
 void frmPass::Form_Load() {
+    ApplyThemePass();
     state::SetStep(state::Step::Password);
     gMdbHasPassword = true;
     if (gRetryPassword) {
@@ -78,6 +79,13 @@ void frmPass::Form_Load() {
     }
     Timer1.start();
     txtPass->setFocus();
+}
+
+void frmPass::ApplyThemePass() {
+    // The other small prompts' colours: over the white record list a white
+    // prompt would have no edge of its own.
+    look::SetBackColor(this, look::PanelColor());
+    look::SetTextColor(Label1, look::TextColor());
 }
 
 void frmPass::ShowPasswordTip(bool show) {

@@ -15,6 +15,7 @@ namespace import {
 // chosen before (gMdbFileForPassword) with the typed password, Esc goes
 // back to the start screen. Its red frame blinks while it is open; a
 // balloon on the box gives the hint, or the warning after a wrong password.
+// It wears the theme's panel colour, as the other small prompts do.
 class frmPass : public platform::Form {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     QFrame* Shape1 = nullptr;
     QTimer Timer1;
 
+    // The theme's panel and text colours, as the other small prompts have.
+    void ApplyThemePass();
     void Timer1_Timer();
     void txtPass_MouseDown(Qt::MouseButton button);
     void txtPass_KeyDown(int keyCode);

@@ -71,7 +71,7 @@ bool SaveTemplateAs() {
     if (path.isEmpty()) return false;
     const QString name = FileBaseName(path);
 
-    if (state::gSrcManual) {
+    if (import::ProjectDataIsTyped()) {
         const QString gridPath = import::SaveManualGridAs(name);
         if (gridPath.isEmpty()) {
             reportUnwritable(platform::ProgramPath(QStringLiteral("db/") + name + QStringLiteral(".csv")));

@@ -11,13 +11,11 @@ class QWidget;
 // colours, fonts, and the picture buttons with their skin files.
 namespace state::look {
 
-// The theme's colours as they stand (set at start-up), and the fixed grey
-// some windows use directly.
+// The theme's colours as they stand (set at start-up).
 QColor BackColor();
 QColor PanelColor();
 QColor ButtonColor();
 QColor TextColor();
-inline const QColor kDarkColor(0x40, 0x40, 0x40);
 
 // Puts a control at left, top with width, height, all in twips.
 void Place(QWidget* control, int left, int top, int width, int height);

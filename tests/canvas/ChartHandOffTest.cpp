@@ -10,6 +10,8 @@
 #include "state/Globals.h"
 #include "support/Screenshot.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -158,6 +160,45 @@ TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
     EXPECT_FALSE(state::gCanvasReentered);
     EXPECT_FALSE(state::gEditingFromCanvas);
     EXPECT_FALSE(enabled("mnuEditUndo"));
+}
+
+namespace {
+
+// A left click at `at` inside `area`, delivered as the window delivers it:
+// to the control under the pointer that takes the mouse.
+void ClickAt(QWidget& area, QPoint at) {
+    QWidget* target = area.childAt(at);
+    if (!target) target = &area;
+    const QPointF local = target->mapFrom(&area, QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+}  // namespace
+
+TEST_F(ChartHandOffTest, DoneAndCancelAnswerOnTheirCaptionsToo) {
+    frmCanvas& canvas = HandOverChart(ChartPicture());
+    const QImage before = canvas.MainPic->Image().copy();
+    SaveScreenshot(*canvas.picOptions, QStringLiteral("canvas-done-cancel-bar"));
+    ClickAt(*canvas.picDone, canvas.lblDone->geometry().center());
+    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_NE(canvas.MainPic->Image(), before);  // the chart is on the page
+
+    // Edit > Graph and another chart: a click on the word "Cancel" drops it.
+    const QImage placed = canvas.MainPic->Image().copy();
+    state::gEditingFromCanvas = state::gCanvasReentered = true;
+    HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
+    ClickAt(*canvas.picCan, canvas.Label9->geometry().center());
+    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas.HoldGraph->isVisible());
+    EXPECT_EQ(canvas.MainPic->Image(), placed);
+    // The edge of the button's panel counts as well.
+    HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
+    ClickAt(*canvas.picDone, QPoint(canvas.picDone->width() - 3, canvas.picDone->height() - 3));
+    EXPECT_FALSE(canvas.doneHold);
 }
 
 TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {

@@ -2,6 +2,7 @@
 #include "WriteProtectedFolder.h"
 
 #include "canvas/PageExportFiles.h"
+#include "imaging/ucCanvas.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/ImageEncoders.h"
 
@@ -105,7 +106,7 @@ protected:
     }
 };
 
-TEST(PageExportNames, TypeExtensionAndDialogFilter) {
+TEST(PageExportNames, TypeExtensionAddedOrReplaced) {
     struct Case {
         const char* path;
         const char* fileExt;
@@ -118,12 +119,13 @@ TEST(PageExportNames, TypeExtensionAndDialogFilter) {
                   QString::fromLatin1(c.result))
             << c.path << " " << c.fileExt;
 
-    const QString filter = canvas::ImageSaveFilter();
-    EXPECT_EQ(canvas::FilterPattern(filter, 4), QStringLiteral("*.png"));
-    EXPECT_EQ(canvas::FilterPattern(filter, 6), QString());
-    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page.TIF")), 5);
-    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page")), 1);
-    EXPECT_EQ(canvas::FilterIndexForName(filter, QStringLiteral("/x/page.jpeg")), 1);
+    for (const Case& c : {Case{"page.bmp", "*.png", "page.png"}, Case{"page", "*.png", "page.png"},
+                          Case{"/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"}, Case{"page.jpeg", "*.jpg", "page.jpg"},
+                          Case{"my.page.TIF", "*.gif", "my.page.gif"}, Case{"page.bmp", "", "page.bmp"},
+                          Case{"page.bmp", "*.*", "page.bmp"}, Case{"", "*.png", ""}})
+        EXPECT_EQ(canvas::ReplaceTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)),
+                  QString::fromLatin1(c.result))
+            << c.path << " " << c.fileExt;
     EXPECT_FALSE(canvas::WriterFor(QStringLiteral("*.jpeg")));
     EXPECT_EQ(canvas::WriterFor(QStringLiteral("*.JPG"))->quality, 100);
 }
@@ -291,7 +293,7 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
     EXPECT_EQ(messages(), failure(ProgramFile(QStringLiteral("temp/temp.bmp"))));
     EXPECT_EQ(dialogs.files.size(), 1u);  // no dialog for a page that is not there
     EXPECT_EQ(rootEntries(), "good.png");
-    EXPECT_FALSE(canvas.Canvas.DIB.hDIB());
+    EXPECT_FALSE(canvas.Canvas->DIB.hDIB());
     EXPECT_EQ(canvas.DIBbpp, 0);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
 }

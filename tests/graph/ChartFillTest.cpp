@@ -15,6 +15,7 @@
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
@@ -118,10 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a", " 12.5 "}, {"b", "n/a"}, {"c", "1,5"}, {"d", ""}, {"e", "1e3"}, {"f", "nan"},
                    {"g", "0x10"}, {"h", "-.5"}, {"i", "\u2212" "4"}}},
                  {"Item", {"V"}},
-                 {"12.5", "-", "-", "-", "1000", "-", "-", "-0.5", "-4"},
+                 {"12.5", "-", "1.5", "-", "1000", "-", "-", "-0.5", "-4"},
                  {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
         FillCase{"no_records", {{"Item", "V"}, {}}, {"Item", {"V"}}, {}, {}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+// Figures as machines set to other languages write them: the user's own
+// grouping and decimal separator, and a decimal comma in every locale.
+TEST(ChartFillTest, ReadsTheUsersLocaleAndADecimalComma) {
+    const QLocale before;
+    const Table table{{"Item", "V"},
+                      {{"a", "1250,5"}, {"b", "-0,25"}, {"c", "1,250.5"}, {"d", "1.250,5"}, {"e", "12"},
+                       {"f", "abc"}, {"g", ""}}};
+    const std::pair<const char*, QStringList> locales[] = {
+        {"en_US", {"1250.5", "-0.25", "1250.5", "-", "12", "-", "-"}},
+        {"de_DE", {"1250.5", "-0.25", "-", "1250.5", "12", "-", "-"}},
+    };
+    for (const auto& [locale, cells] : locales) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        ChartModel chart;
+        ASSERT_EQ(graph::FillChart(chart, MakeTable(table), {"Item", {"V"}}), FillEnd::Filled);
+        EXPECT_EQ(GridCells(chart), cells);
+    }
+    QLocale::setDefault(before);
+}
 
 TEST(ChartFillTest, ARefillLeavesNothingOfTheLastTable) {
     ChartModel chart;

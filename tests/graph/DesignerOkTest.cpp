@@ -13,6 +13,7 @@
 #include "state/Settings.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using platform::IsLoaded;
@@ -70,8 +71,8 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
                            "mnuFilePrint", "mnuFileImport"})
         EXPECT_TRUE(MenuEnabled(on)) << on;
     EXPECT_FALSE(MenuEnabled("mnuFileSaveAs"));
-    // The chart took the size its boxes show.
-    EXPECT_EQ(d.MSChart1->width(), static_cast<int>(5.84f * 1440 / 15));
+    // The chart took the size its boxes show, in the nearest whole pixels.
+    EXPECT_EQ(d.MSChart1->width(), std::lround(5.84 * 96));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "ListEntries.h"
 #include "graph/BoxNumbers.h"
 #include "graph/frmAcceptData.h"
+#include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
@@ -16,6 +17,7 @@
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -85,14 +87,6 @@ QString StoredValue(const QString& key) {
 
 class SavedProjectTest : public testing_support::ProgramSandbox {
 protected:
-    // A new run of the program, with this command line.
-    void Restart(const QString& commandLine) {
-        platform::FormRegistry::Instance().DiscardAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogs.messages.clear();
-        shell::StartProgram(commandLine);
-    }
-
     // Start screen, CSV, Enter on the preset delimiter, Next; Year as the
     // items, Mean and Uncertainty as the values, 2D lines, Plot.
     void PlotCo2() {
@@ -171,4 +165,50 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
         EXPECT_EQ(StoredValue(QStringLiteral("GraphMode")), QStringLiteral("True"));
         EXPECT_EQ(StoredValue(QStringLiteral("XGrid")), QStringLiteral("1"));
     }
+}
+
+// The pie chosen in the designer is one pie of all the records; the
+// template draws it the same, and so does every later switch to the pie.
+TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
+    Restart(QString());
+    const QString csv = root.filePath(QStringLiteral("regions.csv"));
+    WriteFile(csv, "Region,Sales\r\nNorth,30\r\nSouth,50\r\nEast,20\r\n");
+    testing_support::ImportCsv(dialogs, csv, QStringLiteral(","));
+    testing_support::PlotChartOf(QStringLiteral("Region"), {QStringLiteral("Sales")}, &graph::frmAcceptData::Opt2dPie);
+    graph::frmGraph& d = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(d.isVisible());
+    const pc::ChartModel& chart = d.MSChart1->Chart();
+    ASSERT_EQ(chart.ChartType(), pc::kPie2D);
+    EXPECT_TRUE(chart.Plot().DataSeriesInRow());
+    EXPECT_EQ(chart.SeriesCount(), 3);  // three slices
+    EXPECT_EQ(chart.PointCount(), 1);   // of one pie
+    const ProjectState saved = DesignerState();
+    const QImage picture = d.MSChart1->RenderImage();
+    PageAfterOk();
+
+    const QString path = root.filePath(QStringLiteral("regions.ztv"));
+    dialogs.fileAnswers.push_back(path);
+    ASSERT_TRUE(shell::SaveTemplateAs());
+    Restart(path);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    graph::frmGraph& reopened = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(reopened.isVisible());
+    EXPECT_EQ(DesignerState(), saved);
+    EXPECT_EQ(reopened.MSChart1->RenderImage(), picture);
+    testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-pie"));
+
+    // Later switches: either orientation option, a bar and back to the pie.
+    const pc::ChartModel& again = reopened.MSChart1->Chart();
+    reopened.optColRow->SetValue(true);
+    EXPECT_TRUE(again.Plot().DataSeriesInRow());
+    reopened.optRowCol->SetValue(true);
+    EXPECT_TRUE(again.Plot().DataSeriesInRow());
+    EXPECT_EQ(StoredValue(QStringLiteral("GraphMode")), QStringLiteral("False"));
+    platform::ExplorerBar* types = reopened.vbeGraph->Bars().Item(graph::kBarGraphType);
+    ASSERT_NE(types, nullptr);
+    reopened.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1a")));
+    EXPECT_FALSE(again.Plot().DataSeriesInRow());  // the bar follows the option
+    reopened.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1c")));
+    EXPECT_TRUE(again.Plot().DataSeriesInRow());
+    EXPECT_EQ(reopened.MSChart1->RenderImage(), picture);
 }

@@ -49,7 +49,7 @@ TEST(TemplateValues, NumbersAndWholeNumbers) {
         {"   ", none, std::nullopt, std::nullopt},
         {"abc", none, std::nullopt, std::nullopt},
         {"12abc", none, std::nullopt, std::nullopt},
-        {"1,5", none, std::nullopt, std::nullopt},
+        {"1,5", 1.5, 2, 2},  // a decimal comma, as the chart reads figures
         {"nan", none, std::nullopt, std::nullopt},
         {"inf", none, std::nullopt, std::nullopt},
         {"1e400", none, std::nullopt, std::nullopt},

@@ -8,10 +8,10 @@
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
+#include "support/RoadSteps.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace import;
@@ -29,16 +29,8 @@ protected:
     frmManual& window() { return Load<frmManual>(false); }
 
     // Clicks a grid cell (1-based grid row and column).
-    void click(int row, int col) {
-        window().grid->setCurrentIndex(window().grid->model()->index(row - 1, col - 1));
-        window().grid_Click();
-    }
-
-    void type(const QString& text) {
-        window().txtVals->setText(text);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(window().txtVals, &press);
-    }
+    void click(int row, int col) { testing_support::ClickGridCell(row, col); }
+    void type(const QString& text) { testing_support::TypeIntoGrid(text); }
 };
 
 TEST_F(ManualRoadTest, TypedGridReachesTheDataView) {

@@ -58,7 +58,7 @@ TEST(PrinterNumber, SixteenBitIntegerOfAText) {
     } cases[] = {
         {"1", 1},         {" 3 ", 3},           {"0", 0},          {"-2", -2},         {"2.5", 2},
         {"3.5", 4},       {"1e2", 100},         {"32767", 32767},  {"-32768", -32768}, {"32768", std::nullopt},
-        {"", std::nullopt}, {"two", std::nullopt}, {"1,000", std::nullopt}, {"3 copies", std::nullopt},
+        {"", std::nullopt}, {"two", std::nullopt}, {"1,5", 2}, {"3 copies", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(PrinterNumber(QString::fromLatin1(c.text)), c.number) << c.text;
 }

@@ -3,6 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
+#include "shell/Entry.h"
 #include "shell/WindowStepHost.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
@@ -44,6 +45,13 @@ void ProgramSandbox::TearDown() {
     platform::SetPrinterService(nullptr);
     platform::SetDialogService(nullptr);
     platform::SetProgramFolder(QString());
+}
+
+void ProgramSandbox::Restart(const QString& commandLine) {
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.messages.clear();
+    shell::StartProgram(commandLine);
 }
 
 QString ProgramSandbox::ProgramFile(const QString& relative) const {

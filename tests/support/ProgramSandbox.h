@@ -19,6 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new run of the program with this command line (empty: the start
+    // screen): the last run's windows discarded, its messages forgotten.
+    void Restart(const QString& commandLine);
+
     // Path of a file under the program folder.
     QString ProgramFile(const QString& relative) const;
     // Writes bytes to a file (relative to the sandbox root unless absolute).

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,19 +14,81 @@ namespace {
 
 constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
 
-}  // namespace
-
-bool ParseCellNumber(const QString& text, double& value) {
-    static const QLocale plain = [] {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);  // "6,718" is no number here
-        return c;
-    }();
-    bool ok = false;
-    const double parsed = plain.toDouble(text.trimmed(), &ok);
+bool Finite(double parsed, bool ok, double& value) {
     if (!ok || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
+}
+
+// "." as the decimal separator, no grouping: a figure written this way
+// reads the same on every machine.
+bool ReadPlain(QStringView cell, double& value) {
+    static const QLocale plain = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    bool ok = false;
+    const double parsed = plain.toDouble(cell, &ok);
+    return Finite(parsed, ok, value);
+}
+
+// The user's own way of writing figures: their decimal separator and
+// their grouping ("1,250.5" in English, "1.250,5" in German).
+bool ReadInUserLocale(QStringView cell, double& value) {
+    bool ok = false;
+    const double parsed = QLocale().toDouble(cell, &ok);
+    return Finite(parsed, ok, value);
+}
+
+// A sign, digits, one comma, digits and nothing else: the decimal comma of
+// a file made on a machine set to another language ("1250,5", "-0,25").
+// `grouped` tells a text that could also be a whole number with its
+// thousands grouped ("1,250", "-12,500").
+bool ReadDecimalComma(QStringView cell, double& value, bool& grouped) {
+    const bool negative = cell.startsWith(u'-');
+    if (negative || cell.startsWith(u'+')) cell = cell.mid(1);
+    const qsizetype comma = cell.indexOf(u',');
+    char text[64];
+    if (comma < 1 || comma == cell.size() - 1 || cell.size() >= static_cast<qsizetype>(sizeof text) - 1) return false;
+    char* out = text;
+    if (negative) *out++ = '-';
+    for (qsizetype k = 0; k < cell.size(); ++k) {
+        const char16_t c = cell[k].unicode();
+        if (k == comma) {
+            *out++ = '.';
+        } else if (c >= u'0' && c <= u'9') {
+            *out++ = static_cast<char>(c);
+        } else {
+            return false;
+        }
+    }
+    double parsed = 0;
+    const auto [stop, error] = std::from_chars(text, out, parsed);
+    if (!Finite(parsed, error == std::errc() && stop == out, value)) return false;
+    grouped = comma <= 3 && cell.size() - comma - 1 == 3;
+    return true;
+}
+
+}  // namespace
+
+bool ParseCellNumber(const QString& text, double& value) {
+    const QStringView cell = QStringView(text).trimmed();
+    if (cell.isEmpty()) return false;
+    // A comma between digits is a decimal comma in every locale, unless the
+    // user's own locale groups thousands with it and the text is grouped
+    // that way. Found first, without asking the locale, as such files hold
+    // little else.
+    double comma = 0;
+    bool grouped = false;
+    if (ReadDecimalComma(cell, comma, grouped)) {
+        if (grouped && ReadInUserLocale(cell, value)) return true;
+        value = comma;
+        return true;
+    }
+    // The plain reading comes before the locale's, so a text that reads
+    // both ways ("1.250" in German) keeps the value it always had.
+    return ReadPlain(cell, value) || ReadInUserLocale(cell, value);
 }
 
 DataGrid::DataGrid(ChangeSink* sink) : ChartPart(sink) {}

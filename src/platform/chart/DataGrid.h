@@ -69,8 +69,10 @@ private:
     std::uint64_t valueRevision_ = 0;
 };
 
-// Reads a cell text as a number: trimmed, "." as the decimal separator
-// whatever the locale; false for text that is not a finite number.
+// Reads a cell text as a number, blanks around it ignored: the plain form
+// ("." as the decimal separator, no grouping), else the user's locale's
+// form, else a decimal comma ("1250,5") whatever the locale. False for text
+// that is none of these or not a finite number.
 bool ParseCellNumber(const QString& text, double& value);
 
 }  // namespace platform::chart

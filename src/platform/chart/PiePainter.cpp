@@ -107,10 +107,16 @@ private:
         }
 
         // Slices thinner than a pixel of arc go together with the next, in
-        // the colour of the first of them.
+        // the colour of the first of them. A slice with nothing to show
+        // starts no run: the slice after it keeps its own colour, the one
+        // the legend gives it.
         const double smallestSpan = 180.0 / (std::numbers::pi * radius);
         double angle = 90.0;
         for (int first = 0; first < slices;) {
+            if (Share(first, pie) <= 0.0) {
+                ++first;
+                continue;
+            }
             double span = 0.0;
             int last = first;
             while (last < slices && span < smallestSpan) span += Share(last++, pie) / total * 360.0;

@@ -407,14 +407,19 @@ private:
 
     // --- Axis texts -----------------------------------------------------------------
 
-    // Every how many points a name is written along the front edge.
+    // Every how many points a name is tried along the front edge: every
+    // point while the narrowest names could stand side by side; a name that
+    // would overlap the one before it is then left out as it is drawn. Many
+    // more points than could ever be named are thinned here, so that only
+    // a few hundred names are tried.
     int PointStride() {
         if (stride_ == 0) {
             const int points = std::max(1, view_.PointCount());
             const QPointF a = projection_->Project({0, 0, size_.z});
             const QPointF b = projection_->Project({size_.x, 0, size_.z});
             const double slot = std::max(std::fabs(b.x() - a.x()) / points, 1e-6);
-            stride_ = LabelStride(WidestPointName(kit_, view_, xFont_) + kit_.Px(8), slot);
+            const double narrowest = std::max(NarrowestPointName(kit_, view_, xFont_), kit_.Px(8));
+            stride_ = LabelStride(narrowest + kit_.Px(2), slot);
         }
         return stride_;
     }
@@ -467,13 +472,16 @@ private:
             const QColor color = axis.Labels().First().Font().Color().ToQColor();
             const QFontMetricsF metrics = kit_.Metrics(xFont_);
             const int points = view_.PointCount();
+            // The names among themselves: one that would overlap a name
+            // already written is left out, never moved.
+            LabelPlacer names(region_, kit_.Px(2));
             for (int point = 0; point < points; point += PointStride()) {
                 const QString text = view_.PointName(point);
                 if (text.isEmpty()) continue;
                 const QPointF at = projection_->Project({(point + 0.5) * size_.x / points, 0, nearZ});
                 const double width = metrics.horizontalAdvance(text);
                 QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, metrics.height());
-                if (!PlaceOrLower(placer, box)) continue;
+                if (!names.TryPlace(box) || !PlaceOrLower(placer, box)) continue;
                 kit_.DrawText(box, Qt::AlignCenter, text, xFont_, color);
                 textBottom_ = std::max(textBottom_, box.bottom());
             }

@@ -2,7 +2,11 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace platform {
+
+class FileDialogHook;
 
 // Message box styles and answers, as the program's handlers test them.
 enum MsgBoxStyle : int {
@@ -29,6 +33,11 @@ struct FileRequest {
     // Receives the filter the user left chosen (counted from 1) when the
     // dialog is accepted, where given.
     int* chosenFilter = nullptr;
+    // With a hook the dialog is the program's own (not the desktop's) and
+    // tells the hook what happens in it (FileDialogHook.h).
+    FileDialogHook* hook = nullptr;
+    // The window the dialog is modal over; the active window when none.
+    QWidget* owner = nullptr;
 };
 
 struct InputRequest {

@@ -1,5 +1,7 @@
 #include "platform/dialogs/QtDialogService.h"
 
+#include "platform/dialogs/HookedFileDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -52,18 +54,13 @@ int QtDialogService::Message(const MessageRequest& request) {
 }
 
 std::optional<QString> QtDialogService::File(const FileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initDir, ToQtFilter(request.filter));
-    dialog.setAcceptMode(request.kind == FileRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.kind == FileRequest::Open && request.fileMustExist ? QFileDialog::ExistingFile
-                                                                                  : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    const QStringList filters = dialog.nameFilters();
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (request.hook) return RunHookedFileDialog(request);
+    QFileDialog dialog(request.owner ? request.owner : QApplication::activeWindow(), request.title, request.initDir,
+                       ToQtFilter(request.filter));
+    PrepareFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     if (request.chosenFilter)
-        *request.chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        *request.chosenFilter = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles().front();
 }
 

@@ -29,6 +29,14 @@ int ScriptedDialogService::Message(const MessageRequest& request) {
 
 std::optional<QString> ScriptedDialogService::File(const FileRequest& request) {
     files.push_back(request);
+    if (request.hook) {
+        ScriptedFileDialog dialog(request);
+        const FileDialogScript script =
+            fileDialogScripts.empty() ? hookedScriptFromAnswers(dialog) : takeOr(fileDialogScripts, FileDialogScript{});
+        const std::optional<QString> answer = dialog.Run(script);
+        if (answer && request.chosenFilter) *request.chosenFilter = dialog.ChosenType();
+        return answer;
+    }
     const std::optional<QString> answer = takeOr(fileAnswers, std::optional<QString>());
     if (answer && request.chosenFilter) *request.chosenFilter = takeOr(filterAnswers, request.filterIndex);
     return answer;
@@ -37,6 +45,17 @@ std::optional<QString> ScriptedDialogService::File(const FileRequest& request) {
 std::optional<QString> ScriptedDialogService::Input(const InputRequest& request) {
     inputs.push_back(request);
     return takeOr(inputAnswers, std::optional<QString>());
+}
+
+FileDialogScript ScriptedDialogService::hookedScriptFromAnswers(const ScriptedFileDialog& dialog) {
+    const std::optional<QString> answer = takeOr(fileAnswers, std::optional<QString>());
+    if (!answer) return {FileDialogStep::Close()};
+    FileDialogScript script;
+    const int type = takeOr(filterAnswers, dialog.ChosenType());
+    if (type != dialog.ChosenType()) script.push_back(FileDialogStep::Choose(type));
+    script.push_back(FileDialogStep::Type(*answer));
+    script.push_back(FileDialogStep::Ok());
+    return script;
 }
 
 QStringList ScriptedDialogService::MessageLog() const {

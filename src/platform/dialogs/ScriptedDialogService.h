@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/ScriptedFileDialog.h"
 
 #include <QStringList>
 #include <deque>
@@ -19,6 +20,12 @@ public:
     // The filter chosen in each accepted file dialog; unscripted: the one
     // the request proposed.
     std::deque<int> filterAnswers;
+    // What the user does in each file dialog that carries a hook, run on a
+    // ScriptedFileDialog so that the hook sees every step. Without a script
+    // such a dialog takes the next file answer: cancelled for none, else
+    // the type of the next filter answer chosen (when it differs from the
+    // proposed one), the answer typed as the name, and OK.
+    std::deque<FileDialogScript> fileDialogScripts;
 
     std::vector<MessageRequest> messages;
     std::vector<FileRequest> files;
@@ -30,6 +37,10 @@ public:
 
     // "text / title" of every message box shown, for compact assertions.
     QStringList MessageLog() const;
+
+private:
+    // The script of a hooked dialog made from the file and filter answers.
+    FileDialogScript hookedScriptFromAnswers(const ScriptedFileDialog& dialog);
 };
 
 // Installs a scripted service for its lifetime.

@@ -3,6 +3,7 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/chart/HitMap.h"
 #include "platform/chart/Projection3D.h"
+#include "platform/chart/SeriesView.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -120,6 +121,68 @@ TEST(ChartRendererTest, PieSliceAnglesAreProportionalToTheValues) {
     const QPointF inFirst(centre.x() + 0.6 * radius * std::cos(angle), centre.y() - 0.6 * radius * std::sin(angle));
     EXPECT_EQ(hits.SeriesAt(inFirst), 1);
     EXPECT_EQ(image.pixelColor(inFirst.toPoint()), chart.Plot().SeriesCollection().Item(1).DataPoints(-1).Brush().FillColor().ToQColor());
+}
+
+TEST(ChartRendererTest, APieSliceAfterASkippedRowKeepsItsOwnRowsColour) {
+    ChartModel chart;
+    chart.SetChartType(kPie2D);
+    FillColumn(chart, 1, {1, 2, 3, 6});
+    chart.SetRow(2);
+    chart.SetData(QString());  // the second row has no figure
+    chart.Plot().SetDataSeriesInRow(true);
+    chart.SetShowLegend(false);
+    HitMap hits;
+    const QImage image = RenderChartImage(chart, QSize(500, 500), 96, &hits);
+    const SeriesView view(chart);
+    std::vector<int> slices;
+    for (const HitMap::Shape& slice : hits.Shapes()) {
+        slices.push_back(slice.series);
+        // A point well inside the slice: between the centre and the middle
+        // of its arc.
+        const QPolygonF& points = slice.points;
+        const QPointF centre = points.first();
+        const QPointF arcMiddle = points[points.size() / 2];
+        const QPoint inside = (centre + 0.6 * (arcMiddle - centre)).toPoint();
+        EXPECT_EQ(image.pixelColor(inside), view.FillColor(slice.series - 1)) << slice.series;
+    }
+    EXPECT_EQ(slices, (std::vector<int>{1, 3, 4}));
+}
+
+// The names along a 3D chart's front edge, in a colour nothing else has:
+// how many runs of that colour stand apart along the picture's width.
+int GreenNameRuns(const QImage& image) {
+    int runs = 0, lastGreen = -100;
+    for (int x = 0; x < image.width(); ++x) {
+        bool green = false;
+        for (int y = 0; y < image.height() && !green; ++y) {
+            const QRgb p = image.pixel(x, y);
+            green = qGreen(p) > 120 && qRed(p) < 60 && qBlue(p) < 60;
+        }
+        if (!green) continue;
+        if (x - lastGreen > 8) ++runs;
+        lastGreen = x;
+    }
+    return runs;
+}
+
+TEST(ChartRendererTest, A3DChartNamesEveryCategoryThatFits) {
+    for (const int type : {kBar3D, kLine3D, kStep3D, kArea3D}) {
+        ChartModel chart;
+        chart.SetChartType(type);
+        FillColumn(chart, 1, {30, 50, 20, 40});
+        const char* names[] = {"North", "South", "East", "West"};
+        for (int row = 1; row <= 4; ++row) {
+            chart.SetRow(row);
+            chart.SetRowLabel(QString::fromLatin1(names[row - 1]));
+        }
+        Plain(chart);
+        chart.SetShowLegend(true);
+        chart.Plot().Axis(kAxisX).Labels().Item(1).Font().Color().Set(0, 160, 0);
+        // On a small chart beside its legend four short names still have
+        // room to spare.
+        const QImage image = RenderChartImage(chart, QSize(400, 300));
+        EXPECT_EQ(GreenNameRuns(image), 4) << type;
+    }
 }
 
 void ShowFigures(ChartModel& chart, const QColor& color, int size) {

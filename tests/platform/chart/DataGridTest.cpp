@@ -2,6 +2,7 @@
 #include "ErrorNumber.h"
 #include "platform/chart/ChartModel.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -64,17 +65,25 @@ TEST(DataGridTest, AnEmptyGridHasNoCurrentCell) {
 }
 
 struct CellText {
+    const char* locale;  // the user's locale while the text is read
     const char* text;
     bool taken;
     double value;  // NaN: a null point
 };
 
-void PrintTo(const CellText& cell, std::ostream* out) { *out << '"' << cell.text << '"'; }
+void PrintTo(const CellText& cell, std::ostream* out) { *out << cell.locale << " \"" << cell.text << '"'; }
 
-class CellTextTest : public ::testing::TestWithParam<CellText> {};
+class CellTextTest : public ::testing::TestWithParam<CellText> {
+protected:
+    void TearDown() override { QLocale::setDefault(before_); }
 
-TEST_P(CellTextTest, DataIsReadAsANumberWithAPointOrRefusedWith380) {
+private:
+    QLocale before_;
+};
+
+TEST_P(CellTextTest, DataIsReadAsANumberOrRefusedWith380) {
     const CellText& cell = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(cell.locale)));
     ChartModel chart;
     chart.SetData(QStringLiteral("42"));
     const long error = ErrorOf([&] { chart.SetData(QString::fromUtf8(cell.text)); });
@@ -90,13 +99,27 @@ TEST_P(CellTextTest, DataIsReadAsANumberWithAPointOrRefusedWith380) {
         EXPECT_DOUBLE_EQ(chart.Grid().Value(0, 0), cell.value);
 }
 
+// The plain form reads alike everywhere; the user's locale adds its own
+// separators; a decimal comma without a dot reads in every locale.
 INSTANTIATE_TEST_SUITE_P(
     Texts, CellTextTest,
-    ::testing::Values(CellText{"1.5", true, 1.5}, CellText{" 2 ", true, 2}, CellText{"-3e2", true, -300},
-                      CellText{"+0.25", true, 0.25}, CellText{"", true, NAN}, CellText{"   ", true, NAN},
-                      CellText{"abc", false, 0}, CellText{"1,5", false, 0}, CellText{"6,718", false, 0},
-                      CellText{".", false, 0}, CellText{"1.2.3", false, 0}, CellText{"12abc", false, 0},
-                      CellText{"inf", false, 0}, CellText{"nan", false, 0}));
+    ::testing::Values(
+        CellText{"en_US", "1250,5", true, 1250.5}, CellText{"en_US", "-0,25", true, -0.25},
+        CellText{"en_US", "1,250.5", true, 1250.5}, CellText{"en_US", "1.250,5", false, 0},
+        CellText{"en_US", "12", true, 12}, CellText{"en_US", "abc", false, 0}, CellText{"en_US", "", true, NAN},
+        CellText{"de_DE", "1250,5", true, 1250.5}, CellText{"de_DE", "-0,25", true, -0.25},
+        CellText{"de_DE", "1,250.5", false, 0}, CellText{"de_DE", "1.250,5", true, 1250.5},
+        CellText{"de_DE", "12", true, 12}, CellText{"de_DE", "abc", false, 0}, CellText{"de_DE", "", true, NAN},
+        // A grouping comma in English, a decimal comma in German.
+        CellText{"en_US", "6,718", true, 6718}, CellText{"de_DE", "6,718", true, 6.718},
+        // A dot reads as a decimal point first, in German too.
+        CellText{"de_DE", "1.250", true, 1.25}, CellText{"de_DE", "1.250.000", true, 1250000},
+        CellText{"en_US", "1.5", true, 1.5}, CellText{"en_US", " 2 ", true, 2}, CellText{"en_US", "-3e2", true, -300},
+        CellText{"en_US", "+0.25", true, 0.25}, CellText{"en_US", "+0,25", true, 0.25},
+        CellText{"en_US", "   ", true, NAN}, CellText{"en_US", "1,25,0", false, 0},
+        CellText{"en_US", ",5", false, 0}, CellText{"en_US", "5,", false, 0}, CellText{"en_US", "-,5", false, 0},
+        CellText{"en_US", ".", false, 0}, CellText{"en_US", "1.2.3", false, 0}, CellText{"en_US", "12abc", false, 0},
+        CellText{"en_US", "inf", false, 0}, CellText{"en_US", "nan", false, 0}));
 
 TEST(DataGridTest, DataReadsBackAsText) {
     ChartModel chart;

@@ -1,0 +1,29 @@
+// The image export benchmarks: the image view's repaint, and File > Export
+// As > Image per type split into the snapshot and the encode. The peer
+// (ImageMagick's convert on the same scratch bitmap) runs beside them in
+// compare_image_export.sh. Beside Google Benchmark's own flags:
+//   --write-pages=<folder>  writes the scratch bitmaps of both pages
+//                           (a4.bmp, largest.bmp) for the script and ends.
+#include "ExportPages.h"
+#include "platform/forms/FormRegistry.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);  // the views and the canvas are widgets
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--write-pages=", 14) == 0) {
+            const bool written = bench_export::WriteScratchBitmaps(QString::fromLocal8Bit(argv[i] + 14));
+            platform::FormRegistry::Instance().DiscardAll();
+            return written ? 0 : 1;
+        }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::FormRegistry::Instance().DiscardAll();
+    return 0;
+}

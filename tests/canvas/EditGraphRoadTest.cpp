@@ -1,0 +1,94 @@
+// A second chart made for a page that holds one already (Edit > Graph),
+// and the undo ring around it, on the real road: a CSV file, the column
+// chooser, the designer, the canvas and the Edit menu.
+#include "CanvasFixture.h"
+
+#include "graph/SideBarRules.h"
+#include "graph/frmGraph.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/TemplateFile.h"
+#include "state/Globals.h"
+#include "support/RoadSteps.h"
+#include "support/Screenshot.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using platform::Load;
+
+class EditGraphRoadTest : public CanvasFixture {
+protected:
+    // The designer with a bar chart of the CO2 means: from the CSV file on
+    // the start screen's road, or from a project made that way (Plot, Done,
+    // saved) and opened by its command line.
+    void DesignBarChart(bool fromProject) {
+        testing_support::ImportCsv(dialogs, testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), ",");
+        testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
+        Load<graph::frmGraph>(false).cmbSizeOpts->SetListIndex(0);
+        if (!fromProject) return;
+        Load<graph::frmGraph>(false).cmdOk->click();
+        Load<canvas::frmCanvas>(false).cmdConfirm->click();
+        const QString project = root.filePath(QStringLiteral("co2.ztv"));
+        dialogs.fileAnswers.push_back(project);
+        ASSERT_TRUE(shell::SaveTemplateAs());
+        Restart(project);
+        main().resize(1280, 880);
+    }
+};
+
+TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
+    for (const bool fromProject : {true, false}) {
+        SCOPED_TRACE(fromProject ? "an opened project" : "a CSV file");
+        DesignBarChart(fromProject);
+        auto& designer = Load<graph::frmGraph>(false);
+        ASSERT_TRUE(designer.isVisible()) << dialogs.MessageLog().join("; ").toStdString();
+        designer.cmdOk->click();  // Plot
+        auto& canvas = Load<canvas::frmCanvas>(false);
+        ASSERT_TRUE(canvas.doneHold);
+        canvas.cmdConfirm->click();
+        const QImage firstChart = canvas.MainPic->Image().copy();
+
+        // Edit > Graph, a 2D line, Plot: the line chart floats over the page.
+        main().Item("mnuEditGraph")->trigger();
+        ASSERT_TRUE(designer.isVisible());
+        platform::ExplorerBar* types = designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+        ASSERT_NE(types, nullptr);
+        designer.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1b")));
+        ASSERT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kLine2D);
+        designer.cmdOk->click();
+        ASSERT_EQ(&Load<canvas::frmCanvas>(false), &canvas);
+        ASSERT_TRUE(canvas.isVisible());
+        ASSERT_TRUE(canvas.HoldGraph->isVisible());
+        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+        Drag(*canvas.HoldGraph, QPoint(10, 10), QPoint(60, 420));  // below the first chart
+        canvas.cmdConfirm->click();
+        const QImage bothCharts = canvas.MainPic->Image().copy();
+        ASSERT_NE(bothCharts, firstChart);
+        EXPECT_EQ(canvas.picIniBuf.Image(), firstChart);  // Restore Default still gives the first placement
+        EXPECT_TRUE(enabled("mnuEditUndo"));
+        EXPECT_FALSE(enabled("mnuEditRedo"));
+
+        // Undo: the page as it was before the line chart, the bar chart on it.
+        main().Item("mnuEditUndo")->trigger();
+        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+        EXPECT_FALSE(enabled("mnuEditUndo"));
+        EXPECT_TRUE(enabled("mnuEditRedo"));
+        testing_support::SaveScreenshot(main(), fromProject ? QStringLiteral("edit-graph-project-after-undo")
+                                                            : QStringLiteral("edit-graph-after-undo"));
+        // A second Undo has nothing further back: the page stays.
+        main().Item("mnuEditUndo")->trigger();
+        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+        // Redo: both charts again.
+        main().Item("mnuEditRedo")->trigger();
+        EXPECT_EQ(canvas.MainPic->Image(), bothCharts);
+        EXPECT_TRUE(enabled("mnuEditUndo"));
+        EXPECT_FALSE(enabled("mnuEditRedo"));
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+
+        platform::FormRegistry::Instance().DiscardAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state::ClearSharedState();
+    }
+}
