@@ -28,6 +28,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace canvas {
@@ -461,7 +462,9 @@ void frmCanvas::PrintText(const QString& text) {
     page.CurrentY = RoundHalfEven(platform::ControlTop(*picText));
     if (text.isEmpty()) return;
     page.CurrentX = left;
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+    // Lines end at CR LF, or at the bare LF the pane's text box ends them with.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
+    for (const QString& line : text.split(lineEnd)) {
         page.Print(line);
         // One unit of the page more between lines, back to the label's left.
         page.CurrentY += 1;

@@ -357,33 +357,39 @@ TEST_F(TextToolTest, AHandleDroppedOnTheTextMovesItsCornerAndTheOutline) {
 }
 
 TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
-    QLabel& label = floatText(QStringLiteral("Quarter\r\nTotals"));
-    // Below the chart, at 400, 300 pixels.
-    platform::MoveControl(label, 6000, 4500, 2000, 900);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(20);
-    label.setFont(font);
-    platform::SetForeColor(&label, 0x000000);
-    const int ring = pushes();
-    page->cmdConfirm_Click();
+    // Lines end at CR LF, or at the LF of the pane's text box; each text
+    // below the chart, 400 pixels from the left.
+    const struct {
+        const char* text;
+        int top;
+    } texts[] = {{"Quarter\r\nTotals", 300}, {"Quarter\nTotals", 500}};
+    for (const auto& t : texts) {
+        QLabel& label = floatText(QString::fromLatin1(t.text));
+        platform::MoveControl(label, 6000, t.top * 15, 2000, 900);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(20);
+        label.setFont(font);
+        platform::SetForeColor(&label, 0x000000);
+        const int ring = pushes();
+        page->cmdConfirm_Click();
 
-    EXPECT_EQ(pushes(), ring + 1);
-    EXPECT_FALSE(label.isVisible());
-    EXPECT_FALSE(canvas::gTextPending);
-    EXPECT_TRUE(page->picTools->isVisible());
-    EXPECT_FALSE(page->upperleft->isVisible());
-    // Dark rows in two bands below the label's top, each starting near the
-    // label's left.
-    const QImage& image = page->MainPic->Image();
-    const int top = 300;
-    const int lineHeight = QFontMetrics(font).height();
-    for (const int line : {0, 1}) {
-        int leftmost = image.width();
-        for (int y = top + line * lineHeight; y < top + (line + 1) * lineHeight; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 100) leftmost = std::min(leftmost, x);
-        EXPECT_GE(leftmost, 400) << "line " << line;
-        EXPECT_LE(leftmost, 404) << "line " << line;
+        EXPECT_EQ(pushes(), ring + 1);
+        EXPECT_FALSE(label.isVisible());
+        EXPECT_FALSE(canvas::gTextPending);
+        EXPECT_TRUE(page->picTools->isVisible());
+        EXPECT_FALSE(page->upperleft->isVisible());
+        // Dark pixels in two bands of one line's height below the label's
+        // top, each starting near the label's left.
+        const QImage& image = page->MainPic->Image();
+        const int lineHeight = QFontMetrics(font).height();
+        for (const int line : {0, 1}) {
+            int leftmost = image.width();
+            for (int y = t.top + line * lineHeight; y < t.top + (line + 1) * lineHeight; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 100) leftmost = std::min(leftmost, x);
+            EXPECT_GE(leftmost, 400) << t.text << " line " << line;
+            EXPECT_LE(leftmost, 404) << t.text << " line " << line;
+        }
     }
 }
 
