@@ -1,5 +1,7 @@
 #include "canvas/CanvasGlobals.h"
 
+#include "canvas/AreaSel.h"
+
 namespace canvas {
 
 void ClearCanvasState() {
@@ -10,6 +12,7 @@ void ClearCanvasState() {
     gSelOriginX = gSelOriginY = gCutOriginX = gCutOriginY = 0;
     gRotateDegrees = 0;
     gCanvasWidthWhole = gCanvasHeightWhole = 0;
+    AreaSel::SelectionRect = {};
 }
 
 }  // namespace canvas

@@ -20,18 +20,23 @@ public:
 
     // The palette chose the tool: the page's modes, cursor and tip for it.
     virtual void Choose() = 0;
-    // A button went down on the page while the page passes the mouse to the
-    // tools (gCanvasMouseEnabled).
-    virtual void Press(int button, int shift, double x, double y) = 0;
-    // The pointer moved over the page, a button held or not, under the same
-    // condition; `button` holds the buttons held.
-    virtual void Move(int button, int shift, double x, double y) = 0;
-    // A button came up over the page, under the same condition.
-    virtual void Release(int button, int shift, double x, double y) = 0;
-    // Esc pressed while the page has the keyboard focus.
-    virtual void Escape() = 0;
-    // Delete pressed while the page has the keyboard focus.
-    virtual void Delete() = 0;
+    // The hooks below do nothing unless the tool needs them.
+    // The left button went down on the page while the page passes the mouse
+    // to the tools (gCanvasMouseEnabled).
+    virtual void Press(int button, int shift, double x, double y) {}
+    // The pointer moved over the page with the left button held since a
+    // press on the page, under the same condition; `button` holds the
+    // buttons held.
+    virtual void Move(int button, int shift, double x, double y) {}
+    // The left button came up after a press on the page, under the same
+    // condition. The page then pushes an undo snapshot for every tool but
+    // the Pointer.
+    virtual void Release(int button, int shift, double x, double y) {}
+    // Esc pressed while the page (or what floats on it) has the keyboard
+    // focus; in pointer mode the Pointer takes it, whatever the tool.
+    virtual void Escape() {}
+    // Delete pressed, as Esc.
+    virtual void Delete() {}
 
 protected:
     frmCanvas& page_;

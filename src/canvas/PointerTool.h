@@ -3,18 +3,27 @@
 
 namespace canvas {
 
-// The Pointer (tool 1): the page in its pointer modes with the tools taking
-// the mouse, the pointer's cursor and the tip "Drag Mouse to Select an area".
+// The Pointer (tool 1): drags out the selection rectangle on the page as a
+// dotted band on the screen layer, so the band never enters the page image.
+// A drag of non-zero width and height leaves the band as the selection's
+// outline and switches on Cut, Copy and the flips; a plain click selects
+// nothing. Esc drops the selection; Delete whitens it (or the whole page
+// while a select-all is pending).
 class PointerTool : public CanvasTool {
 public:
     using CanvasTool::CanvasTool;
 
     void Choose() override;
-    void Press(int, int, double, double) override {}
-    void Move(int, int, double, double) override {}
-    void Release(int, int, double, double) override {}
-    void Escape() override {}
-    void Delete() override {}
+    void Press(int button, int shift, double x, double y) override;
+    void Move(int button, int shift, double x, double y) override;
+    void Release(int button, int shift, double x, double y) override;
+    void Escape() override;
+    void Delete() override;
+
+private:
+    // A band is dragged only in pointer mode and while not every floating
+    // object was pressed since its Done.
+    bool dragsBand() const;
 };
 
 }  // namespace canvas

@@ -4,7 +4,6 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/DesignPictures.h"
-#include "canvas/PointerTool.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/BoxNumbers.h"
@@ -29,6 +28,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace canvas {
@@ -103,17 +103,7 @@ frmCanvas::frmCanvas() {
     wireTopBarHover();
     wirePageHandle();
 
-    tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
-    MainPic->MouseDown = [this](int button, int shift, double x, double y) {
-        if (gCanvasMouseEnabled) MosDon(button, shift, x, y);
-    };
-    MainPic->MouseMove = [this](int button, int shift, double x, double y) {
-        if (gCanvasMouseEnabled) MosMov(button, shift, x, y);
-    };
-    MainPic->MouseUp = [this](int button, int shift, double x, double y) {
-        if (gCanvasMouseEnabled) MosUp(button, shift, x, y);
-    };
-    MainPic->KeyDown = [this](int key, int shift) { MainPic_KeyDown(key, shift); };
+    wireTools();
 
     picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 
@@ -474,9 +464,15 @@ void frmCanvas::PrintText(const QString& text) {
     page.ForeColor = platform::ForeColorOf(picText);
     const double left = RoundHalfEven(platform::ControlLeft(*picText));
     page.CurrentY = RoundHalfEven(platform::ControlTop(*picText));
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-        page.CurrentX = left;
+    if (text.isEmpty()) return;
+    page.CurrentX = left;
+    // Lines end at CR LF, or at the bare LF the pane's text box ends them with.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
+    for (const QString& line : text.split(lineEnd)) {
         page.Print(line);
+        // One unit of the page more between lines, back to the label's left.
+        page.CurrentY += 1;
+        page.CurrentX = left;
     }
 }
 

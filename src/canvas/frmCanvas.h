@@ -11,6 +11,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
 #include "platform/picture/Shape.h"
+#include "platform/tooltip/CBalloonToolTip.h"
 #include "state/StepHost.h"
 
 #include <QLabel>
@@ -122,6 +123,46 @@ public:
     void HideHandles();
     // Prints the lines of a text into the page from the floating text's place.
     void PrintText(const QString& text);
+
+    // The tools on the page: their choice, the page's mouse and keys, the
+    // floating text's handles and the inserted image.
+    //
+    // The red dotted outline of a select-all.
+    platform::Shape* ShpSelAll = nullptr;
+    // The option pane's text panel on or off (only Draw Text enables it).
+    void E_DTextControls(bool enabled);
+    // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
+    // it in picImg. False when no file was chosen, and when the file cannot
+    // be read ("Unexpected error loading image"; picImg keeps what it had).
+    bool OpenInsertImage();
+    // The Done/Cancel bar in place of the project buttons, the tip "01",
+    // the palette disabled: something floats.
+    void ShowDoneBar();
+    // The four corner handles shown just outside `object`'s corners.
+    void stickThem(QWidget& object);
+    // The same around the floating selection, and around the inserted image.
+    void pStickThem();
+    void iStickThem();
+    // The corner of `object` that `handle` names moves to the drop point
+    // (x, y) of the object's own coordinates; a drop that would leave a
+    // side of 0 or less changes nothing. The handles are placed again.
+    void ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y);
+    // The same with the drop point in the coordinates of the object's
+    // container.
+    void ResizeToHandlePoint(QWidget& object, const QWidget& handle, double left, double top);
+    // Balloon tips over the inserted image and over the Done button.
+    void ShowDragPasteTip(bool show);
+    void ShowConfirmPasteTip(bool show);
+    // The chart, the image and the selection were all pressed since their
+    // last Done; the Pointer then drags no band.
+    bool everyObjectPressed() const { return downHold && downImg && downSel; }
+    int EraserCursorNo() const { return eraserCursorNo; }
+    // The page's mouse events as the page box reports them: each reaches
+    // the tools while gCanvasMouseEnabled; a right-button release in
+    // pointer mode, or with a select-all pending, opens the context menu.
+    void MainPic_MouseDown(int button, int shift, double x, double y);
+    void MainPic_MouseMove(int button, int shift, double x, double y);
+    void MainPic_MouseUp(int button, int shift, double x, double y);
 
     // The button bar.
     void picNew_Click();
@@ -258,6 +299,9 @@ private:
     void buildPageArea();
     void buildFloatingObjects();
     void wireFloating(platform::PictureBox* object, Drag& drag, Floating kind);
+    // A left-button drag's move: the object and its outline by the
+    // pointer's distance from the grab point.
+    void dragWithOutline(QWidget& object, const Drag& drag, double x, double y);
 
     void LoadSkinCanvas();
     void ApplyThemeCanvas();
@@ -314,6 +358,14 @@ private:
     CanvasTool* toolFor(int code) const;
     CanvasTool* currentTool() const;
     void MainPic_KeyDown(int key, int shift);
+    // The tools, the page's mouse and keys, the text's drag and handles.
+    void wireTools();
+    void wireFloatingText();
+    void openPopupMenu();
+    bool penDown = false;  // a press on the page is being tracked
+    Drag textDrag_;
+    std::unique_ptr<platform::CBalloonToolTip> dragPasteTip_;
+    std::unique_ptr<platform::CBalloonToolTip> confirmPasteTip_;
     void switchMenus(const UndoMenuSwitch& menus);
     void showRingPicture(const QImage* picture);
 

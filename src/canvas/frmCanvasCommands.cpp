@@ -6,7 +6,6 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/picture/CursorFile.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
@@ -119,51 +118,6 @@ void frmCanvas::SetDefaultCursor() {
     toolbox.SetButtonValue(kToolPointer, 1);
     SetPointer(kToolPointer);
     gCurrentTool = static_cast<int16_t>(kToolPointer);
-}
-
-void frmCanvas::SetPointer(int index) {
-    MainPic->Refresh();
-    MainPic->unsetCursor();
-    if (CanvasTool* tool = toolFor(index)) tool->Choose();
-}
-
-CanvasTool* frmCanvas::toolFor(int code) const {
-    return code >= 0 && code < static_cast<int>(tools_.size()) ? tools_[static_cast<size_t>(code)].get() : nullptr;
-}
-
-CanvasTool* frmCanvas::currentTool() const { return gCurrentTool.isValid() ? toolFor(gCurrentTool.toInt()) : nullptr; }
-
-void frmCanvas::MosDon(int button, int shift, double x, double y) {
-    if (CanvasTool* tool = currentTool()) tool->Press(button, shift, x, y);
-}
-
-void frmCanvas::MosMov(int button, int shift, double x, double y) {
-    if (CanvasTool* tool = currentTool()) tool->Move(button, shift, x, y);
-}
-
-void frmCanvas::MosUp(int button, int shift, double x, double y) {
-    if (CanvasTool* tool = currentTool()) tool->Release(button, shift, x, y);
-}
-
-void frmCanvas::MainPic_KeyDown(int key, int) {
-    CanvasTool* tool = currentTool();
-    if (!tool) return;
-    if (key == Qt::Key_Escape) tool->Escape();
-    if (key == Qt::Key_Delete) tool->Delete();
-}
-
-void frmCanvas::EnterPointerMode() {
-    gPointerMode = true;
-    MainPic->Surface().DrawWidth = 1;
-    MainPic->SetAutoRedraw(false);
-    MainPic->SetScaleMode(platform::vbTwips);
-    MainPic->setEnabled(true);
-    showPointerCursor();
-}
-
-void frmCanvas::showPointerCursor() {
-    if (auto cursor = platform::LoadCursorFile(platform::ProgramPath(QStringLiteral("Cursors/3dwarro.cur"))))
-        MainPic->setCursor(*cursor);
 }
 
 }  // namespace canvas

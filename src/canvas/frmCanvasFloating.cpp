@@ -48,13 +48,7 @@ void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating 
     };
     object->MouseMove = [this, object, &drag](int buttons, int, double x, double y) {
         if (!(buttons & platform::vbLeftButton) || !drag.active) return;
-        // The object reports the pointer in its own twips; it moves in the
-        // page's unit of the moment.
-        const double unit = MainPic->ScaleMode() == platform::vbPixels ? platform::units::kTwipsPerPixel : 1.0;
-        const double dx = (x - drag.grabX) / unit;
-        const double dy = (y - drag.grabY) / unit;
-        platform::MoveControl(*object, ControlLeft(*object) + dx, ControlTop(*object) + dy);
-        platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx, ControlTop(*tempshp) + dy);
+        dragWithOutline(*object, drag, x, y);
     };
     object->MouseUp = [this, &drag, kind](int button, int, double, double) {
         if (button != platform::vbLeftButton) return;
@@ -77,6 +71,16 @@ void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating 
             break;
         }
     };
+}
+
+void frmCanvas::dragWithOutline(QWidget& object, const Drag& drag, double x, double y) {
+    // The object reports the pointer in its own twips; it moves in the
+    // page's unit of the moment.
+    const double unit = MainPic->ScaleMode() == platform::vbPixels ? platform::units::kTwipsPerPixel : 1.0;
+    const double dx = (x - drag.grabX) / unit;
+    const double dy = (y - drag.grabY) / unit;
+    platform::MoveControl(object, ControlLeft(object) + dx, ControlTop(object) + dy);
+    platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx, ControlTop(*tempshp) + dy);
 }
 
 void frmCanvas::showProjectButtons() {
@@ -167,6 +171,9 @@ void frmCanvas::endSelection() {
 
 void frmCanvas::doneSelection() {
     paintSelectionIntoPage();
+    // The drags' snapshots hold the page without the selection: this one
+    // holds it placed, so Undo then Redo gives it back.
+    SetImageBuffer();
     SetMenuItem("mnuPopup", false);
     donePaste = false;
     endSelection();

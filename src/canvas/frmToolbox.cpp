@@ -90,10 +90,11 @@ int frmToolbox::ButtonValue(int index) const { return Button(index)->isChecked()
 void frmToolbox::SetButtonValue(int index, int value) { Button(index)->setChecked(value != 0); }
 
 void frmToolbox::tools_ButtonClick(int index) {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    canvas.ShpSelAll->hide();
     for (int i = 1; i <= kButtons; ++i) SetButtonValue(i, 0);
     SetButtonValue(index, 1);
     update();
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
     if (index == kToolPointer || index >= kToolInsertImage) {
         canvas.MainPic->SetAutoRedraw(true);
         canvas.MainPic->SetScaleMode(platform::vbPixels);

@@ -204,3 +204,28 @@ TEST(PictureBox, SizesItsSurfaceWhileHiddenAndToItsPicture) {
     EXPECT_EQ(box.size(), QSize(2, 2));
     EXPECT_EQ(box.Image(), quad());
 }
+
+TEST(PictureSurface, InvertedBoxTwiceLeavesThePixelsAndDotsSkipEveryOther) {
+    PictureSurface surface(QSize(8, 6));
+    surface.SetScaleMode(vbPixels);
+    surface.SetAutoRedraw(true);
+    surface.PaintPicture(quad(), 0, 0, 8, 6);
+    const QImage before = surface.Image();
+    surface.DrawMode = 6;
+    surface.Box(6, 4, 1, 1);  // corners in any order
+    EXPECT_EQ(surface.Image().pixel(1, 1), before.pixel(1, 1) ^ 0x00FFFFFF);
+    EXPECT_EQ(surface.Image().pixel(6, 4), before.pixel(6, 4) ^ 0x00FFFFFF);
+    EXPECT_EQ(surface.Image().pixel(3, 2), before.pixel(3, 2));  // inside stays
+    surface.Box(1, 1, 6, 4);
+    EXPECT_EQ(surface.Image(), before);
+
+    PictureSurface dotted(QSize(8, 6));
+    dotted.SetScaleMode(vbPixels);
+    dotted.SetAutoRedraw(true);
+    dotted.DrawStyle = 2;
+    dotted.Box(0, 0, 7, 5);
+    // Clockwise from the top left: dot, gap, dot ...
+    EXPECT_EQ(dotted.Image().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(dotted.Image().pixel(1, 0), kWhite);
+    EXPECT_EQ(dotted.Image().pixel(2, 0), qRgb(0, 0, 0));
+}

@@ -78,7 +78,14 @@ public:
 
     // Pen settings read by the drawing tools.
     int DrawWidth = 1;
-    int DrawMode = 13;  // 13 copy pen, 7 XOR pen
+    int DrawMode = 13;  // 13 copy pen, 7 XOR pen, 6 invert
+    int DrawStyle = 0;  // 0 solid, 2 dotted (every other pixel)
+
+    // The outline of the box with corners (x1, y1) and (x2, y2), both
+    // included, one pixel wide: in the fore colour, or with draw mode 6 each
+    // pixel inverted, so the same box drawn twice leaves the pixels as they
+    // were.
+    void Box(double x1, double y1, double x2, double y2);
 
     // Called after anything visible changed.
     std::function<void()> Changed;

@@ -1,0 +1,145 @@
+#include "canvas/CanvasLayout.h"
+#include "canvas/HandleGeometry.h"
+#include "canvas/frmCanvas.h"
+#include "platform/forms/AutoDrag.h"
+#include "platform/geometry/Units.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/tooltip/CBalloonToolTip.h"
+#include "platform/widgets/MouseHandler.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+// The floating text's drag and its four corner handles, and the balloon
+// tips of a floating picture.
+namespace canvas {
+
+using platform::ControlHeight;
+using platform::ControlLeft;
+using platform::ControlTop;
+using platform::ControlWidth;
+
+namespace {
+
+ObjectBox boxOf(const QWidget& control) {
+    return {ControlLeft(control), ControlTop(control), ControlWidth(control), ControlHeight(control)};
+}
+
+void place(QWidget& control, const ObjectBox& box) {
+    platform::MoveControl(control, box.left, box.top, box.width, box.height);
+}
+
+// Passes a label's mouse to the text drag: the pointer in the label's own
+// twips, as a picture box in twips reports it.
+class LabelMouse : public QObject {
+public:
+    using Handler = std::function<void(QEvent::Type, int buttons, double x, double y)>;
+    LabelMouse(QWidget& label, Handler handler) : QObject(&label), handler_(std::move(handler)) {
+        label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const Qt::MouseButtons buttons = type == QEvent::MouseMove ? mouse->buttons() : mouse->button();
+        handler_(type, platform::ButtonValueOf(buttons), platform::units::PixelsToTwipsExact(mouse->position().x()),
+                 platform::units::PixelsToTwipsExact(mouse->position().y()));
+        return true;
+    }
+
+private:
+    Handler handler_;
+};
+
+}  // namespace
+
+void frmCanvas::wireFloatingText() {
+    upperleft->setObjectName(QStringLiteral("upperleft"));
+    upperright->setObjectName(QStringLiteral("upperright"));
+    lowerleft->setObjectName(QStringLiteral("lowerleft"));
+    lowerright->setObjectName(QStringLiteral("lowerright"));
+    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) platform::SetAutoDrag(*handle);
+    // A handle dropped on the text moves that corner of the text and of
+    // its outline.
+    platform::SetDragDrop(*picText, [this](QWidget& source, double x, double y) {
+        const ObjectBox before = boxOf(*picText);
+        ResizeByHandle(*picText, source, x, y);
+        const ObjectBox after = boxOf(*picText);
+        if (after == before) return;
+        const ObjectBox outline = boxOf(*tempshp);
+        place(*tempshp, {outline.left + after.left - before.left, outline.top + after.top - before.top,
+                         outline.width + after.width - before.width, outline.height + after.height - before.height});
+    });
+    new LabelMouse(*picText, [this](QEvent::Type type, int buttons, double x, double y) {
+        if (type == QEvent::MouseButtonPress) {
+            if (buttons != platform::vbLeftButton) return;
+            textDrag_ = {true, x, y};
+        } else if (type == QEvent::MouseMove) {
+            if (!(buttons & platform::vbLeftButton) || !textDrag_.active) return;
+            dragWithOutline(*picText, textDrag_, x, y);
+            stickThem(*picText);
+        } else {
+            textDrag_.active = false;
+        }
+    });
+}
+
+void frmCanvas::stickThem(QWidget& object) {
+    ShowHandles();
+    const HandlePlaces at = PlaceHandles(boxOf(object), ControlWidth(*upperleft), ControlHeight(*upperleft));
+    platform::MoveControl(*upperright, at.upperrightLeft, at.upperrightTop);
+    platform::MoveControl(*lowerright, at.lowerrightLeft, at.lowerrightTop);
+    platform::MoveControl(*upperleft, at.upperleftLeft, at.upperleftTop);
+    platform::MoveControl(*lowerleft, at.lowerleftLeft, at.lowerleftTop);
+    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) handle->raise();
+}
+
+void frmCanvas::pStickThem() { stickThem(*picSel); }
+
+void frmCanvas::iStickThem() { stickThem(*picImg); }
+
+void frmCanvas::ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y) {
+    if (const auto box = ResizedByHandle(boxOf(object), handle.objectName(), x, y)) place(object, *box);
+    stickThem(object);
+}
+
+void frmCanvas::ResizeToHandlePoint(QWidget& object, const QWidget& handle, double left, double top) {
+    if (const auto box = ResizedToHandlePoint(boxOf(object), handle.objectName(), left, top)) place(object, *box);
+    stickThem(object);
+}
+
+namespace {
+
+void showTip(std::unique_ptr<platform::CBalloonToolTip>& tip, const QString& title, const QString& text,
+             QWidget* tool, QWidget* window, double leftTwips, double topTwips, int dx, int dy) {
+    if (!tip) tip = std::make_unique<platform::CBalloonToolTip>();
+    tip->SetStyle(platform::kTipStyleBalloon);
+    tip->SetTitle(title);
+    tip->SetTipText(text);
+    tip->SetPopupOnDemand(true);
+    tip->CreateToolTip(tool);
+    tip->Show(window, RoundHalfEven(leftTwips / platform::units::kTwipsPerPixel) + dx,
+              RoundHalfEven(topTwips / platform::units::kTwipsPerPixel) + dy);
+}
+
+}  // namespace
+
+void frmCanvas::ShowDragPasteTip(bool show) {
+    if (!show) return;
+    showTip(dragPasteTip_, QStringLiteral("Drag and Paste"),
+            QStringLiteral("Drag the Graph and paste anywhere on the canvas"), picImg, MainPic, ControlLeft(*picImg),
+            ControlTop(*picImg), 350, 330);
+}
+
+void frmCanvas::ShowConfirmPasteTip(bool show) {
+    if (!show) return;
+    // The Done frame's place in the top strip.
+    const QPoint frame = shpDone->mapTo(Picture1, QPoint(0, 0));
+    showTip(confirmPasteTip_, QStringLiteral("Done"), QStringLiteral("Click here to confirm paste  "), Picture1,
+            Picture1, platform::units::PixelsToTwips(frame.x()), platform::units::PixelsToTwips(frame.y()), 680, 30);
+}
+
+}  // namespace canvas

@@ -1,0 +1,167 @@
+#include "canvas/AreaSel.h"
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasLayout.h"
+#include "canvas/InsertImageTool.h"
+#include "canvas/MoveTool.h"
+#include "canvas/OptionPaneLink.h"
+#include "canvas/PaintingTool.h"
+#include "canvas/PointerTool.h"
+#include "canvas/TextTool.h"
+#include "canvas/ToolBars.h"
+#include "canvas/ToolCursors.h"
+#include "canvas/frmCanvas.h"
+#include "canvas/frmToolbox.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/VbError.h"
+#include "state/ProgramTexts.h"
+#include "state/StepHost.h"
+
+#include <QCursor>
+#include <QImageReader>
+#include <QMenu>
+
+// The tools on the canvas page: choosing one, and the page's mouse and keys
+// passed to the tool chosen.
+namespace canvas {
+
+void frmCanvas::wireTools() {
+    tools_[kToolPointer] = std::make_unique<PointerTool>(*this);
+    tools_[kToolMove] = std::make_unique<MoveTool>(*this);
+    tools_[kToolDrawText] = std::make_unique<TextTool>(*this);
+    tools_[kToolInsertImage] = std::make_unique<InsertImageTool>(*this);
+    for (int code = kToolFreeHand; code <= kToolFillColor; ++code)
+        tools_[static_cast<size_t>(code)] = std::make_unique<PaintingTool>(*this, code);
+
+    MainPic->MouseDown = [this](int button, int shift, double x, double y) { MainPic_MouseDown(button, shift, x, y); };
+    MainPic->MouseMove = [this](int button, int shift, double x, double y) { MainPic_MouseMove(button, shift, x, y); };
+    MainPic->MouseUp = [this](int button, int shift, double x, double y) { MainPic_MouseUp(button, shift, x, y); };
+    // A click on the page (or on what floats on it) gives it the keys, so
+    // Esc and Delete reach the tools.
+    MainPic->setFocusPolicy(Qt::ClickFocus);
+    MainPic->KeyDown = [this](int key, int shift) { MainPic_KeyDown(key, shift); };
+
+    ShpSelAll = new platform::Shape(MainPic);
+    ShpSelAll->BorderColor = 0x0000FF;
+    ShpSelAll->BorderStyle = platform::Shape::vbBSDot;
+    ShpSelAll->BorderWidth = 2;
+    ShpSelAll->hide();
+    // The white block that whitens a deleted area, stretched to it.
+    picCut.SetPixelSize(QSize(1, 1));
+
+    wireFloatingText();
+}
+
+void frmCanvas::SetPointer(int index) {
+    MainPic->Refresh();
+    optionpane::Refresh();
+    MainPic->unsetCursor();
+    optionpane::MarkFirstEraserBox();
+    optionpane::SetBarExpanded(3, index == kToolErase);
+    if (CanvasTool* tool = toolFor(index)) tool->Choose();
+}
+
+CanvasTool* frmCanvas::toolFor(int code) const {
+    return code >= 0 && code < static_cast<int>(tools_.size()) ? tools_[static_cast<size_t>(code)].get() : nullptr;
+}
+
+CanvasTool* frmCanvas::currentTool() const { return gCurrentTool.isValid() ? toolFor(gCurrentTool.toInt()) : nullptr; }
+
+void frmCanvas::EnterPointerMode() {
+    gPointerMode = true;
+    MainPic->Surface().DrawWidth = 1;
+    MainPic->SetAutoRedraw(false);
+    MainPic->SetScaleMode(platform::vbTwips);
+    MainPic->setEnabled(true);
+    showPointerCursor();
+    ApplyBarChanges(ToolBarChanges(kToolPointer));
+}
+
+void frmCanvas::showPointerCursor() { MainPic->setCursor(ToolCursor(QStringLiteral("3dwarro.cur"))); }
+
+void frmCanvas::E_DTextControls(bool enabled) { optionpane::SetTextPanelEnabled(enabled); }
+
+void frmCanvas::ShowDoneBar() {
+    picTools->hide();
+    picOptions->show();
+    lblTip->setText(state::GetTipText(QStringLiteral("01")));
+    frmToolbox& toolbox = platform::Load<frmToolbox>(false);
+    toolbox.update();
+    toolbox.setEnabled(false);
+}
+
+bool frmCanvas::OpenInsertImage() {
+    cdImport.Filter = QStringLiteral("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif");
+    cdImport.FileName.clear();
+    try {
+        cdImport.ShowOpen();
+    } catch (const platform::VbError&) {
+        return false;  // cancelled
+    }
+    if (cdImport.FileName.isEmpty()) return false;
+    QImageReader reader(cdImport.FileName);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        platform::MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
+        return false;
+    }
+    picImg->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
+    picImg->show();
+    return true;
+}
+
+void frmCanvas::MainPic_MouseDown(int button, int shift, double x, double y) {
+    if (gCanvasMouseEnabled) MosDon(button, shift, x, y);
+}
+
+void frmCanvas::MainPic_MouseMove(int button, int shift, double x, double y) {
+    lblTip->clear();
+    if (gCanvasMouseEnabled) MosMov(button, shift, x, y);
+}
+
+void frmCanvas::MainPic_MouseUp(int button, int shift, double x, double y) {
+    if (gCanvasMouseEnabled) {
+        if (gPointerMode && button == platform::vbRightButton) openPopupMenu();
+        MosUp(button, shift, x, y);
+    }
+    if (gSelectAll && button == platform::vbRightButton) openPopupMenu();
+}
+
+void frmCanvas::openPopupMenu() {
+    if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup"))) popup->popup(QCursor::pos());
+}
+
+void frmCanvas::MosDon(int button, int shift, double x, double y) {
+    penDown = true;
+    if (button != platform::vbLeftButton) return;
+    if (CanvasTool* tool = currentTool()) tool->Press(button, shift, x, y);
+}
+
+void frmCanvas::MosMov(int button, int shift, double x, double y) {
+    if (!(button & platform::vbLeftButton) || !penDown) return;
+    if (CanvasTool* tool = currentTool()) tool->Move(button, shift, x, y);
+}
+
+void frmCanvas::MosUp(int button, int shift, double x, double y) {
+    if (button == platform::vbLeftButton && penDown)
+        if (CanvasTool* tool = currentTool()) tool->Release(button, shift, x, y);
+    // Every release of a drawing tool is one step of the undo ring.
+    if (gCurrentTool.toString() != QLatin1String("1")) SetImageBuffer();
+    penDown = false;
+}
+
+void frmCanvas::MainPic_KeyDown(int key, int) {
+    // Move keeps the pointer mode, so its floating selection answers the
+    // Pointer's keys.
+    CanvasTool* tool = gPointerMode ? toolFor(kToolPointer) : currentTool();
+    if (tool && key == Qt::Key_Escape) tool->Escape();
+    if (tool && key == Qt::Key_Delete) tool->Delete();
+    if (key == Qt::Key_Escape && gSelectAll) {
+        ShpSelAll->hide();
+        gCanvasMouseEnabled = true;
+    }
+}
+
+}  // namespace canvas

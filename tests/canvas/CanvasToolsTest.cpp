@@ -1,0 +1,453 @@
+#include "CanvasFixture.h"
+
+#include "canvas/AreaSel.h"
+#include "canvas/CanvasGlobals.h"
+#include "canvas/OptionPaneLink.h"
+#include "canvas/ToolBars.h"
+#include "canvas/frmToolbox.h"
+#include "platform/drawing/Colors.h"
+#include "platform/forms/AutoDrag.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/gdi/ImageEncoders.h"
+#include "platform/picture/ControlGeometry.h"
+#include "state/ProgramTexts.h"
+#include "state/StepHost.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+using canvas::AreaSel::SelectionRect;
+using canvas::frmCanvas;
+using canvas::frmToolbox;
+using platform::ControlHeight;
+using platform::ControlLeft;
+using platform::ControlTop;
+using platform::ControlWidth;
+namespace optionpane = canvas::optionpane;
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+
+}  // namespace
+
+// A canvas with the first chart placed, the Pointer chosen.
+class CanvasToolsTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        page = &PlacedChart();
+    }
+
+    frmToolbox& toolbox() { return platform::Load<frmToolbox>(false); }
+    void choose(int code) { toolbox().tools_ButtonClick(code); }
+
+    // A left-button drag on the page, in twips of the page.
+    void dragOnPage(QPointF from, QPointF to) {
+        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
+        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
+        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
+    }
+    void key(int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(page->MainPic, &press);
+    }
+    int pushes() const { return page->Ring().Current(); }
+    // Cut, Copy and the flips of both menus, on or off.
+    std::vector<bool> selectionItems() {
+        std::vector<bool> on;
+        for (const char* item : {"mnuEditCut", "mnuEditCopy", "mnuEditFIH", "mnuEditFIV", "popCut", "popCopy",
+                                 "popFIH", "popFIV"})
+            on.push_back(enabled(item));
+        return on;
+    }
+
+    frmCanvas* page = nullptr;
+};
+
+// What each tool's choice does to the page and to the option pane's bars.
+struct ChoiceCase {
+    const char* name;
+    int code;
+    bool mouse;
+    bool pointerMode;
+    int scaleMode;
+    bool keepsDrawing;
+    const char* tip;
+    canvas::BarChanges bars;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolChoiceTest : public CanvasToolsTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ToolChoiceTest, SetsThePageAndTheBars) {
+    const ChoiceCase& c = GetParam();
+    // Every bar open, then every bar shut: a kept bar keeps either state.
+    for (const bool before : {true, false}) {
+        for (int bar = 1; bar <= 5; ++bar) optionpane::SetBarExpanded(bar, before);
+        choose(c.code);
+        EXPECT_EQ(canvas::gCanvasMouseEnabled, c.mouse);
+        EXPECT_EQ(canvas::gPointerMode, c.pointerMode);
+        EXPECT_EQ(page->MainPic->ScaleMode(), c.scaleMode);
+        EXPECT_EQ(page->MainPic->AutoRedraw(), c.keepsDrawing);
+        EXPECT_EQ(page->lblTip->text(), state::GetTipText(QString::fromLatin1(c.tip)));
+        EXPECT_EQ(optionpane::TextPanelEnabled(), false);
+        EXPECT_EQ(canvas::gCurrentTool.toInt(), c.code);
+        for (int bar = 1; bar <= 5; ++bar) {
+            const canvas::BarChange change = c.bars[bar - 1];
+            const bool want = change == canvas::BarChange::Keep ? before : change == canvas::BarChange::Expand;
+            EXPECT_EQ(optionpane::BarExpanded(bar), want) << "bar " << bar << " opened before: " << before;
+        }
+    }
+}
+
+constexpr auto K = canvas::BarChange::Keep, E = canvas::BarChange::Expand, C = canvas::BarChange::Collapse;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolChoiceTest,
+    ::testing::Values(ChoiceCase{"Pointer", 1, true, true, platform::vbTwips, false, "14", {C, C, C, C, K}},
+                      ChoiceCase{"FreeHand", 5, true, false, platform::vbPixels, true, "08", {E, E, C, C, C}},
+                      ChoiceCase{"Erase", 6, true, false, platform::vbPixels, true, "10", {C, C, E, C, C}},
+                      ChoiceCase{"Line", 7, true, false, platform::vbPixels, true, "08", {E, E, C, C, C}},
+                      ChoiceCase{"Arrow", 8, true, false, platform::vbPixels, true, "08", {E, E, C, C, K}},
+                      ChoiceCase{"Eclipse", 9, true, false, platform::vbPixels, true, "08", {E, E, C, C, C}},
+                      ChoiceCase{"Rectangle", 10, true, false, platform::vbPixels, true, "08", {E, E, C, C, C}},
+                      ChoiceCase{"FillColor", 11, true, false, platform::vbPixels, true, "09", {E, C, C, C, C}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasToolsTest, EraseStartsAtTheSmallestEraser) {
+    canvas::gEraserSize = 32;
+    choose(canvas::kToolErase);
+    EXPECT_EQ(canvas::gEraserSize, 4);
+    EXPECT_EQ(page->MainPic->Surface().DrawMode, 13);
+}
+
+TEST_F(CanvasToolsTest, PointerDragSelectsOnTheScreenOnly) {
+    const QImage before = page->MainPic->Image();
+    const int ring = pushes();
+    dragOnPage({2000, 1500}, {500, 300});
+
+    for (const char* item : {"mnuEditCut", "mnuEditCopy", "mnuEditFIH", "mnuEditFIV", "popCut", "popCopy", "popFIH",
+                             "popFIV"})
+        EXPECT_TRUE(enabled(item)) << item;
+    EXPECT_FALSE(enabled("popExpImgAs"));
+    EXPECT_TRUE(page->selectionMade);
+    EXPECT_EQ(canvas::gSelOriginX, 2000);
+    EXPECT_EQ(canvas::gSelOriginY, 1500);
+    EXPECT_EQ(SelectionRect.X2, 500);
+    EXPECT_EQ(SelectionRect.Y2, 300);
+    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(pushes(), ring);
+    // The band shows on the screen: the corner pixel of the band inverted.
+    const QImage& screen = page->MainPic->Surface().Screen();
+    EXPECT_EQ(screen.pixel(2000 / 15, 1500 / 15), before.pixel(2000 / 15, 1500 / 15) ^ 0x00FFFFFF);
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-selection-band"));
+    testing_support::SaveScreenshot(toolbox(), QStringLiteral("tool-palette"));
+}
+
+TEST_F(CanvasToolsTest, PointerClickOrFlatDragSelectsNothing) {
+    const int ring = pushes();
+    const std::vector<bool> items = selectionItems();
+    for (const QPointF end : {QPointF(2000, 1500), QPointF(2000, 300), QPointF(500, 1500)}) {
+        dragOnPage({2000, 1500}, end);
+        EXPECT_EQ(selectionItems(), items);
+        EXPECT_FALSE(page->selectionMade);
+        EXPECT_EQ(pushes(), ring);
+        EXPECT_EQ(page->MainPic->Surface().Screen(), page->MainPic->Image());
+    }
+}
+
+TEST_F(CanvasToolsTest, MoveThenCancelGivesThePageBack) {
+    const QImage before = page->MainPic->Image();
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+
+    EXPECT_TRUE(page->donePaste);
+    EXPECT_TRUE(page->picSel->isVisible());
+    EXPECT_EQ(ControlLeft(*page->picSel), 1500);
+    EXPECT_EQ(ControlTop(*page->picSel), 1500);
+    EXPECT_EQ(ControlLeft(*page->tempshp), 1470);
+    EXPECT_EQ(ControlTop(*page->tempshp), 1490);
+    EXPECT_EQ(ControlWidth(*page->tempshp), 1500 + 50);
+    EXPECT_FALSE(toolbox().isEnabled());
+    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    // The cut area is white on the page and floats as it was.
+    EXPECT_EQ(page->MainPic->Image().pixel(150, 150), kWhite);
+    EXPECT_EQ(page->picSel->Image(), before.copy(100, 100, 100, 100));
+
+    page->cmdUnDone_Click();
+    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(canvas::gCurrentTool.toInt(), canvas::kToolPointer);
+}
+
+TEST_F(CanvasToolsTest, MovedSelectionSurvivesUndoAndRedo) {
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+    Drag(*page->picSel, QPoint(10, 10), QPoint(40, 30));
+    EXPECT_EQ(ControlLeft(*page->picSel), 1500 + 30 * 15);
+    page->cmdConfirm_Click();
+    const QImage moved = page->MainPic->Image();
+    EXPECT_EQ(moved.pixel(150, 150), page->picSel->Image().pixel(20, 30));
+
+    page->pUndo();
+    EXPECT_NE(page->MainPic->Image(), moved);
+    page->pRedo();
+    EXPECT_EQ(page->MainPic->Image(), moved);
+}
+
+TEST_F(CanvasToolsTest, MoveWithoutASelectionFloatsNothing) {
+    choose(canvas::kToolMove);
+    EXPECT_FALSE(page->donePaste);
+    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    EXPECT_TRUE(toolbox().isEnabled());
+}
+
+TEST_F(CanvasToolsTest, EscDropsTheSelectionAndDeleteThenDoesNothing) {
+    dragOnPage({1500, 1500}, {3000, 3000});
+    const QImage before = page->MainPic->Image();
+    const int ring = pushes();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(page->selectionMade);
+    EXPECT_EQ(selectionItems(), std::vector<bool>(8, false));
+    EXPECT_TRUE(enabled("popExpImgAs"));
+    EXPECT_EQ(page->MainPic->Surface().Screen(), before);
+
+    key(Qt::Key_Delete);
+    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(pushes(), ring);
+}
+
+TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
+    dragOnPage({3000, 3000}, {1500, 1500});  // dragged up and to the left
+    const int ring = pushes();
+    key(Qt::Key_Delete);
+    const QImage& after = page->MainPic->Image();
+    EXPECT_EQ(after.pixel(100, 100), kWhite);
+    EXPECT_EQ(after.pixel(199, 199), kWhite);
+    EXPECT_NE(after.pixel(99, 150), kWhite);  // the chart beside the area stays
+    EXPECT_EQ(pushes(), ring + 1);
+}
+
+TEST_F(CanvasToolsTest, EscWithASelectAllPendingGivesTheMouseBack) {
+    canvas::gSelectAll = true;
+    canvas::gCanvasMouseEnabled = false;
+    page->ShpSelAll->show();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(page->ShpSelAll->isVisible());
+    EXPECT_TRUE(canvas::gCanvasMouseEnabled);
+    EXPECT_TRUE(canvas::gSelectAll);
+}
+
+TEST_F(CanvasToolsTest, RightReleaseOpensTheContextMenu) {
+    QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup"));
+    page->MainPic->MouseDown(platform::vbRightButton, 0, 900, 900);
+    page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+
+    // With a select-all pending, also while the page ignores the tools.
+    canvas::gSelectAll = true;
+    canvas::gCanvasMouseEnabled = false;
+    page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+}
+
+TEST_F(CanvasToolsTest, PaintingReleasesPushOneSnapshotEach) {
+    choose(canvas::kToolDrawLine);
+    const int ring = pushes();
+    dragOnPage({10, 10}, {50, 50});
+    page->MainPic->MouseDown(platform::vbRightButton, 0, 10, 10);
+    page->MainPic->MouseUp(platform::vbRightButton, 0, 10, 10);
+    EXPECT_EQ(pushes(), ring + 2);
+}
+
+class TextToolTest : public CanvasToolsTest {
+protected:
+    // The text floated and its label at (1000, 800), 2000 x 600 twips.
+    QLabel& floatText(const QString& text) {
+        optionpane::SetText(text);
+        choose(canvas::kToolDrawText);
+        QLabel& label = *page->picText;
+        platform::MoveControl(label, 1000, 800, 2000, 600);
+        page->stickThem(label);
+        return label;
+    }
+    static QPointF at(const QWidget& w) { return {ControlLeft(w), ControlTop(w)}; }
+};
+
+TEST_F(TextToolTest, FloatsThePaneTextWithItsHandles) {
+    optionpane::SetText(QStringLiteral("Sales 2026"));
+    choose(canvas::kToolDrawText);
+    QLabel& label = *page->picText;
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.text(), QStringLiteral("Sales 2026"));
+    EXPECT_EQ(at(label), QPointF(250, 250));
+    EXPECT_EQ(at(*page->tempshp), QPointF(245, 240));
+    EXPECT_TRUE(canvas::gTextPending);
+    EXPECT_TRUE(optionpane::TextPanelEnabled());
+    EXPECT_TRUE(optionpane::BarExpanded(1) && optionpane::BarExpanded(4));
+    EXPECT_FALSE(optionpane::BarExpanded(2) || optionpane::BarExpanded(3) || optionpane::BarExpanded(5));
+    EXPECT_EQ(page->lblTip->text(), state::GetTipText(QStringLiteral("11")));
+    EXPECT_TRUE(page->picOptions->isVisible());
+    EXPECT_FALSE(toolbox().isEnabled());
+    for (QWidget* h : {page->upperleft, page->upperright, page->lowerleft, page->lowerright})
+        EXPECT_TRUE(h->isVisible());
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text"));
+}
+
+TEST_F(TextToolTest, HandlesStandOutsideTheCornersAndResizeTheText) {
+    QLabel& label = floatText(QStringLiteral("Sales"));
+    EXPECT_EQ(at(*page->upperright), QPointF(3000, 710));
+    EXPECT_EQ(at(*page->lowerright), QPointF(3000, 1400));
+    EXPECT_EQ(at(*page->upperleft), QPointF(910, 710));
+    EXPECT_EQ(at(*page->lowerleft), QPointF(910, 1400));
+
+    page->ResizeByHandle(label, *page->lowerright, 1500, 400);
+    EXPECT_EQ(ControlWidth(label), 1500);
+    EXPECT_EQ(ControlHeight(label), 400);
+    EXPECT_EQ(at(*page->lowerright), QPointF(2500, 1200));
+
+    platform::MoveControl(label, 1000, 800, 2000, 600);
+    page->ResizeByHandle(label, *page->upperleft, 200, 100);
+    EXPECT_EQ(at(label), QPointF(1200, 900));
+    EXPECT_EQ(ControlWidth(label), 1800);
+    EXPECT_EQ(ControlHeight(label), 500);
+    EXPECT_EQ(at(*page->upperleft), QPointF(1110, 810));
+}
+
+TEST_F(TextToolTest, DraggingTheTextTakesItsOutlineAndHandlesAlong) {
+    QLabel& label = floatText(QStringLiteral("Sales"));
+    const QPointF outline = at(*page->tempshp);
+    Drag(label, QPoint(5, 5), QPoint(25, 15));
+    EXPECT_EQ(at(label), QPointF(1300, 950));
+    EXPECT_EQ(at(*page->tempshp), outline + QPointF(300, 150));
+    EXPECT_EQ(at(*page->upperleft), QPointF(1210, 860));
+    EXPECT_EQ(ControlWidth(label), 2000);
+}
+
+TEST_F(TextToolTest, ADropLeavingNoTextIsRefused) {
+    QLabel& label = floatText(QStringLiteral("Sales"));
+    page->ResizeByHandle(label, *page->upperleft, 2000, 300);  // on the right edge: width 0
+    EXPECT_EQ(at(label), QPointF(1000, 800));
+    EXPECT_EQ(ControlWidth(label), 2000);
+    EXPECT_EQ(at(*page->upperleft), QPointF(910, 710));
+}
+
+TEST_F(TextToolTest, AHandleDroppedOnTheTextMovesItsCornerAndTheOutline) {
+    QLabel& label = floatText(QStringLiteral("Sales"));
+    const double outlineWidth = ControlWidth(*page->tempshp);
+    const double outlineHeight = ControlHeight(*page->tempshp);
+    // Into the label, 20 pixels left of its right edge and 10 above its
+    // bottom: the drop point in the label's twips.
+    const QPoint inside(label.width() - 20, label.height() - 10);
+    ASSERT_TRUE(platform::DropControl(*page->lowerright, label.mapToGlobal(inside)));
+    EXPECT_EQ(ControlWidth(label), inside.x() * 15);
+    EXPECT_EQ(ControlHeight(label), inside.y() * 15);
+    EXPECT_EQ(ControlWidth(*page->tempshp), outlineWidth - (2000 - inside.x() * 15));
+    EXPECT_EQ(ControlHeight(*page->tempshp), outlineHeight - (600 - inside.y() * 15));
+    EXPECT_EQ(at(*page->lowerright), QPointF(1000 + inside.x() * 15, 800 + inside.y() * 15));
+}
+
+TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
+    // Lines end at CR LF, or at the LF of the pane's text box; each text
+    // below the chart, 400 pixels from the left.
+    const struct {
+        const char* text;
+        int top;
+    } texts[] = {{"Quarter\r\nTotals", 300}, {"Quarter\nTotals", 500}};
+    for (const auto& t : texts) {
+        QLabel& label = floatText(QString::fromLatin1(t.text));
+        platform::MoveControl(label, 6000, t.top * 15, 2000, 900);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(20);
+        label.setFont(font);
+        platform::SetForeColor(&label, 0x000000);
+        const int ring = pushes();
+        page->cmdConfirm_Click();
+
+        EXPECT_EQ(pushes(), ring + 1);
+        EXPECT_FALSE(label.isVisible());
+        EXPECT_FALSE(canvas::gTextPending);
+        EXPECT_TRUE(page->picTools->isVisible());
+        EXPECT_FALSE(page->upperleft->isVisible());
+        // Dark pixels in two bands of one line's height below the label's
+        // top, each starting near the label's left.
+        const QImage& image = page->MainPic->Image();
+        const int lineHeight = QFontMetrics(font).height();
+        for (const int line : {0, 1}) {
+            int leftmost = image.width();
+            for (int y = t.top + line * lineHeight; y < t.top + (line + 1) * lineHeight; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 100) leftmost = std::min(leftmost, x);
+            EXPECT_GE(leftmost, 400) << t.text << " line " << line;
+            EXPECT_LE(leftmost, 404) << t.text << " line " << line;
+        }
+    }
+}
+
+class InsertImageTest : public CanvasToolsTest {
+protected:
+    static QImage picture() {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(qRgb(0x20, 0x80, 0x20));
+        QPainter(&image).fillRect(10, 5, 20, 10, QColor(0xC0, 0x20, 0x20));
+        return image;
+    }
+};
+
+TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
+    const QString bmp = root.filePath(QStringLiteral("logo.bmp"));
+    const QString jpg = root.filePath(QStringLiteral("logo.jpg"));
+    const QString gif = root.filePath(QStringLiteral("logo.gif"));
+    ASSERT_TRUE(picture().save(bmp));
+    ASSERT_TRUE(picture().save(jpg, "JPEG", 100));
+    const int fd = ::open(gif.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_TRUE(platform::gdiplus::encoders::WriteGif(platform::gdiplus::GpImage(picture()), fd));
+
+    for (const QString& file : {bmp, jpg, gif}) {
+        dialogs.fileAnswers.push_back(file);
+        choose(canvas::kToolInsertImage);
+        ASSERT_TRUE(page->doneImg) << file.toStdString();
+        EXPECT_TRUE(page->picImg->isVisible());
+        EXPECT_EQ(ControlLeft(*page->picImg), 120);
+        EXPECT_EQ(ControlTop(*page->picImg), 120);
+        EXPECT_EQ(ControlLeft(*page->tempshp), 100);
+        EXPECT_EQ(ControlWidth(*page->tempshp), 40 * 15 + 35);
+        EXPECT_FALSE(toolbox().isEnabled());
+        const int ring = pushes();
+        page->cmdConfirm_Click();
+        EXPECT_EQ(pushes(), ring + 1);
+        const QImage painted = page->MainPic->Image().copy(8, 8, 40, 30);
+        const QImage want = page->picImg->Picture();
+        int off = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (std::abs(qRed(painted.pixel(x, y)) - qRed(want.pixel(x, y))) > 2) ++off;
+        EXPECT_EQ(off, 0) << file.toStdString();
+        EXPECT_GT(qRed(painted.pixel(20, 10)), 0xA0) << file.toStdString();
+    }
+}
+
+TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
+    WriteFile(QStringLiteral("broken.jpg"), QByteArray("not a picture"));
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("broken.jpg")));
+    choose(canvas::kToolInsertImage);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Unexpected error loading image"));
+    EXPECT_FALSE(page->doneImg);
+    EXPECT_FALSE(page->picImg->isVisible());
+    EXPECT_TRUE(page->picTools->isVisible());
+
+    dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
+    choose(canvas::kToolInsertImage);
+    EXPECT_FALSE(page->doneImg);
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+}
