@@ -2,9 +2,6 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/frmCanvas.h"
-#include "graph/PageSize.h"
-#include "imaging/ucCanvas.h"
-#include "platform/dialogs/DialogService.h"
 #include "graph/BoxNumbers.h"
 #include "platform/drawing/Colors.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
