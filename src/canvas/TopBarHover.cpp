@@ -17,9 +17,9 @@ QString TopBarHover::TipCode(BarButton button) {
     return QString::fromLatin1(codes[index(button)]);
 }
 
-BarChange TopBarHover::PointerOnButton(BarButton button) {
-    BarChange change;
-    change.tip = BarChange::Tip::Show;
+HoverChange TopBarHover::PointerOnButton(BarButton button) {
+    HoverChange change;
+    change.tip = HoverChange::Tip::Show;
     change.tipCode = TipCode(button);
     if (barHover_) return change;
     change.hover = button;
@@ -32,35 +32,35 @@ BarChange TopBarHover::PointerOnButton(BarButton button) {
     return change;
 }
 
-BarChange TopBarHover::PointerOnCaption(BarButton button) {
+HoverChange TopBarHover::PointerOnCaption(BarButton button) {
     if (button == BarButton::Report || !barHover_) return {};
     barHover_ = false;
     return restoring({button});
 }
 
-BarChange TopBarHover::PointerOnDivider() {
+HoverChange TopBarHover::PointerOnDivider() {
     if (!barHover_) return {};
     barHover_ = false;
-    BarChange change = restoring(kDividerButtons);
-    change.tip = BarChange::Tip::Clear;
+    HoverChange change = restoring(kDividerButtons);
+    change.tip = HoverChange::Tip::Clear;
     return change;
 }
 
-BarChange TopBarHover::PointerOnBar() {
-    BarChange change = restoring(kAllButtons);
-    change.tip = BarChange::Tip::Clear;
+HoverChange TopBarHover::PointerOnBar() {
+    HoverChange change = restoring(kAllButtons);
+    change.tip = HoverChange::Tip::Clear;
     return change;
 }
 
-BarChange TopBarHover::ClickOnStrip() {
+HoverChange TopBarHover::ClickOnStrip() {
     if (!barHover_) return {};
     barHover_ = false;
     return restoring(kAllButtons);
 }
 
-BarChange TopBarHover::restoring(std::vector<BarButton> buttons) {
+HoverChange TopBarHover::restoring(std::vector<BarButton> buttons) {
     for (BarButton b : buttons) showsHover_[index(b)] = false;
-    BarChange change;
+    HoverChange change;
     change.restore = std::move(buttons);
     return change;
 }

@@ -16,7 +16,7 @@ enum class BarButton { New, Open, Save, Preview, Report, Clear, Close };
 inline constexpr int kBarButtons = 7;
 
 // What one pointer event asks of the bar's widgets.
-struct BarChange {
+struct HoverChange {
     enum class Tip { Unchanged, Show, Clear };
 
     // The button that now shows its hover picture; `keepResting`: its
@@ -32,16 +32,16 @@ struct BarChange {
 class TopBarHover {
 public:
     // The pointer moves over a button.
-    BarChange PointerOnButton(BarButton button);
+    HoverChange PointerOnButton(BarButton button);
     // The pointer moves over a button's caption (the Report caption has no
     // pointer handling: nothing changes).
-    BarChange PointerOnCaption(BarButton button);
+    HoverChange PointerOnCaption(BarButton button);
     // The pointer moves over the thin strip under the bar.
-    BarChange PointerOnDivider();
+    HoverChange PointerOnDivider();
     // The pointer moves over the bar's own background.
-    BarChange PointerOnBar();
+    HoverChange PointerOnBar();
     // A click on the background behind the buttons.
-    BarChange ClickOnStrip();
+    HoverChange ClickOnStrip();
 
     // A button of the bar shows its hover picture: until this is cleared no
     // other button brings its hover picture up (its tip still shows).
@@ -54,7 +54,7 @@ public:
 
 private:
     static int index(BarButton button) { return static_cast<int>(button); }
-    BarChange restoring(std::vector<BarButton> buttons);
+    HoverChange restoring(std::vector<BarButton> buttons);
 
     bool barHover_ = false;
     std::array<bool, kBarButtons> showsHover_{};

@@ -310,7 +310,7 @@ private:
     void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
     // The top bar's pointer handling: hover pictures and tips.
     void wireTopBarHover();
-    void applyBarChange(const BarChange& change);
+    void applyHoverChange(const HoverChange& change);
     void fillOptionPane();
     void DisableFileMenus();
 

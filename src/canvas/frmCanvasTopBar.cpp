@@ -53,7 +53,7 @@ void frmCanvas::wireTopBarHover() {
     for (auto [box, which] : buttons) {
         box->setMouseTracking(true);
         box->MouseMove = [this, which = which](int, int, double, double) {
-            applyBarChange(TopBar.PointerOnButton(which));
+            applyHoverChange(TopBar.PointerOnButton(which));
         };
     }
 
@@ -66,16 +66,16 @@ void frmCanvas::wireTopBarHover() {
     };
     for (auto [label, which] : captions) {
         auto* moves = new BarPointer(label, QEvent::MouseMove, [this, which = which](QWidget&, const QMouseEvent&) {
-            applyBarChange(TopBar.PointerOnCaption(which));
+            applyHoverChange(TopBar.PointerOnCaption(which));
         });
         moves->Watch(label);
     }
     auto* stripMoves = new BarPointer(Command1, QEvent::MouseMove, [this](QWidget&, const QMouseEvent&) {
-        applyBarChange(TopBar.PointerOnDivider());
+        applyHoverChange(TopBar.PointerOnDivider());
     });
     stripMoves->Watch(Command1);
     auto* barMoves = new BarPointer(Picture1, QEvent::MouseMove, [this](QWidget& bar, const QMouseEvent& event) {
-        if (overBackground(bar, event)) applyBarChange(TopBar.PointerOnBar());
+        if (overBackground(bar, event)) applyHoverChange(TopBar.PointerOnBar());
     });
     barMoves->Watch(Picture1);
     auto* stripClicks =
@@ -85,9 +85,9 @@ void frmCanvas::wireTopBarHover() {
     stripClicks->Watch(picTools);
 }
 
-void frmCanvas::RestoreToolbarImages() { applyBarChange(TopBar.ClickOnStrip()); }
+void frmCanvas::RestoreToolbarImages() { applyHoverChange(TopBar.ClickOnStrip()); }
 
-void frmCanvas::applyBarChange(const BarChange& change) {
+void frmCanvas::applyHoverChange(const HoverChange& change) {
     struct Slot {
         platform::PictureBox* button;
         const QImage* hover;
@@ -108,9 +108,9 @@ void frmCanvas::applyBarChange(const BarChange& change) {
         slot.button->SetPicture(*slot.hover);
     }
     switch (change.tip) {
-    case BarChange::Tip::Unchanged: break;
-    case BarChange::Tip::Show: lblTip->setText(state::GetTipText(change.tipCode)); break;
-    case BarChange::Tip::Clear: lblTip->clear(); break;
+    case HoverChange::Tip::Unchanged: break;
+    case HoverChange::Tip::Show: lblTip->setText(state::GetTipText(change.tipCode)); break;
+    case HoverChange::Tip::Clear: lblTip->clear(); break;
     }
 }
 

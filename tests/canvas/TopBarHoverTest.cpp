@@ -6,7 +6,7 @@ using namespace canvas;
 
 namespace {
 
-using Tip = BarChange::Tip;
+using Tip = HoverChange::Tip;
 const std::vector<BarButton> kAll{BarButton::New,    BarButton::Open,  BarButton::Save, BarButton::Preview,
                                   BarButton::Report, BarButton::Clear, BarButton::Close};
 const std::vector<BarButton> kUnderDivider{BarButton::New, BarButton::Open, BarButton::Save, BarButton::Preview,
@@ -23,7 +23,7 @@ TopBarHover hoveringNew() {
 
 TEST(TopBarHover, AButtonShowsItsHoverPictureAndTip) {
     TopBarHover bar;
-    const BarChange first = bar.PointerOnButton(BarButton::Save);
+    const HoverChange first = bar.PointerOnButton(BarButton::Save);
     EXPECT_EQ(first.hover, BarButton::Save);
     EXPECT_TRUE(first.keepResting);
     EXPECT_TRUE(first.restore.empty());
@@ -32,7 +32,7 @@ TEST(TopBarHover, AButtonShowsItsHoverPictureAndTip) {
     EXPECT_TRUE(bar.barHover());
 
     // With the flag up, another button shows only its tip.
-    const BarChange second = bar.PointerOnButton(BarButton::Close);
+    const HoverChange second = bar.PointerOnButton(BarButton::Close);
     EXPECT_FALSE(second.hover);
     EXPECT_EQ(second.tip, Tip::Show);
     EXPECT_EQ(second.tipCode, QStringLiteral("06"));
@@ -49,7 +49,7 @@ TEST(TopBarHover, TipCodesFollowTheButtons) {
 TEST(TopBarHover, WhatPutsTheRestingPicturesBack) {
     struct Row {
         const char* name;
-        BarChange (*act)(TopBarHover&);
+        HoverChange (*act)(TopBarHover&);
         std::vector<BarButton> restored;
         bool hoverAfter;
         Tip tip;
@@ -67,7 +67,7 @@ TEST(TopBarHover, WhatPutsTheRestingPicturesBack) {
     };
     for (const Row& row : rows) {
         TopBarHover bar = hoveringNew();
-        const BarChange change = row.act(bar);
+        const HoverChange change = row.act(bar);
         EXPECT_EQ(change.restore, row.restored) << row.name;
         EXPECT_FALSE(change.hover) << row.name;
         EXPECT_EQ(change.tip, row.tip) << row.name;
@@ -88,7 +88,7 @@ TEST(TopBarHover, AfterTheBarBackgroundNoButtonHoversUntilTheFlagIsCleared) {
     TopBarHover bar = hoveringNew();
     bar.PointerOnBar();
     EXPECT_TRUE(bar.barHover());
-    const BarChange over = bar.PointerOnButton(BarButton::Open);
+    const HoverChange over = bar.PointerOnButton(BarButton::Open);
     EXPECT_FALSE(over.hover);
     EXPECT_EQ(over.tipCode, QStringLiteral("03"));
 
@@ -105,7 +105,7 @@ TEST(TopBarHover, AButtonLeftInItsHoverPictureKeepsItsRestingOne) {
     EXPECT_TRUE(bar.PointerOnButton(BarButton::Report).keepResting);
     bar.PointerOnDivider();
     EXPECT_TRUE(bar.ShowsHover(BarButton::Report));
-    const BarChange again = bar.PointerOnButton(BarButton::Report);
+    const HoverChange again = bar.PointerOnButton(BarButton::Report);
     EXPECT_EQ(again.hover, BarButton::Report);
     EXPECT_FALSE(again.keepResting);
 }
