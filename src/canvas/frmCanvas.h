@@ -124,6 +124,15 @@ public:
     // Prints the lines of a text into the page from the floating text's place.
     void PrintText(const QString& text);
 
+    // The floating selection's turns. The flips mirror picSel left to right
+    // or top to bottom (StorePic, the rotation's source, follows) and set
+    // gRotateDegrees to 90. rtDeg turns picSel by gRotateDegrees: a quarter
+    // turn goes into the page at the selection's top-left corner at once,
+    // any other angle stays floating in the square of the diagonal.
+    Q_INVOKABLE void fPicH();
+    Q_INVOKABLE void fPicV();
+    Q_INVOKABLE void rtDeg();
+
     // The tools on the page: their choice, the page's mouse and keys, the
     // floating text's handles and the inserted image.
     //

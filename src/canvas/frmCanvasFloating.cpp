@@ -181,6 +181,9 @@ void frmCanvas::doneSelection() {
 
 void frmCanvas::doneFlippedSelection() {
     paintSelectionIntoPage();
+    // The flip's cut left the page without the area: this snapshot holds
+    // the mirrored picture in place, so Undo then Redo gives it back.
+    SetImageBuffer();
     gFlipFloating = false;
     oClick = false;
     endSelection();

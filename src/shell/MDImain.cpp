@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "canvas/SelectionFlip.h"
 #include "canvas/frmCanvas.h"
 #include "graph/frmGraph.h"
 #include "imaging/GdiPlusBridge.h"
@@ -130,8 +131,10 @@ void MDImain::buildMenus() {
     addItem(edit, "mnuEditCopy", QStringLiteral("Copy"), QKS(QStringLiteral("Ctrl+C")), false);
     addItem(edit, "mnuEditPaste", QStringLiteral("Paste"), QKS(QStringLiteral("Ctrl+V")), false);
     edit->addSeparator();
-    addItem(edit, "mnuEditFIH", QStringLiteral("Flip Horizontal"), QKS(QStringLiteral("Ctrl+H")), false);
-    addItem(edit, "mnuEditFIV", QStringLiteral("Flip Vertcal"), QKS(QStringLiteral("Ctrl+U")), false);
+    connect(addItem(edit, "mnuEditFIH", QStringLiteral("Flip Horizontal"), QKS(QStringLiteral("Ctrl+H")), false),
+            &QAction::triggered, this, [this] { EditFlipH(); });
+    connect(addItem(edit, "mnuEditFIV", QStringLiteral("Flip Vertcal"), QKS(QStringLiteral("Ctrl+U")), false),
+            &QAction::triggered, this, [this] { EditFlipV(); });
     edit->addSeparator();
     connect(addItem(edit, "mnuEditGraph", QStringLiteral("Graph"), QKS(QStringLiteral("Ctrl+G"))), &QAction::triggered,
             this, [this] { mnuEditGraph_Click(); });
@@ -153,8 +156,10 @@ void MDImain::buildMenus() {
     addItem(popup, "popCopy", QStringLiteral("Copy"));
     addItem(popup, "popPaste", QStringLiteral("Paste"), {}, false);
     popup->addSeparator();
-    addItem(popup, "popFIH", QStringLiteral("Flip Horizontal"));
-    addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false);
+    connect(addItem(popup, "popFIH", QStringLiteral("Flip Horizontal")), &QAction::triggered, this,
+            [this] { EditFlipH(); });
+    connect(addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false), &QAction::triggered, this,
+            [this] { EditFlipV(); });
     QMenu* exportWork = addMenu(popup, "popExpImgAs", QStringLiteral("Export Work As"));
     // Its Image takes the steps of File > Export As > Image.
     connect(addItem(exportWork, "popExpImage", QStringLiteral("Image")), &QAction::triggered, this,
@@ -273,6 +278,14 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
 
 void MDImain::mnuFileNew_Click() {
     if (canvas::frmCanvas* page = loadedCanvas()) page->NewVoz();
+}
+
+void MDImain::EditFlipH() {
+    if (canvas::frmCanvas* page = loadedCanvas()) canvas::FlipSelection(*page, canvas::MirrorAxis::LeftRight);
+}
+
+void MDImain::EditFlipV() {
+    if (canvas::frmCanvas* page = loadedCanvas()) canvas::FlipSelection(*page, canvas::MirrorAxis::TopBottom);
 }
 
 void MDImain::mnuEditGraph_Click() {

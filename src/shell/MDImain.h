@@ -39,6 +39,10 @@ public:
     // Menu commands.
     void mnuFileNew_Click();
     void mnuEditGraph_Click();
+    // The flips of the Edit and context menus: the first floats the Pointer
+    // selection mirrored, later ones mirror it again.
+    void EditFlipH();
+    void EditFlipV();
     void mnuFileOpen_Click();
     void mnuOpenRecentVal_Click(int index);
     void mnuFileSave_Click();

@@ -1,6 +1,7 @@
 #include "shell/WindowCatalog.h"
 
 #include "canvas/frmCanvas.h"
+#include "canvas/frmDeg.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/frmGraph.h"
@@ -33,6 +34,7 @@ void RegisterProgramWindows() {
     add<canvas::frmCanvas>("frmCanvas");
     add<canvas::frmToolbox>("frmToolbox");
     add<canvas::frmToolOptions>("frmToolOptions");
+    add<canvas::frmDeg>("frmDeg");
     add<graph::frmGraph>("frmGraph");
     add<import::frmPass>("frmPass");
     add<import::frmDelimeter>("frmDelimeter");

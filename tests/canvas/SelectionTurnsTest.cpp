@@ -1,0 +1,180 @@
+#include "CanvasFixture.h"
+
+#include "canvas/AreaSel.h"
+#include "canvas/CanvasGlobals.h"
+#include "canvas/PictureTurns.h"
+#include "canvas/frmDeg.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/picture/ControlGeometry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using canvas::AreaSel::SelectionRect;
+using canvas::frmCanvas;
+using canvas::MirrorAxis;
+using canvas::MirrorPicture;
+
+// A canvas with the first chart placed and the area of pixels 100..199
+// (1500..3000 twips) cut and floating where it was, as a first flip floats it.
+class SelectionTurnsTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        page = &PlacedChart();
+        before = page->MainPic->Image();
+        page->MainPic->MouseDown(platform::vbLeftButton, 0, 3000, 3000);
+        page->MainPic->MouseMove(platform::vbLeftButton, 0, 1500, 1500);
+        page->MainPic->MouseUp(platform::vbLeftButton, 0, 1500, 1500);
+        page->MainPic->SetAutoRedraw(true);
+        canvas::AreaSel::CutSelection(*page);
+        page->MainPic->SetAutoRedraw(false);
+        platform::MoveControl(*page->picSel, SelectionRect.X1, SelectionRect.Y1);
+        page->picSel->show();
+        page->ShowDoneBar();
+        canvas::gFlipFloating = true;
+        area = before.copy(100, 100, 100, 100);
+    }
+
+    frmCanvas* page = nullptr;
+    QImage before;
+    QImage area;
+};
+
+TEST_F(SelectionTurnsTest, FlipsMirrorTheFloatingPictureAndItsStoreAndTwiceGiveItBack) {
+    ASSERT_EQ(page->picSel->Image(), area);
+    page->fPicH();
+    EXPECT_EQ(canvas::gRotateDegrees, 90);
+    EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
+    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+    page->fPicH();
+    EXPECT_EQ(page->picSel->Image(), area);
+    page->fPicV();
+    EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
+    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+}
+
+TEST_F(SelectionTurnsTest, DoneOfAFlippedSelectionSurvivesUndoAndRedo) {
+    page->fPicH();
+    page->cmdConfirm_Click();
+    const QImage flipped = page->MainPic->Image();
+    EXPECT_EQ(flipped.copy(100, 100, 100, 100), MirrorPicture(area, MirrorAxis::LeftRight));
+    EXPECT_FALSE(canvas::gFlipFloating);
+
+    page->pUndo();
+    EXPECT_NE(page->MainPic->Image(), flipped);
+    page->pRedo();
+    EXPECT_EQ(page->MainPic->Image(), flipped);
+}
+
+TEST_F(SelectionTurnsTest, CancelOfAFlippedSelectionPaintsTheAreaBack) {
+    page->fPicV();
+    page->cmdUnDone_Click();
+    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_FALSE(page->picSel->isVisible());
+}
+
+TEST_F(SelectionTurnsTest, AQuarterTurnGoesIntoThePageAtTheSelectionsCorner) {
+    QImage turned(100, 100, QImage::Format_RGB32);
+    turned.fill(Qt::white);
+    canvas::RotatePicture(area, turned, 3.14159265358979 / 2);
+    const int ring = page->Ring().Current();
+
+    canvas::gRotateDegrees = 90;
+    page->rtDeg();
+    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(page->MainPic->Image().copy(100, 100, 100, 100), turned);
+    EXPECT_EQ(canvas::gRotateDegrees, 0);
+    EXPECT_EQ(page->Ring().Current(), ring + 1);
+}
+
+TEST_F(SelectionTurnsTest, AnyOtherAngleFloatsInTheDiagonalSquare) {
+    const QImage cutPage = page->MainPic->Image();
+    canvas::gRotateDegrees = 45;
+    page->rtDeg();
+    EXPECT_TRUE(page->picSel->isVisible());
+    EXPECT_EQ(page->picSel->Image().size(), QSize(141, 141));
+    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+    EXPECT_EQ(canvas::gRotateDegrees, 270);
+    EXPECT_EQ(page->MainPic->Image(), cutPage);
+}
+
+TEST(DegreePrompt, ReadsWholeNumbersOfTheSixteenBitRangeOnly) {
+    struct Case { const char* text; std::optional<int16_t> degrees; };
+    for (const Case& c : {Case{"0", 0}, Case{" 90 ", 90}, Case{"-45", -45}, Case{"32767", 32767},
+                          Case{"32768", std::nullopt}, Case{"12.5", std::nullopt}, Case{"", std::nullopt},
+                          Case{"ninety", std::nullopt}})
+        EXPECT_EQ(canvas::ParseDegrees(QString::fromLatin1(c.text)), c.degrees) << c.text;
+}
+
+TEST_F(SelectionTurnsTest, DegreePromptRotatesOrStaysOpenOnABadAngle) {
+    auto& prompt = platform::Load<canvas::frmDeg>();
+    EXPECT_EQ(prompt.txtDeg->text(), QStringLiteral("0"));
+    prompt.txtDeg->setText(QStringLiteral("a lot"));
+    prompt.cmdRotate->click();
+    EXPECT_TRUE(platform::FormRegistry::Instance().IsLoaded<canvas::frmDeg>());
+
+    prompt.txtDeg->setText(QStringLiteral("180"));
+    prompt.cmdRotate->click();
+    EXPECT_FALSE(platform::FormRegistry::Instance().IsLoaded<canvas::frmDeg>());
+    EXPECT_EQ(canvas::gRotateDegrees, 90);
+    QImage turned(100, 100, QImage::Format_RGB32);
+    turned.fill(Qt::white);
+    canvas::RotatePicture(area, turned, 3.14159265358979);
+    EXPECT_EQ(page->MainPic->Image().copy(100, 100, 100, 100), turned);
+}
+
+// The menus' flips on a Pointer selection of the placed chart.
+class MenuFlipTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        page = &PlacedChart();
+        before = page->MainPic->Image();
+        area = before.copy(100, 100, 100, 100);
+        toolboxChoosePointer();
+    }
+    void toolboxChoosePointer() { page->SetPointer(canvas::kToolPointer); }
+    void select(QPointF from, QPointF to) {
+        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
+        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
+        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
+    }
+    void click(const char* item) { main().Item(item)->trigger(); }
+
+    frmCanvas* page = nullptr;
+    QImage before;
+    QImage area;
+};
+
+TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDragDirection) {
+    for (const bool upLeft : {false, true}) {
+        if (upLeft)
+            select({3000, 3000}, {1500, 1500});
+        else
+            select({1500, 1500}, {3000, 3000});
+        click("mnuEditFIH");
+        EXPECT_TRUE(canvas::gFlipFloating);
+        EXPECT_TRUE(canvas::oClick);
+        EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+        EXPECT_EQ(page->MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
+        EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
+        EXPECT_EQ(platform::ControlLeft(*page->picSel), 1500) << upLeft;
+        EXPECT_EQ(platform::ControlTop(*page->picSel), 1500) << upLeft;
+        EXPECT_EQ(platform::ControlLeft(*page->tempshp), 1490);
+        EXPECT_EQ(platform::ControlWidth(*page->tempshp), 1500 + 40);
+        EXPECT_FALSE(enabled("mnuEditCopy"));
+
+        click("popFIH");  // a second flip mirrors it back without cutting
+        EXPECT_EQ(page->picSel->Image(), area);
+        click("mnuEditFIV");
+        EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
+
+        page->cmdUnDone_Click();
+        EXPECT_EQ(page->MainPic->Image(), before);
+        EXPECT_FALSE(canvas::gFlipFloating);
+        EXPECT_FALSE(canvas::oClick);
+        toolboxChoosePointer();
+    }
+}
