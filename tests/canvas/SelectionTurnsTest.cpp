@@ -16,17 +16,35 @@ using canvas::frmCanvas;
 using canvas::MirrorAxis;
 using canvas::MirrorPicture;
 
-// A canvas with the first chart placed and the area of pixels 100..199
-// (1500..3000 twips) cut and floating where it was, as a first flip floats it.
-class SelectionTurnsTest : public CanvasFixture {
+// A canvas with the first chart placed; the area of pixels 100..199 (1500..3000
+// twips) is what the tests select.
+class TurnsFixture : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
         page = &PlacedChart();
         before = page->MainPic->Image();
-        page->MainPic->MouseDown(platform::vbLeftButton, 0, 3000, 3000);
-        page->MainPic->MouseMove(platform::vbLeftButton, 0, 1500, 1500);
-        page->MainPic->MouseUp(platform::vbLeftButton, 0, 1500, 1500);
+        area = before.copy(100, 100, 100, 100);
+    }
+    // A left-button drag of the Pointer on the page, in twips.
+    void select(QPointF from, QPointF to) {
+        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
+        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
+        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
+    }
+
+    frmCanvas* page = nullptr;
+    QImage before;
+    QImage area;
+};
+
+// The area selected up-left, cut and floating where it was, as a first flip
+// floats it.
+class SelectionTurnsTest : public TurnsFixture {
+protected:
+    void SetUp() override {
+        TurnsFixture::SetUp();
+        select({3000, 3000}, {1500, 1500});
         page->MainPic->SetAutoRedraw(true);
         canvas::AreaSel::CutSelection(*page);
         page->MainPic->SetAutoRedraw(false);
@@ -34,12 +52,7 @@ protected:
         page->picSel->show();
         page->ShowDoneBar();
         canvas::gFlipFloating = true;
-        area = before.copy(100, 100, 100, 100);
     }
-
-    frmCanvas* page = nullptr;
-    QImage before;
-    QImage area;
 };
 
 TEST_F(SelectionTurnsTest, FlipsMirrorTheFloatingPictureAndItsStoreAndTwiceGiveItBack) {
@@ -126,26 +139,14 @@ TEST_F(SelectionTurnsTest, DegreePromptRotatesOrStaysOpenOnABadAngle) {
 }
 
 // The menus' flips on a Pointer selection of the placed chart.
-class MenuFlipTest : public CanvasFixture {
+class MenuFlipTest : public TurnsFixture {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
-        page = &PlacedChart();
-        before = page->MainPic->Image();
-        area = before.copy(100, 100, 100, 100);
+        TurnsFixture::SetUp();
         toolboxChoosePointer();
     }
     void toolboxChoosePointer() { page->SetPointer(canvas::kToolPointer); }
-    void select(QPointF from, QPointF to) {
-        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
-        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
-        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
-    }
     void click(const char* item) { main().Item(item)->trigger(); }
-
-    frmCanvas* page = nullptr;
-    QImage before;
-    QImage area;
 };
 
 TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDragDirection) {
