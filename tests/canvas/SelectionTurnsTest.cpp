@@ -6,6 +6,7 @@
 #include "canvas/frmDeg.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
+#include "support/Screenshot.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +167,7 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
         EXPECT_EQ(platform::ControlLeft(*page->tempshp), 1490);
         EXPECT_EQ(platform::ControlWidth(*page->tempshp), 1500 + 40);
         EXPECT_FALSE(enabled("mnuEditCopy"));
+        if (upLeft) testing_support::SaveScreenshot(main(), QStringLiteral("canvas-flipped-selection"));
 
         click("popFIH");  // a second flip mirrors it back without cutting
         EXPECT_EQ(page->picSel->Image(), area);
