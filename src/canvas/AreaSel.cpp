@@ -24,6 +24,29 @@ QSize pixelsOf(const AreaRect& r) {
     return {platform::units::TwipsToPixels(r.Width()), platform::units::TwipsToPixels(r.Height())};
 }
 
+// picSel cleared and sized to `picture`, which it then holds, and the
+// clipboard holding it alone.
+void holdAndPutOnClipboard(frmCanvas& canvas, const QImage& picture) {
+    platform::PictureBox& sel = *canvas.picSel;
+    sel.Cls();
+    const platform::PictureSurface& page = canvas.MainPic->Surface();
+    platform::MoveControl(sel, platform::ControlLeft(sel), platform::ControlTop(sel),
+                          page.FromPixels(picture.width()), page.FromPixels(picture.height()));
+    sel.PaintPicture(picture, 0, 0);
+    platform::Clipboard& clipboard = platform::SystemClipboard();
+    clipboard.Clear();
+    clipboard.SetImage(sel.Image());
+}
+
+// The white block sized to `pixels`, and what the clipboard now holds kept
+// in picBackUp for a Cancel.
+void prepareCut(frmCanvas& canvas, QSize pixels) {
+    canvas.picCut.SetPixelSize(pixels);
+    const QImage taken = platform::SystemClipboard().GetImage();
+    canvas.picBackUp.SetPixelSize(taken.size());
+    canvas.picBackUp.SetPicture(taken);
+}
+
 }  // namespace
 
 void DrawSelectionBand(frmCanvas& canvas) {
@@ -45,28 +68,26 @@ void CopySelection(frmCanvas& canvas) {
     QPainter(&area).drawImage(QPoint(0, 0), canvas.MainPic->Image(),
                               QRect(QPoint(platform::units::TwipsToPixels(r.X1), platform::units::TwipsToPixels(r.Y1)),
                                     pixels));
-    platform::PictureBox& sel = *canvas.picSel;
-    sel.Cls();
-    sel.show();
-    const platform::PictureSurface& page = canvas.MainPic->Surface();
-    platform::MoveControl(sel, platform::ControlLeft(sel), platform::ControlTop(sel), page.FromPixels(pixels.width()),
-                          page.FromPixels(pixels.height()));
-    sel.PaintPicture(area, 0, 0);
-    platform::Clipboard& clipboard = platform::SystemClipboard();
-    clipboard.Clear();
-    clipboard.SetImage(sel.Image());
+    canvas.picSel->show();
+    holdAndPutOnClipboard(canvas, area);
 }
 
 void CutSelection(frmCanvas& canvas) {
     CopySelection(canvas);
     const AreaRect& r = SelectionRect;
-    canvas.picCut.SetPixelSize(pixelsOf(r));
-    const QImage taken = platform::SystemClipboard().GetImage();
-    canvas.picBackUp.SetPixelSize(taken.size());
-    canvas.picBackUp.SetPicture(taken);
+    prepareCut(canvas, pixelsOf(r));
     gCutOriginX = r.X1;
     gCutOriginY = r.Y1;
     canvas.MainPic->PaintPicture(canvas.picCut.Image(), r.X1, r.Y1, r.Width(), r.Height());
+}
+
+void CopyWholeCanvas(frmCanvas& canvas) { holdAndPutOnClipboard(canvas, canvas.MainPic->Image()); }
+
+void CutWholeCanvas(frmCanvas& canvas) {
+    CopyWholeCanvas(canvas);
+    platform::PictureBox& page = *canvas.MainPic;
+    prepareCut(canvas, page.Image().size());
+    page.PaintPicture(canvas.picCut.Image(), 0, 0, page.ScaleWidth(), page.ScaleHeight());
 }
 
 }  // namespace AreaSel

@@ -35,6 +35,11 @@ void CopySelection(frmCanvas& canvas);
 // place in gCutOriginX, gCutOriginY for a Cancel, and the area painted
 // white. No undo snapshot.
 void CutSelection(frmCanvas& canvas);
+// The whole page into picSel (which stays hidden) and onto the clipboard.
+void CopyWholeCanvas(frmCanvas& canvas);
+// CopyWholeCanvas, then the clipboard's picture kept in picBackUp and the
+// page painted white. The cut origin stays as it was; no undo snapshot.
+void CutWholeCanvas(frmCanvas& canvas);
 
 }  // namespace AreaSel
 }  // namespace canvas

@@ -7,6 +7,7 @@ namespace canvas {
 void ClearCanvasState() {
     gCurrentTool = QVariant();
     gCanvasMouseEnabled = gPointerMode = gTextToolActive = gTextPending = gSelectAll = gFlipFloating = oClick = false;
+    copiedAll = false;
     gCurrentColor = QVariant();
     gEraserSize = 0;
     gSelOriginX = gSelOriginY = gCutOriginX = gCutOriginY = 0;

@@ -12,6 +12,9 @@ inline bool gPointerMode = false;        // the Pointer tool is active
 inline bool gTextToolActive = false;     // Draw Text was chosen: the palette colours the text too
 inline bool gTextPending = false;        // a text floats
 inline bool gSelectAll = false;          // a select-all is pending
+// A whole-page Copy was made: the next Cut takes the whole page too, until
+// a new selection is dragged out or Esc is pressed on the page.
+inline bool copiedAll = false;
 inline bool gFlipFloating = false;       // a selection floats after a menu flip
 inline bool oClick = false;              // the context menu's flag of a flipped selection
 inline QVariant gCurrentColor;           // drawing colour; empty counts as black

@@ -47,6 +47,9 @@ void PointerTool::Release(int, int, double, double) {
          {"mnuEditCut", "mnuEditCopy", "popCut", "popCopy", "popFIH", "popFIV", "mnuEditFIH", "mnuEditFIV"})
         SetMenuItem(item, true);
     page_.selectionMade = true;
+    // A new selection: the next Cut takes it, not the page of an earlier
+    // whole-page Copy.
+    copiedAll = false;
     gSelOriginX = SelectionRect.X1;
     gSelOriginY = SelectionRect.Y1;
     page_.MainPic->SetAutoRedraw(false);

@@ -451,7 +451,7 @@ void frmCanvas::HideHandles() {
 }
 
 void frmCanvas::CheckClipBoard() {
-    if (!platform::SystemClipboard().HasImage()) return;
+    if (!platform::SystemClipboard().HasPasteData()) return;
     SetMenuItem("mnuEditPaste", true);
     SetMenuItem("popPaste", true);
 }

@@ -107,7 +107,8 @@ public:
     // The page in the Pointer tool's modes: pen 1, drawing on the screen
     // only, twips, the pointer's cursor.
     void EnterPointerMode();
-    // Enables Paste when the clipboard holds a picture.
+    // Enables both Paste items when the clipboard holds a picture or a text
+    // (a text pastes nothing: Paste then does nothing); never disables them.
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
     void stickToCanvas();

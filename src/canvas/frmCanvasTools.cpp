@@ -158,6 +158,7 @@ void frmCanvas::MainPic_KeyDown(int key, int) {
     CanvasTool* tool = gPointerMode ? toolFor(kToolPointer) : currentTool();
     if (tool && key == Qt::Key_Escape) tool->Escape();
     if (tool && key == Qt::Key_Delete) tool->Delete();
+    if (key == Qt::Key_Escape) copiedAll = false;  // a Cut no longer takes the whole page
     if (key == Qt::Key_Escape && gSelectAll) {
         ShpSelAll->hide();
         gCanvasMouseEnabled = true;

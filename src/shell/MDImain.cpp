@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "canvas/ClipboardCommands.h"
 #include "canvas/SelectionFlip.h"
 #include "canvas/frmCanvas.h"
 #include "graph/frmGraph.h"
@@ -127,9 +128,12 @@ void MDImain::buildMenus() {
     addItem(edit, "mnuEditUndo", QStringLiteral("Undo"), QKS(QStringLiteral("Ctrl+Z")), false);
     addItem(edit, "mnuEditRedo", QStringLiteral("Redo"), QKS(QStringLiteral("Ctrl+Y")), false);
     edit->addSeparator();
-    addItem(edit, "mnuEditCut", QStringLiteral("Cut"), QKS(QStringLiteral("Ctrl+X")), false);
-    addItem(edit, "mnuEditCopy", QStringLiteral("Copy"), QKS(QStringLiteral("Ctrl+C")), false);
-    addItem(edit, "mnuEditPaste", QStringLiteral("Paste"), QKS(QStringLiteral("Ctrl+V")), false);
+    connect(addItem(edit, "mnuEditCut", QStringLiteral("Cut"), QKS(QStringLiteral("Ctrl+X")), false),
+            &QAction::triggered, this, [this] { mnuEditCut_Click(); });
+    connect(addItem(edit, "mnuEditCopy", QStringLiteral("Copy"), QKS(QStringLiteral("Ctrl+C")), false),
+            &QAction::triggered, this, [this] { mnuEditCopy_Click(); });
+    connect(addItem(edit, "mnuEditPaste", QStringLiteral("Paste"), QKS(QStringLiteral("Ctrl+V")), false),
+            &QAction::triggered, this, [this] { mnuEditPaste_Click(); });
     edit->addSeparator();
     connect(addItem(edit, "mnuEditFIH", QStringLiteral("Flip Horizontal"), QKS(QStringLiteral("Ctrl+H")), false),
             &QAction::triggered, this, [this] { EditFlipH(); });
@@ -139,7 +143,8 @@ void MDImain::buildMenus() {
     connect(addItem(edit, "mnuEditGraph", QStringLiteral("Graph"), QKS(QStringLiteral("Ctrl+G"))), &QAction::triggered,
             this, [this] { mnuEditGraph_Click(); });
     edit->addSeparator();
-    addItem(edit, "mnuEditSelAll", QStringLiteral("Select All"), QKS(QStringLiteral("Ctrl+A")));
+    connect(addItem(edit, "mnuEditSelAll", QStringLiteral("Select All"), QKS(QStringLiteral("Ctrl+A"))),
+            &QAction::triggered, this, [this] { mnuEditSelAll_Click(); });
 
     buildViewMenu(addMenu(nullptr, "mnuView", QStringLiteral("&View"), false));
 
@@ -152,11 +157,14 @@ void MDImain::buildMenus() {
     // The canvas's context menu and the zoom menu are never on the bar.
     QMenu* popup = addMenu(nullptr, "mnuPopup", QStringLiteral("Popup"), false);
     popup->menuAction()->setVisible(false);
-    addItem(popup, "popCut", QStringLiteral("Cut"));
-    addItem(popup, "popCopy", QStringLiteral("Copy"));
-    addItem(popup, "popPaste", QStringLiteral("Paste"), {}, false);
+    connect(addItem(popup, "popCut", QStringLiteral("Cut"), {}, false), &QAction::triggered, this,
+            [this] { popCut_Click(); });
+    connect(addItem(popup, "popCopy", QStringLiteral("Copy"), {}, false), &QAction::triggered, this,
+            [this] { popCopy_Click(); });
+    connect(addItem(popup, "popPaste", QStringLiteral("Paste"), {}, false), &QAction::triggered, this,
+            [this] { popPaste_Click(); });
     popup->addSeparator();
-    connect(addItem(popup, "popFIH", QStringLiteral("Flip Horizontal")), &QAction::triggered, this,
+    connect(addItem(popup, "popFIH", QStringLiteral("Flip Horizontal"), {}, false), &QAction::triggered, this,
             [this] { EditFlipH(); });
     connect(addItem(popup, "popFIV", QStringLiteral("Flip Vertical"), {}, false), &QAction::triggered, this,
             [this] { EditFlipV(); });
@@ -287,6 +295,45 @@ void MDImain::EditFlipH() {
 void MDImain::EditFlipV() {
     if (canvas::frmCanvas* page = loadedCanvas()) canvas::FlipSelection(*page, canvas::MirrorAxis::TopBottom);
 }
+
+// The clipboard commands act on a loaded canvas only.
+namespace clip = canvas::clipboardcmd;
+
+void MDImain::mnuEditSelAll_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::SelectAll(*page);
+}
+
+void MDImain::mnuEditCopy_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::Copy(*page, clip::EditMenu::Edit);
+}
+
+void MDImain::popCopy_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::Copy(*page, clip::EditMenu::Popup);
+}
+
+void MDImain::mnuEditCut_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::Cut(*page, clip::EditMenu::Edit);
+}
+
+void MDImain::popCut_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::Cut(*page, clip::EditMenu::Popup);
+}
+
+void MDImain::mnuEditPaste_Click() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::Paste(*page);
+}
+
+void MDImain::popPaste_Click() { mnuEditPaste_Click(); }
+
+void MDImain::CopyAll() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::CopyAll(*page);
+}
+
+void MDImain::CutAll() {
+    if (canvas::frmCanvas* page = loadedCanvas()) clip::CutAll(*page);
+}
+
+void MDImain::DisableEditPop() { clip::DisableEditPop(); }
 
 void MDImain::mnuEditGraph_Click() {
     if (canvas::frmCanvas* page = loadedCanvas())

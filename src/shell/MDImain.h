@@ -39,6 +39,20 @@ public:
     // Menu commands.
     void mnuFileNew_Click();
     void mnuEditGraph_Click();
+    // Select All, Copy, Cut and Paste of the Edit menu and of the canvas's
+    // context menu; each Copy and Cut enables only its own menu's Paste.
+    void mnuEditSelAll_Click();
+    void mnuEditCopy_Click();
+    void mnuEditCut_Click();
+    void mnuEditPaste_Click();
+    void popCopy_Click();
+    void popCut_Click();
+    void popPaste_Click();
+    // The whole canvas page onto the clipboard (CopyAll), also painted
+    // white (CutAll); the clipboard and flip items and Select All off.
+    void CopyAll();
+    void CutAll();
+    void DisableEditPop();
     // The flips of the Edit and context menus: the first floats the Pointer
     // selection mirrored, later ones mirror it again.
     void EditFlipH();

@@ -3,6 +3,8 @@
 // chooser, the designer, the canvas and the Edit menu.
 #include "CanvasFixture.h"
 
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
 #include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
@@ -91,4 +93,29 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state::ClearSharedState();
     }
+}
+
+TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
+    DesignBarChart(false);
+    auto& designer = Load<graph::frmGraph>(false);
+    designer.cmdOk->click();
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    canvas.cmdConfirm->click();
+    const QImage firstChart = canvas.MainPic->Image().copy();
+
+    main().Item("mnuEditGraph")->trigger();
+    EXPECT_TRUE(designer.isVisible());
+    EXPECT_EQ(designer.WindowState(), platform::vbMaximized);
+    for (QWidget* window : {static_cast<QWidget*>(&canvas), static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
+                            static_cast<QWidget*>(&Load<canvas::frmToolOptions>(false))})
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_TRUE(state::gCanvasReentered);
+    EXPECT_TRUE(state::gEditingFromCanvas);
+
+    designer.cmdCancel->click();
+    EXPECT_FALSE(designer.isVisible());
+    EXPECT_TRUE(canvas.isVisible());
+    EXPECT_FALSE(canvas.HoldGraph->isVisible());
+    EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
 }

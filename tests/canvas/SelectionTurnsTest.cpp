@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "SelectionFixture.h"
 
 #include "canvas/AreaSel.h"
 #include "canvas/CanvasGlobals.h"
@@ -17,34 +17,12 @@ using canvas::frmCanvas;
 using canvas::MirrorAxis;
 using canvas::MirrorPicture;
 
-// A canvas with the first chart placed; the area of pixels 100..199 (1500..3000
-// twips) is what the tests select.
-class TurnsFixture : public CanvasFixture {
-protected:
-    void SetUp() override {
-        CanvasFixture::SetUp();
-        page = &PlacedChart();
-        before = page->MainPic->Image();
-        area = before.copy(100, 100, 100, 100);
-    }
-    // A left-button drag of the Pointer on the page, in twips.
-    void select(QPointF from, QPointF to) {
-        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
-        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
-        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
-    }
-
-    frmCanvas* page = nullptr;
-    QImage before;
-    QImage area;
-};
-
 // The area selected up-left, cut and floating where it was, as a first flip
 // floats it.
-class SelectionTurnsTest : public TurnsFixture {
+class SelectionTurnsTest : public SelectionFixture {
 protected:
     void SetUp() override {
-        TurnsFixture::SetUp();
+        SelectionFixture::SetUp();
         select({3000, 3000}, {1500, 1500});
         page->MainPic->SetAutoRedraw(true);
         canvas::AreaSel::CutSelection(*page);
@@ -140,14 +118,12 @@ TEST_F(SelectionTurnsTest, DegreePromptRotatesOrStaysOpenOnABadAngle) {
 }
 
 // The menus' flips on a Pointer selection of the placed chart.
-class MenuFlipTest : public TurnsFixture {
+class MenuFlipTest : public SelectionFixture {
 protected:
     void SetUp() override {
-        TurnsFixture::SetUp();
-        toolboxChoosePointer();
+        SelectionFixture::SetUp();
+        choosePointer();
     }
-    void toolboxChoosePointer() { page->SetPointer(canvas::kToolPointer); }
-    void click(const char* item) { main().Item(item)->trigger(); }
 };
 
 TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDragDirection) {
@@ -178,6 +154,6 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
         EXPECT_EQ(page->MainPic->Image(), before);
         EXPECT_FALSE(canvas::gFlipFloating);
         EXPECT_FALSE(canvas::oClick);
-        toolboxChoosePointer();
+        choosePointer();
     }
 }

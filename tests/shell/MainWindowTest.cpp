@@ -366,3 +366,34 @@ TEST_F(MainWindowTest, MenusShowTheirImages) {
     file->hide();
     EXPECT_FALSE(main().Item("mnuFilePrint")->icon().isNull());
 }
+
+TEST_F(MainWindowTest, EditAndContextItemsStartAsTheCanvasExpects) {
+    StartProgram(QString());
+    struct Item { const char* name; const char* caption; const char* shortcut; bool on; };
+    for (const Item& i : {Item{"mnuEditUndo", "Undo", "Ctrl+Z", false}, Item{"mnuEditRedo", "Redo", "Ctrl+Y", false},
+                          Item{"mnuEditCut", "Cut", "Ctrl+X", false}, Item{"mnuEditCopy", "Copy", "Ctrl+C", false},
+                          Item{"mnuEditPaste", "Paste", "Ctrl+V", false},
+                          Item{"mnuEditFIH", "Flip Horizontal", "Ctrl+H", false},
+                          Item{"mnuEditFIV", "Flip Vertcal", "Ctrl+U", false},
+                          Item{"mnuEditGraph", "Graph", "Ctrl+G", true},
+                          Item{"mnuEditSelAll", "Select All", "Ctrl+A", true}, Item{"popCut", "Cut", "", false},
+                          Item{"popCopy", "Copy", "", false}, Item{"popPaste", "Paste", "", false},
+                          Item{"popFIH", "Flip Horizontal", "", false}, Item{"popFIV", "Flip Vertical", "", false},
+                          Item{"popExpImgAs", "Export Work As", "", true}}) {
+        QAction* action = main().Item(i.name);
+        EXPECT_EQ(action->text(), QString::fromLatin1(i.caption)) << i.name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
+        EXPECT_EQ(action->isEnabled(), i.on) << i.name;
+    }
+    // Separators after Redo, Paste, Flip Vertcal and Graph; in the context
+    // menu after Paste.
+    auto layout = [this](const char* menu) {
+        QStringList names;
+        for (QAction* action : main().Menu(QString::fromLatin1(menu))->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(layout("mnuEdit"), QStringLiteral("mnuEditUndo mnuEditRedo - mnuEditCut mnuEditCopy mnuEditPaste - "
+                                                "mnuEditFIH mnuEditFIV - mnuEditGraph - mnuEditSelAll"));
+    EXPECT_EQ(layout("mnuPopup"), QStringLiteral("popCut popCopy popPaste - popFIH popFIV popExpImgAs"));
+}

@@ -19,6 +19,12 @@ public:
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->hasImage();
     }
+    bool HasPasteData() const override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data) return false;
+        return data->hasImage() || data->hasText() || data->hasFormat(QStringLiteral("application/x-sylk")) ||
+               data->hasFormat(QStringLiteral("text/spreadsheet"));
+    }
 };
 
 using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
