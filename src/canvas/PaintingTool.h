@@ -1,6 +1,13 @@
 #pragma once
 #include "canvas/CanvasTool.h"
 
+#include <QPoint>
+#include <cstdint>
+
+namespace platform {
+class PictureSurface;
+}
+
 namespace canvas {
 
 // The painting tools (Free Hand, Erase, Draw Line, Draw Arrow, Draw
@@ -15,6 +22,14 @@ public:
     void Choose() override;
 
     int Code() const { return code_; }
+
+protected:
+    // The page's drawing surface, in pixels while a painting tool is chosen.
+    platform::PictureSurface& surface() const;
+    // The drawing colour of the option pane; none chosen yet is black.
+    static int32_t drawingColour();
+    // A pointer position as a shape point: whole pixels, halves to even.
+    static QPoint shapePoint(double x, double y);
 
 private:
     int code_;
