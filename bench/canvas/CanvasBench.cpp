@@ -12,6 +12,7 @@
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
+#include "imaging/ucCanvas.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"

@@ -42,7 +42,7 @@ void BandTool::Release(int, int shift, double x, double y) {
     platform::PictureSurface& page = surface();
     page.DrawMode = kCopyPen;
     page.DrawWidth = optionpane::PenSize();
-    page.ForeColor = drawingColour();
+    page.ForeColor = DrawingColour();
     end_ = ConstrainEndPoint(press_, x, y, shift, lineMode());
     if (shows(press_, end_)) drawShape(press_, end_);
 }

@@ -18,7 +18,7 @@ void FreeHandTool::Move(int, int, double x, double y) {
     page.SetAutoRedraw(true);
     page.SetScaleMode(platform::vbPixels);
     page.DrawWidth = optionpane::PenSize();
-    page.Line(lastX_, lastY_, x, y, drawingColour());
+    page.Line(lastX_, lastY_, x, y, DrawingColour());
     lastX_ = x;
     lastY_ = y;
     page.DrawWidth = 1;

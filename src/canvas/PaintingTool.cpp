@@ -55,7 +55,7 @@ void PaintingTool::Choose() {
 
 platform::PictureSurface& PaintingTool::surface() const { return page_.MainPic->Surface(); }
 
-int32_t PaintingTool::drawingColour() {
+int32_t DrawingColour() {
     bool number = false;
     const int32_t colour = gCurrentColor.toInt(&number);
     return number ? colour : 0;

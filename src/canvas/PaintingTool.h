@@ -10,6 +10,9 @@ class PictureSurface;
 
 namespace canvas {
 
+// The drawing colour of the option pane; none chosen yet is black.
+int32_t DrawingColour();
+
 // The painting tools (Free Hand, Erase, Draw Line, Draw Arrow, Draw
 // Eclipse, Draw Rectangle, Fill Color, codes 5..11) as the palette chooses
 // them: the page keeps its drawing in pixels, takes the mouse, and shows
@@ -26,8 +29,6 @@ public:
 protected:
     // The page's drawing surface, in pixels while a painting tool is chosen.
     platform::PictureSurface& surface() const;
-    // The drawing colour of the option pane; none chosen yet is black.
-    static int32_t drawingColour();
     // A pointer position as a shape point: whole pixels, halves to even.
     static QPoint shapePoint(double x, double y);
 

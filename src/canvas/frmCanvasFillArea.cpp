@@ -1,4 +1,4 @@
-#include "canvas/CanvasGlobals.h"
+#include "canvas/PaintingTool.h"
 #include "canvas/frmCanvas.h"
 #include "platform/picture/PictureSurface.h"
 
@@ -7,9 +7,7 @@
 namespace canvas {
 
 void frmCanvas::FillArea(double x, double y) {
-    bool number = false;
-    const int32_t colour = gCurrentColor.toInt(&number);
-    MainPic->Surface().FloodFill(std::nearbyint(x), std::nearbyint(y), number ? colour : 0);
+    MainPic->Surface().FloodFill(std::nearbyint(x), std::nearbyint(y), DrawingColour());
 }
 
 }  // namespace canvas

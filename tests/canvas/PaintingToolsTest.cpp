@@ -5,6 +5,7 @@
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureSurface.h"
+#include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,31 @@ TEST_F(PaintingToolsTest, EveryReleasePushesAStrokeThatUndoTakesBack) {
     EXPECT_EQ(image(), first);
     page->pUndo();
     EXPECT_EQ(image(), blank);
+}
+
+// Every painting tool once, over the chart, in colours of its own.
+TEST_F(PaintingToolsTest, EveryShapeOverTheChart) {
+    struct Stroke {
+        int tool;
+        int32_t colour;
+        QPoint from, to;
+    };
+    const Stroke strokes[] = {{canvas::kToolFillColor, 0xC0F0FF, {400, 500}, {400, 500}},
+                              {canvas::kToolFreeHand, 0x008000, {60, 60}, {260, 160}},
+                              {canvas::kToolDrawLine, 0x0000FF, {40, 220}, {300, 40}},
+                              {canvas::kToolDrawArrow, 0xFF0000, {80, 280}, {280, 200}},
+                              {canvas::kToolDrawRectangle, 0x800080, {120, 90}, {330, 250}},
+                              {canvas::kToolDrawEllipse, 0x0080FF, {30, 30}, {240, 190}},
+                              {canvas::kToolErase, 0, {150, 150}, {200, 170}}};
+    for (const Stroke& stroke : strokes) {
+        choose(stroke.tool);
+        penSize(4);
+        canvas::gCurrentColor = stroke.colour;
+        canvas::gEraserSize = 24;
+        const QImage before = image();
+        drag(stroke.from, stroke.to);
+        EXPECT_NE(image(), before) << "tool " << stroke.tool;
+    }
+    const QImage shot = testing_support::Screenshot(main(), QStringLiteral("canvas-painting-tools"));
+    testing_support::ExpectShowsAWindow(shot, main());
 }
