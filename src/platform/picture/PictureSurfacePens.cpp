@@ -90,13 +90,27 @@ void PictureSurface::Box(double x1, double y1, double x2, double y2) {
     if (image_.isNull()) return;
     const QRect box = cornersBox(QPoint(ToPixels(x1), ToPixels(y1)), QPoint(ToPixels(x2), ToPixels(y2)));
     if (DrawWidth > 1) {
-        const int reach = DrawWidth + 1;
-        strokeMask(box.adjusted(-reach, -reach, reach, reach), [&](QPainter& painter) {
-            QPen pen = painter.pen();
-            pen.setJoinStyle(Qt::MiterJoin);
-            painter.setPen(pen);
-            painter.drawRect(QRectF(box).adjusted(0, 0, -1, -1));
-        }, ForeColor);
+        // A frame DrawWidth thick centred on the box's edges, each pixel once,
+        // row by row: a band redraw on a large page stays cheap.
+        QImage& image = target();
+        const int half = DrawWidth / 2;
+        const QRect outer = box.adjusted(-half, -half, DrawWidth - 1 - half, DrawWidth - 1 - half);
+        const QRect inner = outer.adjusted(DrawWidth, DrawWidth, -DrawWidth, -DrawWidth);
+        const QRgb colour = ToQColor(ForeColor).rgb();
+        const auto run = [&](int y, int from, int to) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = std::max(from, 0); x <= std::min(to, image.width() - 1); ++x)
+                row[x] = penned(row[x], colour, DrawMode);
+        };
+        for (int y = std::max(outer.top(), 0); y <= std::min(outer.bottom(), image.height() - 1); ++y) {
+            if (inner.isValid() && y >= inner.top() && y <= inner.bottom()) {
+                run(y, outer.left(), inner.left() - 1);
+                run(y, inner.right() + 1, outer.right());
+            } else {
+                run(y, outer.left(), outer.right());
+            }
+        }
+        changed(outer & image.rect());
         return;
     }
     QImage& image = target();
