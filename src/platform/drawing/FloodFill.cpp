@@ -7,7 +7,10 @@ namespace platform {
 
 QRect FloodFillSurface(QImage& image, QPoint seed, QRgb colour) {
     if (!image.rect().contains(seed) || image.depth() != 32) return QRect();
-    const auto pixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(y))[x]; };
+    // The rows once: scanLine() on a writable image checks for sharing on every call.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto pixel = [bits, stride](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(bits + y * stride)[x]; };
     const QRgb from = pixel(seed.x(), seed.y()) | 0xFF000000u;
     const QRgb to = colour | 0xFF000000u;
     if (from == to) return QRect();
