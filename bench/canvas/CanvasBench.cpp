@@ -10,6 +10,7 @@
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "imaging/GdiPlusBridge.h"
+#include "imaging/ucCanvas.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/ucCanvas.h"

@@ -15,6 +15,7 @@
 #include "import/CsvReader.h"
 #include "import/CsvScanner.h"
 #include "import/RecordListView.h"
+#include "state/ImportedTable.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -112,7 +113,7 @@ constexpr int kRepetitions = 15;
 // and can scroll, and the memory that costs.
 int showOnce(int argc, char** argv, const QString& path) {
     QApplication app(argc, argv);
-    import::RecordListView view;
+    import::RecordListView view(state::ImportedTable());
     view.resize(900, 700);
     view.show();
     QApplication::processEvents();
