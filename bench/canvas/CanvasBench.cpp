@@ -13,7 +13,6 @@
 #include "imaging/ucCanvas.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
-#include "imaging/ucCanvas.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
