@@ -6,6 +6,7 @@
 // plain libjpeg encode of the same pixels plus the same PDF assembly. The
 // ring's figures report its memory once its eleven slots hold a page. Each
 // benchmark starts from a new canvas window and no scratch files.
+#include "../support/ProgramSession.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
@@ -42,20 +43,7 @@ namespace {
 
 enum PageSize { kA4 = 0, kLargest = 1 };
 
-// A program folder of its own, scripted dialogs (every message answered
-// with its first button) and a private clipboard.
-struct Session {
-    Session() {
-        QDir(dir.path()).mkpath(QStringLiteral("temp"));
-        platform::SetProgramFolder(dir.path());
-        platform::SetClipboard(&clipboard);
-        state::SetStartThemeColors();
-        shell::InstallWindowStepHost();
-    }
-    QTemporaryDir dir;
-    platform::ScopedScriptedDialogs dialogs;
-    platform::MemoryClipboard clipboard;
-};
+using Session = bench_support::ProgramSession;
 
 // A chart on white paper, as a page looks after Done.
 void DrawChartPage(canvas::frmCanvas& canvas) {

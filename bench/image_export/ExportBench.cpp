@@ -2,6 +2,7 @@
 // page, whole (snapshot, dialog answered at once, encode) and in its two
 // parts: the snapshot (the page written to temp.bmp, read back into the
 // hidden image view) and the encode of that bitmap into the chosen type.
+#include "../support/ProgramSession.h"
 #include "ExportPages.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/frmCanvas.h"
@@ -27,19 +28,7 @@ namespace {
 
 using bench_export::PageSize;
 
-// A program folder of its own, scripted dialogs and a private clipboard.
-struct Session {
-    Session() {
-        QDir(dir.path()).mkpath(QStringLiteral("temp"));
-        platform::SetProgramFolder(dir.path());
-        platform::SetClipboard(&clipboard);
-        state::SetStartThemeColors();
-        shell::InstallWindowStepHost();
-    }
-    QTemporaryDir dir;
-    platform::ScopedScriptedDialogs dialogs;
-    platform::MemoryClipboard clipboard;
-};
+using Session = bench_support::ProgramSession;
 
 Session& TheSession() {
     static Session session;

@@ -304,6 +304,23 @@ TEST_F(CodecBridge, TiffWrittenIsLoadedBack) {
     EXPECT_EQ(platform::gdi::ToQImage(*picture.BitmapHandle()), imaging_test::AsImage(dib));
 }
 
+TEST_F(CodecBridge, TiffClaimingBillionsOfPixelsIsRefused) {
+    // A header alone, 60000 by 60000 pixels: decoding it would take 14 GB.
+    const QString path = Path(QStringLiteral("huge.tif"));
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 60000);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 60000);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    ASSERT_EQ(TIFFWriteDirectory(tif), 1);
+    TIFFClose(tif);
+
+    EXPECT_TRUE(imaging::LoadPictureGdiPlus(path).IsEmpty());
+}
+
 TEST(ImagingModule, ShutdownReleasesTheModuleObjects) {
     imaging::gImagingPal = std::make_shared<imaging::cDIBPal>();
     imaging::ShutdownImaging();

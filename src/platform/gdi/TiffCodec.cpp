@@ -1,6 +1,7 @@
 #include "platform/gdi/ImageEncoders.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +38,20 @@ bool WriteTiff(const GpImage& image, int fd, const QString& name) {
     return ok;
 }
 
+namespace {
+
+// A TIFF of a few bytes may claim a picture of billions of pixels. It is
+// held to the same memory budget Qt's own readers keep for the other
+// formats, so one damaged file cannot take the machine's memory.
+bool Affordable(uint32_t width, uint32_t height) {
+    if (width == 0 || height == 0 || width > 65535 || height > 65535) return false;
+    const int limitMiB = QImageReader::allocationLimit();
+    if (limitMiB <= 0) return true;
+    return uint64_t{width} * height * 4 <= uint64_t(limitMiB) * 1024 * 1024;
+}
+
+}  // namespace
+
 QImage ReadTiff(const QString& path) {
     TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
     if (!tif) return {};
@@ -52,7 +67,7 @@ QImage ReadTiff(const QString& path) {
     TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
     const QImage::Format format = extraSamples > 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage image;
-    if (width > 0 && height > 0 && width <= 65535 && height <= 65535)
+    if (Affordable(width, height))
         image = QImage(static_cast<int>(width), static_cast<int>(height), format);
     if (!image.isNull()) {
         std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
