@@ -96,6 +96,21 @@ TEST_F(PaintingToolsTest, AReleaseAwayFromTheLastMoveLeavesOnlyTheShape) {
     }
 }
 
+TEST_F(PaintingToolsTest, ShiftAndCtrlHeldThroughTheDragBindTheShape) {
+    struct Case {
+        int tool, shift;
+        QRect drawn;  // pen 1, from (100,600) towards (220,660)
+    };
+    for (const Case& c : {Case{canvas::kToolDrawRectangle, 1, QRect(100, 600, 61, 61)},  // a square
+                          Case{canvas::kToolDrawLine, 2, QRect(100, 600, 121, 1)}}) {   // level
+        choose(c.tool);
+        const QImage before = image();
+        drag({100, 600}, {220, 660}, c.shift);
+        EXPECT_EQ(Difference(before, image()), c.drawn) << "tool " << c.tool;
+        surface().SetPicture(before);
+    }
+}
+
 TEST_F(PaintingToolsTest, BoxesWithoutWidthDrawNothing) {
     choose(canvas::kToolDrawRectangle);
     const QImage before = image();
