@@ -1,0 +1,29 @@
+#pragma once
+// The page every canvas benchmark starts from: a new canvas window in one
+// program session, with a chart page of A4 or of the largest size the
+// option pane allows (22.99 x 26.99 inches).
+#include "../support/ProgramSession.h"
+#include "canvas/frmCanvas.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+
+namespace canvas_bench {
+
+enum PageSize { kA4 = 0, kLargest = 1 };
+
+using Session = bench_support::ProgramSession;
+
+Session& TheSession();
+// A file of the program folder's temp/.
+QString Scratch(const char* name);
+// A new canvas with a chart page of the size state.range(0) asks for:
+// every benchmark starts from the same windows and files, whatever ran
+// before it.
+canvas::frmCanvas& CanvasWithPage(benchmark::State& state);
+// The page's pixels, three bytes each, per iteration.
+void CountPage(benchmark::State& state, const canvas::frmCanvas& canvas);
+// Both page sizes, in milliseconds.
+void Pages(benchmark::internal::Benchmark* b);
+
+}  // namespace canvas_bench
