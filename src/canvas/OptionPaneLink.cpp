@@ -32,4 +32,10 @@ void SetText(const QString& text) { pane().txt->setPlainText(text); }
 
 void Refresh() { pane().update(); }
 
+int PenSize() {
+    bool number = false;
+    const int size = pane().CDr->Text().trimmed().toInt(&number);
+    return number && size > 0 ? size : 1;
+}
+
 }  // namespace canvas::optionpane

@@ -20,5 +20,8 @@ bool TextPanelEnabled();
 QString Text();
 void SetText(const QString& text);
 void Refresh();
+// The pen size chosen in the Pen bar (its list CDr, 1..100); 1 when the
+// list holds no number.
+int PenSize();
 
 }  // namespace canvas::optionpane

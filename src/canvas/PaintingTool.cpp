@@ -7,6 +7,8 @@
 #include "canvas/frmCanvas.h"
 #include "state/ProgramTexts.h"
 
+#include <cmath>
+
 namespace canvas {
 
 namespace {
@@ -49,6 +51,18 @@ void PaintingTool::Choose() {
     ApplyBarChanges(ToolBarChanges(code_));
     page_.lblTip->setText(state::GetTipText(QString::fromLatin1(tipOf(code_))));
     page_.selectionMade = false;
+}
+
+platform::PictureSurface& PaintingTool::surface() const { return page_.MainPic->Surface(); }
+
+int32_t DrawingColour() {
+    bool number = false;
+    const int32_t colour = gCurrentColor.toInt(&number);
+    return number ? colour : 0;
+}
+
+QPoint PaintingTool::shapePoint(double x, double y) {
+    return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
 }  // namespace canvas

@@ -1,7 +1,6 @@
 #include "canvas/PalettePicture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace canvas {
 
@@ -57,31 +56,6 @@ QImage SwatchPalettePicture() {
         const int grey = static_cast<int>(t * 255 + 0.5);
         p.fillRect(kLeft + x, stripTop + 21, 1, 10, QColor(grey, grey, grey));
     }
-    return image;
-}
-
-QImage PickerCursorPicture() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(1, 30);
-    p.rotate(-45);
-    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // The glass tube with its point at the origin, the bulb at the far end.
-    QPainterPath tube;
-    tube.moveTo(0, 0);
-    tube.lineTo(5, -2.5);
-    tube.lineTo(20, -2.5);
-    tube.lineTo(20, 2.5);
-    tube.lineTo(5, 2.5);
-    tube.closeSubpath();
-    p.setBrush(QColor(0xF4, 0xF8, 0xFC));
-    p.drawPath(tube);
-    p.setBrush(QColor(0x30, 0x30, 0x30));
-    p.drawRect(QRectF(20, -4, 3, 8));
-    p.setBrush(QColor(0x50, 0x50, 0x58));
-    p.drawRoundedRect(QRectF(23, -3.5, 9, 7), 3, 3);
     return image;
 }
 

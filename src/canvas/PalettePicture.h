@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 
-// The pictures of the option pane's colour bar.
+// The picture of the option pane's colour bar.
 namespace canvas {
 
 // The swatches the drawing colour is picked from, 201 x 113 pixels: a row
@@ -9,9 +9,5 @@ namespace canvas {
 // from light to deep, a row of browns, and under them a strip with the hue
 // spectrum over a grey ramp. Whatever pixel the pointer is on is a colour.
 QImage SwatchPalettePicture();
-
-// The picker pointer over the swatches: an eyedropper whose tip, at the
-// lower left (1, 30), is the hot spot. 32 x 32, transparent around it.
-QImage PickerCursorPicture();
 
 }  // namespace canvas

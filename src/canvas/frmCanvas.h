@@ -104,6 +104,9 @@ public:
     void MosDon(int button, int shift, double x, double y);
     void MosMov(int button, int shift, double x, double y);
     void MosUp(int button, int shift, double x, double y);
+    // Fill Color at a point of the page: the connected area of the colour
+    // there, in the drawing colour, shown at once.
+    void FillArea(double x, double y);
     // The page in the Pointer tool's modes: pen 1, drawing on the screen
     // only, twips, the pointer's cursor.
     void EnterPointerMode();

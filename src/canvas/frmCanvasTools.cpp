@@ -1,11 +1,17 @@
 #include "canvas/AreaSel.h"
+#include "canvas/ArrowTool.h"
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
+#include "canvas/EllipseTool.h"
+#include "canvas/EraseTool.h"
+#include "canvas/FillColorTool.h"
+#include "canvas/FreeHandTool.h"
 #include "canvas/InsertImageTool.h"
+#include "canvas/LineTool.h"
 #include "canvas/MoveTool.h"
 #include "canvas/OptionPaneLink.h"
-#include "canvas/PaintingTool.h"
 #include "canvas/PointerTool.h"
+#include "canvas/RectangleTool.h"
 #include "canvas/TextTool.h"
 #include "canvas/ToolBars.h"
 #include "canvas/ToolCursors.h"
@@ -31,8 +37,13 @@ void frmCanvas::wireTools() {
     tools_[kToolMove] = std::make_unique<MoveTool>(*this);
     tools_[kToolDrawText] = std::make_unique<TextTool>(*this);
     tools_[kToolInsertImage] = std::make_unique<InsertImageTool>(*this);
-    for (int code = kToolFreeHand; code <= kToolFillColor; ++code)
-        tools_[static_cast<size_t>(code)] = std::make_unique<PaintingTool>(*this, code);
+    tools_[kToolFreeHand] = std::make_unique<FreeHandTool>(*this);
+    tools_[kToolErase] = std::make_unique<EraseTool>(*this);
+    tools_[kToolDrawLine] = std::make_unique<LineTool>(*this);
+    tools_[kToolDrawArrow] = std::make_unique<ArrowTool>(*this);
+    tools_[kToolDrawEllipse] = std::make_unique<EllipseTool>(*this);
+    tools_[kToolDrawRectangle] = std::make_unique<RectangleTool>(*this);
+    tools_[kToolFillColor] = std::make_unique<FillColorTool>(*this);
 
     MainPic->MouseDown = [this](int button, int shift, double x, double y) { MainPic_MouseDown(button, shift, x, y); };
     MainPic->MouseMove = [this](int button, int shift, double x, double y) { MainPic_MouseMove(button, shift, x, y); };

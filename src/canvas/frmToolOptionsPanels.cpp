@@ -2,6 +2,7 @@
 // stand (twips) and what they run when they are used.
 #include "canvas/PalettePicture.h"
 #include "canvas/frmToolOptions.h"
+#include "imaging/ImagingPictures.h"
 #include "platform/drawing/Colors.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/picture/PictureBox.h"
@@ -32,7 +33,8 @@ platform::PictureBox* colourBox(QWidget* panel, int left, int top, int width, in
 
 void frmToolOptions::buildColorPanel() {
     ColorBox = Panel(this, 3255, 2865);
-    ColorBox->setCursor(QCursor(QPixmap::fromImage(PickerCursorPicture()), 1, 30));
+    // The same eyedropper the image windows pick colours with.
+    if (const auto picker = imaging::LoadResCursor(QStringLiteral("CURSOR_PICKCOLOR"))) ColorBox->setCursor(*picker);
     MainToolBox1 = new platform::PictureBox(ColorBox);
     MoveControl(*MainToolBox1, 120, 120, 3015, 1695);
     MainToolBox1->SetScaleMode(platform::vbPixels);

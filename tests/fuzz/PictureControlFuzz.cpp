@@ -7,6 +7,7 @@
 #include "ScratchFile.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <cstdlib>
 
 namespace {
@@ -18,6 +19,10 @@ lumivex::LumivexCtl* control = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    // Pictures are held to 16 MB here: a few bytes may honestly describe a
+    // picture of tens of millions of pixels, and decoding one under the
+    // fuzzer's instrumentation takes seconds without reaching new code.
+    QImageReader::setAllocationLimit(16);
     control = new lumivex::LumivexCtl();
     control->resize(320, 240);
     return 0;

@@ -65,25 +65,22 @@ QImage ReadTiff(const QString& path) {
     uint16_t extraSamples = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraSamples, &extraTypes);
-    const QImage::Format format = extraSamples > 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const bool hasAlpha = extraSamples > 0;
+    // libtiff packs a pixel as R, G, B, A from the lowest byte up, which is
+    // the byte order of Qt's RGBA8888 formats: the picture is decoded
+    // straight into the image. A layout libtiff cannot turn into colours is
+    // refused before anything is allocated.
+    char why[1024] = {};
     QImage image;
-    if (Affordable(width, height))
-        image = QImage(static_cast<int>(width), static_cast<int>(height), format);
-    if (!image.isNull()) {
-        std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
-        if (TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
-            for (uint32_t y = 0; y < height; ++y) {
-                auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-                for (uint32_t x = 0; x < width; ++x) {
-                    const uint32_t p = raster[static_cast<size_t>(y) * width + x];
-                    out[x] = qRgba(TIFFGetR(p), TIFFGetG(p), TIFFGetB(p), TIFFGetA(p));
-                }
-            }
-        } else {
-            image = QImage();
-        }
-    }
+    if (Affordable(width, height) && TIFFRGBAImageOK(tif, why))
+        image = QImage(static_cast<int>(width), static_cast<int>(height),
+                       hasAlpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
+    if (!image.isNull() &&
+        !TIFFReadRGBAImageOriented(tif, width, height, reinterpret_cast<uint32_t*>(image.bits()), ORIENTATION_TOPLEFT, 0))
+        image = QImage();
     TIFFClose(tif);
+    if (!image.isNull())
+        image.convertTo(hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }
 

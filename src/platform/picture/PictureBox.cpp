@@ -8,7 +8,12 @@ namespace platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.Changed = [this] { update(); };
+    // A pen stroke repaints only the pixels it changed.
+    surface_.Changed = [this] {
+        const QRect area = surface_.ChangedArea();
+        if (area.isEmpty()) update();
+        else update(area);
+    };
 }
 
 PictureSurface& PictureBox::Surface() const {

@@ -58,7 +58,8 @@ void PictureSurface::fillBackground(QImage& image) const {
     plain(painter).drawImage(0, 0, picture_);
 }
 
-void PictureSurface::changed() {
+void PictureSurface::changed(QRect area) {
+    changedArea_ = area;
     if (Changed) Changed();
 }
 
@@ -140,29 +141,6 @@ void PictureSurface::Cls() {
 
 void PictureSurface::Refresh() {
     screenOwn_ = false;
-    changed();
-}
-
-void PictureSurface::Box(double x1, double y1, double x2, double y2) {
-    if (image_.isNull()) return;
-    QImage& image = target();
-    const int px1 = ToPixels(x1), py1 = ToPixels(y1), px2 = ToPixels(x2), py2 = ToPixels(y2);
-    const QRect box(QPoint(std::min(px1, px2), std::min(py1, py2)), QPoint(std::max(px1, px2), std::max(py1, py2)));
-    const QRgb colour = ToQColor(ForeColor).rgb();
-    int step = 0;
-    const auto plot = [&](int x, int y) {
-        const bool dot = DrawStyle != 2 || step++ % 2 == 0;
-        if (!dot || !image.rect().contains(x, y)) return;
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        row[x] = DrawMode == 6 ? (row[x] ^ 0x00FFFFFF) : colour;
-    };
-    // Clockwise from the top left corner, each pixel once.
-    for (int x = box.left(); x <= box.right(); ++x) plot(x, box.top());
-    for (int y = box.top() + 1; y <= box.bottom(); ++y) plot(box.right(), y);
-    if (box.height() > 1)
-        for (int x = box.right() - 1; x >= box.left(); --x) plot(x, box.bottom());
-    if (box.width() > 1)
-        for (int y = box.bottom() - 1; y > box.top(); --y) plot(box.left(), y);
     changed();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace platform {
 
@@ -85,15 +88,45 @@ public:
     // included, one pixel wide: in the fore colour, or with draw mode 6 each
     // pixel inverted, so the same box drawn twice leaves the pixels as they
     // were.
+    // With a pen wider than one pixel the outline is drawn in the pen's
+    // width, centred on the box's edges; draw mode 7 XORs the fore colour
+    // into each pixel once, so a box drawn twice also leaves no trace.
     void Box(double x1, double y1, double x2, double y2);
+    // The box with corners (x1, y1) and (x2, y2), both included, filled with
+    // one colour whatever the draw mode.
+    void FilledBox(double x1, double y1, double x2, double y2, int32_t colour);
+    // A line from (x1, y1) to (x2, y2), both ends included, in the fore
+    // colour, the pen width and the draw mode (13 copy, 7 XOR, 6 invert);
+    // wide pens have round ends. Each pixel is touched once, so with the XOR
+    // pen or the invert mode the same line drawn twice restores the image.
+    // A colour given draws in it instead of the fore colour.
+    void Line(double x1, double y1, double x2, double y2, std::optional<int32_t> colour = {});
+    // The whole ellipse centred on (x, y) whose larger semi-axis is radius:
+    // aspect (height over width) below 1 makes radius the horizontal one,
+    // above 1 the vertical one. Drawn like Line.
+    void Circle(double x, double y, double radius, double aspect = 1.0);
+    // The colour of the persistent image at a point (-1 outside).
+    int32_t Point(double x, double y) const;
+    // Paints the 4-connected area of the colour found at (x, y) with colour;
+    // nothing when that is already the colour or the point lies outside.
+    void FloodFill(double x, double y, int32_t colour);
 
-    // Called after anything visible changed.
+    // Called after anything visible changed; ChangedArea() then holds the
+    // pixels that changed, or an empty rectangle when it may be anything.
     std::function<void()> Changed;
+    QRect ChangedArea() const { return changedArea_; }
 
 private:
     QImage& target();  // where drawing goes now
     void fillBackground(QImage& image) const;
-    void changed();
+    void changed(QRect area = QRect());
+    // Applies the pen to every pixel the mask marks inside area (mask
+    // coordinates start at area's top left).
+    void applyPen(const QImage& mask, QRect area, int32_t colour);
+    // Draws a pen-shaped figure through a one-pixel-per-point mask.
+    void strokeMask(QRect bounds, const std::function<void(QPainter&)>& draw, int32_t colour);
+    // A position in the scale mode as pixels, keeping the fraction.
+    double toPixelsExact(double value) const;
 
     QImage picture_;
     QImage image_;
@@ -102,6 +135,7 @@ private:
     int scaleMode_ = vbTwips;
     bool autoRedraw_ = false;
     int32_t backColor_;
+    QRect changedArea_;
 };
 
 }  // namespace platform

@@ -1,0 +1,12 @@
+#include "canvas/RectangleTool.h"
+
+#include "canvas/CanvasGlobals.h"
+#include "platform/picture/PictureSurface.h"
+
+namespace canvas {
+
+RectangleTool::RectangleTool(frmCanvas& page) : BandTool(page, kToolDrawRectangle) {}
+
+void RectangleTool::drawShape(QPoint from, QPoint to) { surface().Box(from.x(), from.y(), to.x(), to.y()); }
+
+}  // namespace canvas
