@@ -82,6 +82,21 @@ cpu_ms() {  # <folder> <command>
     printf '%s\n' "${times[@]}" | sort -n | head -1
 }
 
+# The median over RUNS rounds of a peer command's processor time less that of
+# a baseline command run just before it in the same round, in ms: a
+# neighbour's load falls on both alike, where the least of each taken apart
+# can come from different moments and even leave a negative cost.
+cpu_ms_over() {  # <folder> <command> <baseline command>
+    local diffs=() base
+    for _ in $(seq "$runs"); do
+        /usr/bin/time -o "$work/.time" -f "%U %S" sh -c "cd '$1' && $3" </dev/null >/dev/null 2>&1
+        base=$(awk '{ printf "%.0f", ($1 + $2) * 1000 }' "$work/.time")
+        /usr/bin/time -o "$work/.time" -f "%U %S" sh -c "cd '$1' && $2" </dev/null >/dev/null 2>&1
+        diffs+=("$(awk -v b="$base" '{ printf "%.0f", ($1 + $2) * 1000 - b }' "$work/.time")")
+    done
+    printf '%s\n' "${diffs[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
+
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { v = a - b; if (v < 0) v = 0; printf "%.2f", v }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a == a) printf "%.2f", a / b; else print "nan" }'; }
 
@@ -222,7 +237,7 @@ for table in palette_peers.txt filter_peers.txt; do
         name=$(echo "$name" | xargs) tool=$(echo "$tool" | xargs) command=$(echo "$command" | sed 's/^ *//')
         o=$(ours "$work/ops.csv" "$name" cpu_time)
         case "$tool" in
-        vips) p=$(awk -v t="$(cpu_ms "$shm" "$command")" -v b="$vips_copy" 'BEGIN { v = (t - b) / 4; if (v < 0) v = 0; printf "%.2f", v }') ;;
+        vips) p=$(awk -v d="$(cpu_ms_over "$shm" "$command" "vips copy page.v out.v")" 'BEGIN { v = d / 4; if (v < 0) v = 0; printf "%.2f", v }') ;;
         magick)
             command=${command//convert /$convert }
             command=${command//identify /$identify }
@@ -235,7 +250,7 @@ for table in palette_peers.txt filter_peers.txt; do
         echo "$name $o $p" >>"$work/op_pairs.txt"
     done
 done
-echo "(ImageMagick less reading page.mpc: ${magick_read} ms; vips: a quarter of its time on four pages side by side, less a plain copy of them: ${vips_copy} ms)"
+echo "(ImageMagick less reading page.mpc: ${magick_read} ms; vips: a quarter of its time on four pages side by side, less a plain copy of them in the same round, ${vips_copy} ms at least)"
 pair() { awk -v n="$1" -v k="$2" '$1 == n { print $k }' "$work/op_pairs.txt"; }
 goal_ratio create_optimal_256_and_map_vs_imagemagick "$(pair BM_CreateOptimal256AndMap 2)" "$(pair BM_CreateOptimal256AndMap 3)" 1.0
 goal_ratio blur_vs_vips_conv "$(pair BM_Filter/Blur 2)" "$(pair BM_Filter/Blur 3)" 1.0

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -46,20 +48,27 @@ constexpr int64_t kLargestTable = int64_t{1} << 22;
 //
 // The usual weights take a faster road with the same results: the window
 // sums come from running column sums, and the division from a table of
-// every numerator the weight allows.
-void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eight, int sign, bool clamp) {
+// every numerator the weight allows. That road works in place: a row is
+// written only after the one above it has been read, so it keeps the rows
+// below and at the centre as they were (two rows in place of a copy of the
+// whole picture, which cost more than the filter's own arithmetic).
+void WeightedMean(cDIB& picture, ProgressListener* listener, WorkingCopy copy, int32_t weight, int32_t divisor,
+                  bool eight, int sign, bool clamp) {
     const int64_t around = (eight ? 8 : 4) * 255;
     const int64_t lo = std::min<int64_t>(0, int64_t{weight} * 255) - (sign < 0 ? around : 0);
     const int64_t hi = std::max<int64_t>(0, int64_t{weight} * 255) + (sign > 0 ? around : 0);
     ProgressCounter counter = ProgressCounter::RowIndex();
     if (divisor == 0 || hi - lo >= kLargestTable || lo < INT32_MIN || hi > INT32_MAX) {
+        FilterFrame frame(picture, listener, copy);
         InteriorPass(frame, frame.Source(), counter, [&](const Window& w, Channel c, int, int) {
             const int32_t sum = sign * (eight ? w.SumOfEight(c) : w.SumOfFour(c));
             const int32_t v = checked::Div(checked::Add(checked::Mul(weight, w.Centre(c)), sum), divisor);
             return clamp ? checked::Clamp(v) : checked::StoreByte(v);
         });
+        frame.Finish();
         return;
     }
+    FilterFrame frame(picture, listener, WorkingCopy::None);
     const std::vector<int16_t> table = QuotientTable(lo, hi, divisor, clamp);
     const int width = frame.Width();
     // Window sums of eight as column sums of three rows: 16 bits hold 765.
@@ -94,15 +103,24 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
         return _mm_srl_epi16(_mm_mulhi_epu16(_mm_max_epi16(n, zero), magics), shifts);
     };
 #endif
+    // The rows below and at the centre as they were before this pass.
+    std::vector<uint8_t> keptBelow(static_cast<size_t>(width) * 4), keptCentre(keptBelow.size());
     frame.Rows(Interior(frame.Height()), counter, [&](int y) {
-        const auto* below = reinterpret_cast<const uint8_t*>(frame.Source().Row(y - 1));
-        const auto* centre = reinterpret_cast<const uint8_t*>(frame.Source().Row(y));
-        const auto* above = reinterpret_cast<const uint8_t*>(frame.Source().Row(y + 1));
         auto* out = reinterpret_cast<uint8_t*>(frame.Target().Row(y));
+        std::swap(keptBelow, keptCentre);
+        std::memcpy(keptCentre.data(), out, keptCentre.size());
+        // The first row below is a border row, which the pass never writes.
+        const auto* below = y == 1 ? reinterpret_cast<const uint8_t*>(frame.Target().Row(0)) : keptBelow.data();
+        const uint8_t* centre = keptCentre.data();
+        const auto* above = reinterpret_cast<const uint8_t*>(frame.Target().Row(y + 1));
+        // The row after `above` is asked for while this one is worked out:
+        // the arithmetic alone keeps too few reads in flight.
+        const auto* next = y + 2 < frame.Height() ? reinterpret_cast<const uint8_t*>(frame.Target().Row(y + 2)) : above;
         int i = 0;
         if (eight) {
 #ifdef __SSE2__
             for (; i + 16 <= width * 4; i += 16) {
+                if (i % 64 == 0) __builtin_prefetch(next + i);
                 auto at = [i](const uint8_t* row) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)); };
                 const __m128i b = at(below), c = at(centre), a = at(above);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(columns.data() + i),
@@ -148,6 +166,7 @@ void WeightedMean(FilterFrame& frame, int32_t weight, int32_t divisor, bool eigh
             out[px + 2] = static_cast<uint8_t>(v[2]);
         }
     });
+    frame.Finish();
 }
 
 // Relieve's result for a centre c with the six weighted neighbours adding
@@ -282,27 +301,21 @@ void Relief(FilterFrame& frame, int32_t level, bool connectMargins, int sign) {
 }  // namespace
 
 void cDIBFilter::Blur(cDIB& DIB, int32_t Level) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadBlt);
-    if (frame.Empty()) return;
+    if (!DIB.hDIB()) return;  // an empty picture: nothing happens, nothing is raised
     const int32_t w = checked::Sub(101, Level);
-    WeightedMean(frame, w, checked::Add(w, 8), true, 1, false);
-    frame.Finish();
+    WeightedMean(DIB, Listener(), WorkingCopy::ByLoadBlt, w, checked::Add(w, 8), true, 1, false);
 }
 
 void cDIBFilter::Soften(cDIB& DIB, int32_t Level) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
-    if (frame.Empty()) return;
+    if (!DIB.hDIB()) return;  // an empty picture: nothing happens, nothing is raised
     const int32_t w = checked::Sub(101, Level);
-    WeightedMean(frame, w, checked::Add(w, 4), false, 1, false);
-    frame.Finish();
+    WeightedMean(DIB, Listener(), WorkingCopy::ByLoadDIBBlt, w, checked::Add(w, 4), false, 1, false);
 }
 
 void cDIBFilter::Sharpen(cDIB& DIB, int32_t Level) {
-    FilterFrame frame(DIB, Listener(), WorkingCopy::ByLoadDIBBlt);
-    if (frame.Empty()) return;
+    if (!DIB.hDIB()) return;  // an empty picture: nothing happens, nothing is raised
     const int32_t w = checked::Sub(109, Level);
-    WeightedMean(frame, w, checked::Sub(w, 8), true, -1, true);
-    frame.Finish();
+    WeightedMean(DIB, Listener(), WorkingCopy::ByLoadDIBBlt, w, checked::Sub(w, 8), true, -1, true);
 }
 
 void cDIBFilter::Relieve(cDIB& DIB, int32_t Level) {

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -27,15 +28,34 @@ uint32_t ColourKey(const uint8_t* p) {
     return qFromLittleEndian(pixel) & 0xFFFFFFu;
 }
 
-// How many of the pixels from p on, at most `count`, have the colour `key`.
-int RunOf(const uint8_t* p, int count, uint32_t key) {
+// The distance in memory from row y to the next row (0 from the last row).
+// The loops ask for the next row's memory while they read row y: they do
+// too little per byte to keep enough reads in flight, and a DIB's rows run
+// backwards through memory, so the processor's own prefetching starts
+// afresh at every row.
+std::ptrdiff_t ToNextRow(const GpImage& image, int y) {
+    return y + 1 < image.Height() ? image.Row(y + 1) - image.Row(y) : 0;
+}
+
+// How many of the pixels from p on, at most `count`, have the colour `key`;
+// the memory `ahead` of the pixels read is asked for.
+int RunOf(const uint8_t* p, int count, uint32_t key, std::ptrdiff_t ahead) {
     int n = 0;
 #ifdef __SSE2__
     const __m128i colour = _mm_set1_epi32(static_cast<int>(key));
     const __m128i mask = _mm_set1_epi32(0xFFFFFF);
+    auto same = [&](const uint8_t* at) {  // four pixels' colours against `key`, as lanes of all ones or zeros
+        return _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), mask), colour);
+    };
+    // A cache line at a time while the run lasts, then four pixels.
+    for (; n + 16 <= count; n += 16, p += 64) {
+        __builtin_prefetch(p + ahead);
+        const __m128i all = _mm_and_si128(_mm_and_si128(same(p), same(p + 16)), _mm_and_si128(same(p + 32), same(p + 48)));
+        if (_mm_movemask_epi8(all) != 0xFFFF) break;
+    }
     for (; n + 4 <= count; n += 4, p += 16) {
-        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), mask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, colour)) != 0xFFFF) break;
+        __builtin_prefetch(p + ahead);
+        if (_mm_movemask_epi8(same(p)) != 0xFFFF) break;
     }
 #endif
     for (; n < count && ColourKey(p) == key; ++n, p += 4) {
@@ -50,11 +70,12 @@ public:
     bool Collect(const GpImage& image) {
         for (int y = 0; y < image.Height(); ++y) {
             const uint8_t* p = image.Row(y);
+            const std::ptrdiff_t ahead = ToNextRow(image, y);
             // Pages hold long runs of one colour: a run needs one look-up.
             for (int x = 0; x < image.Width();) {
                 const uint32_t key = ColourKey(p + 4 * x);
                 if (Index(key, true) < 0) return false;
-                x += 1 + RunOf(p + 4 * (x + 1), image.Width() - x - 1, key);
+                x += 1 + RunOf(p + 4 * (x + 1), image.Width() - x - 1, key, ahead);
             }
         }
         return true;
@@ -88,10 +109,10 @@ const gdi::WebSafeNearest& WebSafeIndex() {
 
 // One row as palette indices, a run of one colour looked up once.
 template <class Lookup>
-void IndexRow(const uint8_t* p, int width, GifPixelType* line, Lookup&& lookup) {
+void IndexRow(const uint8_t* p, int width, std::ptrdiff_t ahead, GifPixelType* line, Lookup&& lookup) {
     for (int x = 0; x < width;) {
         const uint32_t key = ColourKey(p + 4 * x);
-        const int run = 1 + RunOf(p + 4 * (x + 1), width - x - 1, key);
+        const int run = 1 + RunOf(p + 4 * (x + 1), width - x - 1, key, ahead);
         std::memset(line + x, static_cast<GifPixelType>(lookup(p + 4 * x, key)), static_cast<size_t>(run));
         x += run;
     }
@@ -133,11 +154,12 @@ bool WriteGif(const GpImage& image, int fd) {
               EGifPutImageDesc(gif, 0, 0, image.Width(), image.Height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<size_t>(image.Width()));
     for (int y = 0; ok && y < image.Height(); ++y) {
+        const std::ptrdiff_t ahead = ToNextRow(image, y);
         if (fewColours)
-            IndexRow(image.Row(y), image.Width(), line.data(),
+            IndexRow(image.Row(y), image.Width(), ahead, line.data(),
                      [&exact](const uint8_t*, uint32_t key) { return exact.Index(key, false); });
         else
-            IndexRow(image.Row(y), image.Width(), line.data(),
+            IndexRow(image.Row(y), image.Width(), ahead, line.data(),
                      [](const uint8_t* p, uint32_t) { return WebSafeIndex().Find(p[2], p[1], p[0]); });
         ok = EGifPutLine(gif, line.data(), image.Width()) == GIF_OK;
     }
