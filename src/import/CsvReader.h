@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 // Reading a delimited text file into a record table: the first line gives
 // the column headers, every later non-empty line one ticked record (item
@@ -23,6 +24,10 @@ struct CsvReadResult {
 };
 
 CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter);
+// The same with the file read in pieces of the given size, the earlier ones
+// split into records while the later ones come in (ReadCsvFile's pieces are
+// large; tiny ones put every boundary somewhere awkward).
+CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece);
 // The same from the file's bytes (each line UTF-8 when it is valid UTF-8,
 // else Windows-1252; a leading byte-order mark is ignored).
 CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter);

@@ -14,8 +14,8 @@ constexpr long kErrInvalidPropertyValue = 380;
 
 qsizetype RecordTable::AddRow(const QString& itemText, const QString& key) {
     if (!key.isEmpty()) slots_.push_back(storeText(key));
-    AddRowField(storeText(itemText));
-    EndRow(1, false);
+    const Slot item = storeText(itemText);
+    AddRowFields(&item, 1, false);
     rows_.back().keyed = key.isEmpty() ? 0 : 1;
     return RowCount() - 1;
 }
@@ -27,6 +27,11 @@ void RecordTable::Reserve(qsizetype rows) {
     slots_.reserve(static_cast<size_t>(rows) * static_cast<size_t>(std::max(ColumnCount(), 1)));
     platform::AdviseHugePages(rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(Row));
     platform::AdviseHugePages(slots_.data() + slots_.size(), (slots_.capacity() - slots_.size()) * sizeof(Slot));
+}
+
+platform::PagesFaultedAhead RecordTable::FaultInReserve() {
+    return platform::PagesFaultedAhead({{slots_.data() + slots_.size(), (slots_.capacity() - slots_.size()) * sizeof(Slot)},
+                                        {rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(Row)}});
 }
 
 void RecordTable::SetField(qsizetype row, int field, const QString& text) {

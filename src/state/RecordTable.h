@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/memory/LargeBuffers.h"
+#include "platform/memory/PlainArray.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -67,23 +70,28 @@ public:
 
     // Fast filling, for readers. AdoptText makes `bytes` the text store of an
     // empty table; then each row is given as its fields' byte ranges of the
-    // store (AddRowField, at most ColumnCount() of them), closed by EndRow,
-    // which fills the missing fields with empty texts.
+    // store (at most ColumnCount() of them; the missing ones are empty).
+    // The rows go past the cache: the table is filled once and read far
+    // later; EndFilling makes them visible to other threads.
     void AdoptText(QByteArray bytes);
     const QByteArray& Text() const { return text_; }
     char* WritableText() { return text_.data(); }
-    void AddRowField(Slot field) { slots_.push_back(field); }
-    void EndRow(uint32_t fields, bool checked) {
-        const uint32_t width = static_cast<uint32_t>(columns_.empty() ? 1 : columns_.size());
-        for (; fields < width; ++fields) slots_.push_back(Slot{});
-        if (slots_.size() > kMaxSlots) throwTooLarge();
+    void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
+        const size_t width = columns_.empty() ? 1 : columns_.size();
+        const size_t first = slots_.size();
+        if (first + width > kMaxSlots) throwTooLarge();
+        slots_.AppendStreamed(fields, count, width);
         Row row;
-        row.firstSlot = static_cast<uint32_t>(slots_.size() - width);
-        row.slotCount = width;
+        row.firstSlot = static_cast<uint32_t>(first);
+        row.slotCount = static_cast<uint32_t>(width);
         row.checked = checked ? 1 : 0;
         rows_.push_back(row);
     }
+    void EndFilling() { slots_.EndStreaming(); }
     void Reserve(qsizetype rows);
+    // The memory Reserve set aside, faulted in on a thread of its own while
+    // the reader fills the table from the front (kept until the filling ends).
+    platform::PagesFaultedAhead FaultInReserve();
 
 private:
     static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
@@ -100,7 +108,7 @@ private:
 
     std::vector<Column> columns_;
     std::vector<Row> rows_;
-    std::vector<Slot> slots_;
+    platform::PlainArray<Slot> slots_;
     QByteArray text_;
 };
 

@@ -2,6 +2,7 @@
 #include "support/ProgramSandbox.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,8 +38,8 @@ struct Case {
 
 }  // namespace
 
-TEST(CsvReader, TableOfCases) {
-    const Case cases[] = {
+std::vector<Case> tableOfCases() {
+    return {
         {"the basic case", "Country,2007,2008\r\nIndia,5,7\r\n", ",", CsvReadStatus::Ok,
          {"Country|2007|2008", "[x] India|5|7"}},
         {"two-character delimiter", "a; b; c\r\n1; 2; 3\r\n", "; ", CsvReadStatus::Ok, {"a|b|c", "[x] 1|2|3"}},
@@ -76,7 +77,10 @@ TEST(CsvReader, TableOfCases) {
          {"na\u00EFve|b", "[x] 1|2"}},
         {"non-ASCII delimiter", "a\xC2\xA7" "b\n1\xC2\xA7" "2\n", "\u00A7", CsvReadStatus::Ok, {"a|b", "[x] 1|2"}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(CsvReader, TableOfCases) {
+    for (const Case& c : tableOfCases()) {
         SCOPED_TRACE(c.name);
         const CsvReadResult result = ReadCsvBytes(c.bytes, QString::fromUtf8(c.delimiter));
         EXPECT_EQ(result.status, c.status);
@@ -264,5 +268,67 @@ TEST(CsvReader, AgreesWithAPlainReadingOnRandomText) {
                 const std::string want = static_cast<size_t>(c) < rows[k].size() ? rows[k][static_cast<size_t>(c)] : "";
                 EXPECT_EQ(r.table.Field(static_cast<qsizetype>(k), c).toStdString(), want);
             }
+    }
+}
+
+namespace {
+
+// The same file read whole and read in pieces of every awkward size, the
+// records split while the pieces come in: statuses and tables agree.
+void expectPiecesAgree(const QByteArray& bytes, const QString& delimiter, const QString& path) {
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    const CsvReadResult whole = ReadCsvBytes(bytes, delimiter);
+    for (const size_t piece : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{8}, size_t{64}, size_t{1} << 20}) {
+        SCOPED_TRACE(::testing::Message() << "pieces of " << piece);
+        const CsvReadResult pieces = ReadCsvFileInPieces(path, delimiter, piece);
+        ASSERT_EQ(pieces.status, whole.status);
+        EXPECT_EQ(dump(pieces.table), dump(whole.table));
+    }
+}
+
+}  // namespace
+
+TEST(CsvReader, ReadingInPiecesAgreesWithReadingAtOnce) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pieces.csv"));
+    for (const Case& c : tableOfCases()) {
+        SCOPED_TRACE(c.name);
+        expectPiecesAgree(c.bytes, QString::fromUtf8(c.delimiter), path);
+    }
+    // A line end or a two-byte delimiter across a piece boundary, a quoted
+    // field (with a line break) after records already split, bytes that are
+    // not UTF-8 after them, a long record after short ones.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* delimiter;
+    } late[] = {
+        {"CR LF and delimiters everywhere", "ab;;cd\r\n1;;2\r\n33;;44\r\n555;;666\r\n\r\n7;;8", ";;"},
+        {"a quoted field late", "a,b\n1,2\n3,4\n5,6\n\"x\ny\",\"q\"\"q\"\n7,8\n", ","},
+        {"an unclosed quote late", "a,b\n1,2\n3,4\n5,6\n\"x,2\n", ","},
+        {"Windows-1252 late", "a,b\n1,2\n3,4\n5,6\nK\xF6ln,\x80\n", ","},
+        {"UTF-8 late", "a,b\n1,2\n3,4\n5,6\nM\xC3\xBCnchen,\xE2\x82\xAC\n", ","},
+        {"a Windows-1252 delimiter late", "a\xA7" "b\n1\xA7" "2\n3\xA7" "4\n", "\u00A7"},
+        {"a long record late", "a,b\n1,2\n3,4\n5,6\n7,8,9\n", ","},
+        {"a byte-order mark", "\xEF\xBB\xBF" "a,b\r1,2\r3,4\r", ","},
+    };
+    for (const auto& c : late) {
+        SCOPED_TRACE(c.name);
+        expectPiecesAgree(c.bytes, QString::fromUtf8(c.delimiter), path);
+    }
+    const char alphabet[] = {'a', 'b', ',', ';', '"', '\r', '\n', ' ', '\xC3', '\xA4'};
+    const char* const delimiters[] = {",", ";;", "\"", "a,"};
+    std::mt19937 gen(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(gen() % 60, ' ');
+        // Mostly plain records, so that splitting runs before the odd bytes.
+        for (char& c : text) c = alphabet[gen() % (gen() % 4 == 0 ? sizeof alphabet : 4)];
+        const char* d = delimiters[gen() % std::size(delimiters)];
+        SCOPED_TRACE(::testing::Message() << "text [" << text << "] delimiter [" << d << "]");
+        expectPiecesAgree(QByteArray::fromStdString(text), QString::fromUtf8(d), path);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/memory/LargeBuffers.h"
 
+#include <algorithm>
 #include <cstdint>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -17,6 +18,28 @@ void AdviseHugePages(void* data, size_t bytes) {
 #else
     (void)data;
     (void)bytes;
+#endif
+}
+
+PagesFaultedAhead::PagesFaultedAhead(std::vector<Region> regions) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Whole pages inside each region only; a huge page at a time, so that
+    // a stop is heard soon.
+    static constexpr uintptr_t kPage = 4096;
+    static constexpr uintptr_t kStep = 2u << 20;
+    std::erase_if(regions, [](const Region& r) { return r.bytes < 2 * kPage; });
+    if (regions.empty()) return;
+    thread_ = std::jthread([regions = std::move(regions)](std::stop_token stop) {
+        for (const Region& region : regions) {
+            const auto begin = reinterpret_cast<uintptr_t>(region.data);
+            const uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+            const uintptr_t last = (begin + region.bytes) & ~(kPage - 1);
+            for (uintptr_t at = first; at < last && !stop.stop_requested(); at += kStep)
+                if (madvise(reinterpret_cast<void*>(at), std::min(kStep, last - at), MADV_POPULATE_WRITE) != 0) return;
+        }
+    });
+#else
+    (void)regions;
 #endif
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -7,5 +10,24 @@ namespace platform {
 // so that filling it costs a few hundred page faults instead of tens of
 // thousands. A hint only: nothing changes where the system declines.
 void AdviseHugePages(void* data, size_t bytes);
+
+// Faults in the memory of buffers set aside but not yet written, on a
+// thread of its own, while their owner fills them from the front: the
+// owner's writes then find the pages there instead of waiting for each to
+// be cleared. The contents are never touched, so the two may meet on the
+// same page. A hint only, like AdviseHugePages. Destroying it (or moving
+// another one over it) stops the thread and waits for it.
+class PagesFaultedAhead {
+public:
+    struct Region {
+        void* data;
+        size_t bytes;
+    };
+    PagesFaultedAhead() = default;
+    explicit PagesFaultedAhead(std::vector<Region> regions);
+
+private:
+    std::jthread thread_;
+};
 
 }  // namespace platform
