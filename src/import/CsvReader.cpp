@@ -42,30 +42,29 @@ private:
 // text store. Empty lines are skipped.
 class RowSink {
 public:
-    explicit RowSink(state::RecordTable& table)
-        : table_(table), fields_(static_cast<size_t>(table.ColumnCount())), columns_(static_cast<uint32_t>(table.ColumnCount())) {}
+    explicit RowSink(state::RecordTable& table) : table_(table), columns_(static_cast<uint32_t>(table.ColumnCount())) {}
     bool tooManyFields = false;
 
     bool EmptyLine() { return true; }
     bool Field(size_t start, size_t length) {
-        if (count_ == columns_) {
+        if (field_ == columns_) {
             tooManyFields = true;
             return false;
         }
-        fields_[count_++] = state::RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
+        table_.AddRowField(state::RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)});
+        ++field_;
         return true;
     }
     bool EndRecord() {
-        table_.AddRowFields(fields_.data(), count_, true);
-        count_ = 0;
+        table_.EndRow(field_, true);
+        field_ = 0;
         return true;
     }
 
 private:
     state::RecordTable& table_;
-    std::vector<state::RecordTable::Slot> fields_;  // of the record being read
     const uint32_t columns_;
-    uint32_t count_ = 0;
+    uint32_t field_ = 0;
 };
 
 // Whether all of the text is ASCII (then it is UTF-8 as it stands).

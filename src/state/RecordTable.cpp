@@ -14,8 +14,8 @@ constexpr long kErrInvalidPropertyValue = 380;
 
 qsizetype RecordTable::AddRow(const QString& itemText, const QString& key) {
     if (!key.isEmpty()) slots_.push_back(storeText(key));
-    const Slot item = storeText(itemText);
-    AddRowFields(&item, 1, false);
+    AddRowField(storeText(itemText));
+    EndRow(1, false);
     rows_.back().keyed = key.isEmpty() ? 0 : 1;
     return RowCount() - 1;
 }

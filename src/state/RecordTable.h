@@ -70,19 +70,20 @@ public:
 
     // Fast filling, for readers. AdoptText makes `bytes` the text store of an
     // empty table; then each row is given as its fields' byte ranges of the
-    // store (at most ColumnCount() of them; the missing ones are empty).
+    // store (AddRowField, at most ColumnCount() of them), closed by EndRow,
+    // which fills the missing fields with empty texts.
     // The rows go past the cache: the table is filled once and read far
     // later; EndFilling makes them visible to other threads.
     void AdoptText(QByteArray bytes);
     const QByteArray& Text() const { return text_; }
     char* WritableText() { return text_.data(); }
-    void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
+    void AddRowField(Slot field) { slots_.AppendStreamed(&field, 1, 1); }
+    void EndRow(uint32_t fields, bool checked) {
         const size_t width = columns_.empty() ? 1 : columns_.size();
-        const size_t first = slots_.size();
-        if (first + width > kMaxSlots) throwTooLarge();
-        slots_.AppendStreamed(fields, count, width);
+        if (fields < width) slots_.AppendStreamed(nullptr, 0, width - fields);
+        if (slots_.size() > kMaxSlots) throwTooLarge();
         Row row;
-        row.firstSlot = static_cast<uint32_t>(first);
+        row.firstSlot = static_cast<uint32_t>(slots_.size() - width);
         row.slotCount = static_cast<uint32_t>(width);
         row.checked = checked ? 1 : 0;
         rows_.push_back(row);
