@@ -325,6 +325,9 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     ASSERT_EQ(loaded.Size(), canvas.Canvas->DIB.Size());
     EXPECT_EQ(std::memcmp(loaded.lpBits(), canvas.Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
     EXPECT_EQ(canvas.DIBbpp, 24);
+    // And temp.bmp holds the page.
+    EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+    EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
     canvas.UnloadVars();
 }
 
