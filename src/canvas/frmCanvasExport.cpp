@@ -91,14 +91,18 @@ bool frmCanvas::CreateImg() {
         reportWriteFailure(path);
         return failSnapshot();
     }
-    if (!Canvas->DIB.Create(snapshot.width(), snapshot.height(), 0)) {
+    // The bitmap of an earlier snapshot of this size is filled anew: every
+    // pixel is written below, and its memory is already the process's own.
+    imaging::cDIB& dib = Canvas->DIB;
+    const bool reusable = dib.hDIB() && dib.Width() == snapshot.width() && dib.Height() == snapshot.height();
+    if (!reusable && !dib.Create(snapshot.width(), snapshot.height(), 0)) {
         MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
         return failSnapshot();
     }
     // One pass over the snapshot makes both temp.bmp's bytes and the
     // bitmap's rows: the bitmap is the one loading temp.bmp would give, and
     // is not read back from the disk.
-    const QByteArray file = platform::gdi::BitmapFile24(snapshot, Canvas->DIB.lpBits());
+    const QByteArray file = platform::gdi::BitmapFile24(snapshot, dib.lpBits());
     if (file.isEmpty() || !platform::gdi::ReplaceScratchFile(path, file)) {
         reportWriteFailure(path);
         return failSnapshot();
