@@ -277,7 +277,7 @@ for b in WritePDF CreateJpg Stage1Snapshot Stage2ScratchWrite Stage3BitmapFromPa
     PlainLibjpeg PlainJpegAndPdf RingPush RestoreDefault; do
     row "$b" "$(canvas "$b")" "$(canvas "$b" cpu_time)" "" ""
 done
-echo "(the goal is on the wall time: the export waits for its three files to reach the disk, the floor for its two)"
+echo "(the goal is on the wall time: the export waits for its PDF to reach the disk, the floor for its JPEG and its PDF)"
 pdf=$(canvas WritePDF)
 floor=$(canvas PlainJpegAndPdf)
 goal_ratio canvas_pdf_a4_vs_libjpeg_plus_pdf "$pdf" "$floor" 2.0

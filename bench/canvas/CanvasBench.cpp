@@ -12,15 +12,14 @@
 #include "canvas/frmToolOptions.h"
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/ucCanvas.h"
-#include "imaging/cDIBDither.h"
-#include "imaging/cDIBPal.h"
 #include "output/pdf/ozkPDF.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/gdi/FileReplace.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Picture.h"
+#include "platform/gdi/BitmapFile.h"
 #include "platform/picture/ControlGeometry.h"
 #include "shell/WindowStepHost.h"
 #include "state/Globals.h"
@@ -85,7 +84,8 @@ void BM_Stage1Snapshot(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
-// written as the 24-bit scratch bitmap,
+// written as the 24-bit scratch bitmap (its bytes made in one pass, one
+// write),
 void BM_Stage2ScratchWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     for (auto _ : state)
@@ -93,27 +93,27 @@ void BM_Stage2ScratchWrite(benchmark::State& state) {
     CountPage(state, canvas);
 }
 
-// made into the bitmap from the same pixels in memory,
+// made into the bitmap in the pass that makes the bitmap file's bytes,
 void BM_Stage3BitmapFromPage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    imaging::cDIBPal pal;
-    imaging::cDIBDither dither;
+    const QImage& page = canvas.MainPic->Image();
     for (auto _ : state) {
-        const QImage page = canvas::BitmapFileImage(canvas.MainPic->Image());
-        const auto picture = platform::gdi::Picture::FromBitmap(platform::gdi::FromQImage(page));
-        if (canvas.Canvas->DIB.CreateFromStdPicture(picture, pal, dither) == 0) state.SkipWithError("bitmap failed");
+        if (!canvas.Canvas->DIB.Create(page.width(), page.height(), 0) ||
+            platform::gdi::BitmapFile24(page, canvas.Canvas->DIB.lpBits()).isEmpty())
+            state.SkipWithError("bitmap failed");
     }
     CountPage(state, canvas);
 }
 
-// and encoded as JPEG at quality 100.
+// and encoded as JPEG at quality 100, written as pdf.jpg.
 void BM_Stage4JpegWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
-    for (auto _ : state)
-        if (!imaging::SaveDIBGdiPlus(canvas.Canvas->DIB, Scratch("pdf.jpg"), imaging::kFormatJpeg,
-                                     canvas::kPdfJpegQuality, canvas::kCodecColorDepth, canvas::kCodecCompression))
+    for (auto _ : state) {
+        const QByteArray jpeg = imaging::JpegOfDIB(canvas.Canvas->DIB, canvas::kPdfJpegQuality);
+        if (jpeg.isEmpty() || !platform::gdi::ReplaceScratchFile(Scratch("pdf.jpg"), jpeg))
             state.SkipWithError("JPEG failed");
+    }
     canvas.UnloadVars();
     CountPage(state, canvas);
 }

@@ -6,8 +6,7 @@
 
 #include "imaging/GdiPlusBridge.h"
 #include "platform/gdi/FileReplace.h"
-
-#include <QImageWriter>
+#include "platform/gdi/BitmapFile.h"
 
 namespace canvas {
 
@@ -49,24 +48,9 @@ std::optional<ImageWriter> WriterFor(const QString& fileExt) {
     return std::nullopt;
 }
 
-QImage BitmapFileImage(const QImage& image) {
-    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    const int width = opaque.width(), height = opaque.height();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(opaque.scanLine(y));
-        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
-    }
-    return opaque;
-}
-
 bool SaveBitmapFile(const QImage& image, const QString& path) {
-    if (image.isNull()) return false;
-    // Without an alpha channel the bitmap writer writes 24 bits a pixel.
-    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    return platform::gdi::ReplaceFile(path, [&opaque](QSaveFile& file) {
-        QImageWriter writer(&file, "bmp");
-        return writer.write(opaque);
-    });
+    const QByteArray file = platform::gdi::BitmapFile24(image);
+    return !file.isEmpty() && platform::gdi::ReplaceScratchFile(path, file);
 }
 
 PdfPageSize PdfPageFor(double widthTwips, double heightTwips) {

@@ -41,13 +41,11 @@ inline constexpr int32_t kCodecCompression = 6;
 // The quality of the JPEG the PDF export places on its page.
 inline constexpr int32_t kPdfJpegQuality = 100;
 
-// The image as a 24-bit Windows bitmap of it reads back: opaque RGB32, every
-// pixel's fourth byte 0xFF.
-QImage BitmapFileImage(const QImage& image);
-
-// Writes the image as a 24-bit Windows bitmap. The file is replaced only
-// once the whole new file is written: false, leaving whatever was there
-// as it was and no partial file, when it cannot be.
+// Writes the image as a 24-bit Windows bitmap scratch file (temp.bmp,
+// print1.bmp: files of the program's temp folder that it and later steps
+// read back), in one write. The file is replaced only once the whole new
+// file is written: false, leaving whatever was there as it was and no
+// partial file, when it cannot be.
 bool SaveBitmapFile(const QImage& image, const QString& path);
 
 // The PDF page for a page picture of the given size in twips: the page size

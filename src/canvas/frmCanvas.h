@@ -56,9 +56,9 @@ public:
     // replaces its file only once the whole new file is written; a failed
     // one is shown and leaves no partial file.
     //
-    // Snapshots the page through temp/temp.bmp into Canvas->DIB, with the
-    // imaging started. False, with no bitmap there and the imaging stopped,
-    // when it fails.
+    // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
+    // the one loading that file gives), with the imaging started. False,
+    // with no bitmap there and the imaging stopped, when it fails.
     Q_INVOKABLE bool CreateImg();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
@@ -68,8 +68,9 @@ public:
     // The file name with its extension replaced by FileExt's, or FileExt's
     // appended when it has none.
     QString correctExt(const QString& name) const;
-    // The page as temp/pdf.jpg at quality 100 for the PDF export, leaving
-    // the imaging started and FileExt at "*.jpg". False when it fails: a
+    // The page as temp/pdf.jpg at quality 100 for the PDF export (its bytes
+    // kept for the PDF until the imaging stops), leaving the imaging started
+    // and FileExt at "*.jpg". False when it fails: a
     // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
     bool CreateJpg();
     Q_INVOKABLE void WritePDF();
@@ -361,7 +362,6 @@ private:
     // The image export's steps.
     void AddMissingExtension(QString& path);
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
-    void LoadDIBFromPicture(const platform::gdi::Picture& picture);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
 
@@ -391,6 +391,7 @@ private:
     int eraserCursorNo = 0;
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
+    QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
 };
 
 }  // namespace canvas

@@ -13,6 +13,8 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BitmapFile.h"
+#include "platform/gdi/FileReplace.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/runtime/VbError.h"
@@ -61,6 +63,7 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::UnloadVars() {
+    pdfJpeg.clear();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
     DIBFilter.reset();
@@ -83,20 +86,31 @@ bool frmCanvas::CreateImg() {
     picTempSave.SetPixelSize(MainPic->Image().size());
     picTempSave.PaintPicture(MainPic->Image(), 0, 0);
     const QString path = scratchFile("temp.bmp");
-    const QImage page = BitmapFileImage(picTempSave.Image());
-    if (!SaveBitmapFile(page, path)) {
+    const QImage& snapshot = picTempSave.Image();
+    if (snapshot.isNull()) {
         reportWriteFailure(path);
         return failSnapshot();
     }
-    // The bitmap is built from the pixels temp.bmp was just written from,
-    // not read back from the disk: they are the pixels it holds.
-    const platform::gdi::Picture picture = platform::gdi::Picture::FromBitmap(platform::gdi::FromQImage(page));
-    if (picture.IsEmpty()) {
+    // The bitmap of an earlier snapshot of this size is filled anew: every
+    // pixel is written below, and its memory is already the process's own.
+    imaging::cDIB& dib = Canvas->DIB;
+    const bool reusable = dib.hDIB() && dib.Width() == snapshot.width() && dib.Height() == snapshot.height();
+    if (!reusable && !dib.Create(snapshot.width(), snapshot.height(), 0)) {
         MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
         return failSnapshot();
     }
-    LoadDIBFromPicture(picture);
-    if (DIBbpp == 0) return failSnapshot();
+    // One pass over the snapshot makes both temp.bmp's bytes and the
+    // bitmap's rows: the bitmap is the one loading temp.bmp would give, and
+    // is not read back from the disk.
+    const QByteArray file = platform::gdi::BitmapFile24(snapshot, dib.lpBits());
+    if (file.isEmpty() || !platform::gdi::ReplaceScratchFile(path, file)) {
+        reportWriteFailure(path);
+        return failSnapshot();
+    }
+    if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
+    DIBPal->Clear();
+    DIBbpp = 24;
+    Canvas->Repaint();
     return true;
 }
 
@@ -108,16 +122,6 @@ platform::gdi::Picture frmCanvas::LoadImageFile(const QString& path, bool& ok) {
     ok = !picture.IsEmpty();
     if (!ok) MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
     return picture;
-}
-
-void frmCanvas::LoadDIBFromPicture(const platform::gdi::Picture& picture) {
-    if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
-    DIBPal->Clear();
-    // Without a started imaging there is no dither object yet; the index
-    // rows of a picture of 8 bits or less still need a home.
-    if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
-    DIBbpp = static_cast<uint8_t>(Canvas->DIB.CreateFromStdPicture(picture, *DIBPal, *DIBDither));
-    Canvas->Repaint();
 }
 
 void frmCanvas::AddMissingExtension(QString& path) {
@@ -163,6 +167,7 @@ void frmCanvas::SaveImage() {
 QString frmCanvas::correctExt(const QString& name) const { return ReplaceTypeExtension(name, FileExt); }
 
 bool frmCanvas::CreateJpg() {
+    pdfJpeg.clear();
     pdfJpegPending = true;
     if (!CreateImg()) {
         // The next image save must keep the type its dialog chose.
@@ -173,9 +178,13 @@ bool frmCanvas::CreateJpg() {
     AddMissingExtension(path);
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
-    if (imaging::SaveDIBGdiPlus(Canvas->DIB, path, imaging::kFormatJpeg, kPdfJpegQuality, kCodecColorDepth,
-                                kCodecCompression))
+    // The PDF places these bytes as they are: pdf.jpg is written for the
+    // steps that look for it, not read back.
+    QByteArray jpeg = imaging::JpegOfDIB(Canvas->DIB, kPdfJpegQuality);
+    if (!jpeg.isEmpty() && platform::gdi::ReplaceScratchFile(path, jpeg)) {
+        pdfJpeg = std::move(jpeg);
         return true;
+    }
     MsgBox(QStringLiteral("Error Creating PDF"));
     UnloadVars();
     return false;
@@ -199,7 +208,7 @@ void frmCanvas::WritePDF() {
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();
-        pdf.PDFImage(scratchFile("pdf.jpg"), 0, 0, page.imageWidth, page.imageHeight, QString());
+        pdf.PDFImageData(scratchFile("pdf.jpg"), pdfJpeg, 0, 0, page.imageWidth, page.imageHeight, QString());
         pdf.PDFEndPage();
         pdf.PDFEndDoc();
         UnloadVars();

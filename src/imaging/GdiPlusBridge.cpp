@@ -2,6 +2,7 @@
 
 #include "imaging/Globals.h"
 #include "imaging/cDIB.h"
+#include "platform/gdi/ImageEncoders.h"
 
 #include <vector>
 
@@ -56,6 +57,17 @@ bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode
     const Status status = GdipSaveImageToFile(*image, fileName, clsid, &parameters);
     GdipDisposeImage(image);
     return status == Status::Ok;
+}
+
+QByteArray JpegOfDIB(const cDIB& dib, int32_t quality) {
+    if (!dib.hDIB() || quality < 0 || quality > 100) return {};
+    std::unique_ptr<GpImage> image;
+    if (GdipCreateBitmapFromGdiDib(platform::gdi::MakeInfoHeader(dib.Width(), dib.Height(), 32), dib.lpBits(),
+                                   image) != Status::Ok)
+        return {};
+    QByteArray bytes = platform::gdiplus::encoders::JpegBytes(*image, quality);
+    GdipDisposeImage(image);
+    return bytes;
 }
 
 platform::gdi::Picture LoadPictureGdiPlus(const QString& fileName) {

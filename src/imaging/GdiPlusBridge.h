@@ -2,6 +2,7 @@
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/Picture.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 #include <cstdint>
@@ -29,6 +30,10 @@ platform::gdiplus::EncoderParameters EncoderParametersFor(int32_t formatCode, co
 // only (24 and 6, no compression, are what TIFF takes).
 bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode, int32_t quality,
                     int32_t colorDepth, int32_t compression);
+
+// The JPEG file SaveDIBGdiPlus writes of the bitmap at that quality (0 to
+// 100), in memory; empty when it cannot be made.
+QByteArray JpegOfDIB(const cDIB& dib, int32_t quality);
 
 // Any picture file the codecs read, as a 32-bit bitmap picture whose
 // transparent areas are black; an empty picture when it cannot be read.

@@ -304,9 +304,12 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
 }
 
 // The snapshot's bitmap is made in memory: it is the one loading temp.bmp
-// back would give, on a page of random colours (and odd fourth bytes).
+// back would give, on a page of random colours (and odd fourth bytes),
+// also where the bitmap of an earlier snapshot of the page is filled anew.
 TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     frmCanvas& canvas = PlacedChart();
+    ASSERT_TRUE(canvas.CreateImg());
+    const uint8_t* earlier = canvas.Canvas->DIB.lpBits();
     QImage noise(300, 200, QImage::Format_ARGB32);
     std::mt19937 gen(3);
     for (int y = 0; y < noise.height(); ++y) {
@@ -325,6 +328,10 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     ASSERT_EQ(loaded.Size(), canvas.Canvas->DIB.Size());
     EXPECT_EQ(std::memcmp(loaded.lpBits(), canvas.Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
     EXPECT_EQ(canvas.DIBbpp, 24);
+    EXPECT_EQ(canvas.Canvas->DIB.lpBits(), earlier);
+    // And temp.bmp holds the page.
+    EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+    EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
     canvas.UnloadVars();
 }
 

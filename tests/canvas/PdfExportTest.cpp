@@ -36,6 +36,11 @@ TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
     EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));  // the File menu keeps it
     ExpectOnePageJpegPdf(written, QSize(576, 864), QSize(768, 1152));
+    // The page's JPEG is embedded as pdf.jpg holds it (the page at full
+    // quality), and the scratch files leave nothing beside them.
+    EXPECT_TRUE(ReadFile(written).contains(ReadFile(ProgramFile("temp/pdf.jpg"))));
+    EXPECT_TRUE(QFile::exists(ProgramFile("temp/temp.bmp")));
+    EXPECT_EQ(QDir(ProgramFile("temp")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(PdfExportTest, AHalfPointPageKeepsItsImageExact) {

@@ -205,6 +205,7 @@ TEST_F(CodecBridge, JpegAtQuality100) {
     }
     ASSERT_TRUE(SaveDIBGdiPlus(dib, Path("q.jpg"), imaging::kFormatJpeg, 100, 24, 6));
     const QByteArray bytes = ReadAll(Path("q.jpg"));
+    EXPECT_EQ(imaging::JpegOfDIB(dib, 100), bytes);  // in memory the very file
     const std::vector<int> q = QuantisationValues(bytes);
     ASSERT_FALSE(q.empty());
     EXPECT_EQ(q, std::vector<int>(q.size(), 1));  // quality 100: every divisor 1
@@ -227,6 +228,7 @@ TEST_F(CodecBridge, FailedSavesLeaveTheExistingFileUntouched) {
     cDIB wide;
     ASSERT_TRUE(wide.Create(70000, 1));  // wider than JPEG and GIF can describe: the encoders fail
     EXPECT_FALSE(SaveDIBGdiPlus(wide, target, imaging::kFormatJpeg, 100, 24, 6));
+    EXPECT_TRUE(imaging::JpegOfDIB(wide, 100).isEmpty());
     EXPECT_FALSE(SaveDIBGdiPlus(wide, target, imaging::kFormatGif, 90, 24, 6));
 
     cDIB small;
@@ -234,7 +236,9 @@ TEST_F(CodecBridge, FailedSavesLeaveTheExistingFileUntouched) {
     EXPECT_FALSE(SaveDIBGdiPlus(small, target, 7, 90, 24, 6));   // no such format
     EXPECT_FALSE(SaveDIBGdiPlus(small, target, imaging::kFormatTiff, 90, 24, 5));  // a compression it does not write
     EXPECT_FALSE(SaveDIBGdiPlus(small, target, imaging::kFormatJpeg, 101, 24, 6));
+    EXPECT_TRUE(imaging::JpegOfDIB(small, 101).isEmpty());
     cDIB empty;
+    EXPECT_TRUE(imaging::JpegOfDIB(empty, 100).isEmpty());
     EXPECT_FALSE(SaveDIBGdiPlus(empty, target, imaging::kFormatPng, 90, 24, 6));
     EXPECT_FALSE(SaveDIBGdiPlus(small, Path("missing/folder/x.png"), imaging::kFormatPng, 90, 24, 6));
 

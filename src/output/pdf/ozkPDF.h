@@ -136,6 +136,11 @@ public:
     double PDFImageHeight(const QString& fileName);
     void PDFImage(const QString& fileName, double x, double y, double width, double height,
                   const QString& link = QString());
+    // The same for a JPEG file whose bytes are at hand in memory: the name
+    // is checked as PDFImage checks it, the bytes are placed unchanged and
+    // the file itself is not read.
+    void PDFImageData(const QString& fileName, const QByteArray& jpeg, double x, double y, double width,
+                      double height, const QString& link = QString());
 
     // --- Document ---------------------------------------------------------
     void PDFBeginDoc();
@@ -209,6 +214,8 @@ private:
     // Images (ozkPDFImages.cpp)
     bool CheckImageName(const QString& fileName) const;
     std::optional<ImageRecord> ReadImageFile(const QString& fileName) const;
+    std::optional<ImageRecord> ReadImageBytes(const QByteArray& bytes) const;
+    void PlaceImage(ImageRecord record, double x, double y, double width, double height, const QString& link);
 
     // Graphics state and shapes (ozkPDFGraphicsState.cpp, ozkPDFShapes.cpp)
     QByteArray DashPattern(int32_t style) const;

@@ -48,8 +48,16 @@ std::optional<ozkPDF::ImageRecord> ozkPDF::ReadImageFile(const QString& fileName
         ShowNotJpeg();
         return std::nullopt;
     }
+    return ReadImageBytes(file.readAll());
+}
+
+std::optional<ozkPDF::ImageRecord> ozkPDF::ReadImageBytes(const QByteArray& bytes) const {
+    if (bytes.size() < static_cast<qsizetype>(pdf::kMinJpegFileSize)) {
+        ShowNotJpeg();
+        return std::nullopt;
+    }
     ImageRecord record;
-    record.data = file.readAll();
+    record.data = bytes;
     record.fileSize = record.data.size();
     const pdf::JpegInfo info =
         pdf::ReadJpegInfo(reinterpret_cast<const unsigned char*>(record.data.constData()), record.data.size());
@@ -95,16 +103,26 @@ double ozkPDF::PDFImageHeight(const QString& fileName) {
 void ozkPDF::PDFImage(const QString& fileName, double x, double y, double width, double height,
                       const QString& link) {
     if (!CheckImageName(fileName)) return;
-    std::optional<ImageRecord> record = ReadImageFile(fileName);
-    if (!record) return;
-    if (width == 0 && height == 0) {
-        width = record->width / in_K;
-        height = record->height / in_K;
-    }
-    if (width == 0) width = height * record->width / record->height;
-    if (height == 0) height = width * record->height / record->width;
+    if (std::optional<ImageRecord> record = ReadImageFile(fileName))
+        PlaceImage(std::move(*record), x, y, width, height, link);
+}
 
-    tImages.push_back(std::move(*record));
+void ozkPDF::PDFImageData(const QString& fileName, const QByteArray& jpeg, double x, double y, double width,
+                          double height, const QString& link) {
+    if (!CheckImageName(fileName)) return;
+    if (std::optional<ImageRecord> record = ReadImageBytes(jpeg))
+        PlaceImage(std::move(*record), x, y, width, height, link);
+}
+
+void ozkPDF::PlaceImage(ImageRecord record, double x, double y, double width, double height, const QString& link) {
+    if (width == 0 && height == 0) {
+        width = record.width / in_K;
+        height = record.height / in_K;
+    }
+    if (width == 0) width = height * record.width / record.height;
+    if (height == 0) height = width * record.height / record.width;
+
+    tImages.push_back(std::move(record));
     in_ImageCount += 1;
     AppendContent("q");
     AppendContent(pdf::FormatFixed(width * in_K, 2) + " 0 0 " + pdf::FormatFixed(height * in_K, 2) + ' ' +

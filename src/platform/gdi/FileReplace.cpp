@@ -1,5 +1,11 @@
 #include "platform/gdi/FileReplace.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::gdi {
@@ -25,6 +31,68 @@ bool ReplaceFile(const QString& path, const std::function<bool(QSaveFile& file)>
 int DuplicateDescriptor(QSaveFile& file) {
     const int fd = file.handle();
     return fd < 0 ? -1 : ::dup(fd);
+}
+
+namespace {
+
+// A new file of a name no one else uses, made with the usual mode (the
+// user's file mode creation mask applies); -1 when none can be made.
+int CreateBeside(const QByteArray& target, QByteArray& name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Puts the written file under the target's name. An existing file is
+// swapped out and then removed, not renamed over: on ext4 a rename over a
+// file pushes the new file's data to the disk at once (its guard for
+// programs that replace files without flushing them), and the next flush
+// of a user's file, the PDF the scratch files are made for, would then
+// wait for those megabytes too. The swap is as atomic as the rename: a
+// reader finds the old file or the new one, never none.
+bool PutInPlace(const QByteArray& part, const QByteArray& target) {
+    struct stat existing {};
+    if (::lstat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        if (::renameat2(AT_FDCWD, part.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+            ::unlink(part.constData());  // the old file, now under the new one's scratch name
+            return true;
+        }
+        // A file system without the swap takes the plain rename.
+    }
+    return std::rename(part.constData(), target.constData()) == 0;
+}
+
+}  // namespace
+
+bool WriteFully(int fd, QByteArrayView bytes) {
+    const char* next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {
+    if (path.isEmpty()) return false;
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray part;
+    const int fd = CreateBeside(target, part);
+    if (fd < 0) return false;
+    const bool written = WriteFully(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && PutInPlace(part, target)) return true;
+    ::unlink(part.constData());
+    return false;
 }
 
 }  // namespace platform::gdi

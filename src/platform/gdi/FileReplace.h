@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <functional>
@@ -15,5 +16,19 @@ bool ReplaceFile(const QString& path, const std::function<bool(QSaveFile& file)>
 // A duplicate of the file's descriptor for a library that closes what it
 // is given; -1 when there is none.
 int DuplicateDescriptor(QSaveFile& file);
+
+// Writes one of the program's own scratch files (a file in its temp folder
+// that it or a later step reads, never a file the user chose): the bytes go
+// in one write to a new file beside the target, which then takes the
+// target's place at once, so no reader ever meets a partly written file and
+// a failure leaves the old file as it was and nothing beside it. Unlike a
+// user's file it is not forced to the disk first: the program writes it
+// again whenever it needs it. False, with nothing changed, when the file
+// cannot be written.
+bool ReplaceScratchFile(const QString& path, QByteArrayView bytes);
+
+// Writes all the bytes to the open descriptor, going on after a short or
+// interrupted write; false at the first error.
+bool WriteFully(int fd, QByteArrayView bytes);
 
 }  // namespace platform::gdi

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/gdi/GdiPlus.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The encoders behind GdipSaveImageToFile. Each writes the whole image to
@@ -8,6 +9,8 @@
 namespace platform::gdiplus::encoders {
 
 bool WriteJpeg(const GpImage& image, int fd, int quality);
+// The JPEG file WriteJpeg writes, in memory; empty when it cannot be made.
+QByteArray JpegBytes(const GpImage& image, int quality);
 bool WritePng(const GpImage& image, int fd);
 // Exact colours when the image has 256 or fewer, else each pixel the
 // nearest web-safe colour.

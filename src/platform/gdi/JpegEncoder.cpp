@@ -1,7 +1,10 @@
 #include "platform/gdi/ImageEncoders.h"
 
+#include "platform/gdi/FileReplace.h"
+
+#include <QByteArray>
+#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -21,12 +24,56 @@ struct ErrorManager {
 
 void Quiet(j_common_ptr, int) {}
 
+// The encoder's output gathered in memory: the buffer doubles when it is
+// full and is cut to the encoded length at the end. It belongs to the
+// caller, so a library error leaves nothing to free here.
+struct MemoryDestination {
+    jpeg_destination_mgr base;
+    QByteArray* bytes;
+};
+
+MemoryDestination& DestinationOf(j_compress_ptr cinfo) {
+    return *reinterpret_cast<MemoryDestination*>(cinfo->dest);
+}
+
+void Expose(MemoryDestination& dest, qsizetype used) {
+    dest.base.next_output_byte = reinterpret_cast<JOCTET*>(dest.bytes->data()) + used;
+    dest.base.free_in_buffer = static_cast<size_t>(dest.bytes->size() - used);
+}
+
+void StartMemory(j_compress_ptr cinfo) {
+    MemoryDestination& dest = DestinationOf(cinfo);
+    // Room for a page of text or a chart at full quality at once; a busier
+    // picture grows it.
+    const qsizetype first = std::max<qsizetype>(qsizetype{1} << 16, qsizetype{cinfo->image_width} *
+                                                                         cinfo->image_height / 4);
+    dest.bytes->resize(first);
+    Expose(dest, 0);
+}
+
+boolean GrowMemory(j_compress_ptr cinfo) {
+    MemoryDestination& dest = DestinationOf(cinfo);
+    // The library calls this with the whole buffer filled.
+    const qsizetype used = dest.bytes->size();
+    dest.bytes->resize(used * 2);
+    Expose(dest, used);
+    return TRUE;
+}
+
+void FinishMemory(j_compress_ptr cinfo) {
+    MemoryDestination& dest = DestinationOf(cinfo);
+    dest.bytes->truncate(dest.bytes->size() - static_cast<qsizetype>(dest.base.free_in_buffer));
+}
+
 // Kept free of objects with destructors: a library error jumps back into it.
-bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const GpImage& image, FILE* out,
+bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, MemoryDestination& dest, const GpImage& image,
               int quality) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, out);
+    dest.base.init_destination = StartMemory;
+    dest.base.empty_output_buffer = GrowMemory;
+    dest.base.term_destination = FinishMemory;
+    cinfo.dest = &dest.base;
     cinfo.image_width = static_cast<JDIMENSION>(image.Width());
     cinfo.image_height = static_cast<JDIMENSION>(image.Height());
     cinfo.input_components = 4;
@@ -44,21 +91,26 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, const GpImage& 
 
 }  // namespace
 
-bool WriteJpeg(const GpImage& image, int fd, int quality) {
-    FILE* out = ::fdopen(fd, "wb");
-    if (!out) {
-        ::close(fd);
-        return false;
-    }
+QByteArray JpegBytes(const GpImage& image, int quality) {
+    QByteArray bytes;
     jpeg_compress_struct cinfo{};
     ErrorManager errors{};
+    MemoryDestination dest{};
+    dest.bytes = &bytes;
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
     errors.base.emit_message = Quiet;
-    const bool ok = Compress(cinfo, errors, image, out, quality);
+    const bool ok = Compress(cinfo, errors, dest, image, quality);
     jpeg_destroy_compress(&cinfo);
-    const bool closed = std::fclose(out) == 0;
-    return ok && closed;
+    if (!ok) return {};
+    return bytes;
+}
+
+bool WriteJpeg(const GpImage& image, int fd, int quality) {
+    const QByteArray bytes = JpegBytes(image, quality);
+    const bool written = !bytes.isEmpty() && platform::gdi::WriteFully(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
 }
 
 }  // namespace platform::gdiplus::encoders

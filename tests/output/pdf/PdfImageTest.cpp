@@ -77,8 +77,13 @@ TEST_F(PdfImageTest, RefusedFilesShowTheirMessageAndPlaceNothing) {
         dialogs.messages.clear();
         const QString path = WriteJpeg(c.name, c.bytes);
         pdf->PDFImage(path, 10, 10, 0, 0);
-        EXPECT_EQ(dialogs.MessageLog(), QStringList{QString(c.message).replace(QStringLiteral("%1"), path)}) << c.name.toStdString();
+        const QStringList expected{QString(c.message).replace(QStringLiteral("%1"), path)};
+        EXPECT_EQ(dialogs.MessageLog(), expected) << c.name.toStdString();
         EXPECT_EQ(dialogs.messages.front().style, platform::vbCritical);
+        // The same bytes in memory are refused alike.
+        dialogs.messages.clear();
+        pdf->PDFImageData(path, c.bytes, 10, 10, 0, 0);
+        EXPECT_EQ(dialogs.MessageLog(), expected) << c.name.toStdString();
         EXPECT_EQ(pdf->PDFImageWidth(path), 0);
     }
     pdf->PDFImage(root.filePath(QStringLiteral("missing.jpg")), 0, 0, 0, 0);
@@ -86,6 +91,25 @@ TEST_F(PdfImageTest, RefusedFilesShowTheirMessageAndPlaceNothing) {
     const QByteArray file = Finish();
     EXPECT_TRUE(PageContent(file).isEmpty());
     EXPECT_FALSE(file.contains("/ImgJPEG1"));
+}
+
+// Bytes at hand in memory are placed as the file holding them would be,
+// without reading the file (here it holds other bytes).
+TEST_F(PdfImageTest, BytesInMemoryArePlacedAsTheirFileWouldBe) {
+    pdf = NewWriter();
+    pdf->PDFBeginDoc();
+    pdf->PDFImage(photo, 10, 20, 100, 0, QStringLiteral("https://example.org"));
+    const QByteArray fromFile = Finish();
+
+    const QByteArray bytes = ReadFile(photo);
+    WriteJpeg(QStringLiteral("photo.jpg"), MakeJpeg(16, 16));
+    pdf = NewWriter();
+    pdf->PDFBeginDoc();
+    pdf->PDFImageData(photo, bytes, 10, 20, 100, 0, QStringLiteral("https://example.org"));
+    EXPECT_EQ(pdf->PDFGetY(), 95);
+    const QByteArray fromMemory = Finish();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(fromMemory, fromFile);
 }
 
 TEST_F(PdfImageTest, MeasuresTheFileWithoutPlacingIt) {

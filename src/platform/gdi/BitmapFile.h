@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+
+namespace platform::gdi {
+
+// The whole file of the image as a 24-bit Windows bitmap, as the image
+// library's bitmap writer writes an opaque image: file header, 40-byte
+// info header (the image's own resolution), then the rows bottom row first,
+// each pixel blue, green, red, each row padded with zeros to whole 32-bit
+// words. Made in one pass over the image's rows. With `bottomUpRows` (room
+// for width x height x 4 bytes) the same pass also fills it with the rows
+// a 32-bit bitmap of the file would hold: bottom row first, blue, green,
+// red and a fourth byte of 0xFF. Empty for a null image or one too large
+// for the format.
+QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows = nullptr);
+
+}  // namespace platform::gdi

@@ -1,0 +1,54 @@
+#include "platform/gdi/FileReplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The new bytes take the name over from a file of their own: a second name
+// for the old file still sees the old bytes, nothing is left beside the
+// target, and the file has the mode a new file of the user's gets.
+TEST(ScratchFile, ReplacesTheFileWholeWithNothingLeftBeside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.bmp"));
+    const QString oldName = dir.filePath(QStringLiteral("old-link"));
+    ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, QByteArray("first")));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()), 0);
+    QByteArray large(3 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 + (i >> 12));
+    ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, large));
+    EXPECT_EQ(ReadAll(path), large);
+    EXPECT_EQ(ReadAll(oldName), QByteArray("first"));
+    ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, QByteArray()));  // an empty file is a file too
+    EXPECT_TRUE(ReadAll(path).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"old-link", "temp.bmp"}));
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST(ScratchFile, AFailedWriteChangesNothing) {
+    QTemporaryDir dir;
+    // No folder to write in; a folder in the target's place; no name.
+    EXPECT_FALSE(platform::gdi::ReplaceScratchFile(dir.filePath(QStringLiteral("missing/temp.bmp")), QByteArray("x")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pdf.jpg")));
+    EXPECT_FALSE(platform::gdi::ReplaceScratchFile(dir.filePath(QStringLiteral("pdf.jpg")), QByteArray("x")));
+    EXPECT_FALSE(platform::gdi::ReplaceScratchFile(QString(), QByteArray("x")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"pdf.jpg"});
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pdf.jpg"))).isEmpty());
+}
