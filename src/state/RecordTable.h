@@ -69,9 +69,10 @@ public:
     void Clear();
 
     // Fast filling, for readers. AdoptText makes `bytes` the text store of an
-    // empty table; then each row is given as its fields' byte ranges of the
-    // store (AddRowField, at most ColumnCount() of them), closed by EndRow,
-    // which fills the missing fields with empty texts.
+    // empty table; each row is given as its fields' byte ranges of the store
+    // (AddRowField, at most ColumnCount() of them), closed by EndRow, which
+    // fills the missing fields with empty texts. A reader still reading may
+    // give rows first and adopt the bytes they range over once all are in.
     // The rows go past the cache: the table is filled once and read far
     // later; EndFilling makes them visible to other threads.
     void AdoptText(QByteArray bytes);
