@@ -1,9 +1,12 @@
 #include "import/CsvReader.h"
 
+#include "import/CsvParts.h"
+#include "import/CsvRows.h"
 #include "import/CsvScanner.h"
 #include "import/FileReadAhead.h"
 #include "platform/files/TextFile.h"
 #include "platform/memory/LargeBuffers.h"
+#include "platform/runtime/ParallelRanges.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,35 +39,6 @@ public:
 
 private:
     const char* text_;
-};
-
-// Every later record: one ticked row whose fields point into the table's
-// text store. Empty lines are skipped.
-class RowSink {
-public:
-    explicit RowSink(state::RecordTable& table) : table_(table), columns_(static_cast<uint32_t>(table.ColumnCount())) {}
-    bool tooManyFields = false;
-
-    bool EmptyLine() { return true; }
-    bool Field(size_t start, size_t length) {
-        if (field_ == columns_) {
-            tooManyFields = true;
-            return false;
-        }
-        table_.AddRowField(state::RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)});
-        ++field_;
-        return true;
-    }
-    bool EndRecord() {
-        table_.EndRow(field_, true);
-        field_ = 0;
-        return true;
-    }
-
-private:
-    state::RecordTable& table_;
-    const uint32_t columns_;
-    uint32_t field_ = 0;
 };
 
 // Whether all of the text is ASCII (then it is UTF-8 as it stands).
@@ -111,7 +85,9 @@ bool usableDelimiter(const QByteArray& delimiter) {
 class TableFiller {
 public:
     TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from)
-        : table_(table), delimiter_(delimiter), next_(from) {}
+        : table_(table), delimiter_(delimiter), next_(from) {
+        table_.SetFieldGap(static_cast<uint32_t>(delimiter.size()));
+    }
 
     // Reads on to `end` of the text's `size` bytes; false once the text
     // proved not to be a table.
@@ -132,9 +108,8 @@ public:
             next_ = scan.next;
             headerRead_ = true;
         }
-        RowSink rows(table_);
+        RowSink<state::RecordTable> rows(table_, table_.ColumnCount());
         const csv::ScanResult scan = csv::Scan(data, end, delimiter_, rows, next_);
-        table_.EndFilling();
         if (rows.tooManyFields || scan.status == csv::ScanStatus::UnterminatedQuote) {
             status_ = CsvReadStatus::BadRecord;
             return false;
@@ -143,6 +118,10 @@ public:
         return true;
     }
     CsvReadStatus Status() const { return status_; }
+    bool HeaderRead() const { return headerRead_; }
+    // The records up to `next` came some other way.
+    void ResumeAt(size_t next) { next_ = next; }
+    void Refuse(CsvReadStatus status) { status_ = status; }
 
 private:
     state::RecordTable& table_;
@@ -204,11 +183,15 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
     return ReadCsvFileInPieces(path, delimiter, size_t{1} << 20);
 }
 
-// The file is read on a thread of its own while this one splits the pieces
-// already in. That is only sound while the bytes read so far are the text
-// as it will be split: when the whole file turns out to be neither ASCII nor
-// UTF-8 it is read again from its bytes, which the splitting left as they
-// were (it stops at the first double quote, the one thing it rewrites).
+// The file is read on a thread of its own while the pieces already in are
+// split into records: the header line and the records of the first piece
+// on this thread, each later piece's records on threads of their own, into
+// rows set aside for them (as many as the piece has line ends). That
+// is only sound while the bytes read so far are the text as it will be
+// split: when the whole file turns out to be neither ASCII nor UTF-8 it is
+// read again from its bytes, which the splitting left as they were (it
+// stops at the first double quote, the one thing it rewrites, and goes on
+// from there on this thread once all is in).
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece) {
     CsvReadResult result;
     QFile file(path);
@@ -227,47 +210,99 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     // The line count is guessed from the first part once it is in.
     const size_t firstPart = std::min({size, piece, size_t{256 * 1024}});
 
-    bool split = false;  // whether the splitting began while reading
+    bool split = false;   // whether the splitting began while reading
+    bool ascii = true;    // of the bytes split so far (a byte-order mark aside)
+    size_t bom = 0;
     {
         FileReadAhead reader(file, data, size, piece);
         std::optional<TableFiller> filler;
+        std::optional<CsvParts> parts;
         bool following = size > 0 && usableDelimiter(delimUtf8);
         size_t from = 0;      // where the splitting goes on
         size_t searched = 0;  // where the search for a line end goes on
+        size_t resume = 0;    // where this thread goes on once all is in
+        bool resumeKnown = false;
+        bool tooLong = false;
+        // The parts split so far, in order; from the first one that could
+        // not be split on, the rest wait for this thread.
+        auto takeParts = [&](bool wait) {
+            while (std::optional<CsvParts::Part> part = parts->Take(wait)) {
+                if (resumeKnown) continue;
+                if (!part->Complete()) {
+                    resume = part->from;
+                    resumeKnown = true;
+                    following = false;
+                    tooLong = part->tooManyFields;
+                    result.table.TruncateRows(part->firstRow);
+                    continue;
+                }
+                ascii = ascii && part->ascii;
+                result.table.EndWriting(*part->writer);
+            }
+        };
         for (FileReadAhead::Progress in; !(in = reader.WaitBeyond(in.bytes)).ended;) {
+            if (parts) takeParts(false);
             if (!following || in.bytes < std::max<size_t>(firstPart, 3)) continue;
             if (!filler) {
-                from = startsWithByteOrderMark(data, size) ? 3 : 0;
-                searched = from;
+                bom = startsWithByteOrderMark(data, size) ? 3 : 0;
+                from = searched = bom;
                 filler.emplace(result.table, delim, from);
             }
             const size_t cut = afterLastLineEnd(data, std::max(from, searched), in.bytes);
             searched = in.bytes;
             if (cut <= from) continue;
-            if (quoting && in.firstQuote < cut) {
-                following = false;
-                continue;
+            if (filler->HeaderRead()) {
+                if (!parts) parts.emplace(result.table, data, delim, platform::WorkerThreads());
+                const size_t records = CountRecordEnds(data, from, cut);
+                if (result.table.RowRoom() < records) {
+                    // The table's memory is to move: every part written first.
+                    takeParts(true);
+                    if (!following) continue;
+                    result.table.Reserve(static_cast<qsizetype>(2 * result.table.RowCount() + records));
+                }
+                const auto firstRow = static_cast<size_t>(result.table.RowCount());
+                result.table.AddRowsToWrite(records);
+                parts->Add(from, cut, firstRow, records);
+            } else {
+                if (quoting && std::memchr(data + from, '"', cut - from)) {
+                    following = false;
+                    continue;
+                }
+                ascii = AllAscii(data + from, data + cut);
+                following = filler->Fill(data, cut, size);
             }
             split = true;
-            following = filler->Fill(data, cut, size);
             from = cut;
         }
         if (!reader.Finish()) {
+            parts.reset();
             result.table.Clear();
             result.status = CsvReadStatus::Unreadable;
             return result;
         }
+        if (parts) takeParts(true);
+        if (!resumeKnown) resume = from;
+        parts.reset();
+        if (split) ascii = ascii && AllAscii(data + resume, data + size);
         ByteCensus census;
-        census.ascii = reader.AsciiFromFourthByte() &&
-                       (startsWithByteOrderMark(data, size) || AllAscii(data, data + std::min<size_t>(size, 3)));
-        const size_t bom = startsWithByteOrderMark(data, size) ? 3 : 0;
+        if (!split) {
+            bom = startsWithByteOrderMark(data, size) ? 3 : 0;
+            census.ascii = AllAscii(data + bom, data + size);
+        } else {
+            census.ascii = ascii;
+        }
         const bool utf8 = census.ascii || QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)).isValidUtf8();
         if (!split || !utf8) {
             filler.reset();
             file.close();
             return readText(std::move(bytes), census, delimiter);
         }
-        filler->Fill(data, size, size);
+        if (tooLong) {
+            filler->Refuse(CsvReadStatus::BadRecord);
+        } else {
+            filler->ResumeAt(resume);
+            filler->Fill(data, size, size);
+        }
         result.status = filler->Status();
     }
     file.close();

@@ -47,8 +47,6 @@ bool FileReadAhead::Finish() {
 
 void FileReadAhead::read() {
     size_t done = 0;
-    size_t quote = kNoQuote;
-    bool ascii = true;
     bool failed = false;
     while (done < size_) {
         {
@@ -60,25 +58,16 @@ void FileReadAhead::read() {
             failed = true;
             break;
         }
-        const size_t end = done + static_cast<size_t>(got);
-        // Counted while the piece is still in the cache.
-        const size_t from = std::max<size_t>(done, 3);
-        if (ascii && end > from) ascii = AllAscii(buffer_ + from, buffer_ + end);
-        if (quote == kNoQuote)
-            if (const void* q = std::memchr(buffer_ + done, '"', end - done))
-                quote = static_cast<size_t>(static_cast<const char*>(q) - buffer_);
-        done = end;
+        done += static_cast<size_t>(got);
         {
             const std::lock_guard lock(mutex_);
             progress_.bytes = done;
-            progress_.firstQuote = quote;
         }
         moved_.notify_one();
     }
     {
         const std::lock_guard lock(mutex_);
         complete_ = !failed && done == size_ && file_.atEnd();
-        ascii_ = ascii;
         progress_.ended = true;
     }
     moved_.notify_one();

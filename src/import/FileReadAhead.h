@@ -9,17 +9,13 @@ namespace import {
 
 // Reads an open file into a buffer of its size, piece by piece, on a thread
 // of its own, so that the caller can work on the first pieces while the
-// later ones come in. While it reads it notes whether every byte is ASCII
-// and where the first double quote is. The file and the buffer must
-// outlive it; destroying it stops the reading and waits for the thread.
+// later ones come in. The file and the buffer must outlive it; destroying
+// it stops the reading and waits for the thread.
 class FileReadAhead {
 public:
-    static constexpr size_t kNoQuote = ~size_t{0};
-
     struct Progress {
-        size_t bytes = 0;           // read so far, from the start
-        bool ended = false;         // no more will come (all read, or failed)
-        size_t firstQuote = kNoQuote;  // within `bytes`
+        size_t bytes = 0;    // read so far, from the start
+        bool ended = false;  // no more will come (all read, or failed)
     };
 
     FileReadAhead(QFile& file, char* buffer, size_t size, size_t piece);
@@ -31,9 +27,6 @@ public:
     Progress WaitBeyond(size_t bytes);
     // Waits for the end: whether exactly the whole file was read.
     bool Finish();
-    // After Finish: whether every byte from the fourth on is ASCII (the
-    // first three may be a byte-order mark; the caller looks at them).
-    bool AsciiFromFourthByte() const { return ascii_; }
 
 private:
     void read();
@@ -47,7 +40,6 @@ private:
     Progress progress_;
     bool stop_ = false;
     bool complete_ = false;
-    bool ascii_ = true;
     std::thread thread_;
 };
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,13 @@ namespace state {
 // Field texts live in one UTF-8 byte store and rows name them by byte
 // range, so a table of a million rows costs little more than its file.
 // A reader may hand its file bytes over as that store and point the fields
-// straight into them (AdoptText, AddRowField, EndRow).
+// straight into them (AdoptText, AddRowFields).
+//
+// A row keeps a small entry of fixed size: where its text starts and a
+// byte per field for the field's length, the fields following each other
+// in the store a fixed gap apart (the delimiter between them). A row whose
+// fields do not fit that (a long field, a quoted one, a key, a row changed
+// after it was read) keeps a byte range per field instead.
 class RecordTable {
 public:
     // Default column width of the list, in twips.
@@ -39,7 +46,7 @@ public:
     const Column& ColumnAt(int index) const { return columns_[static_cast<size_t>(index)]; }
     void AddColumn(Column column) { columns_.push_back(std::move(column)); }
 
-    qsizetype RowCount() const { return static_cast<qsizetype>(rows_.size()); }
+    qsizetype RowCount() const { return static_cast<qsizetype>(rowCount_); }
     // Appends an unticked row with the item text; returns its index.
     qsizetype AddRow(const QString& itemText, const QString& key = QString());
     // Field 0 is the item text. A sub-item at or beyond the column count is
@@ -49,14 +56,26 @@ public:
     QString Field(qsizetype row, int field) const;
     // The same as the store holds it, UTF-8, without making a string.
     std::string_view FieldBytes(qsizetype row, int field) const {
-        const Row& r = rows_[static_cast<size_t>(row)];
-        if (field < 0 || static_cast<uint32_t>(field) >= r.slotCount) return {};
-        const Slot slot = slots_[static_cast<size_t>(r.firstSlot) + static_cast<size_t>(field)];
+        const uint8_t* entry = entryAt(static_cast<size_t>(row));
+        const uint32_t head = headOf(entry);
+        if (!(head & kWide)) {
+            if (field < 0 || static_cast<uint32_t>(field) >= width_) return {};
+            const uint8_t* lengths = entry + kHeadBytes;
+            const uint32_t length = lengths[field];
+            if (length == 0) return {};
+            const size_t start = (head & kStartMask) + static_cast<size_t>(field) * gap_ + SumOfBytes(lengths, field);
+            return {text_.constData() + start, length};
+        }
+        if (field < 0 || static_cast<uint32_t>(field) >= (head & kCountMask)) return {};
+        const Slot slot = slots_[static_cast<size_t>(firstSlotOf(entry)) + static_cast<size_t>(field)];
         return {text_.constData() + slot.start, slot.length};
     }
     QString Key(qsizetype row) const;
-    bool Checked(qsizetype row) const { return rows_[static_cast<size_t>(row)].checked; }
-    void SetChecked(qsizetype row, bool checked) { rows_[static_cast<size_t>(row)].checked = checked ? 1 : 0; }
+    bool Checked(qsizetype row) const { return headOf(entryAt(static_cast<size_t>(row))) & kChecked; }
+    void SetChecked(qsizetype row, bool checked) {
+        uint8_t* entry = entryAt(static_cast<size_t>(row));
+        setHead(entry, checked ? headOf(entry) | kChecked : headOf(entry) & ~kChecked);
+    }
 
     void RemoveRow(qsizetype row);
     // Drops every unticked row at once (order of the others kept).
@@ -70,46 +89,147 @@ public:
 
     // Fast filling, for readers. AdoptText makes `bytes` the text store of an
     // empty table; each row is given as its fields' byte ranges of the store
-    // (AddRowField, at most ColumnCount() of them), closed by EndRow, which
-    // fills the missing fields with empty texts. A reader still reading may
-    // give rows first and adopt the bytes they range over once all are in.
-    // The rows go past the cache: the table is filled once and read far
-    // later; EndFilling makes them visible to other threads.
+    // (at most ColumnCount() of them; the missing ones are empty texts). A
+    // reader still reading may give rows first and adopt the bytes they
+    // range over once all are in. SetFieldGap tells the bytes between one
+    // field and the next in the rows to come (the delimiter's length), so
+    // most rows keep the short entry; it is set before the first row.
     void AdoptText(QByteArray bytes);
     const QByteArray& Text() const { return text_; }
     char* WritableText() { return text_.data(); }
-    void AddRowField(Slot field) { slots_.AppendStreamed(&field, 1, 1); }
-    void EndRow(uint32_t fields, bool checked) {
-        const size_t width = columns_.empty() ? 1 : columns_.size();
-        if (fields < width) slots_.AppendStreamed(nullptr, 0, width - fields);
-        if (slots_.size() > kMaxSlots) throwTooLarge();
-        Row row;
-        row.firstSlot = static_cast<uint32_t>(slots_.size() - width);
-        row.slotCount = static_cast<uint32_t>(width);
-        row.checked = checked ? 1 : 0;
-        rows_.push_back(row);
+    void SetFieldGap(uint32_t gap) { gap_ = gap; }
+    void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
+        if (stride_ == 0) fixLayout();
+        if (!fitsShort(fields, count)) return addWideRow(fields, count, checked);
+        writeShort(newEntry(), fields, count, checked);
     }
-    void EndFilling() { slots_.EndStreaming(); }
+    // Room for this many rows in all, set aside at once.
     void Reserve(qsizetype rows);
+    // Rows that can still be added before the table's memory moves.
+    size_t RowRoom() const { return stride_ == 0 ? 0 : (entries_.capacity() - entries_.size()) / stride_; }
     // The memory Reserve set aside, faulted in on a thread of its own while
     // the reader fills the table from the front (kept until the filling ends).
     platform::PagesFaultedAhead FaultInReserve();
 
-private:
-    static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
-    // A keyed row keeps its key in the slot just before its fields.
-    struct Row {
-        uint32_t firstSlot = 0;
-        uint32_t slotCount : 30 = 0;
-        uint32_t checked : 1 = 0;
-        uint32_t keyed : 1 = 0;
+    // Filling on several threads: AddRowsToWrite appends rows whose entries
+    // are then written by a RowWriter per range of them, each on a thread
+    // of its own, while nothing else touches the table (no row is added, so
+    // its memory stays put: see RowRoom). Each writer is ended on the
+    // filling thread (EndWriting), in any order; a range that was not
+    // filled as it should is dropped with every row after it (TruncateRows).
+    class RowWriter {
+    public:
+        // A row past the writer's range is counted, not written.
+        void AddRowFields(const Slot* fields, uint32_t count, bool checked);
+        // Rows given so far.
+        size_t Written() const { return next_ - first_; }
+
+    private:
+        friend class RecordTable;
+        RowWriter(const RecordTable& table, uint8_t* entries, size_t first, size_t end)
+            : table_(&table), entries_(entries), first_(first), next_(first), end_(end) {}
+        const RecordTable* table_;
+        uint8_t* entries_;
+        size_t first_;
+        size_t next_;
+        size_t end_;
+        // The wide rows' slots, numbered from 0 until EndWriting moves them.
+        platform::PlainArray<Slot> slots_;
+        std::vector<size_t> wideRows_;
     };
+    void AddRowsToWrite(size_t rows);
+    // The writer of the `rows` rows from `firstRow` on.
+    RowWriter WriterOf(size_t firstRow, size_t rows);
+    void EndWriting(RowWriter& writer);
+    void TruncateRows(size_t rows);
+
+    // The sum of the first `count` bytes at `p`.
+    static uint32_t SumOfBytes(const uint8_t* p, int count) {
+        uint32_t sum = 0;
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            uint64_t v;
+            std::memcpy(&v, p + i, sizeof v);
+            v = (v & 0x00FF00FF00FF00FFull) + ((v >> 8) & 0x00FF00FF00FF00FFull);
+            sum += static_cast<uint32_t>((v * 0x0001000100010001ull) >> 48);
+        }
+        for (; i < count; ++i) sum += p[i];
+        return sum;
+    }
+
+private:
+    // An entry: its head (4 bytes), then the field lengths (one byte each)
+    // of a short row, or the first slot (4 bytes) of a wide one.
+    static constexpr size_t kHeadBytes = 4;
+    static constexpr uint32_t kChecked = 0x80000000u;
+    static constexpr uint32_t kWide = 0x40000000u;
+    // Short row: where its first field starts.
+    static constexpr uint32_t kStartMask = 0x3FFFFFFFu;
+    // Wide row: whether its key is kept in the slot before its fields, and
+    // how many fields it has.
+    static constexpr uint32_t kKeyed = 0x20000000u;
+    static constexpr uint32_t kCountMask = 0x1FFFFFFFu;
+    static constexpr uint32_t kLongestShortField = 254;
+    static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
+
+    static uint32_t headOf(const uint8_t* entry) {
+        uint32_t head;
+        std::memcpy(&head, entry, sizeof head);
+        return head;
+    }
+    static void setHead(uint8_t* entry, uint32_t head) { std::memcpy(entry, &head, sizeof head); }
+    static uint32_t firstSlotOf(const uint8_t* entry) {
+        uint32_t first;
+        std::memcpy(&first, entry + kHeadBytes, sizeof first);
+        return first;
+    }
+    static void setFirstSlot(uint8_t* entry, uint32_t first) { std::memcpy(entry + kHeadBytes, &first, sizeof first); }
+    const uint8_t* entryAt(size_t row) const { return entries_.data() + row * stride_; }
+    uint8_t* entryAt(size_t row) { return entries_.data() + row * stride_; }
+
+    // The entry size, fixed by the first row: a length byte per column it
+    // found, room for a wide row's first slot at least.
+    void fixLayout();
+    uint8_t* newEntry() {
+        ++rowCount_;
+        return entries_.Extend(stride_);
+    }
+    // A short row's entry.
+    void writeShort(uint8_t* entry, const Slot* fields, uint32_t count, bool checked) const {
+        setHead(entry, fields[0].start | (checked ? kChecked : 0));
+        uint8_t* lengths = entry + kHeadBytes;
+        uint32_t i = 0;
+        for (; i < count; ++i) lengths[i] = static_cast<uint8_t>(fields[i].length);
+        for (; i < stride_ - kHeadBytes; ++i) lengths[i] = 0;
+    }
+    // Whether the fields follow each other in the store, gap_ apart, each
+    // short enough for its length byte, the first where a head can say.
+    bool fitsShort(const Slot* fields, uint32_t count) const {
+        if (count == 0 || count > width_ || fields[0].start > kStartMask) return false;
+        uint64_t next = fields[0].start;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (fields[i].start != next || fields[i].length > kLongestShortField) return false;
+            next = uint64_t{fields[i].start} + fields[i].length + gap_;
+        }
+        return true;
+    }
+    void addWideRow(const Slot* fields, uint32_t count, bool checked);
+    // The slots a wide row of `count` fields takes.
+    uint32_t wideWidth(uint32_t count) const;
+    // A wide row's fields appended as slots (the key slot first when keyed).
+    void appendWide(uint8_t* entry, const Slot* fields, uint32_t count, uint32_t width, const Slot* key, bool checked);
+    // A short row made wide, its fields kept.
+    void widen(uint8_t* entry);
     [[noreturn]] static void throwTooLarge();
     Slot storeText(const QString& text);
     QString textOf(Slot slot) const;
 
     std::vector<Column> columns_;
-    std::vector<Row> rows_;
+    size_t rowCount_ = 0;
+    uint32_t width_ = 0;   // length bytes of a short row (0 until the first row)
+    uint32_t stride_ = 0;  // bytes of an entry
+    uint32_t gap_ = 0;
+    platform::PlainArray<uint8_t> entries_;
     platform::PlainArray<Slot> slots_;
     QByteArray text_;
 };

@@ -94,6 +94,66 @@ TEST(CsvReader, TableOfCases) {
     }
 }
 
+namespace {
+
+// The same rows made the plain way: the item text added, then every other
+// field set, one by one.
+state::RecordTable plainCopy(const state::RecordTable& t) {
+    state::RecordTable copy;
+    for (int c = 0; c < t.ColumnCount(); ++c) copy.AddColumn(t.ColumnAt(c));
+    for (qsizetype r = 0; r < t.RowCount(); ++r) {
+        const qsizetype row = copy.AddRow(t.Field(r, 0));
+        for (int c = 1; c < t.ColumnCount(); ++c) copy.SetField(row, c, t.Field(r, c));
+        copy.SetChecked(row, t.Checked(r));
+    }
+    return copy;
+}
+
+void expectSameRows(const state::RecordTable& a, const state::RecordTable& b) {
+    ASSERT_EQ(dump(a), dump(b));
+    for (qsizetype r = 0; r < a.RowCount(); ++r)
+        for (int f = -1; f <= a.ColumnCount(); ++f)
+            EXPECT_EQ(a.FieldBytes(r, f), b.FieldBytes(r, f)) << "row " << r << " field " << f;
+}
+
+}  // namespace
+
+// A reader's rows keep a byte per field where they can: they hold the same
+// fields as rows set field by field, and stay so through every change.
+TEST(CsvReader, RowsReadHoldTheSameFieldsAsRowsSetOneByOne) {
+    std::vector<Case> cases = tableOfCases();
+    QByteArray wide = "c0";
+    for (int c = 1; c <= 10; ++c) wide += ",c" + QByteArray::number(c);
+    wide += "\n1,22,333,,4444,5,,6,7777777,8,9\n,,,,,,,,,,x\nonly\n";
+    cases.push_back({"eleven columns", wide, ",", CsvReadStatus::Ok, {}});
+    cases.push_back({"fields of 254 and 255 bytes",
+                     "a,b\n" + QByteArray(254, 'x') + "," + QByteArray(255, 'y') + "\n" + QByteArray(255, 'z') +
+                         "," + QByteArray(254, 'w') + "\n1,2\n",
+                     ",", CsvReadStatus::Ok, {}});
+    for (const Case& c : cases) {
+        if (c.status != CsvReadStatus::Ok) continue;
+        SCOPED_TRACE(c.name);
+        state::RecordTable read = ReadCsvBytes(c.bytes, QString::fromUtf8(c.delimiter)).table;
+        state::RecordTable plain = plainCopy(read);
+        expectSameRows(read, plain);
+        if (read.RowCount() == 0) continue;
+        for (state::RecordTable* t : {&read, &plain}) {
+            t->SetChecked(0, false);
+            t->SetField(t->RowCount() - 1, 1, QStringLiteral("changed"));
+            t->AddColumn({QStringLiteral("late"), QString()});
+            t->SetField(0, t->ColumnCount() - 1, QStringLiteral("late field"));
+        }
+        expectSameRows(read, plain);
+        for (state::RecordTable* t : {&read, &plain}) t->SortByField(1);
+        expectSameRows(read, plain);
+        for (state::RecordTable* t : {&read, &plain}) t->RemoveUncheckedRows();
+        expectSameRows(read, plain);
+        if (read.RowCount() == 0) continue;
+        for (state::RecordTable* t : {&read, &plain}) t->RemoveRow(0);
+        expectSameRows(read, plain);
+    }
+}
+
 TEST(CsvReader, RealFiles) {
     struct File {
         const char* name;
@@ -314,12 +374,38 @@ TEST(CsvReader, ReadingInPiecesAgreesWithReadingAtOnce) {
         {"UTF-8 late", "a,b\n1,2\n3,4\n5,6\nM\xC3\xBCnchen,\xE2\x82\xAC\n", ","},
         {"a Windows-1252 delimiter late", "a\xA7" "b\n1\xA7" "2\n3\xA7" "4\n", "\u00A7"},
         {"a long record late", "a,b\n1,2\n3,4\n5,6\n7,8,9\n", ","},
+        {"a field too long for its length byte late", "a,b\n1,2\n3,4\n5,6\n" + QByteArray(300, 'x') + ",7\n8,9\n", ","},
         {"a byte-order mark", "\xEF\xBB\xBF" "a,b\r1,2\r3,4\r", ","},
     };
     for (const auto& c : late) {
         SCOPED_TRACE(c.name);
         expectPiecesAgree(c.bytes, QString::fromUtf8(c.delimiter), path);
     }
+    // Many pieces split on several threads at once: rows of every kind,
+    // then a quoted field far in.
+    QByteArray many = "n,text,more\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        many += QByteArray::number(i);
+        if (i % 997 == 0) many += "," + QByteArray(300, 'l') + ",x";
+        else if (i % 13 == 0) many += ",short";
+        else many += ",t" + QByteArray::number(i % 7) + "," + QByteArray::number(i * 3);
+        many += i % 5 == 0 ? "\n" : "\r\n";
+        if (i % 101 == 0) many += "\r\n";
+    }
+    many += "\"quoted,\nfield\",1,2\n3,4,5\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(many), many.size());
+    }
+    const CsvReadResult manyWhole = ReadCsvBytes(many, QStringLiteral(","));
+    ASSERT_EQ(manyWhole.status, CsvReadStatus::Ok);
+    for (const size_t piece : {size_t{97}, size_t{4096}}) {
+        const CsvReadResult pieces = ReadCsvFileInPieces(path, QStringLiteral(","), piece);
+        ASSERT_EQ(pieces.status, CsvReadStatus::Ok) << piece;
+        EXPECT_EQ(dump(pieces.table), dump(manyWhole.table)) << piece;
+    }
+
     const char alphabet[] = {'a', 'b', ',', ';', '"', '\r', '\n', ' ', '\xC3', '\xA4'};
     const char* const delimiters[] = {",", ";;", "\"", "a,"};
     std::mt19937 gen(11);

@@ -1,0 +1,41 @@
+#pragma once
+#include "state/RecordTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace import {
+
+// The scanner's sink for the records after the header: one ticked row per
+// record into `Rows` (a record table, or a writer of a range of its rows),
+// its fields pointing into the table's text. Empty lines are skipped; a
+// record with more fields than columns stops the scan.
+template <typename Rows>
+class RowSink {
+public:
+    RowSink(Rows& rows, int columns) : rows_(rows), fields_(static_cast<size_t>(columns)) {}
+    bool tooManyFields = false;
+
+    bool EmptyLine() { return true; }
+    bool Field(size_t start, size_t length) {
+        if (count_ == fields_.size()) {
+            tooManyFields = true;
+            return false;
+        }
+        fields_[count_++] = state::RecordTable::Slot{static_cast<uint32_t>(start), static_cast<uint32_t>(length)};
+        return true;
+    }
+    bool EndRecord() {
+        rows_.AddRowFields(fields_.data(), static_cast<uint32_t>(count_), true);
+        count_ = 0;
+        return true;
+    }
+
+private:
+    Rows& rows_;
+    std::vector<state::RecordTable::Slot> fields_;
+    size_t count_ = 0;
+};
+
+}  // namespace import
