@@ -1,14 +1,18 @@
 #include "graph/ChartFill.h"
 
+#include "graph/PlainDecimal.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/chart/ChartModel.h"
+#include "platform/runtime/ParallelRanges.h"
 #include "platform/runtime/VbError.h"
 #include "state/RecordTable.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -69,6 +73,7 @@ Cell ReadCell(std::string_view bytes, double& value) {
     while (begin < end && blank(*begin)) ++begin;
     while (end > begin && blank(end[-1])) --end;
     if (begin == end) return Cell::Blank;
+    if (ReadPlainDecimal(begin, end, value)) return Cell::Number;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (error == std::errc() && stop == end && std::isfinite(value) && end - begin < 64) return Cell::Number;
     return ReadCell(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), value);
@@ -84,9 +89,56 @@ std::vector<int> ValueFields(const state::RecordTable& table, const QStringList&
     return fields;
 }
 
+// Rows a thread of a fill takes at least: fewer are filled on one thread.
+constexpr std::size_t kRowsPerThread = 65536;
+
+// The fill of a chart whose every cell and row label it writes (every type
+// but the pie, with value columns): the rows in ranges on several threads,
+// the numbers and the labels' sizes first, then the labels, each range's
+// where the ranges before it end.
+void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField) {
+    const auto rows = static_cast<std::size_t>(table.RowCount());
+    std::vector<double*> targets;
+    for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
+    std::vector<std::uint64_t> labelBytes(platform::RangeCount(rows, kRowsPerThread));
+    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
+        std::uint64_t bytes = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto row = static_cast<qsizetype>(i);
+            for (std::size_t j = 0; j < fields.size(); ++j) {
+                double value = kNull;
+                if (fields[j] != kNoField && ReadCell(table.FieldBytes(row, fields[j]), value) != Cell::Number)
+                    value = kNull;
+                targets[j][i] = value;
+            }
+            bytes += table.FieldBytes(row, labelField).size();
+        }
+        labelBytes[range] = bytes;
+    });
+    std::vector<std::uint64_t> starts(labelBytes.size());
+    std::uint64_t total = 0;
+    for (std::size_t k = 0; k < labelBytes.size(); ++k) {
+        starts[k] = total;
+        total += labelBytes[k];
+    }
+    char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(total));
+    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
+        auto at = static_cast<std::uint32_t>(starts[range]);
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::string_view label = table.FieldBytes(static_cast<qsizetype>(i), labelField);
+            if (!label.empty()) std::memcpy(text + at, label.data(), label.size());
+            grid.PlaceRowLabel(static_cast<int>(i), at, static_cast<std::uint32_t>(label.size()));
+            at += static_cast<std::uint32_t>(label.size());
+        }
+    });
+    if (rows > 0) grid.SetRow(static_cast<int>(rows));
+}
+
 FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, Kind kind) {
     const qsizetype records = table.RowCount();
     const qsizetype valueCount = columns.values.size();
+    // Every type but the pie labels every row and writes every cell.
+    const bool everyCell = kind == Kind::Others && valueCount > 0;
     try {
         if (records > std::numeric_limits<int>::max() || valueCount > std::numeric_limits<int>::max())
             platform::chart::ThrowInvalidValue();
@@ -94,7 +146,10 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
             chart.Plot().SetDataSeriesInRow(true);
             chart.SetChartType(platform::chart::kPie2D);
         }
-        chart.Grid().SetSize(static_cast<int>(records), static_cast<int>(valueCount));
+        if (everyCell)
+            chart.Grid().SetSizeForFill(static_cast<int>(records), static_cast<int>(valueCount));
+        else
+            chart.Grid().SetSize(static_cast<int>(records), static_cast<int>(valueCount));
     } catch (const platform::VbError&) {
         return FillEnd::Refused;
     }
@@ -113,6 +168,11 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
     // A pie labels its rows only through a column it found (or a later item
     // column); the other types label every row that has a column at all.
     const bool labelRows = valueCount > 0 && (kind == Kind::Others || anyFound || labelField > 0);
+    if (everyCell) {
+        FillEveryCell(grid, table, fields, labelField);
+        chart.Plot().SetDataSeriesInRow(false);
+        return FillEnd::Filled;
+    }
 
     if (labelRows) {
         qsizetype labelBytes = 0;

@@ -414,7 +414,8 @@ TEST(ChartFillTest, AgreesWithThePlainReadingOnRandomTables) {
     std::mt19937 gen(99);
     for (int round = 0; round < 60; ++round) {
         Table t{{"Item", "A", "B"}, {}};
-        const int rows = 1 + static_cast<int>(gen() % 40);
+        // One table large enough to be filled on several threads.
+        const int rows = round == 1 ? 140000 : 1 + static_cast<int>(gen() % 40);
         for (int r = 0; r < rows; ++r) {
             QStringList row;
             for (int f = 0; f < 3; ++f) row << pool[static_cast<int>(gen() % pool.size())];

@@ -19,15 +19,24 @@ void CheckSize(std::int64_t rows, std::int64_t columns) {
     if (rows < 0 || columns < 0 || rows * columns > DataGrid::kMaxCells) ThrowInvalidValue();
 }
 
-// A new vector of `count` values, its memory backed by huge pages before
-// it is first written.
+// `count` more elements at the end of `array`, set to `value` (or left
+// for the caller to write when `value` is null); a new buffer is backed by
+// huge pages before it is first written.
 template <typename T>
-std::vector<T> LargeVector(std::size_t count, const T& value) {
-    std::vector<T> values;
-    values.reserve(count);
-    platform::AdviseHugePages(values.data(), count * sizeof(T));
-    values.assign(count, value);
-    return values;
+void Grow(PlainArray<T>& array, std::size_t count, const T* value) {
+    if (count <= array.size()) {
+        array.resize(count);
+        return;
+    }
+    if (count > array.capacity()) {
+        PlainArray<T> grown;
+        grown.reserve(count);
+        platform::AdviseHugePages(grown.data(), count * sizeof(T));
+        if (array.size() != 0) std::copy(array.data(), array.data() + array.size(), grown.Extend(array.size()));
+        array = std::move(grown);
+    }
+    T* added = array.Extend(count - array.size());
+    if (value) std::fill(added, array.data() + count, *value);
 }
 
 bool Finite(double parsed, bool ok, double& value) {
@@ -109,30 +118,35 @@ bool ParseCellNumber(const QString& text, double& value) {
 
 DataGrid::DataGrid(ChangeSink* sink) : ChartPart(sink) {}
 
-void DataGrid::Resize(int rows, int columns) {
+void DataGrid::Resize(int rows, int columns, bool forFill) {
     CheckSize(rows, columns);
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
-    if (rows != rows_ || cells > values_.capacity()) {
-        std::vector<double> values = LargeVector(cells, kNull);
+    const double null = kNull;
+    if (forFill) {
+        values_.clear();
+        Grow(values_, cells, static_cast<const double*>(nullptr));
+    } else if (rows != rows_ || cells > values_.capacity()) {
+        PlainArray<double> values;
+        Grow(values, cells, &null);
         const int keptRows = std::min(rows, rows_);
         for (int c = 0; c < std::min(columns, columns_); ++c) {
-            const auto from = values_.begin() + static_cast<std::ptrdiff_t>(Index(0, c));
-            std::copy(from, from + keptRows, values.begin() + static_cast<std::ptrdiff_t>(c) * rows);
+            const double* from = values_.data() + Index(0, c);
+            std::copy(from, from + keptRows, values.data() + static_cast<std::ptrdiff_t>(c) * rows);
         }
-        values_.swap(values);
+        values_ = std::move(values);
     } else {
-        values_.resize(cells, kNull);
+        Grow(values_, cells, &null);
     }
-    if (static_cast<std::size_t>(rows) < rowLabels_.size()) {
+    const LabelSlot none{};
+    if (forFill) {
+        rowLabels_.clear();
+        Grow(rowLabels_, static_cast<std::size_t>(rows), static_cast<const LabelSlot*>(nullptr));
+        rowLabelText_.clear();
+        usedLabelText_ = 0;
+    } else {
         for (std::size_t r = static_cast<std::size_t>(rows); r < rowLabels_.size(); ++r)
             usedLabelText_ -= rowLabels_[r].length;
-        rowLabels_.resize(static_cast<std::size_t>(rows));
-    } else if (static_cast<std::size_t>(rows) > rowLabels_.capacity()) {
-        std::vector<LabelSlot> labels = LargeVector(static_cast<std::size_t>(rows), LabelSlot{});
-        std::copy(rowLabels_.begin(), rowLabels_.end(), labels.begin());
-        rowLabels_.swap(labels);
-    } else {
-        rowLabels_.resize(static_cast<std::size_t>(rows));
+        Grow(rowLabels_, static_cast<std::size_t>(rows), &none);
     }
     if (usedLabelText_ == 0) rowLabelText_.clear();
     columnLabels_.resize(static_cast<std::size_t>(columns));
@@ -146,13 +160,17 @@ void DataGrid::Resize(int rows, int columns) {
 
 void DataGrid::SetRowCount(int rows) { Resize(rows, columns_); }
 
-void DataGrid::SetSize(int rows, int columns) {
+void DataGrid::SetSize(int rows, int columns) { setSize(rows, columns, false); }
+
+void DataGrid::SetSizeForFill(int rows, int columns) { setSize(rows, columns, true); }
+
+void DataGrid::setSize(int rows, int columns, bool forFill) {
     CheckSize(rows, columns_);
     if (static_cast<std::int64_t>(rows) * columns > kMaxCells || columns < 0) {
         Resize(rows, columns_);
         ThrowInvalidValue();
     }
-    Resize(rows, columns);
+    Resize(rows, columns, forFill);
 }
 
 void DataGrid::SetColumnCount(int columns) { Resize(rows_, columns); }
@@ -213,6 +231,16 @@ void DataGrid::ReserveRowLabelText(qsizetype bytes) {
     rowLabelText_ = std::move(text);
 }
 
+char* DataGrid::RowLabelTextForWriting(qsizetype bytes) {
+    if (static_cast<quint64>(bytes) > std::numeric_limits<std::uint32_t>::max()) ThrowInvalidValue();
+    QByteArray text(bytes, Qt::Uninitialized);
+    platform::AdviseHugePages(text.data(), static_cast<std::size_t>(bytes));
+    rowLabelText_ = std::move(text);
+    usedLabelText_ = bytes;
+    Changed();
+    return rowLabelText_.data();
+}
+
 void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
     LabelSlot& slot = rowLabels_[static_cast<std::size_t>(row)];
     usedLabelText_ -= slot.length;
@@ -232,7 +260,8 @@ void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
     if (rowLabelText_.size() > 4096 && usedLabelText_ < rowLabelText_.size() / 4) {
         QByteArray kept;
         kept.reserve(usedLabelText_ + length);
-        for (LabelSlot& other : rowLabels_) {
+        for (std::size_t r = 0; r < rowLabels_.size(); ++r) {
+            LabelSlot& other = rowLabels_[r];
             if (other.length == 0) continue;
             const auto start = static_cast<std::uint32_t>(kept.size());
             kept.append(rowLabelText_.constData() + other.start, other.length);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/chart/ChangeSink.h"
+#include "platform/memory/PlainArray.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,11 @@ public:
     // SetRowCount then SetColumnCount, refusing (and changing) what those
     // two would, with one new table of cells instead of two.
     void SetSize(int rows, int columns);
+    // The same for a fill that writes every number (ColumnForWriting) and
+    // every row label (RowLabelTextForWriting, PlaceRowLabel) before
+    // anything reads them: nothing is cleared ahead, so that a fill of many
+    // rows on several threads meets the fresh memory once.
+    void SetSizeForFill(int rows, int columns);
 
     int Row() const { return row_; }
     void SetRow(int row);  // 1 to RowCount
@@ -59,6 +65,15 @@ public:
     // Room for this many bytes of UTF-8 row labels in all, so that labelling
     // many rows does not grow the label text step by step.
     void ReserveRowLabelText(qsizetype bytes);
+    // Every row's label written in place, for a fill of many rows (on
+    // several threads if it likes): the label text made `bytes` long, its
+    // contents to be written, and every row's label then placed in it
+    // (PlaceRowLabel: its start there and its length; 0 for none). Counts
+    // as one change.
+    char* RowLabelTextForWriting(qsizetype bytes);
+    void PlaceRowLabel(int row, std::uint32_t start, std::uint32_t length) {
+        rowLabels_[static_cast<std::size_t>(row)] = length == 0 ? LabelSlot{} : LabelSlot{start, length};
+    }
     const QString& ColumnLabelAt(int column) const { return columnLabels_[static_cast<std::size_t>(column)]; }
 
     // Changes whenever a number changes (not a label), so derived figures
@@ -69,7 +84,8 @@ private:
     std::size_t Index(int row, int column) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(row);
     }
-    void Resize(int rows, int columns);
+    void Resize(int rows, int columns, bool forFill = false);
+    void setSize(int rows, int columns, bool forFill);
     void RequireCurrentCell() const;
 
     int rows_ = 0;
@@ -78,7 +94,7 @@ private:
     int column_ = 0;
     void StoreRowLabel(int row, const char* utf8, qsizetype length);
 
-    std::vector<double> values_;  // column after column
+    PlainArray<double> values_;  // column after column
     // Row labels are pieces of one UTF-8 text rather than a string each, so
     // a table of a million rows costs two allocations, not a million. A
     // label no longer than the one it replaces is written over it; a longer
@@ -88,7 +104,7 @@ private:
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
-    std::vector<LabelSlot> rowLabels_;
+    PlainArray<LabelSlot> rowLabels_;
     QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;
     std::vector<QString> columnLabels_;
