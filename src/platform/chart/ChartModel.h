@@ -2,6 +2,7 @@
 #include "platform/chart/AutoScale.h"
 #include "platform/chart/ChangeSink.h"
 #include "platform/chart/ChartPlot.h"
+#include "platform/chart/ColumnReduction.h"
 #include "platform/chart/DataGrid.h"
 
 namespace platform::chart {
@@ -65,6 +66,12 @@ public:
     // The widget showing the chart listens here for changes.
     ChangeSink& Changes() { return sink_; }
 
+    // A series of the table reduced to pixel columns, kept until the
+    // figures change (see ColumnReductions).
+    ColumnReductions::Summaries Reduced(const SeriesValues& values, int columns) const {
+        return reductions_.Of(values, columns, grid_.ValueRevision());
+    }
+
 private:
     ChangeSink sink_;
     DataGrid grid_;
@@ -77,6 +84,7 @@ private:
     mutable std::uint64_t limitsRevision_ = ~std::uint64_t{0};
     mutable bool limitsIncludeZero_ = false;
     mutable ScaleLimits limits_;
+    mutable ColumnReductions reductions_;
 };
 
 }  // namespace platform::chart

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/chart/SeriesView.h"
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform::chart {
@@ -21,5 +25,28 @@ struct ColumnSummary {
 // high and last of each column looks exactly like the line through every
 // point, at a few points per pixel.
 std::vector<ColumnSummary> ReduceToColumns(const SeriesValues& values, int columns);
+
+// Reductions kept from one paint to the next: a chart of a million points
+// drawn again at the same size, its figures unchanged, reduces them once.
+class ColumnReductions {
+public:
+    using Summaries = std::shared_ptr<const std::vector<ColumnSummary>>;
+    // The series reduced to `columns` as ReduceToColumns reduces it;
+    // `revision` changes whenever any figure of the chart does.
+    Summaries Of(const SeriesValues& values, int columns, std::uint64_t revision);
+
+private:
+    struct Kept {
+        const double* base;
+        std::ptrdiff_t stride;
+        int count;
+        int columns;
+        std::uint64_t revision;
+        Summaries summaries;
+    };
+    static constexpr std::size_t kKept = 8;
+    std::mutex mutex_;
+    std::deque<Kept> kept_;  // the most recently used last
+};
 
 }  // namespace platform::chart

@@ -139,7 +139,7 @@ private:
         blockWidth_ = blocks_ > 0 ? size_.x / blocks_ : size_.x;
         summaries_.clear();
         for (int series = 0; series < view_.SeriesCount(); ++series)
-            summaries_.push_back(ReduceToColumns(view_.Values(series), blocks_));
+            summaries_.push_back(view_.Reduced(series, blocks_));
     }
 
     double Height(double value) const { return std::clamp(ticks_.Fraction(value), 0.0, 1.0) * size_.y; }
@@ -295,7 +295,7 @@ private:
         const double half = blockWidth_ * widthShare / 2;
         const double z0 = RowZ(series) - rowDepth_ * kBlockDepth / 2;
         const double z1 = RowZ(series) + rowDepth_ * kBlockDepth / 2;
-        const auto& summaries = summaries_[static_cast<std::size_t>(series)];
+        const auto& summaries = *summaries_[static_cast<std::size_t>(series)];
         for (int block : BlockOrder()) {
             const ColumnSummary& s = summaries[static_cast<std::size_t>(block)];
             if (s.empty) continue;
@@ -310,7 +310,7 @@ private:
     std::vector<std::vector<ScenePoint>> Runs(int series) const {
         std::vector<std::vector<ScenePoint>> runs;
         std::vector<ScenePoint> run;
-        const auto& summaries = summaries_[static_cast<std::size_t>(series)];
+        const auto& summaries = *summaries_[static_cast<std::size_t>(series)];
         for (int block = 0; block < blocks_; ++block) {
             const ColumnSummary& s = summaries[static_cast<std::size_t>(block)];
             if (s.empty) {
@@ -587,7 +587,7 @@ private:
     int stride_ = 0;
     double textBottom_ = -1e300;  // the lowest edge of the point and series names
     double textLeft_ = 1e300;     // the left edge of the value labels
-    std::vector<std::vector<ColumnSummary>> summaries_;
+    std::vector<std::shared_ptr<const std::vector<ColumnSummary>>> summaries_;
 };
 
 }  // namespace

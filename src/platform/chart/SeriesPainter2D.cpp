@@ -45,10 +45,10 @@ std::vector<QPolygonF> Runs(const SeriesValues& values, const CartesianFrame& fr
 // sweep it), one closed band per run between null columns. Columns fall on
 // whole device pixels, so a one-pixel extreme shows at full strength.
 template <typename Low, typename High>
-std::vector<QPolygonF> ColumnBands(const SeriesValues& values, const CartesianFrame& frame, Low low, High high,
+std::vector<QPolygonF> ColumnBands(const SeriesView& view, int series, const CartesianFrame& frame, Low low, High high,
                                    int reach, double pad) {
     const int columns = PixelColumns(frame);
-    const std::vector<ColumnSummary> summaries = ReduceToColumns(values, columns);
+    const std::vector<ColumnSummary>& summaries = *view.Reduced(series, columns);
     const double step = 1.0;
     const double left = std::round(frame.data.left());
     std::vector<QPolygonF> bands;
@@ -101,9 +101,8 @@ void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const Cartesi
     const int columns = PixelColumns(frame);
     const double step = frame.data.width() / columns;
     const double base = frame.ticks.Base();
-    std::vector<std::vector<ColumnSummary>> perSeries;
-    for (int series = 0; series < view.SeriesCount(); ++series)
-        perSeries.push_back(ReduceToColumns(view.Values(series), columns));
+    std::vector<std::shared_ptr<const std::vector<ColumnSummary>>> perSeries;
+    for (int series = 0; series < view.SeriesCount(); ++series) perSeries.push_back(view.Reduced(series, columns));
 
     struct Column {
         double extent;
@@ -116,7 +115,7 @@ void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const Cartesi
         stack.clear();
         const double left = frame.data.left() + c * step;
         for (int series = 0; series < view.SeriesCount(); ++series) {
-            const ColumnSummary& s = perSeries[static_cast<std::size_t>(series)][static_cast<std::size_t>(c)];
+            const ColumnSummary& s = (*perSeries[static_cast<std::size_t>(series)])[static_cast<std::size_t>(c)];
             if (s.empty) continue;
             const double top = frame.Y(std::max(s.high, base));
             const double bottom = frame.Y(std::min(s.low, base));
@@ -227,7 +226,7 @@ void PaintLines2D(const PaintKit& kit, const SeriesView& view, const CartesianFr
         for (int series = 0; series < view.SeriesCount(); ++series) {
             FillBands(kit,
                       ColumnBands(
-                          view.Values(series), frame, [](const ColumnSummary& s) { return s.low; },
+                          view, series, frame, [](const ColumnSummary& s) { return s.low; },
                           [](const ColumnSummary& s) { return s.high; }, reach, halfPen),
                       view.LineColor(series), series);
         }
@@ -266,7 +265,7 @@ void PaintAreas2D(const PaintKit& kit, const SeriesView& view, const CartesianFr
         if (Reduced(frame)) {  // each pixel column filled from zero to its extremes
             FillBands(kit,
                       ColumnBands(
-                          view.Values(series), frame, [base](const ColumnSummary& s) { return std::min(s.low, base); },
+                          view, series, frame, [base](const ColumnSummary& s) { return std::min(s.low, base); },
                           [base](const ColumnSummary& s) { return std::max(s.high, base); }, 0, 0.0),
                       fill, series);
             continue;

@@ -43,6 +43,10 @@ SeriesValues SeriesView::Values(int series) const {
     return values;
 }
 
+std::shared_ptr<const std::vector<ColumnSummary>> SeriesView::Reduced(int series, int columns) const {
+    return chart_.Reduced(Values(series), columns);
+}
+
 QString SeriesView::SeriesName(int series) const {
     const DataGrid& grid = chart_.Grid();
     const QString& label = inRows_ ? grid.RowLabelAt(series) : grid.ColumnLabelAt(series);

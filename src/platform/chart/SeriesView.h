@@ -4,10 +4,13 @@
 #include <QColor>
 #include <QString>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace platform::chart {
 
 class ChartModel;
+struct ColumnSummary;
 
 // The figures of one series, evenly spaced: point i is base[i * stride];
 // NaN is a null point.
@@ -34,6 +37,9 @@ public:
     int SeriesCount() const { return seriesCount_; }
     int PointCount() const { return pointCount_; }
     SeriesValues Values(int series) const;  // 0-based
+    // The series reduced to `columns` pixel columns (ReduceToColumns), as
+    // the chart keeps it from one paint to the next.
+    std::shared_ptr<const std::vector<ColumnSummary>> Reduced(int series, int columns) const;
     double Value(int series, int point) const { return Values(series)[point]; }
     QString SeriesName(int series) const;  // its label, or "Series n" when it has none
     QString PointName(int point) const;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -350,6 +351,76 @@ TEST(ColumnReductionTest, KeepsFirstLastAndBothExtremesInTheirOrder) {
 
     const std::vector<double> nulls{NAN, NAN};
     EXPECT_TRUE(ReduceToColumns({nulls.data(), 1, 2}, 1)[0].empty);
+}
+
+namespace {
+
+// The reduction point by point, each point's column worked out on its own.
+std::vector<ColumnSummary> ReducePointByPoint(const SeriesValues& values, int columns) {
+    std::vector<ColumnSummary> summaries(static_cast<std::size_t>(columns));
+    const double perPoint = static_cast<double>(columns) / values.count;
+    for (int i = 0; i < values.count; ++i) {
+        const double value = values[i];
+        if (std::isnan(value)) continue;
+        ColumnSummary& s = summaries[static_cast<std::size_t>(std::min(columns - 1, static_cast<int>((i + 0.5) * perPoint)))];
+        if (s.empty) {
+            s = ColumnSummary{false, value, value, value, value, true};
+            continue;
+        }
+        s.last = value;
+        if (value < s.low) {
+            s.low = value;
+            s.lowFirst = false;
+        } else if (value > s.high) {
+            s.high = value;
+            s.lowFirst = true;
+        }
+    }
+    return summaries;
+}
+
+}  // namespace
+
+// Runs of points per column, nulls among them, more or fewer points than
+// columns, every other point of a table's row: as point by point.
+TEST(ColumnReductionTest, AgreesWithAReductionPointByPoint) {
+    std::mt19937 gen(3);
+    for (int round = 0; round < 300; ++round) {
+        const int count = 1 + static_cast<int>(gen() % (round % 10 == 0 ? 100000 : 3000));
+        const int columns = 1 + static_cast<int>(gen() % 2500);
+        const std::ptrdiff_t stride = 1 + round % 2;
+        std::vector<double> values(static_cast<std::size_t>(count) * static_cast<std::size_t>(stride));
+        for (double& v : values) v = gen() % 7 == 0 ? NAN : static_cast<double>(gen() % 50);
+        const SeriesValues series{values.data(), stride, count};
+        const std::vector<ColumnSummary> got = ReduceToColumns(series, columns), want = ReducePointByPoint(series, columns);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t c = 0; c < got.size(); ++c) {
+            SCOPED_TRACE(::testing::Message() << count << " points, " << columns << " columns, column " << c);
+            ASSERT_EQ(got[c].empty, want[c].empty);
+            if (got[c].empty) continue;
+            EXPECT_EQ(got[c].first, want[c].first);
+            EXPECT_EQ(got[c].last, want[c].last);
+            EXPECT_EQ(got[c].low, want[c].low);
+            EXPECT_EQ(got[c].high, want[c].high);
+            EXPECT_EQ(got[c].lowFirst, want[c].lowFirst);
+        }
+    }
+}
+
+// A chart drawn again reduces its figures once; a changed figure is seen.
+TEST(ColumnReductionTest, KeptUntilTheFiguresChange) {
+    ChartModel chart;
+    FillColumn(chart, 1, {1, 5, 2, 8, 3, 9});
+    const SeriesView view(chart);
+    const auto first = view.Reduced(0, 2);
+    EXPECT_EQ(view.Reduced(0, 2), first);
+    EXPECT_NE(view.Reduced(0, 3), first);
+    EXPECT_EQ((*first)[1].high, 9);
+    chart.Grid().SetValue(5, 0, 20);
+    const auto changed = view.Reduced(0, 2);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ((*changed)[1].high, 20);
+    EXPECT_EQ((*first)[1].high, 9) << "a reduction handed out stays as it was";
 }
 
 TEST(Projection3DTest, OneDegreeOfRotationMovesTheSceneOnlyALittle) {
