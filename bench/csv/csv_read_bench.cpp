@@ -12,12 +12,30 @@
 //                                file to the shown list and the memory the
 //                                loaded list holds and peaked at, above the
 //                                process before the read (model included)
+//   bench_csv --goals=FILE       the goals on FILE (a file --write-csv
+//                                wrote, in the page cache), each pair
+//                                interleaved for several rounds (see
+//                                bench/support/PairRounds.h): the read
+//                                into the record table beside a plain
+//                                read() of the file into fresh memory
+//                                advised huge pages, and its speed; the
+//                                record table's bytes per row beside the
+//                                text; the read and a chart fill of Year
+//                                against North and South beside the read
+//                                alone. Wall and processor times of each
+//                                round are printed beside the goal lines.
+#include "../support/PairRounds.h"
+#include "graph/ChartFill.h"
 #include "import/CsvReader.h"
 #include "import/CsvScanner.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/memory/LargeBuffers.h"
 #include "import/RecordListView.h"
 #include "state/ImportedTable.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QScrollBar>
@@ -25,6 +43,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -140,6 +163,90 @@ int showOnce(int argc, char** argv, const QString& path) {
     return view.Records().RowCount() == kRows ? 0 : 1;
 }
 
+// The file read whole with one read() into fresh memory advised huge
+// pages: the floor of any reading of it.
+bench_support::Timing plainRead(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    char* buffer = nullptr;
+    const bench_support::Timing t = bench_support::Time([&] {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        struct stat info {};
+        ::fstat(fd, &info);
+        const auto size = static_cast<size_t>(info.st_size);
+        buffer = static_cast<char*>(std::malloc(size));
+        platform::AdviseHugePages(buffer, size);
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, buffer + done, size - done);
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        ::close(fd);
+    });
+    std::free(buffer);
+    return t;
+}
+
+// Bytes the allocator has handed out and not had back.
+long long heldBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+int goals(const QString& path) {
+    using namespace bench_support;
+    const double fileBytes = static_cast<double>(QFile(path).size());
+    std::optional<import::CsvReadResult> kept;
+    auto read = [&] {
+        kept.reset();
+        const Timing t = Time([&] { kept.emplace(import::ReadCsvFile(path, QStringLiteral(","))); });
+        if (kept->status != import::CsvReadStatus::Ok || kept->table.RowCount() != kRows) {
+            std::fprintf(stderr, "the file did not read as %d rows\n", kRows);
+            std::exit(1);
+        }
+        return t;
+    };
+
+    const PairRounds reading = Interleave([&] { return read(); }, [&] { return plainRead(path); });
+    PrintRounds("csv_read", reading, "read into the record table", "read() into fresh huge pages");
+    std::printf("  csv_read processor time (all threads): ours %s ms, plain read() %s ms (medians)\n",
+                Figure(Median(reading.Ours(true))).c_str(), Figure(Median(reading.Peer(true))).c_str());
+    PrintPairGoal("csv_read_vs_plain_read", reading, 1.5);
+    std::vector<double> speeds;
+    for (const Timing& t : reading.ours) speeds.push_back(fileBytes / (1024.0 * 1024.0 * 1024.0) / (t.wall / 1e3));
+    PrintBoundGoal("csv_read_GiB_per_s", speeds, "GiB/s", false, 3.0, reading.load);
+
+    // The table's own memory: what the read holds beyond its text.
+    std::vector<double> perRow;
+    for (int round = 0; round < RoundCount(); ++round) {
+        kept.reset();
+        const long long before = heldBytes();
+        read();
+        const long long after = heldBytes();
+        perRow.push_back((static_cast<double>(after - before) - static_cast<double>(kept->table.Text().size())) /
+                         static_cast<double>(kept->table.RowCount()));
+    }
+    PrintBoundGoal("record_table_bytes_per_row", perRow, "B", true, 16, LoadAverage());
+
+    const graph::ColumnChoice columns{QStringLiteral("Year"), {QStringLiteral("North"), QStringLiteral("South")}};
+    std::optional<platform::chart::ChartModel> chart;
+    const PairRounds filling = Interleave(
+        [&] {
+            chart.reset();
+            kept.reset();
+            return Time([&] {
+                kept.emplace(import::ReadCsvFile(path, QStringLiteral(",")));
+                chart.emplace();
+                chart->SetChartType(platform::chart::kLine2D);
+                graph::FillChart(*chart, kept->table, columns);
+            });
+        },
+        [&] { return read(); });
+    PrintRounds("csv_read_and_fill", filling, "read and fill", "read alone");
+    PrintPairGoal("csv_read_and_fill_vs_read", filling, 1.3);
+    return 0;
+}
+
 const char* option(int argc, char** argv, const char* name) {
     const size_t length = std::strlen(name);
     for (int i = 1; i < argc; ++i)
@@ -156,6 +263,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     if (const char* path = option(argc, argv, "--write-csv=")) return writeCsv(QString::fromLocal8Bit(path)) ? 0 : 1;
     if (const char* path = option(argc, argv, "--show-once=")) return showOnce(argc, argv, QString::fromLocal8Bit(path));
+    if (const char* path = option(argc, argv, "--goals=")) {
+        QGuiApplication app(argc, argv);  // the chart's texts
+        return goals(QString::fromLocal8Bit(path));
+    }
 
     QTemporaryDir dir;
     gPath = dir.filePath(QStringLiteral("bench.csv"));

@@ -1,0 +1,262 @@
+// The user's road through the whole program, offscreen, once per process
+// (each step as the user meets it, first time included): a CSV file of
+// 1,000,000 rows x 6 columns from the start screen into the data view,
+// Plot of Year against North and South as a 2D line (the designer's first
+// open, until it is painted), a repaint of the designer's chart, OK (the
+// chart floats on the canvas), Done, File > Export As > PDF, the same as a
+// PNG image, the project saved, and the project reopened (the data read
+// again and the designer painted, as a new run of the program does).
+// Prints each step's wall time, the process's peak memory over the road
+// above what it held before the file was read, and the file's size:
+//
+//   ROAD <step>_ms <ms>
+//   ROAD peak_per_file <x>
+//
+//   bench_road --csv=FILE         runs the road on FILE once
+//   bench_road --write-csv=FILE   writes the road's CSV file and exits
+#include "canvas/frmCanvas.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/dialogs/ScriptedDialogService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/MDImain.h"
+#include "shell/TemplateFile.h"
+#include "state/Globals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+// The file: a year, then five figures with two decimals, CR LF.
+bool WriteCsv(const QString& path) {
+    std::mt19937 gen(42);
+    std::uniform_real_distribution<double> value(0.0, 100000.0);
+    QByteArray bytes;
+    bytes.reserve(52 * 1024 * 1024);
+    bytes += "Year,North,South,East,West,Total\r\n";
+    char buffer[64];
+    for (int r = 0; r < kRows; ++r) {
+        bytes += QByteArray::number(1900 + r % 200);
+        for (int c = 1; c < 6; ++c) bytes.append(buffer, std::snprintf(buffer, sizeof buffer, ",%.2f", value(gen)));
+        bytes += "\r\n";
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Resident memory now or at its peak (VmRSS, VmHWM), in bytes.
+long long Memory(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long long kb = 0;
+    while (status >> word)
+        if (word == key) {
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
+// Counts the paints of a widget, so a step is known to have reached the screen.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void PressEnter(QWidget* widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void Select(platform::VbListBox* list, const QString& text) {
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == text) return list->SetListIndex(i);
+}
+
+template <typename Step>
+double Ms(Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Print(const char* step, double ms) { std::printf("ROAD %s_ms %.1f\n", step, ms); }
+
+using platform::Load;
+
+// The designer shown and its chart painted at least once more than before.
+void UntilChartPainted(PaintCount& count) {
+    const int before = count.paints;
+    Settle();
+    if (count.paints == before) Load<graph::frmGraph>(false).MSChart1->repaint();
+}
+
+int Road(const QString& csv) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("temp"));
+    platform::SetProgramFolder(folder.path());
+    platform::ScopedScriptedDialogs scripted;
+    platform::ScriptedDialogService& dialogs = scripted.service;
+    platform::MemoryClipboard clipboard;
+    platform::SetClipboard(&clipboard);
+    shell::StartProgram(QString());
+    Load<shell::MDImain>(false).resize(1280, 880);
+    Settle();
+
+    const long long before = Memory("VmRSS:");
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";  // the peak starts again from here
+    }
+
+    // Start screen, CSV: the file, the delimiter typed and Enter, until the
+    // data view shows its rows.
+    platform::CommonDialog startDialog;
+    dialogs.fileAnswers.push_back(csv);
+    import::CsvCommand(startDialog);
+    auto& prompt = Load<import::frmDelimeter>(false);
+    prompt.txtDelimeter->setText(QStringLiteral(","));
+    Print("import", Ms([&] {
+              PressEnter(prompt.txtDelimeter);
+              Settle();
+          }));
+    if (Load<import::frmImportShow>(false).Records().RowCount() != kRows) {
+        std::fprintf(stderr, "the data view holds %lld rows\n",
+                     static_cast<long long>(Load<import::frmImportShow>(false).Records().RowCount()));
+        return 1;
+    }
+    Load<import::frmImportShow>(false).cmdNext->click();
+    Settle();
+
+    // The chooser: Year as the items, North and South as the values, 2D line, Plot.
+    auto& chooser = Load<graph::frmAcceptData>(false);
+    Select(chooser.listCol, QStringLiteral("Year"));
+    chooser.cmdAddItem->click();
+    for (const char* value : {"North", "South"}) {
+        Select(chooser.listCol, QString::fromLatin1(value));
+        chooser.cmdAddValue->click();
+    }
+    chooser.opt2dLine->SetValue(true);
+    PaintCount chartPaints;
+    Print("plot", Ms([&] {
+              chooser.cmdPlot->click();
+              auto& designer = Load<graph::frmGraph>(false);
+              designer.MSChart1->installEventFilter(&chartPaints);
+              UntilChartPainted(chartPaints);
+          }));
+    auto& designer = Load<graph::frmGraph>(false);
+    if (!designer.isVisible() || designer.MSChart1->Chart().RowCount() != kRows) {
+        std::fprintf(stderr, "no designer of %d rows: %s\n", kRows, qPrintable(dialogs.MessageLog().join("; ")));
+        return 1;
+    }
+    Print("designer_repaint", Ms([&] { designer.MSChart1->repaint(); }));
+
+    // OK: the chart floats on the page; Done places it.
+    Print("ok", Ms([&] {
+              designer.cmdOk->click();
+              Settle();
+          }));
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    Print("done", Ms([&] {
+              canvas.cmdConfirm->click();
+              Settle();
+          }));
+
+    // File > Export As > PDF, then > Image as PNG.
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("road.pdf"));
+    dialogs.fileAnswers.push_back(pdf);
+    Print("pdf", Ms([&] {
+              Load<shell::MDImain>(false).muFileExportPdf_Click();
+              Settle();
+          }));
+    const QString png = QDir(folder.path()).filePath(QStringLiteral("road.png"));
+    dialogs.fileAnswers.push_back(png);
+    dialogs.filterAnswers.push_back(4);
+    Print("png", Ms([&] {
+              Load<shell::MDImain>(false).mnuFileExportImg_Click();
+              Settle();
+          }));
+    if (!QFile::exists(pdf) || !QFile::exists(png)) {
+        std::fprintf(stderr, "an export is missing: %s\n", qPrintable(dialogs.MessageLog().join("; ")));
+        return 1;
+    }
+
+    // The project saved, and opened again as a new run of the program does.
+    const QString project = QDir(folder.path()).filePath(QStringLiteral("road.ztv"));
+    dialogs.fileAnswers.push_back(project);
+    if (!shell::SaveTemplateAs()) return 1;
+    PaintCount reopenedPaints;
+    Print("template_reopen", Ms([&] {
+              platform::FormRegistry::Instance().DiscardAll();
+              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+              shell::StartProgram(project);
+              auto& reopened = Load<graph::frmGraph>(false);
+              reopened.MSChart1->installEventFilter(&reopenedPaints);
+              UntilChartPainted(reopenedPaints);
+          }));
+    if (!Load<graph::frmGraph>(false).isVisible() || Load<graph::frmGraph>(false).MSChart1->Chart().RowCount() != kRows) {
+        std::fprintf(stderr, "the project did not reopen: %s\n", qPrintable(dialogs.MessageLog().join("; ")));
+        return 1;
+    }
+
+    const double file = static_cast<double>(QFile(csv).size());
+    std::printf("ROAD peak_MiB %.1f\n", static_cast<double>(Memory("VmHWM:") - before) / 1048576.0);
+    std::printf("ROAD file_MiB %.1f\n", file / 1048576.0);
+    std::printf("ROAD peak_per_file %.2f\n", static_cast<double>(Memory("VmHWM:") - before) / file);
+    std::fflush(stdout);
+
+    state::gSkipQuitPrompt = true;
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetClipboard(nullptr);
+    return 0;
+}
+
+const char* Option(int argc, char** argv, const char* name) {
+    const size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const char* path = Option(argc, argv, "--write-csv=")) return WriteCsv(QString::fromLocal8Bit(path)) ? 0 : 1;
+    const char* csv = Option(argc, argv, "--csv=");
+    if (!csv) {
+        std::fprintf(stderr, "usage: bench_road --csv=FILE | --write-csv=FILE\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return Road(QString::fromLocal8Bit(csv));
+}
