@@ -4,13 +4,6 @@
 // default chart size, and 100 successive angles of a 1600 x 1000 one.
 //
 //   bench_chart [benchmark options]
-//   bench_chart --dump-reduced=DIR  writes what our renderer draws of the
-//                                  million rows, as binary doubles for
-//                                  gnuplot (bench/compare.sh), and exits:
-//                                  line.bin, the first, lower, higher and
-//                                  last value of every pixel column (x,
-//                                  first series, second series), and
-//                                  bar.bin, each column's highest value
 //   bench_chart --dump-turn-table=FILE  writes the turning chart's twelve
 //                                  rows as text for rotation_vs_gnuplot.sh
 //                                  and exits
@@ -18,7 +11,6 @@
 //                                  PNG files to look at and exits
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
-#include "platform/chart/ColumnReduction.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -205,38 +197,6 @@ bool DumpTurnTable(const char* path) {
 }
 
 
-// The reduction our renderer draws, at one column per pixel of the page's
-// width (at least as many as its plot area has): gnuplot fed these points
-// draws the same lines and bars from the same few points per column.
-bool DumpReduced(const char* folder) {
-    std::vector<double> values(2 * static_cast<std::size_t>(kMillion));
-    for (int row = 0; row < kMillion; ++row) Figures(row, values[row], values[kMillion + row]);
-    const int columns = kPage.width();
-    std::vector<ColumnSummary> series[2];
-    for (int k = 0; k < 2; ++k)
-        series[k] = ReduceToColumns(SeriesValues{values.data() + static_cast<std::ptrdiff_t>(k) * kMillion, 1, kMillion}, columns);
-    const QString base = QString::fromLocal8Bit(folder) + QLatin1Char('/');
-    QFile line(base + QStringLiteral("line.bin")), bar(base + QStringLiteral("bar.bin"));
-    if (!line.open(QIODevice::WriteOnly) || !bar.open(QIODevice::WriteOnly)) return false;
-    auto put = [](QFile& file, double x, double first, double second) {
-        const double record[3] = {x, first, second};
-        file.write(reinterpret_cast<const char*>(record), sizeof record);
-    };
-    const double rowsPerColumn = static_cast<double>(kMillion) / columns;
-    for (int c = 0; c < columns; ++c) {
-        const ColumnSummary& a = series[0][static_cast<std::size_t>(c)];
-        const ColumnSummary& b = series[1][static_cast<std::size_t>(c)];
-        if (a.empty || b.empty) continue;
-        auto at = [&](const ColumnSummary& s, int k) {
-            const double middle[2] = {s.lowFirst ? s.low : s.high, s.lowFirst ? s.high : s.low};
-            return k == 0 ? s.first : k == 3 ? s.last : middle[k - 1];
-        };
-        for (int k = 0; k < 4; ++k) put(line, (c + k / 4.0) * rowsPerColumn + 1, at(a, k), at(b, k));
-        put(bar, (c + 0.5) * rowsPerColumn + 1, a.high, b.high);
-    }
-    return line.error() == QFileDevice::NoError && bar.error() == QFileDevice::NoError;
-}
-
 bool SavePictures(const char* folder) {
     const QString base = QString::fromLocal8Bit(folder) + QLatin1Char('/');
     ChartModel& chart = MillionRowChart();
@@ -261,7 +221,6 @@ const char* Option(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const char* folder = Option(argc, argv, "--dump-reduced=")) return DumpReduced(folder) ? 0 : 1;
     if (const char* path = Option(argc, argv, "--dump-turn-table=")) return DumpTurnTable(path) ? 0 : 1;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,12 +9,30 @@
 //   bench_graph_fill [benchmark options]
 //   bench_graph_fill --dump-csv=FILE   writes the same table as a CSV file
 //                                      (Row,Demand,Supply) and exits
+//   bench_graph_fill --dump-reduced=DIR  writes what the chart draws of the
+//                                      table, as binary doubles for gnuplot
+//                                      (bench/compare.sh), and exits:
+//                                      line.bin, the first, lower, higher
+//                                      and last value of every pixel column
+//                                      of the page's width (x, first series,
+//                                      second series), and bar.bin, each
+//                                      column's highest value
+//   bench_graph_fill --csv-to-png=line|bar --csv=FILE --png=FILE
+//                                      once, in this process: the CSV file
+//                                      to a PNG file of the page (read,
+//                                      fill, automatic scale, draw, write);
+//                                      prints its wall time in ms
+//   bench_graph_fill --goals           the fill beside the bare from_chars
+//                                      pass, interleaved for several rounds
+//                                      (bench/support/PairRounds.h)
+#include "../support/PairRounds.h"
 #include "graph/ChartFill.h"
 #include "imaging/GdiPlusBridge.h"
 #include "import/CsvReader.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
+#include "platform/chart/ColumnReduction.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/memory/LargeBuffers.h"
 #include "state/RecordTable.h"
@@ -30,6 +48,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -134,27 +153,29 @@ void BM_FillAndRender_Bar2D(benchmark::State& state) { FillAndRender(state, kBar
 void BM_FillAndRender_Bar3D(benchmark::State& state) { FillAndRender(state, kBar3D); }
 
 // From the CSV file to a PNG file of the page, as gnuplot is timed: the
-// file read into a record list, the chart filled and drawn, and the page
-// written by the program's PNG writer.
-void CsvToPngFile(benchmark::State& state, int type) {
+// file read into a record list, a new chart filled (its automatic scale
+// worked out) and drawn, and the page written by the program's PNG writer.
+bool CsvToPng(const QString& csv, int type, const QString& target) {
     QUuid png;
-    if (imaging::GetEncoderClsid(QStringLiteral("image/png"), png) < 0) state.SkipWithError("no PNG writer");
+    if (imaging::GetEncoderClsid(QStringLiteral("image/png"), png) < 0) return false;
+    const import::CsvReadResult read = import::ReadCsvFile(csv, QStringLiteral(","));
+    ChartModel chart;
+    chart.SetChartType(type);
+    graph::FillChart(chart, read.table, kColumns);
+    QImage page(kPage, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));
+    painter.end();
+    return platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) ==
+           platform::gdiplus::Status::Ok;
+}
+
+void CsvToPngFile(benchmark::State& state, int type) {
     QTemporaryDir out;
     const QString target = out.filePath(QStringLiteral("page.png"));
-    for (auto _ : state) {
-        const import::CsvReadResult read = import::ReadCsvFile(CsvFile(), QStringLiteral(","));
-        ChartModel chart;
-        chart.SetChartType(type);
-        graph::FillChart(chart, read.table, kColumns);
-        QImage page(kPage, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));
-        painter.end();
-        if (platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) !=
-            platform::gdiplus::Status::Ok)
-            state.SkipWithError("PNG write failed");
-    }
+    for (auto _ : state)
+        if (!CsvToPng(CsvFile(), type, target)) state.SkipWithError("PNG write failed");
 }
 
 void BM_CsvToPngFile_Line2D(benchmark::State& state) { CsvToPngFile(state, kLine2D); }
@@ -182,13 +203,106 @@ bool DumpCsv(const char* path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const char* kDump = "--dump-csv=";
+// The reduction the chart draws, at one column per pixel of the page's
+// width (at least as many as its plot area has): gnuplot fed these points
+// draws the same lines and bars from the same few points per column.
+bool DumpReduced(const char* folder) {
+    std::vector<double> values(2 * static_cast<std::size_t>(kMillion));
+    for (int row = 0; row < kMillion; ++row) {
+        // The figures as the CSV file writes them, two decimals.
+        double first, second;
+        Figures(row, first, second);
+        values[static_cast<std::size_t>(row)] = Text(first).toDouble();
+        values[static_cast<std::size_t>(kMillion + row)] = Text(second).toDouble();
+    }
+    const int columns = kPage.width();
+    std::vector<ColumnSummary> series[2];
+    for (int k = 0; k < 2; ++k)
+        series[k] = ReduceToColumns(SeriesValues{values.data() + static_cast<std::ptrdiff_t>(k) * kMillion, 1, kMillion}, columns);
+    const QString base = QString::fromLocal8Bit(folder) + QLatin1Char('/');
+    QFile line(base + QStringLiteral("line.bin")), bar(base + QStringLiteral("bar.bin"));
+    if (!line.open(QIODevice::WriteOnly) || !bar.open(QIODevice::WriteOnly)) return false;
+    auto put = [](QFile& file, double x, double a, double b) {
+        const double record[3] = {x, a, b};
+        file.write(reinterpret_cast<const char*>(record), sizeof record);
+    };
+    const double rowsPerColumn = static_cast<double>(kMillion) / columns;
+    for (int c = 0; c < columns; ++c) {
+        const ColumnSummary& a = series[0][static_cast<std::size_t>(c)];
+        const ColumnSummary& b = series[1][static_cast<std::size_t>(c)];
+        if (a.empty || b.empty) continue;
+        auto at = [&](const ColumnSummary& s, int k) {
+            const double middle[2] = {s.lowFirst ? s.low : s.high, s.lowFirst ? s.high : s.low};
+            return k == 0 ? s.first : k == 3 ? s.last : middle[k - 1];
+        };
+        for (int k = 0; k < 4; ++k) put(line, (c + k / 4.0) * rowsPerColumn + 1, at(a, k), at(b, k));
+        put(bar, (c + 0.5) * rowsPerColumn + 1, a.high, b.high);
+    }
+    return line.error() == QFileDevice::NoError && bar.error() == QFileDevice::NoError;
+}
+
+// The value of option `name` ("--name=") among the arguments, or null.
+const char* Option(int argc, char** argv, const char* name) {
+    const std::size_t length = std::strlen(name);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], kDump, std::strlen(kDump)) == 0) return DumpCsv(argv[i] + std::strlen(kDump)) ? 0 : 1;
+        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
+    return nullptr;
+}
+
+// The fill of a new chart beside the bare from_chars pass over the same
+// cells, each timed alone (the chart and the columns given back outside).
+int Goals() {
+    using namespace bench_support;
+    const state::RecordTable& table = MillionRowTable();
+    std::optional<ChartModel> chart;
+    std::vector<double> columns;
+    const PairRounds rounds = Interleave(
+        [&] {
+            chart.reset();
+            return Time([&] {
+                chart.emplace();
+                chart->SetChartType(kLine2D);
+                graph::FillChart(*chart, table, kColumns);
+            });
+        },
+        [&] {
+            columns = std::vector<double>();
+            return Time([&] {
+                columns.reserve(2 * static_cast<size_t>(kMillion));
+                platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
+                columns.resize(2 * static_cast<size_t>(kMillion));
+                for (int row = 0; row < kMillion; ++row)
+                    for (int field = 1; field <= 2; ++field) {
+                        const std::string_view cell = table.FieldBytes(row, field);
+                        double& value = columns[static_cast<size_t>(field - 1) * kMillion + static_cast<size_t>(row)];
+                        if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc()) value = 0;
+                    }
+            });
+        });
+    PrintRounds("chart_fill", rounds, "fill (values and row labels)", "bare from_chars");
+    PrintPairGoal("chart_fill_1M_vs_bare_from_chars", rounds, 1.2);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (const char* path = Option(argc, argv, "--dump-csv=")) return DumpCsv(path) ? 0 : 1;
+    if (const char* folder = Option(argc, argv, "--dump-reduced=")) return DumpReduced(folder) ? 0 : 1;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // fonts for the texts
+    if (const char* kind = Option(argc, argv, "--csv-to-png=")) {
+        const char* csv = Option(argc, argv, "--csv=");
+        const char* png = Option(argc, argv, "--png=");
+        if (!csv || !png) return 2;
+        const int type = std::strcmp(kind, "bar") == 0 ? kBar2D : kLine2D;
+        bool written = false;
+        const bench_support::Timing t = bench_support::Time(
+            [&] { written = CsvToPng(QString::fromLocal8Bit(csv), type, QString::fromLocal8Bit(png)); });
+        if (!written) return 1;
+        std::printf("%.2f\n", t.wall);
+        return 0;
+    }
+    if (Option(argc, argv, "--goals")) return Goals();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
