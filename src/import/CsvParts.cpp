@@ -4,22 +4,16 @@
 #include "import/CsvScanner.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace import {
 
-namespace {
-
-struct Census {
-    bool ascii = true;
-    bool quote = false;
-};
-
-// Whether the bytes are all ASCII and whether one is a double quote, in one pass.
-Census TakeCensus(const char* p, const char* end) {
-    Census census;
+PartCensus TakeCensus(const char* p, const char* end) {
+    PartCensus census;
 #ifdef __SSE2__
     const __m128i quote = _mm_set1_epi8('"');
     __m128i high = _mm_setzero_si128(), quotes = _mm_setzero_si128();
@@ -40,6 +34,8 @@ Census TakeCensus(const char* p, const char* end) {
     }
     return census;
 }
+
+namespace {
 
 // Splits text holding no double quote, with a one-byte delimiter, into
 // ticked rows, as the scanner would (its fields then being plain byte
@@ -123,86 +119,13 @@ size_t CountRecordEnds(const char* data, size_t from, size_t to) {
     return count;
 }
 
-CsvParts::CsvParts(state::RecordTable& table, char* data, std::string_view delimiter, unsigned threads)
-    : table_(table),
-      data_(data),
-      delimiter_(delimiter),
-      quoting_(delimiter.find('"') == std::string_view::npos),
-      columns_(table.ColumnCount()) {
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
-}
-
-CsvParts::~CsvParts() {
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    work_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-}
-
-void CsvParts::Add(size_t from, size_t to, size_t firstRow, size_t rows) {
-    {
-        const std::lock_guard lock(mutex_);
-        Part part;
-        part.from = from;
-        part.to = to;
-        part.firstRow = firstRow;
-        part.rows = rows;
-        part.writer.emplace(table_.WriterOf(firstRow, rows));
-        parts_.push_back(std::move(part));
-        split_.push_back(false);
-    }
-    work_.notify_one();
-}
-
-std::optional<CsvParts::Part> CsvParts::Take(bool wait) {
-    std::unique_lock lock(mutex_);
-    if (parts_.empty()) return std::nullopt;
-    if (wait)
-        done_.wait(lock, [&] { return split_.front(); });
-    else if (!split_.front())
-        return std::nullopt;
-    std::optional<Part> part(std::move(parts_.front()));
-    parts_.pop_front();
-    split_.pop_front();
-    ++taken_;
-    return part;
-}
-
-void CsvParts::work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        work_.wait(lock, [&] { return stop_ || nextToSplit_ < taken_ + parts_.size(); });
-        if (stop_) return;
-        const size_t number = nextToSplit_++;
-        // A part stays put while later ones are added and earlier ones
-        // taken, and is not taken before it is split.
-        Part& part = parts_[number - taken_];
-        lock.unlock();
-        split(part);
-        lock.lock();
-        split_[number - taken_] = true;
-        done_.notify_all();
-    }
-}
-
-void CsvParts::split(Part& part) {
-    const Census census = TakeCensus(data_ + part.from, data_ + part.to);
-    part.ascii = census.ascii;
-    if (quoting_ && census.quote) {
-        part.quoted = true;
-        return;
-    }
-    if (delimiter_.size() == 1) {
-        part.tooManyFields = !SplitPlainText(data_, part.from, part.to, delimiter_[0],
-                                             static_cast<uint32_t>(columns_), *part.writer);
-        return;
-    }
-    RowSink<state::RecordTable::RowWriter> sink(*part.writer, columns_);
-    // With no quote in the part, the scan rewrites nothing.
-    csv::Scan(data_, part.to, delimiter_, sink, part.from);
-    part.tooManyFields = sink.tooManyFields;
+bool SplitPart(char* data, size_t from, size_t to, std::string_view delimiter, int columns,
+               state::RecordTable::RowWriter& rows) {
+    if (delimiter.size() == 1) return SplitPlainText(data, from, to, delimiter[0], static_cast<uint32_t>(columns), rows);
+    RowSink<state::RecordTable::RowWriter> sink(rows, columns);
+    // With no quoting in the part, the scan rewrites nothing.
+    csv::Scan(data, to, delimiter, sink, from);
+    return !sink.tooManyFields;
 }
 
 }  // namespace import

@@ -3,7 +3,6 @@
 #include "import/CsvParts.h"
 #include "import/CsvRows.h"
 #include "import/CsvScanner.h"
-#include "import/FileReadAhead.h"
 #include "platform/files/TextFile.h"
 #include "platform/memory/LargeBuffers.h"
 #include "platform/runtime/ParallelRanges.h"
@@ -11,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace import {
@@ -84,30 +86,36 @@ bool usableDelimiter(const QByteArray& delimiter) {
 // is cut, and nothing is rewritten), the last one ending with the text.
 class TableFiller {
 public:
-    TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from)
-        : table_(table), delimiter_(delimiter), next_(from) {
+    // `faultAhead`: the table's memory set aside at the header is faulted in
+    // on a thread of its own while the rows fill it from the front.
+    TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from, bool faultAhead = true)
+        : table_(table), delimiter_(delimiter), next_(from), faultAhead_(faultAhead) {
         table_.SetFieldGap(static_cast<uint32_t>(delimiter.size()));
     }
 
-    // Reads on to `end` of the text's `size` bytes; false once the text
-    // proved not to be a table.
-    bool Fill(char* data, size_t end, size_t size) {
-        if (status_ != CsvReadStatus::Ok) return false;
-        if (!headerRead_) {
-            HeaderSink header(data);
-            const csv::ScanResult scan = csv::Scan(data, end, delimiter_, header, next_);
-            if (header.names.size() < 2 || (!header.complete && scan.status != csv::ScanStatus::Ok)) {
-                status_ = scan.status == csv::ScanStatus::UnterminatedQuote ? CsvReadStatus::BadRecord
-                                                                             : CsvReadStatus::NoDelimiter;
-                return false;
-            }
-            for (QString& name : header.names)
-                table_.AddColumn({std::move(name), QString(), state::RecordTable::kDefaultColumnWidth});
-            table_.Reserve(estimateLines(data, end, size));
-            faultAhead_ = table_.FaultInReserve();
-            next_ = scan.next;
-            headerRead_ = true;
+    // Reads the header line of the text's `size` bytes (from where the
+    // filler began); false once the text proved not to be a table.
+    bool ReadHeader(char* data, size_t end, size_t size) {
+        if (headerRead_) return status_ == CsvReadStatus::Ok;
+        HeaderSink header(data);
+        const csv::ScanResult scan = csv::Scan(data, end, delimiter_, header, next_);
+        if (header.names.size() < 2 || (!header.complete && scan.status != csv::ScanStatus::Ok)) {
+            status_ = scan.status == csv::ScanStatus::UnterminatedQuote ? CsvReadStatus::BadRecord
+                                                                         : CsvReadStatus::NoDelimiter;
+            return false;
         }
+        for (QString& name : header.names)
+            table_.AddColumn({std::move(name), QString(), state::RecordTable::kDefaultColumnWidth});
+        table_.Reserve(estimateLines(data, end, size));
+        if (faultAhead_) rowsAhead_ = table_.FaultInReserve();
+        next_ = scan.next;
+        headerRead_ = true;
+        return true;
+    }
+    // Reads on to `end` of the text's `size` bytes (the header first when
+    // it is not read yet); false once the text proved not to be a table.
+    bool Fill(char* data, size_t end, size_t size) {
+        if (status_ != CsvReadStatus::Ok || !ReadHeader(data, end, size)) return false;
         RowSink<state::RecordTable> rows(table_, table_.ColumnCount());
         const csv::ScanResult scan = csv::Scan(data, end, delimiter_, rows, next_);
         if (rows.tooManyFields || scan.status == csv::ScanStatus::UnterminatedQuote) {
@@ -118,7 +126,8 @@ public:
         return true;
     }
     CsvReadStatus Status() const { return status_; }
-    bool HeaderRead() const { return headerRead_; }
+    // Where the records go on.
+    size_t Next() const { return next_; }
     // The records up to `next` came some other way.
     void ResumeAt(size_t next) { next_ = next; }
     void Refuse(CsvReadStatus status) { status_ = status; }
@@ -127,9 +136,10 @@ private:
     state::RecordTable& table_;
     const std::string_view delimiter_;
     size_t next_;
+    const bool faultAhead_;
     bool headerRead_ = false;
     CsvReadStatus status_ = CsvReadStatus::Ok;
-    platform::PagesFaultedAhead faultAhead_;
+    platform::PagesFaultedAhead rowsAhead_;
 };
 
 CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString& delimiter) {
@@ -169,12 +179,47 @@ size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
     return 0;
 }
 
+// The first line end in [from, end), or `end` when there is none.
+size_t firstLineEnd(const char* data, size_t from, size_t end) {
+    for (size_t at = from; at < end; ++at)
+        if (data[at] == '\n' || data[at] == '\r') return at;
+    return end;
+}
+
+// Reads the file's `size` bytes into `data` in pieces of `piece` bytes on
+// several threads, each piece where it belongs, and takes each piece's
+// census while it is in the cache. False when the file did not give exactly
+// that many bytes (it changed, or could not be read).
+bool readPieces(QFile& file, char* data, size_t size, size_t piece, std::vector<PartCensus>& census) {
+    const int fd = file.handle();
+    census.assign((size + piece - 1) / piece, PartCensus{});
+    std::atomic<bool> failed = false;
+    platform::ForEachRange(census.size(), 1, [&](size_t, size_t begin, size_t end) {
+        for (size_t k = begin; k < end && !failed; ++k) {
+            const size_t from = k * piece;
+            const size_t length = std::min(piece, size - from);
+            for (size_t done = 0; done < length;) {
+                const ssize_t got = ::pread(fd, data + from + done, length - done, static_cast<off_t>(from + done));
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) {
+                    failed = true;
+                    return;
+                }
+                done += static_cast<size_t>(got);
+            }
+            census[k] = TakeCensus(data + from, data + from + length);
+        }
+    });
+    char beyond;
+    return !failed && ::pread(fd, &beyond, 1, static_cast<off_t>(size)) == 0;
+}
+
 }  // namespace
 
 CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter) {
     const qsizetype skip = bytes.startsWith(kByteOrderMark) ? 3 : 0;
     ByteCensus census;
-    census.ascii = AllAscii(bytes.constData() + skip, bytes.constData() + bytes.size());
+    census.ascii = TakeCensus(bytes.constData() + skip, bytes.constData() + bytes.size()).ascii;
     return readText(std::move(bytes), census, delimiter);
 }
 
@@ -183,15 +228,12 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
     return ReadCsvFileInPieces(path, delimiter, size_t{1} << 20);
 }
 
-// The file is read on a thread of its own while the pieces already in are
-// split into records: the header line and the records of the first piece
-// on this thread, each later piece's records on threads of their own, into
-// rows set aside for them (as many as the piece has line ends). That
-// is only sound while the bytes read so far are the text as it will be
-// split: when the whole file turns out to be neither ASCII nor UTF-8 it is
-// read again from its bytes, which the splitting left as they were (it
-// stops at the first double quote, the one thing it rewrites, and goes on
-// from there on this thread once all is in).
+// The file is read in pieces on several threads, and its records are split
+// on several threads too: the header line on this thread, then the records
+// up to the first piece holding a double quote in parts, each into rows set
+// aside for it (as many as it has line ends after text), then the rest on
+// this thread. Nothing is split before the whole file is known to be ASCII
+// or UTF-8: other text is decoded and read from its bytes as they were.
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece) {
     CsvReadResult result;
     QFile file(path);
@@ -201,111 +243,85 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         return result;
     }
     const auto size = static_cast<size_t>(file.size());
+    piece = std::max<size_t>(piece, 1);
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     char* data = bytes.data();
     platform::AdviseHugePages(data, size);
-    const QByteArray delimUtf8 = delimiter.toUtf8();
-    const std::string_view delim(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size()));
-    const bool quoting = delim.find('"') == std::string_view::npos;
-    // The line count is guessed from the first part once it is in.
-    const size_t firstPart = std::min({size, piece, size_t{256 * 1024}});
-
-    bool split = false;   // whether the splitting began while reading
-    bool ascii = true;    // of the bytes split so far (a byte-order mark aside)
-    size_t bom = 0;
-    {
-        FileReadAhead reader(file, data, size, piece);
-        std::optional<TableFiller> filler;
-        std::optional<CsvParts> parts;
-        bool following = size > 0 && usableDelimiter(delimUtf8);
-        size_t from = 0;      // where the splitting goes on
-        size_t searched = 0;  // where the search for a line end goes on
-        size_t resume = 0;    // where this thread goes on once all is in
-        bool resumeKnown = false;
-        bool tooLong = false;
-        // The parts split so far, in order; from the first one that could
-        // not be split on, the rest wait for this thread.
-        auto takeParts = [&](bool wait) {
-            while (std::optional<CsvParts::Part> part = parts->Take(wait)) {
-                if (resumeKnown) continue;
-                if (!part->Complete()) {
-                    resume = part->from;
-                    resumeKnown = true;
-                    following = false;
-                    tooLong = part->tooManyFields;
-                    result.table.TruncateRows(part->firstRow);
-                    continue;
-                }
-                ascii = ascii && part->ascii;
-                result.table.EndWriting(*part->writer);
-            }
-        };
-        for (FileReadAhead::Progress in; !(in = reader.WaitBeyond(in.bytes)).ended;) {
-            if (parts) takeParts(false);
-            if (!following || in.bytes < std::max<size_t>(firstPart, 3)) continue;
-            if (!filler) {
-                bom = startsWithByteOrderMark(data, size) ? 3 : 0;
-                from = searched = bom;
-                filler.emplace(result.table, delim, from);
-            }
-            const size_t cut = afterLastLineEnd(data, std::max(from, searched), in.bytes);
-            searched = in.bytes;
-            if (cut <= from) continue;
-            if (filler->HeaderRead()) {
-                if (!parts) parts.emplace(result.table, data, delim, platform::WorkerThreads());
-                const size_t records = CountRecordEnds(data, from, cut);
-                if (result.table.RowRoom() < records) {
-                    // The table's memory is to move: every part written first.
-                    takeParts(true);
-                    if (!following) continue;
-                    result.table.Reserve(static_cast<qsizetype>(2 * result.table.RowCount() + records));
-                }
-                const auto firstRow = static_cast<size_t>(result.table.RowCount());
-                result.table.AddRowsToWrite(records);
-                parts->Add(from, cut, firstRow, records);
-            } else {
-                if (quoting && std::memchr(data + from, '"', cut - from)) {
-                    following = false;
-                    continue;
-                }
-                ascii = AllAscii(data + from, data + cut);
-                following = filler->Fill(data, cut, size);
-            }
-            split = true;
-            from = cut;
-        }
-        if (!reader.Finish()) {
-            parts.reset();
-            result.table.Clear();
-            result.status = CsvReadStatus::Unreadable;
-            return result;
-        }
-        if (parts) takeParts(true);
-        if (!resumeKnown) resume = from;
-        parts.reset();
-        if (split) ascii = ascii && AllAscii(data + resume, data + size);
-        ByteCensus census;
-        if (!split) {
-            bom = startsWithByteOrderMark(data, size) ? 3 : 0;
-            census.ascii = AllAscii(data + bom, data + size);
-        } else {
-            census.ascii = ascii;
-        }
-        const bool utf8 = census.ascii || QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)).isValidUtf8();
-        if (!split || !utf8) {
-            filler.reset();
-            file.close();
-            return readText(std::move(bytes), census, delimiter);
-        }
-        if (tooLong) {
-            filler->Refuse(CsvReadStatus::BadRecord);
-        } else {
-            filler->ResumeAt(resume);
-            filler->Fill(data, size, size);
-        }
-        result.status = filler->Status();
+    std::vector<PartCensus> census;
+    if (!readPieces(file, data, size, piece, census)) {
+        result.status = CsvReadStatus::Unreadable;
+        return result;
     }
     file.close();
+
+    // A byte-order mark is no text of the table.
+    const size_t bom = startsWithByteOrderMark(data, size) ? 3 : 0;
+    for (size_t k = 0; k * piece < bom; ++k)
+        census[k] = TakeCensus(data + std::max(k * piece, bom), data + std::max(std::min((k + 1) * piece, size), bom));
+    ByteCensus whole;
+    for (const PartCensus& c : census) whole.ascii = whole.ascii && c.ascii;
+    const QByteArray delimUtf8 = delimiter.toUtf8();
+    const bool utf8 = whole.ascii || QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)).isValidUtf8();
+    if (!utf8 || size == bom || !usableDelimiter(delimUtf8)) return readText(std::move(bytes), whole, delimiter);
+    const std::string_view delim(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size()));
+
+    // Where a double quote may begin a quoted field: from the first piece
+    // that holds one (quoting on), the records are split on this thread.
+    size_t quoted = size;
+    if (delim.find('"') == std::string_view::npos)
+        for (size_t k = 0; k < census.size(); ++k)
+            if (census[k].quote) {
+                quoted = k * piece;
+                break;
+            }
+    {
+        TableFiller filler(result.table, delim, bom, false);
+        if (filler.ReadHeader(data, size, size)) {
+            // The parts: whole records up to the last line end before the
+            // first quote, cut at the first line end past each piece's start.
+            const size_t from = filler.Next();
+            const size_t to = std::max(afterLastLineEnd(data, from, std::min(quoted, size)), from);
+            std::vector<size_t> cuts{from};
+            for (size_t at = (from / piece + 1) * piece; at < to; at += piece) {
+                const size_t cut = firstLineEnd(data, std::max(at, cuts.back()), to) + 1;
+                if (cut < to) cuts.push_back(cut);
+            }
+            if (to > from) cuts.push_back(to);
+            const size_t parts = cuts.size() - 1;
+            std::vector<size_t> rows(parts + 1);
+            platform::ForEachRange(parts, 1, [&](size_t, size_t begin, size_t end) {
+                for (size_t k = begin; k < end; ++k) rows[k + 1] = CountRecordEnds(data, cuts[k], cuts[k + 1]);
+            });
+            for (size_t k = 1; k <= parts; ++k) rows[k] += rows[k - 1];
+            const auto first = static_cast<size_t>(result.table.RowCount());
+            result.table.Reserve(static_cast<qsizetype>(first + rows[parts]));
+            result.table.AddRowsToWrite(rows[parts]);
+            std::vector<std::optional<state::RecordTable::RowWriter>> writers(parts);
+            std::vector<char> complete(parts, 0), tooLong(parts, 0);
+            platform::ForEachRange(parts, 1, [&](size_t, size_t begin, size_t end) {
+                for (size_t k = begin; k < end; ++k) {
+                    writers[k].emplace(result.table.WriterOf(first + rows[k], rows[k + 1] - rows[k]));
+                    tooLong[k] = !SplitPart(data, cuts[k], cuts[k + 1], delim, result.table.ColumnCount(), *writers[k]);
+                    complete[k] = !tooLong[k] && writers[k]->Written() == rows[k + 1] - rows[k];
+                }
+            });
+            // In order: a part not split as counted (a record too long) ends
+            // the parts, and this thread goes on from its start.
+            size_t resume = to;
+            for (size_t k = 0; k < parts; ++k) {
+                if (!complete[k]) {
+                    if (tooLong[k]) filler.Refuse(CsvReadStatus::BadRecord);
+                    resume = cuts[k];
+                    result.table.TruncateRows(first + rows[k]);
+                    break;
+                }
+                result.table.EndWriting(*writers[k]);
+            }
+            filler.ResumeAt(resume);
+            filler.Fill(data, size, size);
+        }
+        result.status = filler.Status();
+    }
     if (result.status == CsvReadStatus::Ok)
         result.table.AdoptText(std::move(bytes));
     else
