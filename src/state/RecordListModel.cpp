@@ -52,6 +52,8 @@ void RecordListModel::RemoveRow(qsizetype row) {
 }
 
 void RecordListModel::RemoveUncheckedRows() {
+    // With every row ticked nothing goes, and the views need not start over.
+    if (!table_.AnyUnchecked()) return;
     beginResetModel();
     table_.RemoveUncheckedRows();
     endResetModel();

@@ -178,6 +178,12 @@ void RecordTable::RemoveUncheckedRows() {
     entries_.resize(kept * stride_);
 }
 
+bool RecordTable::AnyUnchecked() const {
+    for (size_t row = 0; row < rowCount_; ++row)
+        if (!(headOf(entryAt(row)) & kChecked)) return true;
+    return false;
+}
+
 void RecordTable::SortByField(int field) {
     std::vector<QString> keys;
     keys.reserve(rowCount_);

@@ -80,6 +80,7 @@ public:
     void RemoveRow(qsizetype row);
     // Drops every unticked row at once (order of the others kept).
     void RemoveUncheckedRows();
+    bool AnyUnchecked() const;
     // Orders the rows by one field's text, ascending, ignoring case; rows
     // with equal texts keep their order.
     void SortByField(int field);
