@@ -93,16 +93,24 @@ std::vector<int> ValueFields(const state::RecordTable& table, const QStringList&
 constexpr std::size_t kRowsPerThread = 65536;
 
 // The fill of a chart whose every cell and row label it writes (every type
-// but the pie, with value columns): the rows in ranges on several threads,
-// the numbers and the labels' sizes first, then the labels, each range's
-// where the ranges before it end.
+// but the pie, with value columns): the rows in ranges on several threads.
+// The labels' sizes first (the record list knows them without reading its
+// text), so that each range knows where its labels go; then each range's
+// numbers and labels in one pass over its records.
 void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField) {
     const auto rows = static_cast<std::size_t>(table.RowCount());
     std::vector<double*> targets;
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
-    std::vector<std::uint64_t> labelBytes(platform::RangeCount(rows, kRowsPerThread));
+    std::vector<std::uint64_t> starts(platform::RangeCount(rows, kRowsPerThread) + 1);
     platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
         std::uint64_t bytes = 0;
+        for (std::size_t i = begin; i < end; ++i) bytes += table.FieldBytes(static_cast<qsizetype>(i), labelField).size();
+        starts[range + 1] = bytes;
+    });
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(starts.back()));
+    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
+        auto at = static_cast<std::uint32_t>(starts[range]);
         for (std::size_t i = begin; i < end; ++i) {
             const auto row = static_cast<qsizetype>(i);
             for (std::size_t j = 0; j < fields.size(); ++j) {
@@ -111,22 +119,9 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
                     value = kNull;
                 targets[j][i] = value;
             }
-            bytes += table.FieldBytes(row, labelField).size();
-        }
-        labelBytes[range] = bytes;
-    });
-    std::vector<std::uint64_t> starts(labelBytes.size());
-    std::uint64_t total = 0;
-    for (std::size_t k = 0; k < labelBytes.size(); ++k) {
-        starts[k] = total;
-        total += labelBytes[k];
-    }
-    char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(total));
-    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
-        auto at = static_cast<std::uint32_t>(starts[range]);
-        for (std::size_t i = begin; i < end; ++i) {
-            const std::string_view label = table.FieldBytes(static_cast<qsizetype>(i), labelField);
-            if (!label.empty()) std::memcpy(text + at, label.data(), label.size());
+            const std::string_view label = table.FieldBytes(row, labelField);
+            // Labels are short: copied a byte at a time rather than by a call.
+            for (std::size_t k = 0; k < label.size(); ++k) text[at + k] = label[k];
             grid.PlaceRowLabel(static_cast<int>(i), at, static_cast<std::uint32_t>(label.size()));
             at += static_cast<std::uint32_t>(label.size());
         }

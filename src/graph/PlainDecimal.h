@@ -15,23 +15,19 @@ inline bool ReadPlainDecimal(const char* begin, const char* end, double& value) 
     const char* p = begin;
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1;  // digits after the point; -1 without one
-    for (; p < end; ++p) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-        if (digit < 10) {
-            mantissa = mantissa * 10 + digit;
-            ++digits;
-            if (fraction >= 0) ++fraction;
-        } else if (*p == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-        if (digits > 15) return false;
+    auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    std::uint64_t mantissa = 0;  // wraps past 19 digits, which are refused below
+    const char* whole = p;
+    for (; p < end && digit(*p) < 10; ++p) mantissa = mantissa * 10 + digit(*p);
+    long digits = p - whole;
+    long fraction = 0;
+    if (p < end && *p == '.') {
+        const char* first = ++p;
+        for (; p < end && digit(*p) < 10; ++p) mantissa = mantissa * 10 + digit(*p);
+        fraction = p - first;
+        digits += fraction;
     }
-    if (digits == 0) return false;
+    if (p != end || digits == 0 || digits > 15) return false;
     double number = static_cast<double>(mantissa);
     if (fraction > 0) number /= kPowers[fraction];
     value = negative ? -number : number;

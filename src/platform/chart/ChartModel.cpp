@@ -2,20 +2,37 @@
 
 #include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartError.h"
+#include "platform/runtime/ParallelRanges.h"
 
 #include <cmath>
+#include <vector>
 
 namespace platform::chart {
 
 namespace {
 
+// Cells a thread of a large table's range takes at least.
+constexpr std::size_t kCellsPerThread = 262144;
+
+// The figures' range, column after column as the grid keeps them: in
+// ranges of cells on several threads for a large table, each range's
+// extremes then taken in order, so that the first of equal extremes wins
+// as it would one cell at a time.
 ValueRange RangeOf(const DataGrid& grid) {
+    const double* values = grid.RawValues();
+    const std::size_t cells = static_cast<std::size_t>(grid.RowCount()) * static_cast<std::size_t>(grid.ColumnCount());
+    std::vector<ValueRange> parts(platform::RangeCount(cells, kCellsPerThread));
+    platform::ForEachRange(cells, kCellsPerThread, [&](std::size_t part, std::size_t begin, std::size_t end) {
+        ValueRange range;
+        for (std::size_t i = begin; i < end; ++i)
+            if (!std::isnan(values[i])) range.Include(values[i]);
+        parts[part] = range;
+    });
     ValueRange range;
-    for (int column = 0; column < grid.ColumnCount(); ++column) {
-        for (int row = 0; row < grid.RowCount(); ++row) {
-            const double value = grid.Value(row, column);
-            if (!std::isnan(value)) range.Include(value);
-        }
+    for (const ValueRange& part : parts) {
+        if (part.empty) continue;
+        range.Include(part.low);
+        range.Include(part.high);
     }
     return range;
 }
