@@ -1,6 +1,7 @@
 #include "graph/frmAcceptData.h"
 
 #include "graph/GraphGlobals.h"
+#include "graph/frmGraph.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
@@ -8,6 +9,7 @@
 #include "state/StepHost.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace graph {
 
@@ -144,6 +146,9 @@ void frmAcceptData::Form_Load() {
     state::Host().Hide(state::StepWindow::DelimiterPrompt);
     LoadSkinAcceptData();
     ApplyThemeAcceptData();
+    // The designer takes a while to build: it is made while the user
+    // chooses the columns, so that Plot opens it at once.
+    QTimer::singleShot(0, this, [] { platform::FormRegistry::Instance().Prepare<frmGraph>(); });
 }
 
 void frmAcceptData::LoadSkinAcceptData() {

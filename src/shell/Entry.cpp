@@ -70,7 +70,10 @@ int RunProgram(int argc, char** argv) {
     QStringList args = QApplication::arguments();
     args.removeFirst();
     StartProgram(args.join(QLatin1Char(' ')));
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The windows go while the application they belong to is still there.
+    platform::FormRegistry::Instance().DiscardAll();
+    return code;
 }
 
 }  // namespace shell

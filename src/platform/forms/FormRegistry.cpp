@@ -86,7 +86,16 @@ std::vector<Form*> FormRegistry::Loaded() const {
     return forms;
 }
 
+std::unique_ptr<Form> FormRegistry::takePrepared(std::type_index type) {
+    const auto it = prepared_.find(type);
+    if (it == prepared_.end()) return nullptr;
+    std::unique_ptr<Form> form = std::move(it->second);
+    prepared_.erase(it);
+    return form;
+}
+
 void FormRegistry::DiscardAll() {
+    prepared_.clear();
     auto entries = std::move(entries_);
     entries_.clear();
     for (auto& e : entries) {

@@ -26,10 +26,20 @@ public:
     template <typename T>
     T& Get(bool show = true) {
         if (Form* f = find(typeid(T))) return static_cast<T&>(*f);
-        auto owned = std::make_unique<T>();
-        T& form = *owned;
+        std::unique_ptr<Form> owned = takePrepared(typeid(T));
+        if (!owned) owned = std::make_unique<T>();
+        T& form = static_cast<T&>(*owned);
         load(std::move(owned), show);
         return form;
+    }
+    // Makes a window ahead of its first use, while the user is busy in
+    // another one, so that a window slow to build opens at once when it is
+    // wanted. Only its making moves: its load handlers still run at that use.
+    // Nothing when it is loaded or made already.
+    template <typename T>
+    void Prepare() {
+        if (find(typeid(T)) || prepared_.count(typeid(T)) != 0) return;
+        prepared_.emplace(typeid(T), std::make_unique<T>());
     }
 
     template <typename T>
@@ -61,7 +71,8 @@ public:
     // The loaded windows, oldest first.
     std::vector<Form*> Loaded() const;
 
-    // Discards every window without running handlers (tests, program end).
+    // Discards every window (loaded or made ahead) without running handlers
+    // (tests, program end).
     void DiscardAll();
 
 private:
@@ -70,10 +81,12 @@ private:
         std::unique_ptr<Form> form;
     };
     Form* find(std::type_index type) const;
+    std::unique_ptr<Form> takePrepared(std::type_index type);
     void load(std::unique_ptr<Form> form, bool show);
     void detachDescendants(Form* form);
 
     std::vector<Entry> entries_;
+    std::map<std::type_index, std::unique_ptr<Form>> prepared_;
     std::map<QString, Factory> factories_;
     // Guarded: the client area goes with the main window that holds it.
     QPointer<QWidget> mdiClient_;
