@@ -10,6 +10,8 @@
 // above what it held before the file was read, and the file's size:
 //
 //   ROAD <step>_ms <ms>
+//   ROAD <step>_main_thread_cpu_ms <ms>
+//   ROAD <step>_peak_MiB <MiB>
 //   ROAD peak_per_file <x>
 //
 //   bench_road --csv=FILE         runs the road on FILE once
@@ -38,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
@@ -101,14 +104,34 @@ void Select(platform::VbListBox* list, const QString& text) {
         if (list->List(i) == text) return list->SetListIndex(i);
 }
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The processor time of this thread over the last step timed.
+double gStepCpu = 0;
+
 template <typename Step>
 double Ms(Step&& step) {
+    const double cpu = ThreadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     step();
+    gStepCpu = ThreadCpuMs() - cpu;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Print(const char* step, double ms) { std::printf("ROAD %s_ms %.1f\n", step, ms); }
+long long Memory(const char* key);
+long long gBaseline = 0;
+
+// A step's time (and this thread's processor time over it), and the peak
+// memory so far above the baseline (MiB).
+void Print(const char* step, double ms) {
+    std::printf("ROAD %s_ms %.1f\n", step, ms);
+    std::printf("ROAD %s_main_thread_cpu_ms %.1f\n", step, gStepCpu);
+    std::printf("ROAD %s_peak_MiB %.1f\n", step, static_cast<double>(Memory("VmHWM:") - gBaseline) / 1048576.0);
+}
 
 using platform::Load;
 
@@ -132,6 +155,7 @@ int Road(const QString& csv) {
     Settle();
 
     const long long before = Memory("VmRSS:");
+    gBaseline = before;
     {
         std::ofstream reset("/proc/self/clear_refs");
         reset << "5";  // the peak starts again from here
