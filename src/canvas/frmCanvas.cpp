@@ -6,7 +6,6 @@
 #include "canvas/DesignPictures.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
-#include "graph/BoxNumbers.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
@@ -20,6 +19,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
+#include "state/BoxNumbers.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
 #include "state/Skins.h"
@@ -379,8 +379,8 @@ void frmCanvas::fillOptionPane() {
     // The designer's exact size goes into the boxes before its orientation
     // is chosen, so the orientation's handling sizes the page from it.
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    options.txtHeight->setText(graph::BoxText(state::gCanvasHeightInches));
-    options.txtWidth->setText(graph::BoxText(state::gCanvasWidthInches));
+    options.txtHeight->setText(state::BoxText(state::gCanvasHeightInches));
+    options.txtWidth->setText(state::BoxText(state::gCanvasWidthInches));
     options.cmbOris->SetListIndex(state::gCanvasOrientation);
     options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
 }

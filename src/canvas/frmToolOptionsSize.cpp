@@ -6,10 +6,10 @@
 #include "canvas/PageSizeChoice.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
-#include "graph/BoxNumbers.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
+#include "state/BoxNumbers.h"
 #include "state/Globals.h"
 
 #include <algorithm>
@@ -50,8 +50,8 @@ void frmToolOptions::cmbSetSize_Click() {
         return;
     }
     double height = preset->height, width = preset->width;
-    txtHeight->setText(graph::BoxText(height));
-    txtWidth->setText(graph::BoxText(width));
+    txtHeight->setText(state::BoxText(height));
+    txtWidth->setText(state::BoxText(width));
     gCanvasHeightWhole = RoundHalfEven(height);
     gCanvasWidthWhole = RoundHalfEven(width);
     SetFormSize(height, width);
@@ -68,15 +68,15 @@ void frmToolOptions::cmbOris_Click() {
         const QString oldHeight = txtHeight->text();
         const QString oldWidth = txtWidth->text();
         const auto written = [](const QString& text) {
-            const std::optional<double> number = graph::BoxNumber(text);
-            return number ? graph::BoxText(*number) : text;
+            const std::optional<double> number = state::BoxNumber(text);
+            return number ? state::BoxText(*number) : text;
         };
         txtWidth->setText(written(oldHeight));
         txtHeight->setText(written(oldWidth));
     }
     boxOrientation_ = orientation;
-    const std::optional<double> height = graph::BoxNumber(txtHeight->text());
-    const std::optional<double> width = graph::BoxNumber(txtWidth->text());
+    const std::optional<double> height = state::BoxNumber(txtHeight->text());
+    const std::optional<double> width = state::BoxNumber(txtWidth->text());
     // The turned page also gives the preview its whole inches.
     if (height && width && SetFormSize(*height, *width)) {
         gCanvasHeightWhole = RoundHalfEven(*height);

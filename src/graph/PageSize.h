@@ -15,10 +15,8 @@ enum PageOrientation : int { kPortrait = 0, kLandscape = 1 };
 // The largest chart, in inches each way: a chart of 22 inches or more is
 // refused ("Overflow").
 inline constexpr double kChartInchesLimit = 22;
-// The largest page the canvas takes, in inches as it lies: under 27 high
-// and under 23 wide.
-inline constexpr double kPageHeightLimit = 27;
-inline constexpr double kPageWidthLimit = 23;
+using state::kPageHeightLimit;
+using state::kPageWidthLimit;
 using state::kSizeA3;
 using state::kSizeA4;
 using state::kSizeB4;

@@ -18,9 +18,6 @@ namespace graph {
 namespace {
 
 constexpr int kEnterKey = 13;
-// The largest page the canvas takes, in whole inches (exclusive).
-constexpr double kMaxPageHeightInches = 27;
-constexpr double kMaxPageWidthInches = 23;
 
 void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
@@ -123,9 +120,9 @@ void frmGraph::cmdSetSize_Click() {
         return inches;
     };
 
-    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kMaxPageHeightInches);
+    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kPageHeightLimit);
     if (!height) return;
-    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kMaxPageWidthInches);
+    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kPageWidthLimit);
     if (!width) return;
     // A page of no size is no page.
     if (*height <= 0 || *width <= 0) {
