@@ -121,7 +121,9 @@ private:
     void buildMenus();
     void unSubClassMenuXP();
     void unloadAllForms();
-    void endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter);
+    // The clipboard emptied and the program ended at once (the callers
+    // unload their windows first).
+    void endProgram(bool unsubclassAfter);
 
     void buildViewMenu(QMenu* view);
     void toggleView(const char* item, bool& hidden, CanvasPart part);

@@ -68,11 +68,7 @@ void frmOptionsNew::buildTopStrip() {
     imgWeb->Pressed = [] { OpenProductPage(); };
     imgUserManual->Pressed = [] { OpenUserGuide(); };
     imgAbout->Pressed = [] { platform::Load<frmAbout>().Show(); };
-    imgExit->Pressed = [] {
-        for (platform::Form* form : platform::FormRegistry::Instance().Loaded())
-            if (platform::FormRegistry::Instance().Find(form->objectName()) == form)
-                platform::FormRegistry::Instance().Unload(form);
-    };
+    imgExit->Pressed = [] { platform::FormRegistry::Instance().UnloadAll(); };
 }
 
 std::vector<platform::HoverImagePair*> frmOptionsNew::topPairs() const {

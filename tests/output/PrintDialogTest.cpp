@@ -7,7 +7,6 @@
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
 #include "shell/MenuSwitching.h"
-#include "shell/WindowCatalog.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
 #include "state/Theme.h"
@@ -29,7 +28,6 @@ class PrintDialogTest : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
-        shell::RegisterProgramWindows();  // File > Print loads the dialog by name
         state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
     }
     QMap<QString, bool> menuStates() {

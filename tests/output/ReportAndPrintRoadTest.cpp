@@ -10,7 +10,6 @@
 #include "import/frmImportShow.h"
 #include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/WindowCatalog.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
