@@ -22,6 +22,7 @@
 #include "state/BoxNumbers.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PageSetup.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
 #include "state/Theme.h"
@@ -299,12 +300,13 @@ void frmCanvas::Form_Load() {
     platform::Load<frmToolbox>(false);
     platform::Load<frmToolOptions>(false);
     ResizeMyParent();
-    gCanvasWidthWhole = RoundHalfEven(state::gCanvasWidthInches);
-    gCanvasHeightWhole = RoundHalfEven(state::gCanvasHeightInches);
+    const state::PageSetup& page = state::Page().Setup();
+    gCanvasWidthWhole = RoundHalfEven(page.widthInches);
+    gCanvasHeightWhole = RoundHalfEven(page.heightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     double height = gCanvasHeightWhole, width = gCanvasWidthWhole;
-    options.SetFormSize(height, width, state::gCanvasOrientation);
+    options.SetFormSize(height, width, page.orientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
@@ -379,10 +381,11 @@ void frmCanvas::fillOptionPane() {
     // The designer's exact size goes into the boxes before its orientation
     // is chosen, so the orientation's handling sizes the page from it.
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    options.txtHeight->setText(state::BoxText(state::gCanvasHeightInches));
-    options.txtWidth->setText(state::BoxText(state::gCanvasWidthInches));
-    options.cmbOris->SetListIndex(state::gCanvasOrientation);
-    options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
+    const state::PageSetup& page = state::Page().Setup();
+    options.txtHeight->setText(state::BoxText(page.heightInches));
+    options.txtWidth->setText(state::BoxText(page.widthInches));
+    options.cmbOris->SetListIndex(page.orientation);
+    options.cmbSetSize->SetListIndex(page.sizeOption);
 }
 
 void frmCanvas::ResizeMyParent(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kResizeScrollAllowance); }

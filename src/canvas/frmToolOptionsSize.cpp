@@ -10,7 +10,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "state/BoxNumbers.h"
-#include "state/Globals.h"
+#include "state/PageSetup.h"
 
 #include <algorithm>
 
@@ -41,12 +41,12 @@ void frmToolOptions::SetScrollMax1(double width, double height) {
 void frmToolOptions::cmbSetSize_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
-    state::gPaperOrientation = PaperOrientationCode(orientation);
+    state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
     const int option = cmbSetSize->ListIndex();
     const std::optional<state::PageInches> preset = PresetInOrientation(option, orientation);
     if (!preset) {
         // Custom, or nothing chosen: the boxes keep what was typed.
-        state::gPaperSizeCode = state::PaperSizeCode(state::kSizeCustom);
+        state::Page().SetPaperSizeCode(state::PaperSizeCode(state::kSizeCustom));
         return;
     }
     double height = preset->height, width = preset->width;
@@ -56,7 +56,7 @@ void frmToolOptions::cmbSetSize_Click() {
     gCanvasWidthWhole = RoundHalfEven(width);
     SetFormSize(height, width);
     SetScrollMax1(width, height);
-    state::gPaperSizeCode = state::PaperSizeCode(option);
+    state::Page().SetPaperSizeCode(state::PaperSizeCode(option));
 }
 
 void frmToolOptions::cmbOris_Click() {
@@ -83,7 +83,7 @@ void frmToolOptions::cmbOris_Click() {
         gCanvasWidthWhole = RoundHalfEven(*width);
     }
     if (height && width) SetScrollMax1(*width, *height);
-    state::gPaperOrientation = PaperOrientationCode(orientation);
+    state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
     if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
 }
 

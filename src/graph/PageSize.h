@@ -26,7 +26,8 @@ using state::PageSizeOption;
 
 // Sizes the page picture from a portrait height and width in inches
 // (landscape turns it: height and width exchanged on the picture) and
-// records the page in the shared page globals, the portrait values kept.
+// records the page in the project's page (state/PageSetup.h), the portrait
+// values kept.
 // Any other orientation changes nothing.
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation);
 

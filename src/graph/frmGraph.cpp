@@ -13,6 +13,7 @@
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
@@ -113,9 +114,9 @@ void frmGraph::Form_Load() {
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);
-    state::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
+    state::Page().SetPaperOrientation(cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1"));
     cmbSizeOpts->SetListIndex(kSizeCustom);
-    gCanvasSizeOption = kSizeCustom;
+    state::Page().SetSizeOption(kSizeCustom);
     optLegendOn->SetValue(true);
     BuildRulers();
     if (gIs3D) picRotate->setEnabled(true);
@@ -178,9 +179,8 @@ void frmGraph::cmdOk_Click() {
     Store();
     StoreCanvasSettings();
     CopyGraph();
-    SetPaperSize(gCanvasSizeOption);
-    state::gCanvasHeightInches = *pageHeight;
-    state::gCanvasWidthInches = *pageWidth;
+    SetPaperSize(state::Page().Setup().sizeOption);
+    state::Page().SetSize(*pageHeight, *pageWidth);
     Hide();
     QCoreApplication::processEvents();
     ShowPreparingCanvas();

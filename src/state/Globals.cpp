@@ -1,5 +1,7 @@
 #include "state/Globals.h"
 
+#include "state/PageSetup.h"
+
 namespace state {
 
 void SetStep(Step step) {
@@ -35,11 +37,7 @@ void ClearSharedState() {
     SetStep(Step::Start);
     gStepStart = false;
     gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;
-    gCanvasWidthInches = gCanvasHeightInches = 0;
-    gCanvasOrientation = 0;
-    gCanvasSizeOption = 0;
-    gPaperSizeCode.clear();
-    gPaperOrientation.clear();
+    Page().Set(PageSetup());
 }
 
 }  // namespace state

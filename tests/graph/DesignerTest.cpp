@@ -14,6 +14,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 
 #include <QGuiApplication>
@@ -48,9 +49,9 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 
     EXPECT_EQ(d.cmbOri->Text(), QStringLiteral("Potrait"));
     EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
-    EXPECT_EQ(graph::gCanvasSizeOption, 4);
-    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("1"));
-    EXPECT_EQ(state::gCanvasOrientation, 0);
+    EXPECT_EQ(state::Page().Setup().sizeOption, 4);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("1"));
+    EXPECT_EQ(state::Page().Setup().orientation, 0);
     // The page is the screen and 2000 twips more each way; the boxes hold it in inches.
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const double pageHeight = platform::units::PixelsToTwips(screen.height()) + 2000;
@@ -59,7 +60,7 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     EXPECT_EQ(ControlWidth(*d.page), pageWidth);
     EXPECT_EQ(graph::BoxNumber(d.txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
     EXPECT_EQ(graph::BoxNumber(d.txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
-    EXPECT_EQ(state::gCanvasHeightInches, graph::RoundToCents(pageHeight / 1440));
+    EXPECT_EQ(state::Page().Setup().heightInches, graph::RoundToCents(pageHeight / 1440));
 
     EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.84"));
     EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.09"));

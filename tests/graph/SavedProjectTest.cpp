@@ -18,6 +18,7 @@
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
@@ -80,7 +81,7 @@ struct CanvasPage {
 
 CanvasPage PageAfterOk() {
     Load<graph::frmGraph>(false).cmdOk_Click();
-    return {state::gCanvasHeightInches, state::gCanvasWidthInches, state::gPaperSizeCode, state::gPaperOrientation};
+    return {state::Page().Setup().heightInches, state::Page().Setup().widthInches, state::Page().Setup().paperSizeCode, state::Page().Setup().paperOrientation};
 }
 
 // The value of the last pair with the key in the store.

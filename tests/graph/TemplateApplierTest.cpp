@@ -19,6 +19,7 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
@@ -171,13 +172,13 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
 
         EXPECT_EQ(d.cmbOri->ListIndex(), QString(c.orientation).toInt());
         EXPECT_EQ(d.cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
-        EXPECT_EQ(graph::gCanvasSizeOption, QString(c.sizeOption).toInt());
+        EXPECT_EQ(state::Page().Setup().sizeOption, QString(c.sizeOption).toInt());
         EXPECT_EQ(d.txtCHeight->text(), QString::fromLatin1(c.boxHeight));
         EXPECT_EQ(d.txtCWidth->text(), QString::fromLatin1(c.boxWidth));
-        EXPECT_EQ(state::gCanvasHeightInches, c.portraitHeight);
-        EXPECT_EQ(state::gCanvasWidthInches, c.portraitWidth);
-        EXPECT_EQ(state::gCanvasOrientation, QString(c.orientation).toInt());
-        EXPECT_EQ(state::gPaperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(state::Page().Setup().heightInches, c.portraitHeight);
+        EXPECT_EQ(state::Page().Setup().widthInches, c.portraitWidth);
+        EXPECT_EQ(state::Page().Setup().orientation, QString(c.orientation).toInt());
+        EXPECT_EQ(state::Page().Setup().paperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
 
         // The store: the template's pairs, then what the designer writes.
         EXPECT_EQ(state::Store().lstRef.mid(0, 3), (QStringList{"Filename", "Provider", "Delimiter"}));

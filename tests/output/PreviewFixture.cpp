@@ -3,13 +3,14 @@
 #include "platform/component/LumivexTypeLibrary.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 
 #include <QDir>
 #include <QFile>
 
 void PreviewFixture::SetUp() {
     CanvasFixture::SetUp();
-    state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
+    state::Page().SetPaperOrientation(QStringLiteral("1"));  // as the designer's load sets it
 }
 
 void PreviewFixture::InstallControlLibrary() {

@@ -14,6 +14,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Theme.h"
 #include "support/Screenshot.h"
 
@@ -263,7 +264,7 @@ TEST_F(PrintPreviewTest, UnloadedByTheProgramItShowsNothingAgain) {
 TEST_F(PrintPreviewTest, PrintPanelPrintsThePageOrStaysWithTheFailure) {
     InstallControlLibrary();
     PlacedChart();
-    state::gPaperSizeCode = QStringLiteral("8");
+    state::Page().SetPaperSizeCode(QStringLiteral("8"));
     frmGraphPrint* window = OpenPreview();
     ASSERT_NE(window, nullptr);
 
