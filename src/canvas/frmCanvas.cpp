@@ -270,7 +270,6 @@ void frmCanvas::buildFloatingObjects() {
 
 void frmCanvas::Form_Load() {
     LoadSkinCanvas();
-    state::gOpeningProject = false;
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
     state::Host().ApplyMenuList(state::menulists::CanvasLoad);

@@ -222,7 +222,6 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
     state::Host().ApplyMenuList(state::menulists::DesignerClose);
     QCoreApplication::processEvents();
     state::Host().ReturnToStartScreen();
-    state::gOpeningProject = false;
 }
 
 void frmGraph::CopyGraph() {

@@ -20,9 +20,6 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    // The rows and headers the record list shows: the imported table.
-    state::RecordListModel& Records() { return DBTableView->Records(); }
-
     // The panes the current source needs: a database source shows its
     // tables and the query box (Next waits for a query), a file source its
     // rows alone (Next at once). The load does this; a command that reuses

@@ -62,8 +62,8 @@ private:
     ManualGridModel model_{grid_};
 };
 
-// Next: copies the grid's block into the data view's record list and shows
-// the data view (or reports a grid it cannot copy and stays).
+// Next: the grid's block becomes the imported table and the data view
+// shows it (or a grid it cannot copy is reported and the grid stays).
 void ImportManualGrid();
 
 }  // namespace import

@@ -113,7 +113,7 @@ void frmPass::txtPass_KeyDown(int keyCode) {
         platform::Unload<frmPass>();
         state::gSkipQuitPrompt = true;
         state::SetStep(state::Step::ImportShow);
-        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword);
+        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword, ImportRun::Interactive);
     } else if (keyCode == Qt::Key_Escape) {
         platform::Unload<frmPass>();
         state::gSkipQuitPrompt = true;

@@ -33,7 +33,6 @@ void ClearSources() {
 void ClearSharedState() {
     gDataFile.clear();
     ClearSources();
-    gOpeningProject = false;
     SetStep(Step::Start);
     gStepStart = false;
     gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;

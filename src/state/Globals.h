@@ -17,7 +17,6 @@ inline bool gSrcSqlServer = false;
 inline bool gSrcExcel = false;
 inline bool gSrcManual = false;
 inline bool gSrcCsv = false;
-inline bool gOpeningProject = false;  // a saved template is being replayed
 
 // Step flags: exactly one is set, through SetStep().
 inline bool gStepImportShow = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "state/MenuLists.h"
+#include "state/RecordTable.h"
 
 #include <QString>
 #include <functional>
@@ -74,6 +75,10 @@ public:
 
     // The data view over the main window, as it was left.
     virtual void ShowDataView() = 0;
+    // An import's table becomes the project's imported table
+    // (state/ImportedTable.h) in place of whatever that held, an empty one
+    // emptying it; the data view, loaded when it is not, shows it.
+    virtual void ShowImportedTable(RecordTable table) = 0;
     // The column chooser over the main window, its columns those of the
     // imported table and the 2D bar chosen.
     virtual void ShowColumnChooser() = 0;

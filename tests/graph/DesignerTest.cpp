@@ -137,7 +137,6 @@ TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
 
 TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     PlotSales();
-    state::gOpeningProject = true;
     dialogs.messageAnswers = {platform::vbYes};
     designer().cmdCancel->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
@@ -146,7 +145,6 @@ TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     EXPECT_FALSE(IsLoaded<import::frmImportShow>());
     EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_FALSE(state::gStepGraph);
-    EXPECT_FALSE(state::gOpeningProject);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(main().isVisible());
     for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}) EXPECT_FALSE(MenuEnabled(off)) << off;

@@ -18,6 +18,7 @@
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
@@ -61,7 +62,7 @@ ProjectState DesignerState() {
             d.MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
             Entries(*chooser.lstItemLabel),
             Entries(*chooser.lstValues),
-            static_cast<int>(Load<import::frmImportShow>(false).Records().RowCount()),
+            static_cast<int>(state::ImportedTable().RowCount()),
             chart.RowCount(),
             chart.ColumnCount(),
             graph::BoxNumber(d.txtWidth->text()),

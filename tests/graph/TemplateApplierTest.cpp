@@ -19,6 +19,7 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
@@ -47,12 +48,6 @@ QStringList ValueColumns(int count) {
 
 class TemplateApplierTest : public testing_support::ProgramSandbox {
 protected:
-    void TearDown() override {
-        import::gConn.Close();
-        import::gRs.Close();
-        ProgramSandbox::TearDown();
-    }
-
     // A new run of the program with the template on its command line.
     void Reopen(const QString& templatePath) {
         platform::FormRegistry::Instance().DiscardAll();
@@ -82,7 +77,7 @@ protected:
     static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
     static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
     static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
-    static const state::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
+    static const state::RecordListModel& Records() { return state::ImportedTable(); }
 
     // Where Plot leaves the user: the designer maximised in the shown main
     // window, the chooser hidden with Plot enabled, nothing else up.

@@ -111,7 +111,6 @@ TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) 
     EXPECT_EQ(state::Store().lstRef.mid(0, keys.size()), keys);
     EXPECT_FALSE(state::Store().lstRef.contains("Left"));
     EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
-    EXPECT_TRUE(state::gOpeningProject);
     auto* older = platform::FormRegistry::Instance().Find("frmOptions");
     ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden
     EXPECT_FALSE(older->isVisible());
@@ -127,7 +126,6 @@ TEST_F(MainWindowTest, OpenRecentThatCannotOpenTellsAndKeepsRunning) {
     main().mnuOpenRecentVal_Click(1);
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Database File Not Found / Import Error",
                                                  "Error occured in opening File " + gone + " / Import Error"}));
-    EXPECT_FALSE(state::gOpeningProject);
 }
 
 enum class Outcome { Stays, Ended, Closed };
