@@ -55,8 +55,7 @@ graph::frmAcceptData& Chooser() {
 }
 
 void CloseDesigner() {
-    state::gSkipQuitPrompt = true;
-    platform::Unload<graph::frmGraph>();
+    platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

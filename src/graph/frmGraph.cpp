@@ -91,7 +91,6 @@ void frmGraph::connectHandlers() {
 }
 
 void frmGraph::Form_Load() {
-    state::gSkipQuitPrompt = false;
     state::SetStep(state::Step::Graph);
     state::Host().ApplyMenuList(state::menulists::DesignerLoad);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -200,15 +199,17 @@ void frmGraph::cmdCancel_Click() {
     state::Host().ShowStartButtons();
 }
 
-void frmGraph::Form_QueryUnload(int& cancel, int) {
+void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     if (state::gEditingFromCanvas) {
         cancel = 1;
-        state::gSkipQuitPrompt = true;
+        quitQuestionWaived_ = true;
         Hide();
         state::Host().ShowCanvas();
         return;
     }
-    if (state::gSkipQuitPrompt) return;
+    // The program's own close (a step's, the main window's) goes on without
+    // the question and without the clean-up: its caller has its own.
+    if (quitQuestionWaived_ || unloadMode == platform::kUnloadWithoutQuestion) return;
     if (platform::MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo | platform::vbExclamation,
                          QStringLiteral("Quit")) != platform::vbYes) {
         cancel = 1;

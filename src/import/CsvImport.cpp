@@ -57,7 +57,6 @@ void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
 void AbortTemplateImport() {
     state::Host().ReturnToStartScreen();
     state::Host().Close(state::StepWindow::DataView);
-    state::gSkipQuitPrompt = true;
     state::Host().Close(state::StepWindow::Designer);
     state::Host().Close(state::StepWindow::ColumnChooser);
 }

@@ -16,7 +16,8 @@ namespace import {
 CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, ImportRun run);
 
 // The way out of a template replay whose data cannot be read: back to the
-// start screen, the data view, the designer and the column chooser closed.
+// start screen, the data view, the designer (without its quit question)
+// and the column chooser closed.
 void AbortTemplateImport();
 
 }  // namespace import

@@ -89,7 +89,6 @@ void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
         platform::Load<frmImportShow>().ShowForSource();
         platform::Unload<frmDelimeter>();
     } else if (keyCode == Qt::Key_Escape) {
-        state::gSkipQuitPrompt = true;
         state::Host().ReturnToStartScreen();
         platform::Unload<frmDelimeter>();
         state::gSrcCsv = false;

@@ -118,7 +118,6 @@ void frmImportShow::ShowForSource() {
 void frmImportShow::CallWaitBar() { state::Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
 void frmImportShow::Form_Unload(int&) {
-    state::gSkipQuitPrompt = true;
     // The project's table goes with the view of it.
     state::ClearImportedTable();
 }

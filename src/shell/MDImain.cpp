@@ -55,8 +55,8 @@ canvas::frmCanvas* loadedCanvas() {
 
 // Unloads each window that is loaded, in the order given.
 template <typename... Windows>
-void unloadInOrder() {
-    (platform::Unload<Windows>(), ...);
+void unloadInOrder(int mode = platform::vbFormCode) {
+    (platform::Unload<Windows>(mode), ...);
 }
 
 }  // namespace
@@ -412,7 +412,9 @@ void MDImain::Form_Resize() {
 }
 
 void MDImain::unloadAllForms() {
-    FormRegistry::Instance().UnloadAll();
+    // The user has answered the main window's own question: no window asks
+    // another on its way out.
+    FormRegistry::Instance().UnloadAll(platform::kUnloadWithoutQuestion);
     unSubClassMenuXP();
     platform::SystemClipboard().Clear();
 }
@@ -437,7 +439,6 @@ void MDImain::Form_QueryUnload(int& cancel, int) {
             cancel = 1;
             return;
         }
-        state::gSkipQuitPrompt = true;
         unloadAllForms();
         platform::EndProgramAtOnce();
     }
@@ -447,34 +448,28 @@ void MDImain::Form_QueryUnload(int& cancel, int) {
             cancel = 1;
             return;
         }
-        state::gSkipQuitPrompt = true;
         unloadAllForms();
         return;  // the close goes on
     }
     if (state::gStepImportShow) {
-        state::gSkipQuitPrompt = true;
         unloadInOrder<import::frmImportShow, frmSettings, frmOptionsNew>();
         endProgram(true);
     }
     if (state::gStepManual) {
-        state::gSkipQuitPrompt = true;
         platform::Unload<import::frmManual>();
         unSubClassMenuXP();
         unloadInOrder<frmSettings, frmOptionsNew>();
         endProgram(false);
     }
     if (state::gStepStart) {
-        state::gSkipQuitPrompt = true;
         unloadInOrder<frmSettings, frmOptionsNew>();
         endProgram(true);
     }
     if (state::gStepAcceptData) {
-        state::gSkipQuitPrompt = true;
         unloadInOrder<graph::frmAcceptData, import::frmImportShow, frmSettings, frmOptionsNew>();
         endProgram(true);
     }
     if (state::gStepDelimiter) {
-        state::gSkipQuitPrompt = true;
         unloadInOrder<import::frmDelimeter, frmSettings, frmOptionsNew>();
         endProgram(true);
     }
@@ -499,8 +494,7 @@ void MDImain::mnuFileExit_Click() {
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) return;
         state::gProjectSaved = true;
-        state::gSkipQuitPrompt = true;
-        unloadInOrder<canvas::frmCanvas, graph::frmGraph, output::frmGraphPrint>();
+        unloadInOrder<canvas::frmCanvas, graph::frmGraph, output::frmGraphPrint>(platform::kUnloadWithoutQuestion);
         // The main window's own close request may still ask "Do you want to
         // Quit" (the designer as the active step): No keeps the program.
         if (!FormRegistry::Instance().Unload(this)) return;

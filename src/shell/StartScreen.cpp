@@ -102,7 +102,6 @@ void StartScreen::LoadSourceSkins() {
 }
 
 void StartScreen::ResetSharedState() {
-    state::gSkipQuitPrompt = false;
     state::ClearSources();
     state::SetStep(state::Step::Start);
 }

@@ -62,7 +62,8 @@ void WindowStepHost::Hide(StepWindow window) {
 }
 
 void WindowStepHost::Close(StepWindow window) {
-    withWindows(window, []<typename... Windows>() { (platform::Unload<Windows>(), ...); });
+    withWindows(window,
+                []<typename... Windows>() { (platform::Unload<Windows>(platform::kUnloadWithoutQuestion), ...); });
 }
 
 platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }

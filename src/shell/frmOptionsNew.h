@@ -15,7 +15,6 @@ public:
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
 
     // The top strip of buttons, the logo and the picture.
     std::vector<QWidget*> StartButtonWidgets() const { return {picBtnControls, picLogo, Image1}; }

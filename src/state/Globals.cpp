@@ -35,7 +35,7 @@ void ClearSharedState() {
     ClearSources();
     SetStep(Step::Start);
     gStepStart = false;
-    gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;
+    gProjectSaved = gCanvasOpened = gEditingFromCanvas = gCanvasReentered = false;
     Page().Set(PageSetup());
 }
 

@@ -33,7 +33,6 @@ inline bool gStepProgress = false;
 // Project and quit state.
 inline bool gProjectSaved = false;
 inline bool gCanvasOpened = false;
-inline bool gSkipQuitPrompt = false;
 inline bool gEditingFromCanvas = false;
 inline bool gCanvasReentered = false;
 

@@ -34,7 +34,9 @@ public:
     virtual ~StepHost() = default;
 
     // Any step window: hidden (keeping its state), or unloaded; nothing
-    // when it is not loaded.
+    // when it is not loaded. A window the host closes asks the user nothing
+    // on its way out (the designer no "Do you want to Quit"): the step that
+    // closes it has settled with the user already.
     virtual void Hide(StepWindow window) = 0;
     virtual void Close(StepWindow window) = 0;
 

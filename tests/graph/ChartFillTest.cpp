@@ -318,7 +318,6 @@ TEST_F(ChartFillPlotTest, ATableTheChartRefusesLeavesTheChooserUsable) {
     EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
     EXPECT_TRUE(chooser().isVisible());
     EXPECT_TRUE(state::gStepAcceptData);
-    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(chooser().cmdPlot->isEnabled());
 }
 

@@ -106,7 +106,8 @@ protected:
             EXPECT_EQ(platform::FormRegistry::Instance().Find(QString::fromLatin1(window)), nullptr) << window;
         EXPECT_EQ(state::Store().PairCount(), 0);
         EXPECT_TRUE(state::Store().lstImport.isEmpty());
-        EXPECT_TRUE(state::gSkipQuitPrompt);
+        // The designer went without its quit question.
+        EXPECT_FALSE(dialogs.MessageLog().contains(QStringLiteral("Do you want to Quit / Quit")));
     }
 };
 

@@ -216,9 +216,6 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
             EXPECT_EQ(state::Store().PairCount(), 0);
         }
         EXPECT_EQ(IsLoaded<graph::frmAcceptData>(), !c.replay);
-        if (c.replay) {
-            EXPECT_TRUE(state::gSkipQuitPrompt);
-        }
         platform::Unload<frmDelimeter>();
         state::ClearSettings();
     }

@@ -43,13 +43,10 @@ TEST_F(StepHandOverTest, DataViewNextAsksForTheColumnChooser) {
 // A template whose data cannot be read again ends at the start screen,
 // the designer and the chooser closed without their quit question.
 TEST_F(StepHandOverTest, AbortedTemplateImportGoesBackToTheStartScreen) {
-    state::gSkipQuitPrompt = false;
-
     import::AbortTemplateImport();
 
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("ReturnToStartScreen"), QStringLiteral("Close DataView"),
                                        QStringLiteral("Close Designer"), QStringLiteral("Close ColumnChooser")}));
-    EXPECT_TRUE(state::gSkipQuitPrompt);
 }
 
 // A CSV import hands its table over and opens no window of its own: the

@@ -232,7 +232,6 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
             SCOPED_TRACE(testing::Message() << "Save As " << saveAs << (closeBox ? ", close box" : ", Close"));
             main().Item(QStringLiteral("mnuFileSaveAs"))->setEnabled(saveAs);
             const QMap<QString, bool> before = menuStates();
-            state::gSkipQuitPrompt = false;
             frmGraphPrint* window = OpenPreview();
             ASSERT_NE(window, nullptr);
             for (const char* off : {"mnuEdit", "mnuView", "mnuFileExit", "mnuFileOpen", "mnuFileRecent", "mnuFileSave",
@@ -245,7 +244,6 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
 
             EXPECT_EQ(Preview(), nullptr);
             EXPECT_EQ(menuStates(), before);
-            EXPECT_TRUE(state::gSkipQuitPrompt);
             EXPECT_TRUE(state::gStepCanvas);
             for (const char* canvasWindow : kCanvasWindows) EXPECT_TRUE(shown(canvasWindow)) << canvasWindow;
         }

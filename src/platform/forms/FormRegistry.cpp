@@ -17,11 +17,11 @@ Form* FormRegistry::find(std::type_index type) const {
     return nullptr;
 }
 
-void FormRegistry::UnloadAll() {
+void FormRegistry::UnloadAll(int mode) {
     for (Form* form : Loaded()) {
         const bool stillLoaded =
             std::any_of(entries_.begin(), entries_.end(), [form](const Entry& e) { return e.form.get() == form; });
-        if (stillLoaded) Unload(form);
+        if (stillLoaded) Unload(form, mode);
     }
 }
 

@@ -45,9 +45,9 @@ public:
     bool Unload(Form* form, int mode = vbFormCode);
 
     // Unloads every window loaded now, oldest first, each with its handlers
-    // (one that cancels stays); a window that another's unload took with it
-    // is not unloaded twice.
-    void UnloadAll();
+    // and the mode given (one that cancels stays); a window that another's
+    // unload took with it is not unloaded twice.
+    void UnloadAll(int mode = vbFormCode);
 
     // A loaded window by the name it gives itself (its class name), for
     // tests and diagnostics: the program reaches its windows by type.
