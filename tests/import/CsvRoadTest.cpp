@@ -1,4 +1,5 @@
 #include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
 #include "import/CsvImport.h"
 #include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
@@ -219,6 +220,26 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
         platform::Unload<frmDelimeter>();
         state::ClearSettings();
     }
+}
+
+// A reopened project's replay ends with the replay: a file the user imports
+// afterwards (File > Import on the canvas after Open Recent, say) is the
+// user's own, told in the user's words and given another try.
+TEST_F(CsvRoadTest, AnImportAfterAReopenedProjectIsTheUsersOwn) {
+    const QString data = WriteFile("sales.csv", "Region,Sales\r\nNorth,1\r\nSouth,2\r\n");
+    const QString project = WriteFile(
+        "project.ztv", testing_support::TemplateText(QStringList{"Filename:" + data, "Provider:CSV", "Delimiter:,"} +
+                                                     testing_support::PlottedLines("Region", {"Sales"}, 1)));
+    ASSERT_TRUE(shell::ReadProjectTemplate(project));
+    shell::ReplayTemplate();
+    ASSERT_TRUE(Load<graph::frmGraph>(false).isVisible()) << dialogs.MessageLog().join('\n').toStdString();
+
+    import::gCsvFile = WriteFile("one.csv", "abc\r\n1,2\r\n");
+    auto& prompt = Load<frmDelimeter>();
+    pressKey(prompt.txtDelimeter, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Delimeter Please Check File!! / CSV File Read Error"});
+    EXPECT_TRUE(Load<frmDelimeter>().isVisible());
+    EXPECT_TRUE(IsLoaded<graph::frmAcceptData>());
 }
 
 TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
