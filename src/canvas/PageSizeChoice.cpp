@@ -2,13 +2,16 @@
 
 #include "graph/BoxNumbers.h"
 #include "graph/PageSize.h"
+#include "platform/geometry/Units.h"
 
 #include <utility>
 
 namespace canvas {
 
 bool PageFits(double heightInches, double widthInches) {
-    return heightInches < graph::kPageHeightLimit && widthInches < graph::kPageWidthLimit;
+    const auto holdsAPixel = [](double inches) { return platform::units::InchesToPixels(inches) >= 1; };
+    return heightInches < graph::kPageHeightLimit && widthInches < graph::kPageWidthLimit &&
+           holdsAPixel(heightInches) && holdsAPixel(widthInches);
 }
 
 std::optional<state::PageInches> PresetInOrientation(int sizeOption, int orientation) {

@@ -316,6 +316,9 @@ private:
     // A left-button drag's move: the object and its outline by the
     // pointer's distance from the grab point.
     void dragWithOutline(QWidget& object, const Drag& drag, double x, double y);
+    // An arrow key pressed on a floating chart, image or selection: the
+    // object and its outline one pixel that way; any other key nothing.
+    void nudgeFloating(QWidget& object, int key);
 
     void LoadSkinCanvas();
     void ApplyThemeCanvas();

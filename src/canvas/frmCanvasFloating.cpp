@@ -34,6 +34,9 @@ void enableExportItems(bool withSelectAll) {
 }  // namespace
 
 void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating kind) {
+    // A click gives the object the keys: the arrow keys nudge it.
+    object->setFocusPolicy(Qt::ClickFocus);
+    object->KeyDown = [this, object](int key, int) { nudgeFloating(*object, key); };
     object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
         if (button == platform::vbRightButton && kind == Floating::Selection) {
             if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup")))
@@ -81,6 +84,22 @@ void frmCanvas::dragWithOutline(QWidget& object, const Drag& drag, double x, dou
     const double dy = (y - drag.grabY) / unit;
     platform::MoveControl(object, ControlLeft(object) + dx, ControlTop(object) + dy);
     platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx, ControlTop(*tempshp) + dy);
+}
+
+void frmCanvas::nudgeFloating(QWidget& object, int key) {
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return;
+    }
+    // One pixel a press, in the page's unit of the moment; the outline
+    // goes along as with a drag.
+    const double pixel = MainPic->ScaleMode() == platform::vbPixels ? 1.0 : platform::units::kTwipsPerPixel;
+    platform::MoveControl(object, ControlLeft(object) + dx * pixel, ControlTop(object) + dy * pixel);
+    platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx * pixel, ControlTop(*tempshp) + dy * pixel);
 }
 
 void frmCanvas::showProjectButtons() {

@@ -7,6 +7,7 @@
 #include "platform/tooltip/CBalloonToolTip.h"
 #include "platform/widgets/MouseHandler.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -54,6 +55,30 @@ private:
     Handler handler_;
 };
 
+// Tells a click (a left press and its release at the same place) on a
+// control whose drag is automatic: the drag itself still runs.
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QWidget& control, std::function<void()> clicked) : QObject(&control), clicked_(std::move(clicked)) {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const QPoint at = mouse->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseButtonPress) pressedAt_ = at;
+        else if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+    QPoint pressedAt_;
+};
+
 }  // namespace
 
 void frmCanvas::wireFloatingText() {
@@ -61,7 +86,14 @@ void frmCanvas::wireFloatingText() {
     upperright->setObjectName(QStringLiteral("upperright"));
     lowerleft->setObjectName(QStringLiteral("lowerleft"));
     lowerright->setObjectName(QStringLiteral("lowerright"));
-    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) platform::SetAutoDrag(*handle);
+    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) {
+        platform::SetAutoDrag(*handle);
+        // While an image floats, a click on a handle leaves the image at
+        // the size it has, whatever picture it holds next.
+        new ClickWatch(*handle, [this] {
+            if (doneImg) picImg->SetAutoSize(false);
+        });
+    }
     // A handle dropped on the text moves that corner of the text and of
     // its outline.
     platform::SetDragDrop(*picText, [this](QWidget& source, double x, double y) {

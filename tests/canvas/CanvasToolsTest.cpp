@@ -436,6 +436,42 @@ TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
     }
 }
 
+// A click on what floats gives it the keys; each arrow key then moves it and
+// its outline one pixel; other keys move nothing.
+TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
+    const auto nudge = [](QWidget& object, QWidget& outline) {
+        Drag(object, QPoint(3, 3), QPoint(3, 3));  // a click
+        ASSERT_EQ(object.window()->focusWidget(), &object);
+        const QPoint at = object.pos(), outlineAt = outline.pos();
+        for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left,
+                              Qt::Key_Up, Qt::Key_Down, Qt::Key_A}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&object, &press);
+        }
+        EXPECT_EQ(object.pos(), at + QPoint(2, 2)) << object.objectName().toStdString();
+        EXPECT_EQ(outline.pos(), outlineAt + QPoint(2, 2));
+    };
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+    ASSERT_TRUE(page->donePaste);
+    nudge(*page->picSel, *page->tempshp);
+    page->cmdUnDone_Click();
+
+    const QString bmp = root.filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(picture().save(bmp));
+    dialogs.fileAnswers.push_back(bmp);
+    choose(canvas::kToolInsertImage);
+    ASSERT_TRUE(page->doneImg);
+    nudge(*page->picImg, *page->tempshp);
+
+    // A click on a corner handle while the image floats: the image keeps
+    // its size from now on.
+    ASSERT_TRUE(page->picImg->AutoSize());
+    page->ShowHandles();
+    Drag(*page->upperleft, QPoint(2, 2), QPoint(2, 2));
+    EXPECT_FALSE(page->picImg->AutoSize());
+}
+
 TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
     WriteFile(QStringLiteral("broken.jpg"), QByteArray("not a picture"));
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("broken.jpg")));

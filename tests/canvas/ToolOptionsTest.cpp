@@ -259,6 +259,11 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
     for (const Refused& r : {Refused{"27", "8", "Overflow / Canvas Size Error"},
                              Refused{"30", "10", "Overflow / Canvas Size Error"},
                              Refused{"12", "23", "Overflow / Canvas Size Error"},
+                             // No page to draw on: refused like one too large.
+                             Refused{"0", "8", "Overflow / Canvas Size Error"},
+                             Refused{"-5", "8", "Overflow / Canvas Size Error"},
+                             Refused{"0.01", "8", "Overflow / Canvas Size Error"},
+                             Refused{"12", "0", "Overflow / Canvas Size Error"},
                              Refused{"", "8", "Please Input Height / Value Input Error"},
                              Refused{"12", " ", "Please Input Width / Value Input Error"},
                              Refused{"12a", "8", "Invalid Character / Value Error"},
@@ -271,6 +276,18 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
         now.widthBox = kept.widthBox;
         EXPECT_EQ(now, kept) << r.height << " x " << r.width;
     }
+    // The chart was never cropped away: a page of 12 x 8 still shows it.
+    const QImage beforeRefusals = canvas.MainPic->Image().copy(0, 0, 400, 300);
+    dialogs.messages.clear();
+    ok("12", "8");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(canvas.MainPic->Image().copy(0, 0, 400, 300), beforeRefusals);
+    // Turning a page whose box holds no page leaves it as it is.
+    const QSize sized = canvas.MainPic->size();
+    options.txtHeight->setText(QStringLiteral("0"));
+    options.cmbOris->SetListIndex(1);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Overflow / Canvas Size Error"});
+    EXPECT_EQ(canvas.MainPic->size(), sized);
 
     // A page too small to scroll: nothing to scroll, not a negative range.
     options.SetScrollMax1(3, 2);
