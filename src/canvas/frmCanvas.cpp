@@ -245,6 +245,8 @@ void frmCanvas::buildFloatingObjects() {
     picSel->hide();
     picText = new QLabel(MainPic);
     picText->setWordWrap(true);
+    // What is typed shows as typed, markup too, as Done prints it.
+    picText->setTextFormat(Qt::PlainText);
     picText->setAttribute(Qt::WA_TranslucentBackground);
     picText->setCursor(Qt::SizeAllCursor);
     picText->hide();
@@ -457,23 +459,5 @@ void frmCanvas::CheckClipBoard() {
 }
 
 void frmCanvas::DisableFileMenus() { state::Host().ApplyMenuList(state::menulists::CanvasNew); }
-
-void frmCanvas::PrintText(const QString& text) {
-    platform::PictureSurface& page = MainPic->Surface();
-    page.Font = picText->font();
-    page.ForeColor = platform::ForeColorOf(picText);
-    const double left = RoundHalfEven(platform::ControlLeft(*picText));
-    page.CurrentY = RoundHalfEven(platform::ControlTop(*picText));
-    if (text.isEmpty()) return;
-    page.CurrentX = left;
-    // Lines end at CR LF, or at the bare LF the pane's text box ends them with.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
-    for (const QString& line : text.split(lineEnd)) {
-        page.Print(line);
-        // One unit of the page more between lines, back to the label's left.
-        page.CurrentY += 1;
-        page.CurrentX = left;
-    }
-}
 
 }  // namespace canvas

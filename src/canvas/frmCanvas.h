@@ -126,8 +126,15 @@ public:
     void MainPic_DragDrop(QWidget& source, double x, double y);
     void ShowHandles();
     void HideHandles();
-    // Prints the lines of a text into the page from the floating text's place.
-    void PrintText(const QString& text);
+    // Prints the floating text into the page exactly as it shows: its
+    // lines, as its width wraps them, in its font and colour, from its place.
+    void PrintText();
+    // The floating text, while it waits for Done, sized to show all of its
+    // text line by line, its outline and handles following: after its text,
+    // its font, size or style changed.
+    void FitFloatingText();
+    // The text as the floating label takes it: lines end at LF.
+    static QString FloatingTextOf(const QString& typed);
 
     // The floating selection's turns. The flips mirror picSel left to right
     // or top to bottom (StorePic, the rotation's source, follows) and set

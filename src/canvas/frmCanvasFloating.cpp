@@ -210,7 +210,7 @@ void frmCanvas::doneFlippedSelection() {
 
 void frmCanvas::doneText() {
     MainPic->SetAutoRedraw(true);
-    PrintText(picText->text());
+    PrintText();
     picText->hide();
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);

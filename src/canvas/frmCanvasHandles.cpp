@@ -1,5 +1,6 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/HandleGeometry.h"
+#include "canvas/CanvasGlobals.h"
 #include "canvas/frmCanvas.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/geometry/Units.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 
 // The floating text's drag and its four corner handles, and the balloon
@@ -117,6 +120,36 @@ void frmCanvas::wireFloatingText() {
             textDrag_.active = false;
         }
     });
+}
+
+QString frmCanvas::FloatingTextOf(const QString& typed) {
+    QString text = typed;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void frmCanvas::FitFloatingText() {
+    if (!gTextPending) return;
+    QLabel& text = *picText;
+    // Its lines as typed, each on one row; large enough to grab.
+    text.setWordWrap(false);
+    const QSize natural = text.sizeHint().expandedTo(QSize(40, 20));
+    text.setWordWrap(true);
+    text.resize(natural);
+    platform::MoveControl(*tempshp, ControlLeft(text) - 5, ControlTop(text) - 10, ControlWidth(text) + 30,
+                          ControlHeight(text) + 30);
+    if (text.isVisible()) stickThem(text);
+}
+
+void frmCanvas::PrintText() {
+    QLabel& text = *picText;
+    if (text.text().isEmpty() || text.size().isEmpty()) return;
+    QImage shown(text.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    text.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    platform::PictureSurface& page = MainPic->Surface();
+    const int scale = page.ScaleMode() == platform::vbPixels ? 1 : platform::units::kTwipsPerPixel;
+    page.PaintPicture(shown, text.x() * scale, text.y() * scale);
 }
 
 void frmCanvas::stickThem(QWidget& object) {

@@ -4,6 +4,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/OptionPaneLink.h"
 #include "canvas/ToolBars.h"
+#include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/AutoDrag.h"
@@ -23,6 +24,7 @@
 
 using canvas::AreaSel::SelectionRect;
 using canvas::frmCanvas;
+using canvas::frmToolOptions;
 using canvas::frmToolbox;
 using platform::ControlHeight;
 using platform::ControlLeft;
@@ -391,6 +393,52 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
             EXPECT_LE(leftmost, 404) << t.text << " line " << line;
         }
     }
+}
+
+// The pixels Done changed on the page all lie inside `area` (pixels), and
+// there are some.
+void ExpectInkInside(const QImage& before, const QImage& after, const QRect& area) {
+    int inside = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) ++(area.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0) << "pixels printed outside the floating text";
+}
+
+// Two lines typed after the tool was chosen, size 24, Bold Italic: the
+// floating text grows to show both whole, its outline and handles along,
+// and Done prints nothing it did not show; a text narrowed by a handle
+// wraps, and Done prints it wrapped.
+TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    choose(canvas::kToolDrawText);
+    QLabel& label = *page->picText;
+    optionpane::SetText(QStringLiteral("Hello\nWorld of charts"));
+    options.cmbSize->SetListIndex(8);  // "24"
+    options.cmbStyl->SetListIndex(3);  // "Bold Italic"
+    ASSERT_EQ(label.font().pointSize(), 24);
+    ASSERT_TRUE(label.font().bold() && label.font().italic());
+    const QFontMetrics metrics(label.font());
+    EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("World of charts")));
+    EXPECT_GE(label.height(), 2 * metrics.height());
+    EXPECT_TRUE(page->tempshp->geometry().contains(label.geometry()));
+    EXPECT_EQ(at(*page->lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text-two-lines"));
+    QImage before = page->MainPic->Image().copy();
+    QRect shown = label.geometry();
+    page->cmdConfirm_Click();
+    ExpectInkInside(before, page->MainPic->Image(), shown);
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-text-printed"));
+
+    optionpane::SetText(QStringLiteral("Quarterly totals"));
+    choose(canvas::kToolDrawText);
+    platform::MoveControl(label, 600, 6000);
+    page->ResizeByHandle(label, *page->lowerright, ControlWidth(label) * 2 / 3, ControlHeight(label) * 3);
+    before = page->MainPic->Image().copy();
+    shown = label.geometry();
+    page->cmdConfirm_Click();
+    ExpectInkInside(before, page->MainPic->Image(), shown);
 }
 
 class InsertImageTest : public CanvasToolsTest {
