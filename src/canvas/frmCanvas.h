@@ -365,6 +365,9 @@ private:
     // and the Pointer back.
     void endSelection();
     void paintCutAwayBack();
+    // The inserted image's picture and drawing given back after its Done or
+    // Cancel.
+    void releaseInsertedImage();
 
     // Leaving the project: the windows unloaded and the start screen shown.
     void returnToStartScreen(std::initializer_list<state::StepWindow> windows);

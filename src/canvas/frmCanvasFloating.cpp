@@ -135,6 +135,7 @@ void frmCanvas::doneImage() {
     downImg = false;
     MainPic->PaintPicture(picImg->Picture(), ControlLeft(*picImg), ControlTop(*picImg));
     picImg->hide();
+    releaseInsertedImage();
     doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
@@ -239,11 +240,20 @@ void frmCanvas::cmdUnDone_Click() {
 void frmCanvas::cancelImage() {
     picImg->Cls();
     picImg->hide();
+    releaseInsertedImage();
     doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
     enableExportItems(true);
     SetDefaultCursor();
+}
+
+void frmCanvas::releaseInsertedImage() {
+    // A photograph of millions of pixels is held twice (the picture and the
+    // box's drawing): neither is kept once the image is placed or dropped.
+    picImg->SetPicture(QImage());
+    if (picImg->AutoSize()) picImg->resize(0, 0);
+    picImg->Cls();
 }
 
 void frmCanvas::cancelSelection() {

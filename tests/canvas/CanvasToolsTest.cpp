@@ -520,6 +520,32 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     EXPECT_FALSE(page->picImg->AutoSize());
 }
 
+// A large photograph is held only while it floats: Cancel and Done give
+// its pixels back, and the next image sizes its box anew.
+TEST_F(InsertImageTest, ThePictureIsGivenBackAfterCancelAndDone) {
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(qRgb(0x30, 0x60, 0x90));
+    const QString path = root.filePath(QStringLiteral("photo.bmp"));
+    ASSERT_TRUE(large.save(path));
+    const QString small = root.filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(picture().save(small));
+    const QImage page0 = page->MainPic->Image().copy();
+    for (const bool done : {false, true}) {
+        dialogs.fileAnswers.push_back(path);
+        choose(canvas::kToolInsertImage);
+        ASSERT_TRUE(page->doneImg);
+        ASSERT_EQ(page->picImg->Image().size(), large.size());
+        if (done) page->cmdConfirm_Click();
+        else page->cmdUnDone_Click();
+        EXPECT_TRUE(page->picImg->Picture().isNull()) << done;
+        EXPECT_TRUE(page->picImg->Image().isNull()) << done;
+        if (!done) EXPECT_EQ(page->MainPic->Image(), page0);
+    }
+    dialogs.fileAnswers.push_back(small);
+    choose(canvas::kToolInsertImage);
+    EXPECT_EQ(page->picImg->size(), picture().size());
+}
+
 TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
     WriteFile(QStringLiteral("broken.jpg"), QByteArray("not a picture"));
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("broken.jpg")));
