@@ -91,10 +91,14 @@ void frmOptionsNew::Form_Load() {
     platform::MakeWindowRounded(*this, 75, 75);
     AddItemNew();
     LoadSourceSkins();
-    ResetSharedState();
     state::Store();
     CentreOnScreen(*this);
     UnInitialize();
+}
+
+void frmOptionsNew::BecomeStep() {
+    AddItemNew();
+    ResetSharedState();
 }
 
 void frmOptionsNew::Form_Unload(int&) { state::gSkipQuitPrompt = true; }

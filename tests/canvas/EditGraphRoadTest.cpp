@@ -11,6 +11,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
 #include "shell/TemplateFile.h"
+#include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
@@ -118,4 +119,59 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(canvas.MainPic->Image(), firstChart);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+}
+
+// The start screen loaded behind a step (Help > Content owns the guide's
+// window by it; the designer's Cancel shows its top buttons) leaves that
+// step as it is: in the designer, closing the main window still asks; on
+// the canvas, the main window's resize still lays the canvas out; and the
+// recent-projects bar, read when the start screen comes back, lists a
+// project saved meanwhile.
+TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
+    DesignBarChart(false);
+    auto& designer = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(state::gStepGraph);
+    ASSERT_TRUE(state::gSrcCsv);
+    main().Item("mnuHelpContent")->trigger();
+    EXPECT_EQ(processes.opened.size(), 1);
+    EXPECT_TRUE(state::gStepGraph);
+    EXPECT_FALSE(state::gStepStart);
+    EXPECT_TRUE(state::gSrcCsv);
+    dialogs.messageAnswers.push_back(platform::vbNo);
+    int cancel = 0;
+    main().Form_QueryUnload(cancel, 0);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit Application"});
+    EXPECT_EQ(cancel, 1);
+    dialogs.messages.clear();
+
+    designer.cmdOk->click();
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    canvas.cmdConfirm->click();
+    for (const bool byHelp : {false, true}) {
+        SCOPED_TRACE(byHelp ? "Help > Content" : "the designer's Cancel");
+        if (byHelp) {
+            main().Item("mnuHelpContent")->trigger();
+        } else {
+            main().Item("mnuEditGraph")->trigger();
+            designer.cmdCancel->click();
+        }
+        EXPECT_TRUE(state::gStepCanvas);
+        EXPECT_FALSE(state::gStepStart);
+        const int before = canvas.width();
+        main().resize(main().width() - 200, main().height());
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(canvas.width(), before - 200, 1);
+    }
+
+    const QString project = root.filePath(QStringLiteral("later.ztv"));
+    dialogs.fileAnswers.push_back(project);
+    ASSERT_TRUE(shell::SaveTemplateAs());
+    dialogs.messageAnswers.push_back(platform::vbYes);  // "Do you want to quit"
+    canvas.picCancel_Click();
+    auto& start = Load<shell::frmOptionsNew>(false);
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_TRUE(state::gStepStart);
+    const platform::ExplorerBar* recent = start.vbeExist->Bars().Item(1);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->Items().Item(1)->ToolTipText(), project);
 }
