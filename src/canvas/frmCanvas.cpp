@@ -324,6 +324,7 @@ void frmCanvas::Form_Unload(int&) {
     // A later project must not find the flags of a chart of this canvas.
     state::gEditingFromCanvas = false;
     state::gCanvasReentered = false;
+    ResumeCanvasItems();
 }
 
 void frmCanvas::LoadSkinCanvas() {

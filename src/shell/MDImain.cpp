@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "canvas/CanvasMenus.h"
 #include "canvas/ClipboardCommands.h"
 #include "canvas/SelectionFlip.h"
 #include "canvas/frmCanvas.h"
@@ -348,6 +349,9 @@ void MDImain::mnuEditGraph_Click() {
     }
     state::gCanvasReentered = true;
     state::gEditingFromCanvas = true;
+    // Nothing of the canvas's Edit and View items can act while the
+    // designer is up: Paste or Select All would reach the hidden page.
+    canvas::SuspendCanvasItems();
 }
 
 void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }

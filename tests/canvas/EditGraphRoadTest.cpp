@@ -3,6 +3,7 @@
 // chooser, the designer, the canvas and the Edit menu.
 #include "CanvasFixture.h"
 
+#include "canvas/CanvasGlobals.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/SideBarRules.h"
@@ -17,6 +18,7 @@
 #include "support/Screenshot.h"
 
 #include <QCoreApplication>
+#include <vector>
 #include <gtest/gtest.h>
 
 using platform::Load;
@@ -103,10 +105,27 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     auto& canvas = Load<canvas::frmCanvas>(false);
     canvas.cmdConfirm->click();
     const QImage firstChart = canvas.MainPic->Image().copy();
+    // A picture to paste, and Select All: both on before Edit > Graph.
+    clipboard.SetImage(ChartPicture(QSize(60, 40)));
+    canvas.CheckClipBoard();
+    ASSERT_TRUE(enabled("mnuEditPaste"));
+    ASSERT_TRUE(enabled("mnuEditSelAll"));
+    const char* const canvasItems[] = {"mnuEditPaste", "mnuEditSelAll", "mnuEditGraph", "mnuViewTool",
+                                       "mnuViewProp",  "mnuViewPane",   "mnuViewHori"};
+    std::vector<bool> before;
+    for (const char* item : canvasItems) before.push_back(enabled(item));
 
     main().Item("mnuEditGraph")->trigger();
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(designer.WindowState(), platform::vbMaximized);
+    // Nothing of the canvas's Edit and View items acts on the hidden canvas:
+    // they are off, so their keys (Ctrl+V, Ctrl+A) do nothing either.
+    for (const char* item : canvasItems) EXPECT_FALSE(enabled(item)) << item;
+    for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuViewTool"}) main().Item(item)->trigger();
+    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_FALSE(canvas::gSelectAll);
+    EXPECT_FALSE(Load<canvas::frmToolbox>(false).isVisible());
+    testing_support::SaveScreenshot(main(), QStringLiteral("edit-graph-designer-menus"));
     for (QWidget* window : {static_cast<QWidget*>(&canvas), static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
                             static_cast<QWidget*>(&Load<canvas::frmToolOptions>(false))})
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
@@ -119,6 +138,18 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(canvas.MainPic->Image(), firstChart);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    // Back on the canvas, its items are as it left them.
+    std::vector<bool> after;
+    for (const char* item : canvasItems) after.push_back(enabled(item));
+    EXPECT_EQ(after, before);
+
+    // Through the designer's OK: one chart floats, and Done places only it.
+    main().Item("mnuEditGraph")->trigger();
+    main().Item("mnuEditPaste")->trigger();
+    designer.cmdOk->click();
+    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_TRUE(enabled("mnuEditPaste"));
 }
 
 // The start screen loaded behind a step (Help > Content owns the guide's
