@@ -279,6 +279,11 @@ void frmCanvas::Form_Load() {
     state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
+    // A picture copied in another program can be pasted as soon as it is
+    // there, not only after the canvas's own next check.
+    platform::SetForeignChangeHandler([this] {
+        if (!IsUnloading()) CheckClipBoard();
+    });
     // A new canvas has nothing to undo, whatever an earlier canvas left.
     SetMenuItem("mnuEditUndo", false);
     SetMenuItem("mnuEditRedo", false);
@@ -325,6 +330,7 @@ void frmCanvas::Form_Unload(int&) {
     state::gEditingFromCanvas = false;
     state::gCanvasReentered = false;
     ResumeCanvasItems();
+    platform::SetForeignChangeHandler({});
 }
 
 void frmCanvas::LoadSkinCanvas() {
