@@ -344,6 +344,7 @@ void MDImain::mnuEditGraph_Click() {
     for (const char* name : {"frmCanvas", "frmToolbox", "frmToolOptions"})
         if (QWidget* window = FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
     if (platform::Form* designer = FormRegistry::Instance().LoadByName(QStringLiteral("frmGraph"))) {
+        if (auto* graphDesigner = qobject_cast<graph::frmGraph*>(designer)) graphDesigner->KeepStateForCanvasEdit();
         designer->SetWindowState(platform::vbMaximized);
         designer->Show();
     }

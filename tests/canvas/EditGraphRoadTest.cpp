@@ -14,6 +14,8 @@
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
@@ -205,4 +207,35 @@ TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
     const platform::ExplorerBar* recent = start.vbeExist->Bars().Item(1);
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->Items().Item(1)->ToolTipText(), project);
+}
+
+// A graph type chosen in a designer reached by Edit > Graph and then left by
+// Cancel or by its close box reaches neither the saved template nor the
+// designer's next showing: both keep the bar chart the canvas shows.
+TEST_F(EditGraphRoadTest, ACancelledDesignerSessionLeavesTheProjectAsItWas) {
+    DesignBarChart(false);
+    auto& designer = Load<graph::frmGraph>(false);
+    designer.cmdOk->click();
+    Load<canvas::frmCanvas>(false).cmdConfirm->click();
+    const QString barType = QString::number(platform::chart::kBar2D);
+    ASSERT_TRUE(state::Store().lstRef.contains(QString::fromLatin1(state::keys::GraphType)));
+    platform::ExplorerBar* types = designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+    ASSERT_NE(types, nullptr);
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
+        main().Item("mnuEditGraph")->trigger();
+        designer.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1h")));  // 2D Area
+        ASSERT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kArea2D);
+        if (closeBox) designer.close();
+        else designer.cmdCancel->click();
+        EXPECT_FALSE(designer.isVisible());
+        EXPECT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kBar2D);
+        const QString project = root.filePath(closeBox ? QStringLiteral("closed.ztv") : QStringLiteral("cancelled.ztv"));
+        dialogs.fileAnswers.push_back(project);
+        ASSERT_TRUE(shell::SaveTemplateAs());
+        EXPECT_TRUE(QString::fromLatin1(ReadFile(project)).contains(QStringLiteral("\r\nGraphType:") + barType + "\r\n"))
+            << ReadFile(project).constData();
+        EXPECT_FALSE(QString::fromLatin1(ReadFile(project))
+                         .contains(QStringLiteral("GraphType:") + QString::number(platform::chart::kArea2D)));
+    }
 }
