@@ -7,6 +7,7 @@
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/BoxNumbers.h"
+#include "graph/PageSize.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
@@ -387,9 +388,12 @@ void frmCanvas::Initialization() {
 void frmCanvas::fillOptionPane() {
     // The designer's exact size goes into the boxes before its orientation
     // is chosen, so the orientation's handling sizes the page from it.
+    // The designer keeps a landscape page's sizes as in portrait: the boxes
+    // show the page as it lies, so a page chosen wide is laid out wide.
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    options.txtHeight->setText(graph::BoxText(state::gCanvasHeightInches));
-    options.txtWidth->setText(graph::BoxText(state::gCanvasWidthInches));
+    const bool turned = state::gCanvasOrientation == graph::kLandscape;
+    options.txtHeight->setText(graph::BoxText(turned ? state::gCanvasWidthInches : state::gCanvasHeightInches));
+    options.txtWidth->setText(graph::BoxText(turned ? state::gCanvasHeightInches : state::gCanvasWidthInches));
     options.cmbOris->SetListIndex(state::gCanvasOrientation);
     options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
 }

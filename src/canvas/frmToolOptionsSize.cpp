@@ -7,6 +7,7 @@
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "graph/BoxNumbers.h"
+#include "graph/PageSize.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
@@ -62,9 +63,11 @@ void frmToolOptions::cmbSetSize_Click() {
 void frmToolOptions::cmbOris_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
-    if (boxOrientation_ && *boxOrientation_ != orientation) {
-        // Each box takes the other's number; text that is no number moves
-        // as it stands.
+    // The page turns only when it lies the other way: a wide page stays wide
+    // in landscape, and prints so.
+    if (boxOrientation_ && *boxOrientation_ != orientation &&
+        graph::LiesAgainst(graph::BoxNumber(txtHeight->text()), graph::BoxNumber(txtWidth->text()), orientation)) {
+        // Each box takes the other's number.
         const QString oldHeight = txtHeight->text();
         const QString oldWidth = txtWidth->text();
         const auto written = [](const QString& text) {

@@ -18,4 +18,11 @@ void SetCanvasPageSize(QWidget& page, double height, double width, int orientati
     state::gCanvasOrientation = static_cast<int16_t>(orientation);
 }
 
+bool LiesAgainst(std::optional<double> height, std::optional<double> width, int orientation) {
+    if (!height || !width) return false;
+    if (orientation == kLandscape) return *height > *width;
+    if (orientation == kPortrait) return *width > *height;
+    return false;
+}
+
 }  // namespace graph

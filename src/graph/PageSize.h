@@ -32,6 +32,12 @@ using state::PageSizeOption;
 // Any other orientation changes nothing.
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation);
 
+// Whether a page of this height and width lies the other way from the
+// orientation chosen (higher than wide for landscape, wider than high for
+// portrait), so that its sizes change places: a page that lies as chosen,
+// a square one or sizes that are no numbers stay as they are.
+bool LiesAgainst(std::optional<double> height, std::optional<double> width, int orientation);
+
 // The presets, shared with the canvas's option pane.
 using state::PageInches;
 using state::PaperSizeCode;
