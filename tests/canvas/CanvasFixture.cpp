@@ -50,13 +50,15 @@ shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(fa
 
 bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
-canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) { return HandOverChart(chart, DesignerPage{}); }
+
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart, const DesignerPage& page) {
     state::SetStep(state::Step::Canvas);
-    state::gCanvasWidthInches = 8.24;
-    state::gCanvasHeightInches = 11.69;
-    state::gCanvasOrientation = 0;
-    graph::gCanvasSizeOption = 0;
-    state::gPaperSizeCode = QStringLiteral("9");
+    state::gCanvasWidthInches = page.width;
+    state::gCanvasHeightInches = page.height;
+    state::gCanvasOrientation = page.orientation;
+    graph::gCanvasSizeOption = page.sizeOption;
+    state::gPaperSizeCode = QString::fromLatin1(page.paper);
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
