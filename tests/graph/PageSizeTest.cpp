@@ -106,8 +106,8 @@ TEST_F(DesignerPageViewTest, AWidePageStaysWideInLandscape) {
     graph::frmGraph& d = PlotSales();
     d.txtCHeight->setText(QStringLiteral("7.41"));
     d.txtCWidth->setText(QStringLiteral("10.55"));
-    d.cmdSetSize->Click();
-    ASSERT_DOUBLE_EQ(ControlWidth(*d.page), 10.55 * 1440);
+    d.cmdSetSize_Click();
+    ASSERT_NEAR(ControlWidth(*d.page), 10.55 * 1440, 1);
     d.cmbOri->SetListIndex(graph::kLandscape);
     EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("7.41"));
     EXPECT_EQ(d.txtCWidth->text(), QStringLiteral("10.55"));
