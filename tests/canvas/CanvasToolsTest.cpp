@@ -226,6 +226,23 @@ TEST_F(CanvasToolsTest, EscDropsTheSelectionAndDeleteThenDoesNothing) {
     EXPECT_EQ(pushes(), ring);
 }
 
+// Esc on a moved selection drops it as Cancel does: the page as before the
+// move, the project buttons back, and a later Done places nothing.
+TEST_F(CanvasToolsTest, EscOnAMovedSelectionDropsItAsCancelDoes) {
+    const QImage before = page->MainPic->Image().copy();
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+    ASSERT_TRUE(page->donePaste);
+    ASSERT_NE(page->MainPic->Image(), before);  // the area is cut out
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(page->donePaste);
+    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_TRUE(page->picTools->isVisible());
+    EXPECT_EQ(page->MainPic->Image(), before);
+    page->cmdConfirm_Click();
+    EXPECT_EQ(page->MainPic->Image(), before);
+}
+
 TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
     dragOnPage({3000, 3000}, {1500, 1500});  // dragged up and to the left
     const int ring = pushes();
