@@ -12,6 +12,8 @@ namespace lumivex {
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The host hears every move over the view, a button held or not.
+    setMouseTracking(true);
 }
 
 void PictureView::SetPicture(const QImage& picture) {

@@ -9,6 +9,9 @@
 #include "support/Screenshot.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
