@@ -1,0 +1,150 @@
+// The canvas on a real window system, driven as a person drives it: the
+// pointer and the keys through the X server (xdotool), and a picture put
+// on the clipboard by another program (xclip).
+#include "../CanvasFixture.h"
+
+#include "canvas/CanvasGlobals.h"
+#include "canvas/frmToolbox.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/forms/FormRegistry.h"
+#include "support/DesktopDisplay.h"
+#include "support/MissingService.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenuBar>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// Lets the program answer what the window system sends for `ms`.
+void Settle(int ms = 300) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// Waits, answering the window system, until `done` holds or `ms` passed.
+bool SettleUntil(const std::function<bool()>& done, int ms = 5000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// One xdotool command through the X server, the program answering meanwhile.
+void Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(tool.waitForStarted(5000)) << "xdotool (scripts/deps.sh installs it)";
+    while (!tool.waitForFinished(10)) QApplication::processEvents();
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    Settle();
+}
+
+QStringList At(const QPoint& global) {
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+}  // namespace
+
+class DesktopCanvasTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        QString why;
+        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+    }
+    void TearDown() override {
+        if (opener.state() != QProcess::NotRunning) {
+            opener.kill();
+            opener.waitForFinished(2000);
+        }
+        CanvasFixture::TearDown();
+    }
+
+    // The main window shown, active, with the canvas and its first chart placed.
+    canvas::frmCanvas& OpenCanvas() {
+        main().resize(1280, 880);
+        main().show();
+        canvas::frmCanvas& page = PlacedChart();
+        EXPECT_TRUE(SettleUntil([] { return QApplication::activeWindow() != nullptr; }));
+        Settle(500);
+        return page;
+    }
+    QPoint OnPage(canvas::frmCanvas& page, QPoint pixels) { return page.MainPic->mapToGlobal(pixels); }
+
+    QProcess opener;
+};
+
+// Select with the Pointer, open the Edit menu from the menu bar and close it
+// again: Delete still reaches the page and whitens the selection, and Esc
+// after a new selection still ends it.
+TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
+    canvas::frmCanvas& page = OpenCanvas();
+    const QPoint from = OnPage(page, {100, 100}), to = OnPage(page, {200, 200});
+    Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
+    ASSERT_TRUE(page.selectionMade);
+    ASSERT_NE(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
+
+    QMenuBar* bar = main().menuBar;
+    QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
+    const QPoint title = bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center());
+    Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(edit->isVisible()) << "the Edit menu opened";
+    testing_support::SaveScreenshot(main(), QStringLiteral("desktop-edit-menu-open"));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});  // the menu bar lets go too
+
+    Xdotool({QStringLiteral("key"), QStringLiteral("Delete")});
+    EXPECT_EQ(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255)) << "Delete reached the page";
+
+    // The same with a menu closed by a click on its title.
+    Xdotool(At(OnPage(page, {250, 100})) + QStringList{"mousedown", "1"} + At(OnPage(page, {300, 150})) +
+            QStringList{"mouseup", "1"});
+    ASSERT_TRUE(page.selectionMade);
+    Xdotool(At(title) + QStringList{"click", "1"});
+    Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_FALSE(page.selectionMade) << "Esc reached the page";
+}
+
+// A picture copied in another program: Paste comes on without anything done
+// in this one, and pastes that picture.
+TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
+    canvas::frmCanvas& page = OpenCanvas();
+    platform::SetClipboard(nullptr);  // the desktop's clipboard from here on
+    platform::SystemClipboard().Clear();
+    Settle();
+    for (const char* item : {"mnuEditPaste", "popPaste"}) ASSERT_FALSE(enabled(item)) << item;
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(0x20, 0xA0, 0x40));
+    const QString file = root.filePath(QStringLiteral("copied.png"));
+    ASSERT_TRUE(picture.save(file));
+    opener.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                           QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                           QStringLiteral("image/png"), QStringLiteral("-i"), file});
+    ASSERT_TRUE(opener.waitForStarted(5000)) << "xclip (scripts/deps.sh installs it)";
+    EXPECT_TRUE(SettleUntil([this] { return enabled("mnuEditPaste"); })) << "Paste follows the clipboard";
+    EXPECT_TRUE(enabled("popPaste"));
+
+    main().Item("mnuEditPaste")->trigger();
+    Settle();
+    ASSERT_TRUE(page.donePaste);
+    EXPECT_EQ(page.picSel->size(), picture.size());
+    EXPECT_EQ(page.picSel->Image().pixel(10, 10), picture.pixel(10, 10));
+    page.cmdUnDone_Click();
+    platform::SystemClipboard().Clear();  // xclip lets go and ends
+}
