@@ -38,6 +38,14 @@ using platform::MoveControl;
 
 namespace {
 
+// The tip label in the top bar, in twips: right of the project buttons, two
+// lines high down to the bar's bottom edge.
+constexpr double kTipLeft = 7440;
+constexpr double kTipTop = 240;
+constexpr double kTipHeight = 520;
+constexpr double kTipLeastWidth = 1500;
+constexpr double kTipRightMargin = 120;
+
 // The page frame: its back colour, tiled over with its background picture.
 class TiledFrame : public QWidget {
 public:
@@ -161,7 +169,10 @@ void frmCanvas::buildTopBar() {
     Label7 = under(picCancel, QStringLiteral("Close"), 0x0000FF);
 
     lblTip = caption(Picture1, QStringLiteral("Tips"), 0xFFFFFF);
-    MoveControl(*lblTip, 7440, 240, 9000, 300);
+    MoveControl(*lblTip, kTipLeft, kTipTop, 9000, 300);
+    // A tip longer than the room the canvas leaves it goes on over two lines.
+    lblTip->setWordWrap(true);
+    lblTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Command1 = panel(this, -360, 750, 20000, 195, 0xFFFFFF);
 }
@@ -425,6 +436,10 @@ void frmCanvas::placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance) {
     MoveControl(*HScroll1, platform::ControlLeft(*HScroll1), r.hscrollTop, r.hscrollWidth);
     if (r.optionsLeft) options.SetLeft(*r.optionsLeft);
     HScroll1->setVisible(r.hscrollVisible);
+    // The tip ends at the canvas window's right edge, not under the option
+    // pane beside it.
+    MoveControl(*lblTip, kTipLeft, kTipTop, std::max(kTipLeastWidth, r.width - kTipLeft - kTipRightMargin),
+                kTipHeight);
 }
 
 void frmCanvas::HScroll1_Change() {

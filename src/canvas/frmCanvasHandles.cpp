@@ -1,6 +1,6 @@
+#include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/HandleGeometry.h"
-#include "canvas/CanvasGlobals.h"
 #include "canvas/frmCanvas.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/geometry/Units.h"
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <functional>
 
 // The floating text's drag and its four corner handles, and the balloon
 // tips of a floating picture.

@@ -5,17 +5,25 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/frmToolbox.h"
+#include "graph/frmGraph.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/QtDialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/widgets/PictureButton.h"
 #include "support/DesktopDisplay.h"
 #include "support/MissingService.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -147,4 +155,67 @@ TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
     EXPECT_EQ(page.picSel->Image().pixel(10, 10), picture.pixel(10, 10));
     page.cmdUnDone_Click();
     platform::SystemClipboard().Clear();  // xclip lets go and ends
+}
+
+// The designer reached by Edit > Graph: the Edit menu opened from the menu
+// bar shows the canvas's items off, and Ctrl+V pastes nothing onto the
+// hidden canvas.
+TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
+    main().resize(1280, 880);
+    testing_support::ImportCsv(dialogs, testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), ",");
+    testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
+    auto& designer = platform::Load<graph::frmGraph>(false);
+    designer.cmdOk->click();
+    auto& page = platform::Load<canvas::frmCanvas>(false);
+    page.cmdConfirm->click();
+    page.CheckClipBoard();
+    clipboard.SetImage(ChartPicture(QSize(60, 40)));
+    page.CheckClipBoard();
+    ASSERT_TRUE(enabled("mnuEditPaste"));
+    main().Item("mnuEditGraph")->trigger();
+    ASSERT_TRUE(SettleUntil([&designer] { return designer.isVisible() && QApplication::activeWindow(); }));
+    Settle(500);
+
+    Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
+    EXPECT_FALSE(page.donePaste) << "Ctrl+V reached the hidden canvas";
+
+    QMenuBar* bar = main().menuBar;
+    QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
+    Xdotool(At(bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center())) + QStringList{"click", "1"});
+    ASSERT_TRUE(edit->isVisible());
+    for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuEditUndo"}) EXPECT_FALSE(enabled(item)) << item;
+    testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                         QStringLiteral("desktop-designer-edit-menu"));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    designer.cmdCancel->click();
+    Settle();
+    EXPECT_TRUE(enabled("mnuEditPaste"));
+}
+
+// A message box of a short message shows its whole title in the window
+// manager's title bar.
+TEST_F(DesktopCanvasTest, AMessageBoxShowsItsWholeTitle) {
+    main().show();
+    platform::QtDialogService real;
+    platform::SetDialogService(&real);
+    QImage seen;
+    int width = 0;
+    QTimer::singleShot(800, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        width = box->frameGeometry().width();
+        seen = QGuiApplication::primaryScreen()->grabWindow(0, box->frameGeometry().x() - 20,
+                                                            box->frameGeometry().y() - 20,
+                                                            box->frameGeometry().width() + 40,
+                                                            box->frameGeometry().height() + 40)
+                   .toImage();
+        box->close();
+    });
+    platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
+    platform::SetDialogService(&dialogs);
+    ASSERT_FALSE(seen.isNull()) << "the message box was shown";
+    testing_support::SaveScreenshotImage(seen, QStringLiteral("desktop-message-box-title"));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Canvas Size Error")) + 140);
 }
