@@ -239,6 +239,8 @@ void frmCanvas::buildPageArea() {
     lowerrightM = panel(Frame3, 0, 0, 150, 150, 0xFFFFFF);
     lowerrightM->setCursor(Qt::SizeFDiagCursor);
     lowerrightM->hide();
+    // The ruler stays in sight over a page scrolled up under it.
+    hScale->raise();
 }
 
 void frmCanvas::buildFloatingObjects() {
@@ -329,6 +331,7 @@ void frmCanvas::Form_Load() {
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
     HScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlWidth(*MainPic))));
     MoveControl(*Frame3, platform::ControlLeft(*Frame3), platform::ControlTop(*Frame3), Width(), Height());
+    endFrameAtScrollBar();
     HScroll1->setVisible(platform::ControlWidth(*MainPic) >= platform::ControlWidth(*Frame3));
     BuildRuler();
 }
@@ -436,10 +439,17 @@ void frmCanvas::placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance) {
     MoveControl(*HScroll1, platform::ControlLeft(*HScroll1), r.hscrollTop, r.hscrollWidth);
     if (r.optionsLeft) options.SetLeft(*r.optionsLeft);
     HScroll1->setVisible(r.hscrollVisible);
+    endFrameAtScrollBar();
     // The tip ends at the canvas window's right edge, not under the option
     // pane beside it.
     MoveControl(*lblTip, kTipLeft, kTipTop, std::max(kTipLeastWidth, r.width - kTipLeft - kTipRightMargin),
                 kTipHeight);
+}
+
+void frmCanvas::endFrameAtScrollBar() {
+    // Nothing of the page shows below the horizontal scroll bar: the page
+    // frame ends with it.
+    platform::SetControlHeight(*Frame3, platform::ControlTop(*HScroll1) + platform::ControlHeight(*HScroll1));
 }
 
 void frmCanvas::HScroll1_Change() {

@@ -332,6 +332,7 @@ private:
     void Initialization();
     void BuildRuler();
     void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
+    void endFrameAtScrollBar();
     // The top bar's pointer handling: hover pictures and tips.
     void wireTopBarHover();
     void applyHoverChange(const HoverChange& change);
