@@ -295,7 +295,7 @@ void frmCanvas::Form_Load() {
     CheckClipBoard();
     // A picture copied in another program can be pasted as soon as it is
     // there, not only after the canvas's own next check.
-    platform::SetForeignChangeHandler([this] {
+    platform::FollowForeignChanges(*this, [this] {
         if (!IsUnloading()) CheckClipBoard();
     });
     // A new canvas has nothing to undo, whatever an earlier canvas left.
@@ -345,7 +345,6 @@ void frmCanvas::Form_Unload(int&) {
     state::gEditingFromCanvas = false;
     state::gCanvasReentered = false;
     ResumeCanvasItems();
-    platform::SetForeignChangeHandler({});
 }
 
 void frmCanvas::LoadSkinCanvas() {

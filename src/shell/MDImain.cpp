@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -60,6 +61,29 @@ MDImain::MDImain() {
     SetHeight(6915);
     ComDialog.DialogTitle = QStringLiteral("Import");
     buildMenus();
+    keepKeysAcrossMenus();
+}
+
+void MDImain::keepKeysAcrossMenus() {
+    for (QAction* title : menuBar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != menuBar && !qobject_cast<QMenu*>(focus)) keysBeforeMenu_ = focus;
+        });
+        // Once the menu has closed and the menu bar has taken what it takes.
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { giveKeysBack(); }); });
+    }
+}
+
+void MDImain::giveKeysBack() {
+    // Another menu of the bar opened meanwhile: the user is still in the menus.
+    if (QApplication::activePopupWidget()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != menuBar) return;
+    if (keysBeforeMenu_ && keysBeforeMenu_->isVisible() && keysBeforeMenu_->isEnabled())
+        keysBeforeMenu_->setFocus(Qt::PopupFocusReason);
 }
 
 QAction* MDImain::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,

@@ -29,25 +29,14 @@ public:
 
 using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
 
-std::function<void()>& foreignChangeHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-
 }  // namespace
 
-void SetForeignChangeHandler(std::function<void()> handler) {
-    static const bool connected = [] {
-        QClipboard* desktop = QGuiApplication::clipboard();
-        QObject::connect(desktop, &QClipboard::dataChanged, desktop, [desktop] {
-            // The program's own writes are known to it already.
-            if (desktop->ownsClipboard()) return;
-            if (const auto& tell = foreignChangeHandler()) tell();
-        });
-        return true;
-    }();
-    (void)connected;
-    foreignChangeHandler() = std::move(handler);
+void FollowForeignChanges(QObject& owner, std::function<void()> handler) {
+    QClipboard* desktop = QGuiApplication::clipboard();
+    QObject::connect(desktop, &QClipboard::dataChanged, &owner, [desktop, handler = std::move(handler)] {
+        // The program's own writes are known to it already.
+        if (!desktop->ownsClipboard()) handler();
+    });
 }
 
 Clipboard& SystemClipboard() { return ClipboardSlot::Current(); }

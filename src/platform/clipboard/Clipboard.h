@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -24,9 +25,9 @@ Clipboard& SystemClipboard();
 void SetClipboard(Clipboard* clipboard);  // nullptr: the desktop's clipboard
 
 // Tells `handler` each time another program puts something on the desktop's
-// clipboard or takes it away (the program's own writes tell nothing); an
-// empty handler stops it.
-void SetForeignChangeHandler(std::function<void()> handler);
+// clipboard or takes it away (the program's own writes tell nothing), for
+// as long as `owner` lives.
+void FollowForeignChanges(QObject& owner, std::function<void()> handler);
 
 // A clipboard of the process alone, for tests. Like the desktop's it holds
 // one thing at a time: a picture or a text another program put there.
