@@ -38,11 +38,11 @@ using platform::MoveControl;
 
 namespace {
 
-// The tip label in the top bar, in twips: right of the project buttons, two
-// lines high down to the bar's bottom edge.
+// The tip label in the top bar, in twips: right of the project buttons,
+// three lines high within the bar, a short tip in the middle of it.
 constexpr double kTipLeft = 7440;
-constexpr double kTipTop = 240;
-constexpr double kTipHeight = 520;
+constexpr double kTipTop = 30;
+constexpr double kTipHeight = 700;
 constexpr double kTipLeastWidth = 1500;
 constexpr double kTipRightMargin = 120;
 
@@ -170,9 +170,9 @@ void frmCanvas::buildTopBar() {
 
     lblTip = caption(Picture1, QStringLiteral("Tips"), 0xFFFFFF);
     MoveControl(*lblTip, kTipLeft, kTipTop, 9000, 300);
-    // A tip longer than the room the canvas leaves it goes on over two lines.
+    // A tip longer than the room the canvas leaves it goes on over more lines.
     lblTip->setWordWrap(true);
-    lblTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Command1 = panel(this, -360, 750, 20000, 195, 0xFFFFFF);
 }
