@@ -20,6 +20,7 @@ void LumivexCtl::connectView() {
     picView->DblClick = [this] { raiseEvent(event::DblClick); };
     picMain->DblClick = [this] { raiseEvent(event::DblClick); };
     picView->Paint = [this] { raiseEvent(event::Paint); };
+    picView->Wheel = [this](QWheelEvent& wheel) { wheelEvent(&wheel); };
     picView->KeyDown = [this](int& keyCode, int& shift) {
         QVariantList arguments{keyCode, shift};
         raiseEvent(event::KeyDown, arguments);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace lumivex {
 
@@ -85,6 +86,11 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     if (!alive || event->text().isEmpty() || !KeyPress) return;
     int ascii = event->text().at(0).unicode();
     KeyPress(ascii);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+    if (Wheel) Wheel(*event);
+    else event->ignore();
 }
 
 void PictureView::keyReleaseEvent(QKeyEvent* event) {

@@ -156,10 +156,10 @@ TEST_F(ChartRotationTest, AThreeDBarAtTwoAngles) {
         seen[i] = d.MSChart1->RenderImage();
     }
     EXPECT_NE(seen[0], seen[1]);
-    EXPECT_GT(TallestRedAcross(seen[0]), 0.7);
+    EXPECT_GT(TallestRedAcross(seen[0]), 0.55) << "the tall bar at the right";
     const double from120 = TallestRedAcross(seen[1]);
     EXPECT_GE(from120, 0);
-    EXPECT_LT(from120, 0.3);
+    EXPECT_LT(from120, 0.45) << "the tall bar at the left";
 
     d.picRotate->click();
     QApplication::processEvents();

@@ -9,9 +9,10 @@ namespace testing_support {
 // its socket is there; empty otherwise.
 QString ServicesDisplay();
 
-// A test program whose tests need that window system (its tests run with
-// ZV_TEST_DESKTOP=1) is pointed at the display before its application
-// starts; this says whether it was, and when not, `why`.
+// A test program whose tests need that window system (it sets
+// ZV_TEST_DESKTOP=1 in its environment as it starts) is pointed at the
+// display before its application starts; this says whether it was, and
+// when not, `why`.
 bool OnServicesDisplay(QString* why);
 
 // Called by the test programs' main before the application is made.

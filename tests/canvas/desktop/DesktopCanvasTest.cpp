@@ -24,9 +24,18 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+
+// This program's tests run on the test services' X server (the test main
+// reads this before it makes the application).
+[[maybe_unused]] const bool kOnDesktop = qputenv("ZV_TEST_DESKTOP", "1");
+
+// The X and D-Bus client libraries keep what they allocate until the
+// process ends: not this program's leaks.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -86,7 +95,9 @@ protected:
         main().resize(1280, 880);
         main().show();
         canvas::frmCanvas& page = PlacedChart();
-        EXPECT_TRUE(SettleUntil([] { return QApplication::activeWindow() != nullptr; }));
+        EXPECT_TRUE(SettleUntil([this] {
+            return QApplication::activeWindow() == &main() && main().windowHandle()->isExposed();
+        }, 10000));
         Settle(500);
         return page;
     }
@@ -102,29 +113,32 @@ TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
     canvas::frmCanvas& page = OpenCanvas();
     const QPoint from = OnPage(page, {100, 100}), to = OnPage(page, {200, 200});
     Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
-    ASSERT_TRUE(page.selectionMade);
+    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
     ASSERT_NE(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
 
     QMenuBar* bar = main().menuBar;
     QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
     const QPoint title = bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center());
     Xdotool(At(title) + QStringList{"click", "1"});
-    ASSERT_TRUE(edit->isVisible()) << "the Edit menu opened";
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); })) << "the Edit menu opened";
     testing_support::SaveScreenshot(main(), QStringLiteral("desktop-edit-menu-open"));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
 
     Xdotool({QStringLiteral("key"), QStringLiteral("Delete")});
+    SettleUntil([&page] { return page.MainPic->Image().pixel(150, 150) == qRgb(255, 255, 255); }, 3000);
     EXPECT_EQ(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255)) << "Delete reached the page";
 
     // The same with a menu closed by a click on its title.
     Xdotool(At(OnPage(page, {250, 100})) + QStringList{"mousedown", "1"} + At(OnPage(page, {300, 150})) +
             QStringList{"mouseup", "1"});
-    ASSERT_TRUE(page.selectionMade);
+    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
     Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); }));
     Xdotool(At(title) + QStringList{"click", "1"});
     ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    SettleUntil([&page] { return !page.selectionMade; }, 3000);
     EXPECT_FALSE(page.selectionMade) << "Esc reached the page";
 }
 
@@ -183,7 +197,7 @@ TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
     QMenuBar* bar = main().menuBar;
     QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
     Xdotool(At(bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center())) + QStringList{"click", "1"});
-    ASSERT_TRUE(edit->isVisible());
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); }));
     for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuEditUndo"}) EXPECT_FALSE(enabled(item)) << item;
     testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                          QStringLiteral("desktop-designer-edit-menu"));
@@ -201,17 +215,26 @@ TEST_F(DesktopCanvasTest, AMessageBoxShowsItsWholeTitle) {
     platform::SetDialogService(&real);
     QImage seen;
     int width = 0;
-    QTimer::singleShot(800, [&] {
+    // Looked at once the window manager has framed and shown it.
+    QTimer watch;
+    QDeadlineTimer framed(10000);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box) return;
+        if (!box || !box->isVisible() || box->frameGeometry() == box->geometry()) {
+            if (!framed.hasExpired()) return;
+            if (box) box->close();
+            return;
+        }
+        watch.stop();
+        Settle(300);
         width = box->frameGeometry().width();
-        seen = QGuiApplication::primaryScreen()->grabWindow(0, box->frameGeometry().x() - 20,
-                                                            box->frameGeometry().y() - 20,
-                                                            box->frameGeometry().width() + 40,
-                                                            box->frameGeometry().height() + 40)
+        const QRect around = box->frameGeometry().adjusted(-20, -20, 20, 20);
+        seen = QGuiApplication::primaryScreen()
+                   ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
                    .toImage();
         box->close();
     });
+    watch.start(50);
     platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
     platform::SetDialogService(&dialogs);
     ASSERT_FALSE(seen.isNull()) << "the message box was shown";
