@@ -9,7 +9,7 @@ packages=("$@")
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libjpeg-dev libpng-dev libgif-dev libtiff-dev
+  libjpeg-dev libpng-dev libdeflate-dev libgif-dev libtiff-dev
   mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev odbc-postgresql tdsodbc
   libsqlite3-dev sqlite3 postgresql
   xvfb xauth fonts-dejavu-core
