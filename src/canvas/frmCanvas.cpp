@@ -105,8 +105,6 @@ frmCanvas::frmCanvas() {
 
     wireTools();
 
-    picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
-
     Timer1.setInterval(500);
     Timer5.setInterval(200);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

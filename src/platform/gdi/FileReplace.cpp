@@ -83,12 +83,23 @@ bool WriteFully(int fd, QByteArrayView bytes) {
 }
 
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {
+    return ReplaceScratchFile(path, [bytes](int fd) { return WriteFully(fd, bytes); });
+}
+
+bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write) {
     if (path.isEmpty()) return false;
     const QByteArray target = QFile::encodeName(path);
     QByteArray part;
     const int fd = CreateBeside(target, part);
     if (fd < 0) return false;
-    const bool written = WriteFully(fd, bytes);
+    bool written = false;
+    try {
+        written = write(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(part.constData());
+        throw;
+    }
     const bool closed = ::close(fd) == 0;
     if (written && closed && PutInPlace(part, target)) return true;
     ::unlink(part.constData());

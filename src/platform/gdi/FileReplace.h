@@ -26,6 +26,10 @@ int DuplicateDescriptor(QSaveFile& file);
 // again whenever it needs it. False, with nothing changed, when the file
 // cannot be written.
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes);
+// The same with the bytes written by `write` to the new file's descriptor
+// (which it leaves open), in as many writes as it likes; false from it is
+// a failure.
+bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write);
 
 // Writes all the bytes to the open descriptor, going on after a short or
 // interrupted write; false at the first error.
