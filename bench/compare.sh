@@ -288,6 +288,7 @@ row "one page around a 2 MB JPEG" "$o" "$p" "$(ratio "$o" "$p")" "floor: copying
 o=$(ours "$work/pdf.csv" BM_HundredPagesOfCells) p=$(ours "$work/pdf.csv" BM_WriteTheSameBytesAtOnce)
 row "100 pages of text cells" "$o" "$p" "$(ratio "$o" "$p")" "floor: the same bytes in one buffered write; $(ours "$work/pdf.csv" BM_HundredPagesOfCells items_per_second | awk '{ printf "%.0f", $1 }') pages/s beside $(ours "$work/pdf.csv" BM_WriteTheSameBytesAtOnce items_per_second | awk '{ printf "%.0f", $1 }') pages/s"
 
+bash "$here/bench/imaging/compare_imaging.sh" || echo "bench/imaging/compare_imaging.sh failed"
 echo
 echo "load: $(uptime)"
 printf '%s\n' "${goals[@]}"
