@@ -1,14 +1,14 @@
 #include "platform/gdi/BitmapFile.h"
 
+#include "platform/gdi/FileReplace.h"
+#include "platform/gdi/RgbRows.h"
 #include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 namespace platform::gdi {
@@ -86,43 +86,14 @@ public:
     int64_t fileBytes = 0;
 
 private:
-    // One row: the file's blue, green and red of each pixel (the low three
-    // bytes of each, four pixels making three words) and, when asked, the
-    // bitmap's four bytes with the fourth 0xFF.
+    // One row: the file's blue, green and red of each pixel and, when
+    // asked, the bitmap's four bytes with the fourth 0xFF.
     void Row(const uint32_t* in, uint8_t* out, uint32_t* rows) const {
-        int x = 0;
-        for (; x + 4 <= width; x += 4, out += 12) {
-            const uint32_t p0 = in[x], p1 = in[x + 1], p2 = in[x + 2], p3 = in[x + 3];
-            const uint32_t words[3] = {(p0 & 0xFFFFFFu) | (p1 << 24), ((p1 >> 8) & 0xFFFFu) | (p2 << 16),
-                                       ((p2 >> 16) & 0xFFu) | (p3 << 8)};
-            std::memcpy(out, words, sizeof words);
-        }
-        for (; x < width; ++x, out += 3) {
-            const uint32_t pixel = in[x];
-            out[0] = static_cast<uint8_t>(pixel);
-            out[1] = static_cast<uint8_t>(pixel >> 8);
-            out[2] = static_cast<uint8_t>(pixel >> 16);
-        }
+        PackBgrRow(reinterpret_cast<const uint8_t*>(in), width, out);
         if (rows)
-            for (x = 0; x < width; ++x) rows[x] = in[x] | 0xFF000000u;
+            for (int x = 0; x < width; ++x) rows[x] = in[x] | 0xFF000000u;
     }
 };
-
-// Writes all the bytes at the offset, going on after a short or
-// interrupted write.
-bool WriteAt(int fd, const char* data, size_t size, int64_t offset) {
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, size, static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-        offset += written;
-    }
-    return true;
-}
 
 // Rows gathered before a piece goes out.
 constexpr int64_t kPieceBytes = int64_t{1} << 16;
@@ -143,7 +114,7 @@ bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {
     if (!layout) return false;
     char headers[kHeadersSize];
     layout->Headers(headers);
-    if (!WriteAt(fd, headers, sizeof headers, 0)) return false;
+    if (!platform::gdi::WriteFullyAt(fd, headers, sizeof headers, 0)) return false;
     std::atomic<bool> failed{false};
     const int rowsAPiece = static_cast<int>(std::max<int64_t>(1, kPieceBytes / layout->rowBytes));
     platform::ForEachBand(layout->height, platform::BandRows(layout->width), [&](int first, int last) {
@@ -151,7 +122,7 @@ bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {
         for (int from = first; from <= last && !failed; from += rowsAPiece) {
             const int to = std::min(last, from + rowsAPiece - 1);
             layout->Rows(from, to, piece.data(), bottomUpRows);
-            if (!WriteAt(fd, reinterpret_cast<const char*>(piece.data()), static_cast<size_t>((to - from + 1) * layout->rowBytes),
+            if (!platform::gdi::WriteFullyAt(fd, reinterpret_cast<const char*>(piece.data()), static_cast<size_t>((to - from + 1) * layout->rowBytes),
                          kHeadersSize + from * layout->rowBytes))
                 failed = true;
         }

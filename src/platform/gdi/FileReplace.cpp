@@ -82,6 +82,21 @@ bool WriteFully(int fd, QByteArrayView bytes) {
     return true;
 }
 
+bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset) {
+    const char* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, next, size, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        next += written;
+        size -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {
     return ReplaceScratchFile(path, [bytes](int fd) { return WriteFully(fd, bytes); });
 }

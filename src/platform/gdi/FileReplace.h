@@ -34,5 +34,8 @@ bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& 
 // Writes all the bytes to the open descriptor, going on after a short or
 // interrupted write; false at the first error.
 bool WriteFully(int fd, QByteArrayView bytes);
+// The same at a place in the file (the descriptor's offset stays): pieces
+// of one file may go from several threads at once.
+bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset);
 
 }  // namespace platform::gdi

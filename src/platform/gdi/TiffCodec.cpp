@@ -8,8 +8,10 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <new>
+#include <vector>
 #include <unistd.h>
 
 #include <tiffio.h>
@@ -22,11 +24,16 @@ namespace {
 // libtiff makes by default).
 uint32_t RowsPerStrip(size_t rowBytes) { return static_cast<uint32_t>(std::max<size_t>(1, 8192 / rowBytes)); }
 
-// The whole baseline TIFF file of the image, little-endian: the header,
-// the pixels (red, green, blue, rows top first, in strips), then the one
-// directory and the values that do not fit in it. Empty when the file
+// Rows gathered before a piece goes out.
+constexpr size_t kPieceBytes = size_t{1} << 16;
+
+// Writes the baseline TIFF file of the image, little-endian, to the
+// descriptor of an empty file: the header, the pixels (red, green, blue,
+// rows top first, in strips: bands of rows side by side, a few rows at a
+// time, each piece at its place in the file), then the one directory and
+// the values that do not fit in it. False when a write fails or the file
 // would pass the format's 4 GiB.
-QByteArray TiffFile(const GpImage& image) {
+bool WriteTiffFile(const GpImage& image, int fd) {
     const auto width = static_cast<uint32_t>(image.Width());
     const auto height = static_cast<uint32_t>(image.Height());
     const size_t rowBytes = size_t{width} * 3;
@@ -40,35 +47,30 @@ QByteArray TiffFile(const GpImage& image) {
     const size_t stripOffsets = bitsPerSample + 6;
     const size_t stripCounts = stripOffsets + (strips > 1 ? size_t{strips} * 4 : 0);
     const size_t fileBytes = stripCounts + (strips > 1 ? size_t{strips} * 4 : 0);
-    if (fileBytes > 0xFFFFFFFFu || fileBytes > static_cast<size_t>(std::numeric_limits<qsizetype>::max())) return {};
+    if (fileBytes > 0xFFFFFFFFu) return false;
 
-    QByteArray file(static_cast<qsizetype>(fileBytes), Qt::Uninitialized);
-    auto* bytes = reinterpret_cast<uint8_t*>(file.data());
-    auto put16 = [&](size_t at, uint16_t v) { qToLittleEndian(v, bytes + at); };
-    auto put32 = [&](size_t at, uint32_t v) { qToLittleEndian(v, bytes + at); };
-    bytes[0] = 'I';
-    bytes[1] = 'I';
-    put16(2, 42);
-    put32(4, static_cast<uint32_t>(directory));
-    platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
-        for (int y = first; y <= last; ++y)
-            platform::gdi::PackRgbRow(image.Row(y), image.Width(), bytes + kHeader + rowBytes * static_cast<size_t>(y));
-    });
-    if (pixels & 1) bytes[kHeader + pixels] = 0;
+    // The header and everything after the pixels, each made in memory.
+    std::vector<uint8_t> head(kHeader), tail(fileBytes - kHeader - pixels);
+    auto put16 = [](std::vector<uint8_t>& to, size_t at, uint16_t v) { qToLittleEndian(v, to.data() + at); };
+    auto put32 = [](std::vector<uint8_t>& to, size_t at, uint32_t v) { qToLittleEndian(v, to.data() + at); };
+    head[0] = 'I';
+    head[1] = 'I';
+    put16(head, 2, 42);
+    put32(head, 4, static_cast<uint32_t>(directory));
 
     enum Type : uint16_t { kShort = 3, kLong = 4 };
-    size_t at = directory;
-    put16(at, kEntries);
+    const size_t base = kHeader + pixels;  // the tail's place in the file
+    size_t at = directory - base;
+    put16(tail, at, kEntries);
     at += 2;
     auto entry = [&](uint16_t tag, Type type, uint32_t count, uint32_t value) {
-        put16(at, tag);
-        put16(at + 2, type);
-        put32(at + 4, count);
-        put32(at + 8, 0);
+        put16(tail, at, tag);
+        put16(tail, at + 2, type);
+        put32(tail, at + 4, count);
         if (type == kShort && count == 1)
-            put16(at + 8, static_cast<uint16_t>(value));
+            put16(tail, at + 8, static_cast<uint16_t>(value));
         else
-            put32(at + 8, value);
+            put32(tail, at + 8, value);
         at += 12;
     };
     entry(256, kLong, 1, width);                                        // image width
@@ -82,16 +84,31 @@ QByteArray TiffFile(const GpImage& image) {
     entry(278, kLong, 1, rowsPerStrip);                                 // rows per strip
     entry(279, kLong, strips, strips > 1 ? static_cast<uint32_t>(stripCounts) : static_cast<uint32_t>(pixels));
     entry(284, kShort, 1, 1);                                           // samples interleaved
-    put32(at, 0);                                                       // no further directory
-    for (int k = 0; k < 3; ++k) put16(bitsPerSample + 2 * k, 8);
+    put32(tail, at, 0);                                                 // no further directory
+    for (int k = 0; k < 3; ++k) put16(tail, bitsPerSample - base + 2 * k, 8);
     if (strips > 1)
         for (uint32_t k = 0; k < strips; ++k) {
             const uint32_t firstRow = k * rowsPerStrip;
             const uint32_t rows = std::min(rowsPerStrip, height - firstRow);
-            put32(stripOffsets + 4 * size_t{k}, static_cast<uint32_t>(kHeader + rowBytes * firstRow));
-            put32(stripCounts + 4 * size_t{k}, static_cast<uint32_t>(rowBytes * rows));
+            put32(tail, stripOffsets - base + 4 * size_t{k}, static_cast<uint32_t>(kHeader + rowBytes * firstRow));
+            put32(tail, stripCounts - base + 4 * size_t{k}, static_cast<uint32_t>(rowBytes * rows));
         }
-    return file;
+
+    if (!platform::gdi::WriteFullyAt(fd, head.data(), head.size(), 0)) return false;
+    std::atomic<bool> failed{false};
+    const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / rowBytes));
+    platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
+        std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, last - first + 1)) * rowBytes);
+        for (int from = first; from <= last && !failed; from += rowsAPiece) {
+            const int to = std::min(last, from + rowsAPiece - 1);
+            for (int y = from; y <= to; ++y)
+                platform::gdi::PackRgbRow(image.Row(y), image.Width(), piece.data() + rowBytes * static_cast<size_t>(y - from));
+            if (!platform::gdi::WriteFullyAt(fd, piece.data(), rowBytes * static_cast<size_t>(to - from + 1),
+                                             static_cast<int64_t>(kHeader + rowBytes * static_cast<size_t>(from))))
+                failed = true;
+        }
+    });
+    return !failed && platform::gdi::WriteFullyAt(fd, tail.data(), tail.size(), static_cast<int64_t>(base));
 }
 
 }  // namespace
@@ -99,10 +116,7 @@ QByteArray TiffFile(const GpImage& image) {
 bool WriteTiff(const GpImage& image, int fd) {
     bool written = false;
     try {
-        if (image.Width() > 0 && image.Height() > 0) {
-            const QByteArray file = TiffFile(image);
-            written = !file.isEmpty() && platform::gdi::WriteFully(fd, file);
-        }
+        written = image.Width() > 0 && image.Height() > 0 && WriteTiffFile(image, fd);
     } catch (const std::bad_alloc&) {
         written = false;  // a picture too large for the memory: no file
     }

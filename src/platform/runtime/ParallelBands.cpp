@@ -62,6 +62,10 @@ public:
         return helpers;
     }
 
+    void Prepare() {
+        std::lock_guard guard(lock_);
+        Start();
+    }
     // Offers the job to the helpers.
     void Offer(const std::shared_ptr<Job>& job) {
         std::lock_guard guard(lock_);
@@ -179,6 +183,10 @@ void WorkAside::Finish() {
     if (!job_) return;
     const auto job = std::static_pointer_cast<Job>(std::exchange(job_, nullptr));
     Complete(job);
+}
+
+void StartHelpers() {
+    if (std::thread::hardware_concurrency() >= 2) Helpers::Instance().Prepare();
 }
 
 int BandRows(int width) { return std::max(1, (1 << 18) / std::max(1, width)); }

@@ -32,6 +32,10 @@ void RunBands(const std::vector<Band>& bands, const std::function<void(const Ban
 // a slow helper to hold up little.
 int BandRows(int width);
 
+// Makes the helper threads now (they wait for work), so that the first
+// bands handed out do not wait for them to be made.
+void StartHelpers();
+
 // SplitIntoBands then RunBands.
 void ForEachBand(int rows, int leastRows, const std::function<void(int first, int last)>& work);
 
