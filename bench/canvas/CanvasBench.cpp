@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);  // the canvas is a window
     // --pairs: the first PDF export of a fresh program beside its floor
     // (FirstPdfPairs.cpp); --first-pdf=ours|floor [--largest]: one such
-    // turn, in this process.
+    // turn, in this process (--first-pdf=snapshot: the snapshot alone).
     bool largest = false;
     for (int i = 1; i < argc; ++i) largest = largest || std::strcmp(argv[i], "--largest") == 0;
     for (int i = 1; i < argc; ++i) {

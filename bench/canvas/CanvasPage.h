@@ -28,8 +28,9 @@ void CountPage(benchmark::State& state, const canvas::frmCanvas& canvas);
 // Both page sizes, in milliseconds.
 void Pages(benchmark::internal::Benchmark* b);
 
-// The first PDF export of this process ("ours") or its floor ("floor") on
-// a page of that size: prints ms=<time>; 0 when it worked.
+// The first PDF export of this process ("ours"), its floor ("floor") or
+// the export's snapshot alone ("snapshot") on a page of that size: prints
+// ms=<time>; 0 when it worked.
 int FirstPdf(const std::string& side, PageSize size);
 // Both sides in turns, each turn a fresh process: prints the GOAL lines.
 int FirstPdfPairs();

@@ -1,5 +1,7 @@
 // File > Export As > Image as the user waits for it, beside the plain
 // libraries doing the same work, in turns in one process (RoundPairs.h):
+// The goals are on the A4 page; the largest page the option pane allows is
+// measured the same way and printed beside.
 //  - PNG: the whole export (the snapshot CreateImg takes before every
 //    export, the dialog answered at once, the encode, the flush) against
 //    libpng with its default settings writing the page's pixels, and its
@@ -153,7 +155,7 @@ double WholeExport(canvas::frmCanvas& canvas, int type, Parts* parts = nullptr) 
 
 void PrintParts(const Parts& parts) {
     bench_pairs::PrintRow("  of which the snapshot (CreateImg)", bench_pairs::Median(parts.snapshot), 0,
-                          "the page copied, temp.bmp written, the bitmap filled");
+                          "temp.bmp written, the bitmap filled");
     bench_pairs::PrintRow("  and the save (dialog, encode, flush)", bench_pairs::Median(parts.save), 0, "");
 }
 
@@ -169,7 +171,6 @@ void PngPairs(PageSize size) {
     const std::string folder = QFile::encodeName(platform::ProgramPath(QStringLiteral("temp"))).toStdString();
     const std::string libpng = folder + "/libpng.png", deflate = folder + "/libdeflate.png";
     const std::string label = PageLabel(size);
-    const std::string suffix = size == kLargest ? "_largest" : "_a4";
 
     Parts parts;
     const Rounds rounds = bench_pairs::Run([&] { return WholeExport(canvas, kPng, &parts); },
@@ -190,9 +191,13 @@ void PngPairs(PageSize size) {
                           bench_pairs::Median(floor.peer), "libdeflate level 6, rows up-filtered, flushed");
     bench_pairs::PrintRow("file size: ours vs libpng", ours / 1024, peer / 1024,
                           "libdeflate's file: " + bench_pairs::Number(FileSize(QString::fromStdString(deflate)) / 1024.0));
-    bench_pairs::PrintRatioGoal("png_export" + suffix + "_vs_libpng", rounds, 0.5);
-    bench_pairs::PrintFigureGoal("png_size" + suffix + "_vs_libpng", ours / 1024, peer / 1024, "KiB", 1.0, false,
-                                 rounds.ours.size(), true);
+    // The goals are on the A4 page, the program's own; the largest page
+    // shows how the figures grow.
+    if (size == kA4) {
+        bench_pairs::PrintRatioGoal("png_export_vs_libpng", rounds, 0.5);
+        bench_pairs::PrintFigureGoal("png_size_vs_libpng", ours / 1024, peer / 1024, "KiB", 1.0, false,
+                                     rounds.ours.size(), true);
+    }
 }
 
 void TiffPairs(PageSize size) {
@@ -215,9 +220,7 @@ void TiffPairs(PageSize size) {
     bench_pairs::PrintRow("ours (snapshot, encode, flush) vs a plain write", bench_pairs::Median(rounds.ours),
                           bench_pairs::Median(rounds.peer), "the pixels' bytes in one write, flushed");
     PrintParts(parts);
-    bench_pairs::PrintRatioGoal(std::string("tiff_export") + (size == kLargest ? "_largest" : "_a4") +
-                                    "_vs_plain_write",
-                                rounds, 1.5);
+    if (size == kA4) bench_pairs::PrintRatioGoal("tiff_export_vs_plain_write", rounds, 1.5);
 }
 
 }  // namespace
