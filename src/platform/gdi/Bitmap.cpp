@@ -1,8 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 
 #include "platform/gdi/IndexPacking.h"
-
-#include <sys/mman.h>
+#include "platform/memory/HugePageBlock.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -50,36 +49,23 @@ std::unique_ptr<Bitmap> Bitmap::CreateDIBSection(const BITMAPINFOHEADER& header,
 }
 
 namespace {
-// Blocks from a megabyte on come straight from the system, in whole huge
-// pages on huge-page boundaries: a page-sized picture then costs a couple
-// of page faults in place of a thousand (each of them dear on a virtual
-// machine), for at most one huge page of memory more.
+// Blocks from a megabyte on come in huge pages (MapHugePages).
 constexpr size_t kMappedFrom = size_t{1} << 20;
-constexpr size_t kHugePage = size_t{2} << 20;
 }  // namespace
 
 std::unique_ptr<uint8_t[], Bitmap::Release> Bitmap::AllocateCleared(size_t size) {
     if (size < kMappedFrom)
         return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(std::calloc(size, 1)), Release{0});
-    const size_t mapped = (size + kHugePage - 1) & ~(kHugePage - 1);
-    if (mapped < size) return std::unique_ptr<uint8_t[], Release>(nullptr, Release{0});
-    // Room to move to the next boundary, then the rest given back.
-    void* p = ::mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return std::unique_ptr<uint8_t[], Release>(nullptr, Release{0});
-    const auto start = reinterpret_cast<uintptr_t>(p);
-    const uintptr_t aligned = (start + kHugePage - 1) & ~(uintptr_t{kHugePage} - 1);
-    if (aligned > start) ::munmap(p, aligned - start);
-    const uintptr_t end = start + mapped + kHugePage;
-    if (end > aligned + mapped) ::munmap(reinterpret_cast<void*>(aligned + mapped), end - (aligned + mapped));
-    ::madvise(reinterpret_cast<void*>(aligned), mapped, MADV_HUGEPAGE);
-    return std::unique_ptr<uint8_t[], Release>(reinterpret_cast<uint8_t*>(aligned), Release{mapped});
+    size_t mapped = 0;
+    void* block = platform::MapHugePages(size, mapped);
+    return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(block), Release{block ? mapped : 0});
 }
 
 void Bitmap::Release::operator()(uint8_t* p) const {
     if (size == 0)
         std::free(p);
     else
-        ::munmap(p, size);
+        platform::UnmapHugePages(p, size);
 }
 
 RGBQUAD Bitmap::Colour(int x, int yTop) const {

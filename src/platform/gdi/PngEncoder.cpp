@@ -2,6 +2,7 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/PngRowFilters.h"
+#include "platform/memory/HugePageBlock.h"
 #include "platform/runtime/ParallelBands.h"
 
 #include <QByteArray>
@@ -44,32 +45,41 @@ uint8_t* FinishChunk(uint8_t* start, const char* type, size_t length) {
 
 // The image's rows, each behind its filter-type byte, in the file's byte
 // order (red, green, blue, and alpha when the image has one).
-// Every byte is written by the filters: the memory is not cleared first.
-std::unique_ptr<uint8_t[]> FilteredRows(const GpImage& image, png::RowLayout layout) {
-    auto rows = std::make_unique_for_overwrite<uint8_t[]>(layout.FilteredBytes() * static_cast<size_t>(image.Height()));
+// The filtered rows of the image, in huge pages.
+platform::HugePageBlock FilteredRows(const GpImage& image, png::RowLayout layout) {
+    platform::HugePageBlock rows(layout.FilteredBytes() * static_cast<size_t>(image.Height()));
+    if (!rows.data()) throw std::bad_alloc();
     platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
         png::RowFilter filter(layout);
         if (first > 0) filter.Start(image.Row(first - 1));
         for (int y = first; y <= last; ++y)
-            filter.Next(image.Row(y), rows.get() + layout.FilteredBytes() * static_cast<size_t>(y));
+            filter.Next(image.Row(y), rows.data() + layout.FilteredBytes() * static_cast<size_t>(y));
     });
     return rows;
+}
+
+// The compressor of this thread, made once: its tables are hundreds of
+// kilobytes that would be new memory at every file.
+libdeflate_compressor* Compressor() {
+    struct Owned {
+        libdeflate_compressor* compressor = libdeflate_alloc_compressor(kCompressionLevel);
+        ~Owned() { libdeflate_free_compressor(compressor); }
+    };
+    thread_local Owned owned;
+    return owned.compressor;
 }
 
 // The whole PNG file of the image; empty when it cannot be made.
 QByteArray PngFile(const GpImage& image) {
     const png::RowLayout layout{image.Width(), image.HasAlpha()};
     const size_t size = layout.FilteredBytes() * static_cast<size_t>(image.Height());
-    const std::unique_ptr<uint8_t[]> rows = FilteredRows(image, layout);
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kCompressionLevel);
+    const platform::HugePageBlock rows = FilteredRows(image, layout);
+    libdeflate_compressor* compressor = Compressor();
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, size);
     constexpr size_t kSignature = 8, kHeaderChunk = 12 + 13, kChunkFrame = 12;
     const size_t most = kSignature + kHeaderChunk + kChunkFrame + bound + kChunkFrame;
-    if (most > static_cast<size_t>(std::numeric_limits<qsizetype>::max()) || bound > 0x7FFFFFFFu) {
-        libdeflate_free_compressor(compressor);
-        return {};
-    }
+    if (most > static_cast<size_t>(std::numeric_limits<qsizetype>::max()) || bound > 0x7FFFFFFFu) return {};
     QByteArray file(static_cast<qsizetype>(most), Qt::Uninitialized);
     auto* at = reinterpret_cast<uint8_t*>(file.data());
     static constexpr uint8_t kPngSignature[kSignature] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -82,8 +92,7 @@ QByteArray PngFile(const GpImage& image) {
     const uint8_t rest[5] = {8, static_cast<uint8_t>(image.HasAlpha() ? 6 : 2), 0, 0, 0};
     std::memcpy(at + 16, rest, sizeof rest);
     at = FinishChunk(at, "IHDR", 13);
-    const size_t compressed = libdeflate_zlib_compress(compressor, rows.get(), size, at + 8, bound);
-    libdeflate_free_compressor(compressor);
+    const size_t compressed = libdeflate_zlib_compress(compressor, rows.data(), size, at + 8, bound);
     if (compressed == 0) return {};
     at = FinishChunk(at, "IDAT", compressed);
     at = FinishChunk(at, "IEND", 0);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostBands = 64;
 // Helpers beside the caller: more gain little on pictures that memory
 // bandwidth bounds, and the machine has other work.
-constexpr unsigned kMostHelpers = 3;
+constexpr unsigned kMostHelpers = 5;
 
 // One call of RunBands: its bands are taken one at a time by whoever comes
 // first. It is shared with the helpers, which may only reach it after the
