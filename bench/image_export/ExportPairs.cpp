@@ -161,6 +161,9 @@ void PrintParts(const Parts& parts) {
 
 constexpr int kPng = 3;
 constexpr int kTiff = 4;
+// Turns of each side a round: the flush to the disk varies more from one
+// moment to the next than the work does.
+const int kTurns = bench_pairs::TurnCount(5);
 
 void PngPairs(PageSize size) {
     canvas::frmCanvas& canvas = CanvasWithPage(size);
@@ -176,7 +179,8 @@ void PngPairs(PageSize size) {
     const Rounds rounds = bench_pairs::Run([&] { return WholeExport(canvas, kPng, &parts); },
                                            bench_pairs::Timed([&] {
                                                ReplaceFile(libpng, [&](FILE* out) { return LibpngWrite(page, out); });
-                                           }));
+                                           }),
+                                           bench_pairs::RoundCount(), kTurns);
     const Rounds floor = bench_pairs::Run([&] { return WholeExport(canvas, kPng); },
                                           bench_pairs::Timed([&] {
                                               ReplaceFile(deflate, [&](FILE* out) { return LibdeflateWrite(page, out); });
@@ -215,7 +219,8 @@ void TiffPairs(PageSize size) {
                                                ReplaceFile(plain, [&](FILE* out) {
                                                    return std::fwrite(rgb.data(), 1, rgb.size(), out) == rgb.size();
                                                });
-                                           }));
+                                           }),
+                                           bench_pairs::RoundCount(), kTurns);
     std::printf("TIFF export of the %s page (ms)\n", PageLabel(size).c_str());
     bench_pairs::PrintRow("ours (snapshot, encode, flush) vs a plain write", bench_pairs::Median(rounds.ours),
                           bench_pairs::Median(rounds.peer), "the pixels' bytes in one write, flushed");

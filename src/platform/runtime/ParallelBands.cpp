@@ -15,9 +15,10 @@ namespace platform {
 namespace {
 
 constexpr int kMostBands = 64;
-// Helpers beside the caller: more gain little on pictures that memory
-// bandwidth bounds, and the machine has other work.
-constexpr unsigned kMostHelpers = 5;
+// Helpers beside the caller, one a processor: a helper that finds no
+// processor free costs little, since the bands it does not take are
+// taken by the others.
+constexpr unsigned kMostHelpers = 7;
 
 // One call of RunBands: its bands are taken one at a time by whoever comes
 // first. It is shared with the helpers, which may only reach it after the
@@ -189,7 +190,7 @@ void StartHelpers() {
     if (std::thread::hardware_concurrency() >= 2) Helpers::Instance().Prepare();
 }
 
-int BandRows(int width) { return std::max(1, (1 << 18) / std::max(1, width)); }
+int BandRows(int width) { return std::max(1, (1 << 17) / std::max(1, width)); }
 
 void ForEachBand(int rows, int leastRows, const std::function<void(int first, int last)>& work) {
     RunBands(SplitIntoBands(rows, leastRows), [&](const Band& band) { work(band.first, band.last); });

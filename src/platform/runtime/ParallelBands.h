@@ -27,9 +27,9 @@ std::vector<Band> SplitIntoBands(int rows, int leastRows);
 // first). One band runs on the caller's thread alone.
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work);
 
-// The rows of a band of pictures `width` pixels wide: about a quarter of a
-// million pixels, enough work to be worth handing over, small enough for
-// a slow helper to hold up little.
+// The rows of a band of pictures `width` pixels wide: about 130,000
+// pixels, enough work to be worth handing over, small enough for a slow
+// helper to hold up little.
 int BandRows(int width);
 
 // Makes the helper threads now (they wait for work), so that the first
