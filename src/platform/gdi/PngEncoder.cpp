@@ -45,17 +45,42 @@ uint8_t* FinishChunk(uint8_t* start, const char* type, size_t length) {
 
 // The image's rows, each behind its filter-type byte, in the file's byte
 // order (red, green, blue, and alpha when the image has one).
-// The filtered rows of the image, in huge pages.
-platform::HugePageBlock FilteredRows(const GpImage& image, png::RowLayout layout) {
-    platform::HugePageBlock rows(layout.FilteredBytes() * static_cast<size_t>(image.Height()));
-    if (!rows.data()) throw std::bad_alloc();
+// Room for the filtered rows in huge pages. Up to 32 MB it is kept by the
+// thread for the next file: new memory costs a fault for every page it
+// touches, and huge pages a clearing of 2 MB each time they are made.
+// Larger room lasts as long as `temporary`.
+constexpr size_t kKeptAtMost = size_t{32} << 20;
+
+uint8_t* RowsRoom(size_t bytes, platform::HugePageBlock& temporary) {
+    struct Kept {
+        platform::HugePageBlock block;
+        size_t bytes = 0;
+    };
+    thread_local Kept kept;
+    if (bytes > kKeptAtMost) {
+        temporary = platform::HugePageBlock(bytes);
+        if (!temporary.data()) throw std::bad_alloc();
+        return temporary.data();
+    }
+    if (bytes > kept.bytes) {
+        kept.block = platform::HugePageBlock();
+        kept.bytes = 0;
+        platform::HugePageBlock block(bytes);
+        if (!block.data()) throw std::bad_alloc();
+        kept.block = std::move(block);
+        kept.bytes = bytes;
+    }
+    return kept.block.data();
+}
+
+// The image's rows filtered into `rows`.
+void FilterRows(const GpImage& image, png::RowLayout layout, uint8_t* rows) {
     platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
         png::RowFilter filter(layout);
         if (first > 0) filter.Start(image.Row(first - 1));
         for (int y = first; y <= last; ++y)
-            filter.Next(image.Row(y), rows.data() + layout.FilteredBytes() * static_cast<size_t>(y));
+            filter.Next(image.Row(y), rows + layout.FilteredBytes() * static_cast<size_t>(y));
     });
-    return rows;
 }
 
 // The compressor of this thread, made once: its tables are hundreds of
@@ -73,7 +98,9 @@ libdeflate_compressor* Compressor() {
 QByteArray PngFile(const GpImage& image) {
     const png::RowLayout layout{image.Width(), image.HasAlpha()};
     const size_t size = layout.FilteredBytes() * static_cast<size_t>(image.Height());
-    const platform::HugePageBlock rows = FilteredRows(image, layout);
+    platform::HugePageBlock temporary;
+    uint8_t* rows = RowsRoom(size, temporary);
+    FilterRows(image, layout, rows);
     libdeflate_compressor* compressor = Compressor();
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, size);
@@ -92,7 +119,7 @@ QByteArray PngFile(const GpImage& image) {
     const uint8_t rest[5] = {8, static_cast<uint8_t>(image.HasAlpha() ? 6 : 2), 0, 0, 0};
     std::memcpy(at + 16, rest, sizeof rest);
     at = FinishChunk(at, "IHDR", 13);
-    const size_t compressed = libdeflate_zlib_compress(compressor, rows.data(), size, at + 8, bound);
+    const size_t compressed = libdeflate_zlib_compress(compressor, rows, size, at + 8, bound);
     if (compressed == 0) return {};
     at = FinishChunk(at, "IDAT", compressed);
     at = FinishChunk(at, "IEND", 0);
