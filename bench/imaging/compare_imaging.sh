@@ -25,8 +25,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 export ZV_PAIR_ROUNDS="${ZV_PAIR_ROUNDS:-${ZV_COMPARE_RUNS:-7}}"
 
-# The peers linked into the pair programs, from Debian like the build's own.
-bash "$here/scripts/deps.sh" libimagequant-dev libvips-dev libdeflate-dev libpng-dev libgif-dev libjpeg-dev
+# The build's own packages, and the peers linked into the pair programs.
+bash "$here/scripts/deps.sh"
+bash "$here/scripts/deps.sh" --bench
 
 build="$here/build/compare"
 echo "building the imaging pairs in $build ..."
