@@ -122,6 +122,7 @@ done
 # --- image export, palettes, filters, the canvas PDF ---------------------------------
 if [ -f "$here/bench/imaging/compare_imaging.sh" ]; then bash "$here/bench/imaging/compare_imaging.sh" | keep_goals; fi
 
+bash "$here/bench/imaging/compare_imaging.sh" || echo "bench/imaging/compare_imaging.sh failed"
 echo
 echo "load: $(uptime)"
 awk '!seen[$0]++' "$ZV_GOALS"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need,
-# or, given package names, those packages instead (bench/compare.sh brings
-# its peers this way). Runs as root (or through sudo); does nothing when
-# everything is there.
+# Installs the Debian 12 packages the build, the program and the tests need;
+# with --bench, the libraries the benchmarks' imaging pairs link beside ours
+# (libimagequant for the palette, libvips for the filters; a configure
+# without -DZV_BUILD_BENCH=ON never looks for them); or, given package names,
+# those packages instead (bench/compare.sh brings its peer programs this
+# way). Runs as root (or through sudo); does nothing when everything is there.
 set -euo pipefail
 packages=("$@")
+if [ "${1:-}" = "--bench" ]; then
+  packages=(libimagequant-dev libvips-dev)
+fi
 [ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libjpeg-dev libpng-dev libgif-dev libtiff-dev
+  libjpeg-dev libpng-dev libdeflate-dev libgif-dev libtiff-dev
   mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev odbc-postgresql tdsodbc
   libsqlite3-dev sqlite3 postgresql
   xvfb xauth fonts-dejavu-core openbox x11-utils xclip xdotool

@@ -34,6 +34,7 @@
 #include <benchmark/benchmark.h>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -74,18 +75,8 @@ void BM_CreateJpg(benchmark::State& state) {
     ReportRing(state, canvas);
 }
 
-// Its stages: the page copied into the snapshot buffer,
-void BM_Stage1Snapshot(benchmark::State& state) {
-    canvas::frmCanvas& canvas = CanvasWithPage(state);
-    for (auto _ : state) {
-        canvas.picTempSave.SetPixelSize(canvas.MainPic->Image().size());
-        canvas.picTempSave.PaintPicture(canvas.MainPic->Image(), 0, 0);
-    }
-    CountPage(state, canvas);
-}
-
-// written as the 24-bit scratch bitmap (its bytes made in one pass, one
-// write),
+// Its stages: the page written as the 24-bit scratch bitmap (its bytes
+// made a few rows at a time),
 void BM_Stage2ScratchWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     for (auto _ : state)
@@ -240,7 +231,6 @@ BENCHMARK(BM_RingPush)->Apply(Pages);
 BENCHMARK(BM_RestoreDefault)->Apply(Pages);
 BENCHMARK(BM_WritePDF)->Apply(Pages);
 BENCHMARK(BM_CreateJpg)->Apply(Pages);
-BENCHMARK(BM_Stage1Snapshot)->Apply(Pages);
 BENCHMARK(BM_Stage2ScratchWrite)->Apply(Pages);
 BENCHMARK(BM_Stage3BitmapFromPage)->Apply(Pages);
 BENCHMARK(BM_Stage4JpegWrite)->Apply(Pages);
@@ -251,6 +241,20 @@ BENCHMARK(BM_PlainJpegAndPdf)->Apply(Pages);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // the canvas is a window
+    // --pairs: the first PDF export of a fresh program beside its floor
+    // (FirstPdfPairs.cpp); --first-pdf=ours|floor [--largest]: one such
+    // turn, in this process (--first-pdf=snapshot: the snapshot alone).
+    bool largest = false;
+    for (int i = 1; i < argc; ++i) largest = largest || std::strcmp(argv[i], "--largest") == 0;
+    for (int i = 1; i < argc; ++i) {
+        int result = -1;
+        if (std::strcmp(argv[i], "--pairs") == 0) result = FirstPdfPairs();
+        if (std::strncmp(argv[i], "--first-pdf=", 12) == 0) result = FirstPdf(argv[i] + 12, largest ? kLargest : kA4);
+        if (result >= 0) {
+            platform::FormRegistry::Instance().DiscardAll();
+            return result;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

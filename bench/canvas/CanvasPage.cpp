@@ -52,6 +52,13 @@ Session& TheSession() {
 }
 
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
+    canvas::frmCanvas& canvas = CanvasWithPage(state.range(0) == kLargest ? kLargest : kA4);
+    const QSize size = canvas.MainPic->Image().size();
+    state.SetLabel(QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height()).toStdString());
+    return canvas;
+}
+
+canvas::frmCanvas& CanvasWithPage(PageSize page) {
     TheSession();
     platform::FormRegistry::Instance().DiscardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -64,13 +71,11 @@ canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     // The canvas the registry holds once the load is over: the option
     // pane sizes that one.
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
-    if (state.range(0) == kLargest)
+    if (page == kLargest)
         options.SetFormSize(26.99, 22.99);
     else
         options.SetFormSize(12, 8);
     DrawChartPage(canvas);
-    const QSize size = canvas.MainPic->Image().size();
-    state.SetLabel(QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height()).toStdString());
     return canvas;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace canvas_bench {
 
@@ -21,9 +22,17 @@ QString Scratch(const char* name);
 // every benchmark starts from the same windows and files, whatever ran
 // before it.
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state);
+canvas::frmCanvas& CanvasWithPage(PageSize page);
 // The page's pixels, three bytes each, per iteration.
 void CountPage(benchmark::State& state, const canvas::frmCanvas& canvas);
 // Both page sizes, in milliseconds.
 void Pages(benchmark::internal::Benchmark* b);
+
+// The first PDF export of this process ("ours"), its floor ("floor") or
+// the export's snapshot alone ("snapshot") on a page of that size: prints
+// ms=<time>; 0 when it worked.
+int FirstPdf(const std::string& side, PageSize size);
+// Both sides in turns, each turn a fresh process: prints the GOAL lines.
+int FirstPdfPairs();
 
 }  // namespace canvas_bench

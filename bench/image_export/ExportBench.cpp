@@ -28,30 +28,11 @@ namespace {
 
 using bench_export::PageSize;
 
-using Session = bench_support::ProgramSession;
-
-Session& TheSession() {
-    static Session session;
-    return session;
-}
-
 // The export types in the dialog's order (its filter index less one).
 constexpr std::array<const char*, 5> kTypes{"bmp", "gif", "jpg", "png", "tif"};
 
-// The canvas with the page of that size drawn on it.
-canvas::frmCanvas& CanvasWithPage(PageSize page) {
-    TheSession();
-    state::SetStep(state::Step::Canvas);
-    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
-    auto& options = platform::Load<canvas::frmToolOptions>(false);
-    if (page == bench_export::kLargest)
-        options.SetFormSize(26.99, 22.99);
-    else
-        options.SetFormSize(12, 8);
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.MainPic->PaintPicture(bench_export::PagePicture(page), 0, 0);
-    return canvas;
-}
+using bench_export::CanvasWithPage;
+using bench_export::TheSession;
 
 QString Output(int type) {
     return platform::ProgramPath(QStringLiteral("temp/out.") + QLatin1String(kTypes[static_cast<size_t>(type)]));
@@ -124,6 +105,25 @@ BENCHMARK(BM_Encode)->Apply(Types);
 BENCHMARK(BM_Export)->Apply(Types);
 
 namespace bench_export {
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+canvas::frmCanvas& CanvasWithPage(PageSize page) {
+    TheSession();
+    state::SetStep(state::Step::Canvas);
+    canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
+    auto& options = platform::Load<canvas::frmToolOptions>(false);
+    if (page == kLargest)
+        options.SetFormSize(26.99, 22.99);
+    else
+        options.SetFormSize(12, 8);
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.MainPic->PaintPicture(PagePicture(page), 0, 0);
+    return canvas;
+}
 
 bool WriteScratchBitmaps(const QString& folder) {
     for (const auto& [page, name] : {std::pair{kA4, "a4.bmp"}, std::pair{kLargest, "largest.bmp"}}) {

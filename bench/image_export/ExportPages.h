@@ -1,9 +1,14 @@
 #pragma once
+#include "../support/ProgramSession.h"
 #include "imaging/cDIB.h"
 
 #include <QImage>
 #include <QString>
 #include <string>
+
+namespace canvas {
+class frmCanvas;
+}
 
 // The two pages the image export benchmarks work on.
 namespace bench_export {
@@ -22,8 +27,18 @@ QImage PagePicture(PageSize page);
 // The page in a bitmap, as the export's snapshot leaves it.
 void LoadPage(imaging::cDIB& dib, PageSize page);
 
+// The program session the export benchmarks run in, made once.
+using Session = bench_support::ProgramSession;
+Session& TheSession();
+// The canvas with the page of that size drawn on it.
+canvas::frmCanvas& CanvasWithPage(PageSize page);
+
 // Writes the scratch bitmap of each page as the export makes it
 // (<folder>/a4.bmp, <folder>/largest.bmp), for the peer to read.
 bool WriteScratchBitmaps(const QString& folder);
+
+// The PNG and TIFF exports beside their peers (ExportPairs.cpp): prints
+// the figures and a GOAL line per goal; 0 when every export worked.
+int RunPairs();
 
 }  // namespace bench_export

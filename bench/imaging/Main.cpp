@@ -5,7 +5,13 @@
 //                           benchmark encodes) for the comparison
 //                           scripts, and ends.
 //   --gallery=<folder>      writes the chart page through the dithers and
-//                           filters as PNG files and ends.
+//                           filters as PNG files and ends;
+//   --pairs                 runs the palette, the filters and the GIF
+//                           writer beside their peers in turns
+//                           (ImagingPairs.cpp), prints a GOAL line for
+//                           each and ends. libimagequant runs on one
+//                           thread: the program starts itself again with
+//                           OMP_NUM_THREADS=1 when that is not set.
 #include "Gallery.h"
 #include "PageMaker.h"
 
@@ -14,9 +20,19 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* threads = std::getenv("OMP_NUM_THREADS");
+        if (std::strcmp(argv[i], "--pairs") == 0 && (!threads || std::strcmp(threads, "1") != 0)) {
+            setenv("OMP_NUM_THREADS", "1", 1);
+            execv("/proc/self/exe", argv);
+            return 1;
+        }
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // fonts for the chart page
     for (int i = 1; i < argc; ++i) {
@@ -28,6 +44,7 @@ int main(int argc, char** argv) {
                                                     imaging::kFormatGif, 90, 24, 6);
             return ok ? 0 : 1;
         }
+        if (std::strcmp(argv[i], "--pairs") == 0) return bench::RunPairs();
         if (std::strncmp(argv[i], "--gallery=", 10) == 0)
             return bench::WriteGallery(QString::fromLocal8Bit(argv[i] + 10)) ? 0 : 1;
     }

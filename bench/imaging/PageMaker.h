@@ -31,4 +31,8 @@ imaging::cDIB& ChartBitmap();
 // that works in place starts from the same picture every time.
 void CopyPixels(imaging::cDIB& to, imaging::cDIB& from);
 
+// The palette, the filters and the GIF writer beside their peers
+// (ImagingPairs.cpp): prints the figures and a GOAL line per goal.
+int RunPairs();
+
 }  // namespace bench

@@ -48,9 +48,10 @@ std::optional<ImageWriter> WriterFor(const QString& fileExt) {
     return std::nullopt;
 }
 
-bool SaveBitmapFile(const QImage& image, const QString& path) {
-    const QByteArray file = platform::gdi::BitmapFile24(image);
-    return !file.isEmpty() && platform::gdi::ReplaceScratchFile(path, file);
+bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpRows) {
+    if (image.isNull()) return false;
+    return platform::gdi::ReplaceScratchFile(
+        path, [&](int fd) { return platform::gdi::WriteBitmapFile24(image, fd, bottomUpRows); });
 }
 
 PdfPageSize PdfPageFor(double widthTwips, double heightTwips) {

@@ -43,10 +43,13 @@ inline constexpr int32_t kPdfJpegQuality = 100;
 
 // Writes the image as a 24-bit Windows bitmap scratch file (temp.bmp,
 // print1.bmp: files of the program's temp folder that it and later steps
-// read back), in one write. The file is replaced only once the whole new
-// file is written: false, leaving whatever was there as it was and no
-// partial file, when it cannot be.
-bool SaveBitmapFile(const QImage& image, const QString& path);
+// read back), bands of rows side by side, a few rows at a time (no copy of
+// the whole file is made in memory); with `bottomUpRows` (width x height x 4 bytes) the same pass
+// fills it with the 32-bit rows of the bitmap the file holds, bottom row
+// first. The file is replaced only once the whole new file is written:
+// false, leaving whatever was there as it was and no partial file, when
+// it cannot be.
+bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpRows = nullptr);
 
 // The PDF page for a page picture of the given size in twips: the page size
 // in whole points (halves to the even neighbour) and the image's exact size

@@ -17,6 +17,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/ParallelBands.h"
 #include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/BoxNumbers.h"
@@ -102,6 +103,9 @@ QWidget* panel(QWidget* parent, double left, double top, double width, double he
 }  // namespace
 
 frmCanvas::frmCanvas() {
+    // The page's exports work in bands on helper threads: made now, the
+    // first export does not wait for them.
+    platform::StartHelpers();
     setObjectName(QStringLiteral("frmCanvas"));
     SetCaption(QStringLiteral("Canvas"));
     SetWidth(14400);
@@ -114,8 +118,6 @@ frmCanvas::frmCanvas() {
     wirePageHandle();
 
     wireTools();
-
-    picTempSave.SetAutoRedraw(true);  // it keeps what is painted into it
 
     Timer1.setInterval(500);
     Timer5.setInterval(200);

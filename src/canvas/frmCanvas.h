@@ -291,7 +291,6 @@ public:
     platform::PictureSurface picBackUp;  // what the last cut or move took away
     platform::PictureSurface picCut;
     platform::PictureSurface StorePic;
-    platform::PictureSurface picTempSave;
     platform::PictureSurface picSize;
 
     platform::CommonDialog cdImport;

@@ -13,10 +13,10 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/BitmapFile.h"
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/runtime/ParallelBands.h"
 #include "platform/runtime/VbError.h"
 #include "state/StepHost.h"
 
@@ -83,10 +83,11 @@ bool frmCanvas::failSnapshot() {
 
 bool frmCanvas::CreateImg() {
     GDIInitialization();
-    picTempSave.SetPixelSize(MainPic->Image().size());
-    picTempSave.PaintPicture(MainPic->Image(), 0, 0);
     const QString path = scratchFile("temp.bmp");
-    const QImage& snapshot = picTempSave.Image();
+    // The page as it is now, its pixels shared rather than copied: a copy
+    // of a page is megabytes of new memory, and on the first export every
+    // new page of memory is a fault to wait for.
+    const QImage snapshot = MainPic->Image();
     if (snapshot.isNull()) {
         reportWriteFailure(path);
         return failSnapshot();
@@ -102,8 +103,7 @@ bool frmCanvas::CreateImg() {
     // One pass over the snapshot makes both temp.bmp's bytes and the
     // bitmap's rows: the bitmap is the one loading temp.bmp would give, and
     // is not read back from the disk.
-    const QByteArray file = platform::gdi::BitmapFile24(snapshot, dib.lpBits());
-    if (file.isEmpty() || !platform::gdi::ReplaceScratchFile(path, file)) {
+    if (!SaveBitmapFile(snapshot, path, dib.lpBits())) {
         reportWriteFailure(path);
         return failSnapshot();
     }
@@ -169,18 +169,23 @@ QString frmCanvas::correctExt(const QString& name) const { return ReplaceTypeExt
 bool frmCanvas::CreateJpg() {
     pdfJpeg.clear();
     pdfJpegPending = true;
+    // The JPEG of the snapshot's bitmap is the JPEG of the page it is made
+    // of: a helper encodes it from the page while the snapshot is taken.
+    QByteArray jpeg;
+    platform::WorkAside encode([&jpeg, page = MainPic->Image()] { jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
     if (!CreateImg()) {
+        encode.Finish();
         // The next image save must keep the type its dialog chose.
         pdfJpegPending = false;
         return false;
     }
+    encode.Finish();
     QString path = scratchFile("pdf.jpg");
     AddMissingExtension(path);
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
     // The PDF places these bytes as they are: pdf.jpg is written for the
     // steps that look for it, not read back.
-    QByteArray jpeg = imaging::JpegOfDIB(Canvas->DIB, kPdfJpegQuality);
     if (!jpeg.isEmpty() && platform::gdi::ReplaceScratchFile(path, jpeg)) {
         pdfJpeg = std::move(jpeg);
         return true;

@@ -70,6 +70,13 @@ QByteArray JpegOfDIB(const cDIB& dib, int32_t quality) {
     return bytes;
 }
 
+QByteArray JpegOfImage(const QImage& image, int32_t quality) {
+    if (image.isNull() || quality < 0 || quality > 100) return {};
+    // Without its alpha: a bitmap's fourth byte is no alpha either.
+    const GpImage opaque(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image);
+    return platform::gdiplus::encoders::JpegBytes(opaque, quality);
+}
+
 platform::gdi::Picture LoadPictureGdiPlus(const QString& fileName) {
     std::unique_ptr<GpImage> image;
     GdipLoadImageFromFile(fileName, image);

@@ -3,6 +3,7 @@
 #include "platform/gdi/Picture.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QUuid>
 #include <cstdint>
@@ -34,6 +35,9 @@ bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode
 // The JPEG file SaveDIBGdiPlus writes of the bitmap at that quality (0 to
 // 100), in memory; empty when it cannot be made.
 QByteArray JpegOfDIB(const cDIB& dib, int32_t quality);
+// The same of an opaque image: the very file JpegOfDIB makes of a bitmap
+// of its pixels (the fourth byte of a pixel plays no part).
+QByteArray JpegOfImage(const QImage& image, int32_t quality);
 
 // Any picture file the codecs read, as a 32-bit bitmap picture whose
 // transparent areas are black; an empty picture when it cannot be read.

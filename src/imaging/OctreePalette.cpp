@@ -1,9 +1,11 @@
 #include "imaging/ImagingErrors.h"
+#include "imaging/PaletteRefinement.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBPal.h"
 
 #include <utility>
+#include <vector>
 
 namespace imaging {
 
@@ -34,6 +36,35 @@ std::array<uint16_t, 256> BranchPaths(float weight) {
     }
     return paths;
 }
+
+// Steps of k-means that refine the octree's entries: the first ones gain
+// the most (on a photo about 0.7, 0.3 then 0.15 dB).
+constexpr int kRefinementSteps = 3;
+
+// The leaf a pixel last reached, by the branches its colour takes at the
+// first kCachedLevels levels: a leaf found no deeper than that is the leaf
+// of every colour with those branches for as long as it stays a leaf (a
+// leaf is only ever freed, which changes its stamp). Most pixels of a
+// picture fall in a leaf already there, and so are counted without a walk
+// down the tree.
+class LeafCache {
+public:
+    static constexpr int kCachedLevels = 5;
+    static constexpr unsigned kMask = (1u << kCachedLevels) - 1;
+
+    static size_t Key(unsigned red, unsigned green, unsigned blue) {
+        return size_t{red & kMask} | (size_t{green & kMask} << kCachedLevels) |
+               (size_t{blue & kMask} << (2 * kCachedLevels));
+    }
+    struct Entry {
+        int32_t node = 0;
+        uint32_t stamp = 0;
+    };
+    Entry& At(size_t key) { return entries_[key]; }
+
+private:
+    std::vector<Entry> entries_ = std::vector<Entry>(size_t{1} << (3 * kCachedLevels));
+};
 
 }  // namespace
 
@@ -67,6 +98,7 @@ void cDIBPal::FreeNode(int32_t node) {
     OctreeNode& n = Nodes_[node];
     n.NextNode = FreeHead_;
     FreeHead_ = node;
+    ++n.Stamp;
     n.IsLeaf = false;
     n.InReducibleList = false;
     --NodeCount_;
@@ -150,15 +182,48 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
     const std::array<uint16_t, 256> redPaths = BranchPaths(WeightR);
     const std::array<uint16_t, 256> greenPaths = BranchPaths(WeightG);
     const std::array<uint16_t, 256> bluePaths = BranchPaths(WeightB);
+    palette::ColourCells cells;
+    bool merged = false;
     {
+        LeafCache cache;
         const PixelView view = MapDIBArray(Source);
         for (int y = 0; y < view.Height(); ++y) {
             const Bgra* row = view.Row(y);
+            cells.Add(row, view.Width());
             for (int x = 0; x < view.Width(); ++x) {
                 const Bgra p = row[x];
-                AddColor(1, p.r, p.g, p.b, {redPaths[p.r], greenPaths[p.g], bluePaths[p.b]});
-                while (LeafCount_ > int64_t{PaletteSize} - 1)
+                const std::array<uint16_t, 3> paths = {redPaths[p.r], greenPaths[p.g], bluePaths[p.b]};
+                LeafCache::Entry& cached = cache.At(LeafCache::Key(paths[0], paths[1], paths[2]));
+                if (cached.node != 0) {
+                    OctreeNode& leaf = Nodes_[cached.node];
+                    if (leaf.Stamp == cached.stamp && leaf.IsLeaf) {
+                        // What AddColor does on reaching a leaf that holds
+                        // pixels: the leaf count, and so the merging, stays.
+                        ++leaf.PixelCount;
+                        leaf.SumRed += p.r;
+                        leaf.SumGreen += p.g;
+                        leaf.SumBlue += p.b;
+                        continue;
+                    }
+                }
+                AddColor(1, p.r, p.g, p.b, paths);
+                while (LeafCount_ > int64_t{PaletteSize} - 1) {
                     if (!ReduceTree()) break;
+                    merged = true;
+                }
+                // The leaf the colour now reaches, when it is shallow enough.
+                int32_t node = 1;
+                for (int level = 1; level <= LeafCache::kCachedLevels; ++level) {
+                    const int bit = level - 1;
+                    const int index = ((paths[0] >> bit) & 1) | (((paths[1] >> bit) & 1) << 1) |
+                                      (((paths[2] >> bit) & 1) << 2);
+                    node = Nodes_[node].Child[index];
+                    if (node == 0) break;
+                    if (Nodes_[node].IsLeaf) {
+                        cached = LeafCache::Entry{node, Nodes_[node].Stamp};
+                        break;
+                    }
+                }
             }
         }
     }
@@ -176,15 +241,24 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
     for (int32_t slot = 1; slot <= lastSlot; ++slot) leaves += Nodes_[slot].IsLeaf ? 1 : 0;
     if (leaves > int64_t{PaletteSize} - 1) throw OutOfRange();
 
-    Reset(PaletteSize);
+    // Every entry as its exact mean first: entry 0 and those after the
+    // leaves black.
+    std::vector<palette::Centre> centres(static_cast<size_t>(PaletteSize));
     size_t next = 1;
     for (int32_t slot = 1; slot <= lastSlot; ++slot) {
         const OctreeNode& n = Nodes_[slot];
         if (!n.IsLeaf) continue;
         const double count = n.PixelCount;
-        PalEntries_[next++] = platform::gdi::RGBQUAD{RoundToByte(n.SumBlue / count), RoundToByte(n.SumGreen / count),
-                                                     RoundToByte(n.SumRed / count), 0};
+        centres[next++] = palette::Centre{n.SumRed / count, n.SumGreen / count, n.SumBlue / count};
     }
+    // Merged leaves hold the means of whole branches of the tree, not of
+    // the colours nearest to them: the refinement moves them there.
+    if (merged && leaves > 0) palette::Refine(centres, 1, leaves, cells.Totals(), kRefinementSteps);
+
+    Reset(PaletteSize);
+    for (size_t i = 1; i < next; ++i)
+        PalEntries_[i] = platform::gdi::RGBQUAD{RoundToByte(centres[i].blue), RoundToByte(centres[i].green),
+                                                RoundToByte(centres[i].red), 0};
     BuildLogPalette();
 }
 

@@ -51,10 +51,14 @@ public:
     void CreateFastOptimal_256(const cDIB& Source);
     // A palette of PaletteSize entries from an octree of the source's
     // colours: entry 0 black, then the leaves' mean colours from the most
-    // used on. Overflow for a depth limit outside 0 to 255; OutOfRange for
-    // a depth limit the reducible lists do not cover (at the first pixel or
-    // merge that needs it) and, with the palette left as it was, when more
-    // leaves remain than PaletteSize - 1.
+    // used on. When the tree had to merge colours, the leaves' entries are
+    // then refined: a few steps of k-means over a histogram of the
+    // source's colours move each to the mean of the colours nearest to it
+    // (entry 0 and the black entries after the leaves stay). Overflow for a
+    // depth limit outside 0 to 255; OutOfRange for a depth limit the
+    // reducible lists do not cover (at the first pixel or merge that needs
+    // it) and, with the palette left as it was, when more leaves remain
+    // than PaletteSize - 1.
     void CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth, float WeightR = 1.0f,
                        float WeightG = 1.0f, float WeightB = 1.0f);
 
@@ -93,6 +97,7 @@ private:
         int32_t PixelCount = 0;           // a leaf's pixels; an inner node's children created
         std::array<int32_t, 8> Child{};   // by red bit + 2 x green bit + 4 x blue bit; 0 = none
         int32_t NextNode = 0;             // on the reducible list or the free list
+        uint32_t Stamp = 0;               // changes whenever the node is freed
     };
     void ResetTree();
     void AddColor(int32_t node, uint8_t red, uint8_t green, uint8_t blue, const std::array<uint16_t, 3>& paths);

@@ -206,6 +206,7 @@ TEST_F(CodecBridge, JpegAtQuality100) {
     ASSERT_TRUE(SaveDIBGdiPlus(dib, Path("q.jpg"), imaging::kFormatJpeg, 100, 24, 6));
     const QByteArray bytes = ReadAll(Path("q.jpg"));
     EXPECT_EQ(imaging::JpegOfDIB(dib, 100), bytes);  // in memory the very file
+    EXPECT_EQ(imaging::JpegOfImage(imaging_test::AsImage(dib), 100), bytes);  // and of the page it shows
     const std::vector<int> q = QuantisationValues(bytes);
     ASSERT_FALSE(q.empty());
     EXPECT_EQ(q, std::vector<int>(q.size(), 1));  // quality 100: every divisor 1

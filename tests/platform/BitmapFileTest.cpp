@@ -2,7 +2,11 @@
 #include "platform/gdi/Bitmap.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <QTemporaryFile>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -62,6 +66,14 @@ TEST_P(BitmapFileTest, IsTheLibrarysFileAndItsBitmapRows) {
     const QByteArray file = platform::gdi::BitmapFile24(image, rows.data());
     EXPECT_EQ(file, LibraryBitmap(image));
     EXPECT_EQ(platform::gdi::BitmapFile24(image), file);
+    // Written to a file in pieces and bands, the same bytes and rows.
+    QTemporaryFile written;
+    ASSERT_TRUE(written.open());
+    std::vector<uint8_t> writtenRows(rows.size(), 0x55);
+    ASSERT_TRUE(platform::gdi::WriteBitmapFile24(image, written.handle(), writtenRows.data()));
+    written.seek(0);
+    EXPECT_EQ(written.readAll(), file);
+    EXPECT_EQ(writtenRows, rows);
 
     QImage loaded = QImage::fromData(file, "bmp");
     ASSERT_FALSE(loaded.isNull());
@@ -75,6 +87,7 @@ TEST_P(BitmapFileTest, IsTheLibrarysFileAndItsBitmapRows) {
 INSTANTIATE_TEST_SUITE_P(
     Images, BitmapFileTest,
     ::testing::Values(BitmapCase{"Width1", 1, 3, QImage::Format_RGB32, 0},
+                      BitmapCase{"ManyPieces", 301, 450, QImage::Format_RGB32, 0},
                       BitmapCase{"Width2", 2, 2, QImage::Format_RGB32, 0},
                       BitmapCase{"Width3", 3, 5, QImage::Format_RGB32, 0},
                       BitmapCase{"Width4", 4, 1, QImage::Format_RGB32, 0},
@@ -84,4 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BitmapCase{"Resolution", 33, 17, QImage::Format_RGB32, 11811}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BitmapFile, NoFileOfANullImage) { EXPECT_TRUE(platform::gdi::BitmapFile24(QImage()).isEmpty()); }
+TEST(BitmapFile, NoFileOfANullImageNorThroughAFailingDescriptor) {
+    EXPECT_TRUE(platform::gdi::BitmapFile24(QImage()).isEmpty());
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(platform::gdi::WriteBitmapFile24(QImage(), file.handle()));
+    EXPECT_EQ(file.size(), 0);
+    const int readOnly = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY);
+    EXPECT_FALSE(platform::gdi::WriteBitmapFile24(Noise(400, 500, QImage::Format_RGB32, 4), readOnly));
+    ::close(readOnly);
+}

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -51,4 +52,25 @@ TEST(ScratchFile, AFailedWriteChangesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"pdf.jpg"});
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pdf.jpg"))).isEmpty());
+}
+
+// Written through the descriptor, in several writes: the file holds them
+// all; a writer that fails or throws changes nothing and leaves nothing.
+TEST(ScratchFile, WrittenPieceByPieceOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.bmp"));
+    ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, [](int fd) {
+        return platform::gdi::WriteFully(fd, QByteArray("one ")) && platform::gdi::WriteFully(fd, QByteArray("two"));
+    }));
+    EXPECT_EQ(ReadAll(path), QByteArray("one two"));
+    EXPECT_FALSE(platform::gdi::ReplaceScratchFile(path, [](int fd) {
+        return platform::gdi::WriteFully(fd, QByteArray("half")) && false;
+    }));
+    EXPECT_THROW(platform::gdi::ReplaceScratchFile(path, [](int fd) -> bool {
+                     platform::gdi::WriteFully(fd, QByteArray("half"));
+                     throw std::runtime_error("writer failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(ReadAll(path), QByteArray("one two"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.bmp"});
 }

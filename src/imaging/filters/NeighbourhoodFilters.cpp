@@ -4,7 +4,9 @@
 #include "imaging/filters/GreyRow.h"
 #include "imaging/filters/Neighbourhood.h"
 #include "imaging/filters/PointPass.h"
+#include "imaging/filters/WeightedMeanRow.h"
 #include "imaging/filters/cDIBFilter.h"
+#include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
 #include <array>
@@ -41,17 +43,16 @@ std::vector<int16_t> QuotientTable(int64_t lo, int64_t hi, int32_t divisor, bool
 // take the plain checked arithmetic.
 constexpr int64_t kLargestTable = int64_t{1} << 22;
 
+
 // A weighted mean of the centre and some neighbours: (w x c + sum) \ d,
 // stored as it is (Blur, Soften) or clamped (Sharpen, whose sum is taken
 // away). Every step is checked: a divisor of zero or a result outside a
 // byte that is not clamped ends the filter at that pixel.
 //
-// The usual weights take a faster road with the same results: the window
-// sums come from running column sums, and the division from a table of
-// every numerator the weight allows. That road works in place: a row is
-// written only after the one above it has been read, so it keeps the rows
-// below and at the centre as they were (two rows in place of a copy of the
-// whole picture, which cost more than the filter's own arithmetic).
+// The usual weights take a faster road with the same results: the division
+// comes from a table of every numerator the weight allows (or, where that
+// is exact, a multiply and a shift in vector lanes), and the picture is
+// filtered in place.
 void WeightedMean(cDIB& picture, ProgressListener* listener, WorkingCopy copy, int32_t weight, int32_t divisor,
                   bool eight, int sign, bool clamp) {
     const int64_t around = (eight ? 8 : 4) * 255;
@@ -69,103 +70,55 @@ void WeightedMean(cDIB& picture, ProgressListener* listener, WorkingCopy copy, i
         return;
     }
     FilterFrame frame(picture, listener, WorkingCopy::None);
-    const std::vector<int16_t> table = QuotientTable(lo, hi, divisor, clamp);
-    const int width = frame.Width();
-    // Window sums of eight as column sums of three rows: 16 bits hold 765.
-    std::vector<int16_t> columns(static_cast<size_t>(width) * 4 + 8);
-#ifdef __SSE2__
-    // Eight 16-bit lanes at a time take the same numerator and divide it by
-    // a multiply and a shift: n / d = (n x m) >> (16 + s) for the m and s
-    // found here, tried against the table for every numerator the weight
-    // allows. A negative numerator only occurs where the result is clamped,
-    // and clamps to 0 whatever its quotient.
-    bool lanes = eight && lo >= INT16_MIN && hi <= INT16_MAX && divisor > 0 && (clamp || lo >= 0);
-    uint16_t magic = 0;
-    int shift = -1;
-    for (int s = 0; s < 16 && lanes && shift < 0; ++s) {
-        const int64_t m = ((int64_t{1} << (16 + s)) + divisor - 1) / divisor;
-        if (m > 0xFFFF) break;
-        bool exact = true;
-        for (int64_t n = lo; n <= hi && exact; ++n) {
-            const int16_t v = table[static_cast<size_t>(n - lo)];
-            const int64_t q = (std::max<int64_t>(n, 0) * m) >> (16 + s);
-            exact = v >= 0 && std::min<int64_t>(q, 255) == v;
+    const WeightedMeanRow row(weight, divisor, eight, sign, lo, QuotientTable(lo, hi, divisor, clamp));
+    const int width = frame.Width(), height = frame.Height();
+    auto bytesOf = [&](int y) { return reinterpret_cast<uint8_t*>(frame.Target().Row(y)); };
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    // A band of rows filtered in place from the bottom up, `belowFirst` and
+    // `aboveLast` being the rows around it as they were. A row is written
+    // only after the one above it has been read, so the band keeps only the
+    // rows below and at the centre as they were (two rows in place of a
+    // copy of the whole picture, which cost more than the filter's own
+    // arithmetic).
+    auto band = [&](int first, int last, const uint8_t* belowFirst, const uint8_t* aboveLast, bool raise) {
+        std::vector<uint8_t> keptBelow(rowBytes), keptCentre(rowBytes);
+        std::vector<int16_t> columns(rowBytes + 8);
+        for (int y = first; y <= last; ++y) {
+            std::swap(keptBelow, keptCentre);
+            std::memcpy(keptCentre.data(), bytesOf(y), rowBytes);
+            const uint8_t* above = y == last ? aboveLast : bytesOf(y + 1);
+            // The row after `above` is asked for while this one is worked
+            // out: the arithmetic alone keeps too few reads in flight.
+            const uint8_t* next = y + 2 < height ? bytesOf(y + 2) : above;
+            row.Run(y == first ? belowFirst : keptBelow.data(), keptCentre.data(), above, next, bytesOf(y), width,
+                    columns.data());
+            if (raise) frame.RaiseProgress(counter.After(y));
         }
-        if (exact) magic = static_cast<uint16_t>(m), shift = s;
-    }
-    lanes = lanes && shift >= 0;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i weights = _mm_set1_epi16(static_cast<int16_t>(weight));
-    const __m128i magics = _mm_set1_epi16(static_cast<int16_t>(magic));
-    const __m128i shifts = _mm_cvtsi32_si128(shift < 0 ? 0 : shift);
-    auto divide = [&](__m128i n) {  // eight 16-bit numerators, their quotients
-        return _mm_srl_epi16(_mm_mulhi_epu16(_mm_max_epi16(n, zero), magics), shifts);
     };
-#endif
-    // The rows below and at the centre as they were before this pass.
-    std::vector<uint8_t> keptBelow(static_cast<size_t>(width) * 4), keptCentre(keptBelow.size());
-    frame.Rows(Interior(frame.Height()), counter, [&](int y) {
-        auto* out = reinterpret_cast<uint8_t*>(frame.Target().Row(y));
-        std::swap(keptBelow, keptCentre);
-        std::memcpy(keptCentre.data(), out, keptCentre.size());
-        // The first row below is a border row, which the pass never writes.
-        const auto* below = y == 1 ? reinterpret_cast<const uint8_t*>(frame.Target().Row(0)) : keptBelow.data();
-        const uint8_t* centre = keptCentre.data();
-        const auto* above = reinterpret_cast<const uint8_t*>(frame.Target().Row(y + 1));
-        // The row after `above` is asked for while this one is worked out:
-        // the arithmetic alone keeps too few reads in flight.
-        const auto* next = y + 2 < frame.Height() ? reinterpret_cast<const uint8_t*>(frame.Target().Row(y + 2)) : above;
-        int i = 0;
-        if (eight) {
-#ifdef __SSE2__
-            for (; i + 16 <= width * 4; i += 16) {
-                if (i % 64 == 0) __builtin_prefetch(next + i);
-                auto at = [i](const uint8_t* row) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)); };
-                const __m128i b = at(below), c = at(centre), a = at(above);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(columns.data() + i),
-                                 _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
-                                               _mm_unpacklo_epi8(a, zero)));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(columns.data() + i + 8),
-                                 _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)),
-                                               _mm_unpackhi_epi8(a, zero)));
-            }
-#endif
-            for (; i < width * 4; ++i) columns[i] = static_cast<int16_t>(below[i] + centre[i] + above[i]);
+    const int interior = height - 2;
+    // A large picture whose pixels cannot fail is filtered in bands side
+    // by side, each band starting from copies of the rows around it; the
+    // rows' Progress follows, in order, once every band is done.
+    const std::vector<platform::Band> bands =
+        row.Lanes() ? platform::SplitIntoBands(interior, platform::BandRows(width))
+                    : std::vector<platform::Band>{};
+    if (bands.size() > 1) {
+        std::vector<std::vector<uint8_t>> around;
+        for (const platform::Band& b : bands) {
+            // Interior row i is picture row i + 1: the rows below and above
+            // the band's picture rows.
+            around.emplace_back(bytesOf(b.first), bytesOf(b.first) + rowBytes);
+            around.emplace_back(bytesOf(b.last + 2), bytesOf(b.last + 2) + rowBytes);
         }
-        int at = 4;
-#ifdef __SSE2__
-        if (lanes) {
-            const __m128i sign16 = _mm_set1_epi16(static_cast<int16_t>(sign));
-            for (; at + 16 <= 4 * (width - 1); at += 16) {
-                auto half = [&](int from) {  // bytes from..from+7: two pixels
-                    const __m128i mid = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(centre + from)), zero);
-                    auto column = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns.data() + k)); };
-                    const __m128i sum = _mm_sub_epi16(_mm_add_epi16(_mm_add_epi16(column(from - 4), column(from)), column(from + 4)), mid);
-                    return divide(_mm_add_epi16(_mm_mullo_epi16(weights, mid), _mm_mullo_epi16(sign16, sum)));
-                };
-                const __m128i v = _mm_packus_epi16(half(at), half(at + 8));
-                const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + at));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
-                                 _mm_or_si128(_mm_andnot_si128(fourth, v), _mm_and_si128(was, fourth)));
-            }
-        }
-#endif
-        for (int x = at / 4; x <= width - 2; ++x) {
-            const int px = 4 * x;
-            int16_t v[3];
-            for (int c = 0; c < 3; ++c) {
-                const int mid = centre[px + c];
-                const int sum = eight ? columns[px - 4 + c] + columns[px + c] + columns[px + 4 + c] - mid
-                                      : centre[px - 4 + c] + centre[px + 4 + c] + below[px + c] + above[px + c];
-                v[c] = table[static_cast<size_t>(weight * mid + sign * sum - lo)];
-                if (v[c] < 0) throw Overflow();
-            }
-            out[px] = static_cast<uint8_t>(v[0]);
-            out[px + 1] = static_cast<uint8_t>(v[1]);
-            out[px + 2] = static_cast<uint8_t>(v[2]);
-        }
-    });
+        platform::RunBands(bands, [&](const platform::Band& b) {
+            const size_t k = static_cast<size_t>(&b - bands.data());
+            band(b.first + 1, b.last + 1, around[2 * k].data(), around[2 * k + 1].data(), false);
+        });
+        for (int y = 1; y <= interior; ++y) frame.RaiseProgress(counter.After(y));
+    } else if (interior > 0) {
+        // The border rows are never written.
+        band(1, interior, bytesOf(0), bytesOf(height - 1), true);
+    }
     frame.Finish();
 }
 

@@ -1,9 +1,9 @@
 #include "platform/gdi/Bitmap.h"
 
 #include "platform/gdi/IndexPacking.h"
+#include "platform/memory/HugePageBlock.h"
 
-#include <sys/mman.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -49,23 +49,23 @@ std::unique_ptr<Bitmap> Bitmap::CreateDIBSection(const BITMAPINFOHEADER& header,
 }
 
 namespace {
-constexpr size_t kMappedFrom = size_t{4} << 20;
-}
+// Blocks from a megabyte on come in huge pages (MapHugePages).
+constexpr size_t kMappedFrom = size_t{1} << 20;
+}  // namespace
 
 std::unique_ptr<uint8_t[], Bitmap::Release> Bitmap::AllocateCleared(size_t size) {
     if (size < kMappedFrom)
         return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(std::calloc(size, 1)), Release{0});
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return std::unique_ptr<uint8_t[], Release>(nullptr, Release{0});
-    ::madvise(p, size, MADV_HUGEPAGE);
-    return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(p), Release{size});
+    size_t mapped = 0;
+    void* block = platform::MapHugePages(size, mapped);
+    return std::unique_ptr<uint8_t[], Release>(static_cast<uint8_t*>(block), Release{block ? mapped : 0});
 }
 
 void Bitmap::Release::operator()(uint8_t* p) const {
     if (size == 0)
         std::free(p);
     else
-        ::munmap(p, size);
+        platform::UnmapHugePages(p, size);
 }
 
 RGBQUAD Bitmap::Colour(int x, int yTop) const {

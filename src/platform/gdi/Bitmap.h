@@ -57,7 +57,7 @@ private:
     // which spares the system most of its page faults on a page-sized
     // picture.
     struct Release {
-        size_t size;  // 0: from calloc
+        size_t size;  // 0: from calloc; else the mapping's length
         void operator()(uint8_t* p) const;
     };
     static std::unique_ptr<uint8_t[], Release> AllocateCleared(size_t size);

@@ -1,7 +1,15 @@
 #include "platform/gdi/BitmapFile.h"
 
+#include "platform/gdi/FileReplace.h"
+#include "platform/gdi/RgbRows.h"
+#include "platform/runtime/ParallelBands.h"
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -9,6 +17,7 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
+constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 
 void PutWord(char*& at, uint16_t value) {
     *at++ = static_cast<char>(value & 0xFF);
@@ -19,66 +28,106 @@ void PutLong(char*& at, uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<char>((value >> shift) & 0xFF);
 }
 
-// One row: the file's blue, green and red of each pixel and, when asked,
-// the bitmap's four bytes with the fourth 0xFF.
-template <bool kWithRows>
-void PackRow(const uint32_t* in, int width, uint8_t* out, uint32_t* rows) {
-    for (int x = 0; x < width; ++x) {
-        const uint32_t pixel = in[x];
-        out[3 * x] = static_cast<uint8_t>(pixel);
-        out[3 * x + 1] = static_cast<uint8_t>(pixel >> 8);
-        out[3 * x + 2] = static_cast<uint8_t>(pixel >> 16);
-        if constexpr (kWithRows) rows[x] = pixel | 0xFF000000u;
+// The file of an image: its rows' bytes, and the headers.
+class Layout {
+public:
+    // Nothing for a null image or one too large for the format.
+    static std::optional<Layout> Of(const QImage& image) {
+        if (image.isNull()) return std::nullopt;
+        Layout layout;
+        layout.rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+        layout.width = layout.rgb.width();
+        layout.height = layout.rgb.height();
+        layout.rowBytes = (int64_t{layout.width} * 3 + 3) & ~int64_t{3};
+        layout.fileBytes = kHeadersSize + layout.rowBytes * layout.height;
+        if (layout.fileBytes > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return layout;
     }
-}
+
+    void Headers(char* at) const {
+        // File header: type, file size, two reserved words, offset of the pixels.
+        *at++ = 'B';
+        *at++ = 'M';
+        PutLong(at, static_cast<uint32_t>(fileBytes));
+        PutWord(at, 0);
+        PutWord(at, 0);
+        PutLong(at, kHeadersSize);
+        // Info header: size, width, height, planes, depth, no compression,
+        // pixel bytes, resolution, no colour table.
+        PutLong(at, kInfoHeaderSize);
+        PutLong(at, static_cast<uint32_t>(width));
+        PutLong(at, static_cast<uint32_t>(height));
+        PutWord(at, 1);
+        PutWord(at, 24);
+        PutLong(at, 0);
+        PutLong(at, static_cast<uint32_t>(fileBytes - kHeadersSize));
+        PutLong(at, static_cast<uint32_t>(rgb.dotsPerMeterX()));
+        PutLong(at, static_cast<uint32_t>(rgb.dotsPerMeterY()));
+        PutLong(at, 0);
+        PutLong(at, 0);
+    }
+
+    // The file's stored rows `first` to `last` (0 the bottom row) into
+    // `out`, and the bitmap's rows when asked.
+    void Rows(int first, int last, uint8_t* out, uint8_t* bottomUpRows) const {
+        const int64_t padding = rowBytes - int64_t{width} * 3;
+        for (int stored = first; stored <= last; ++stored) {
+            const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(height - 1 - stored));
+            Row(in, out, bottomUpRows ? reinterpret_cast<uint32_t*>(bottomUpRows) + int64_t{stored} * width : nullptr);
+            std::memset(out + int64_t{width} * 3, 0, static_cast<size_t>(padding));
+            out += rowBytes;
+        }
+    }
+
+    QImage rgb;
+    int width = 0;
+    int height = 0;
+    int64_t rowBytes = 0;
+    int64_t fileBytes = 0;
+
+private:
+    // One row: the file's blue, green and red of each pixel and, when
+    // asked, the bitmap's four bytes with the fourth 0xFF.
+    void Row(const uint32_t* in, uint8_t* out, uint32_t* rows) const {
+        PackBgrRow(reinterpret_cast<const uint8_t*>(in), width, out);
+        if (rows)
+            for (int x = 0; x < width; ++x) rows[x] = in[x] | 0xFF000000u;
+    }
+};
+
+// Rows gathered before a piece goes out.
+constexpr int64_t kPieceBytes = int64_t{1} << 16;
 
 }  // namespace
 
 QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows) {
-    if (image.isNull()) return {};
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    const int width = rgb.width(), height = rgb.height();
-    const int64_t rowBytes = (int64_t{width} * 3 + 3) & ~int64_t{3};
-    const int64_t pixelBytes = rowBytes * height;
-    const int64_t fileBytes = kFileHeaderSize + kInfoHeaderSize + pixelBytes;
-    if (fileBytes > std::numeric_limits<int32_t>::max()) return {};
-
-    QByteArray file(static_cast<qsizetype>(fileBytes), Qt::Uninitialized);
-    char* at = file.data();
-    // File header: type, file size, two reserved words, offset of the pixels.
-    *at++ = 'B';
-    *at++ = 'M';
-    PutLong(at, static_cast<uint32_t>(fileBytes));
-    PutWord(at, 0);
-    PutWord(at, 0);
-    PutLong(at, kFileHeaderSize + kInfoHeaderSize);
-    // Info header: size, width, height, planes, depth, no compression,
-    // pixel bytes, resolution, no colour table.
-    PutLong(at, kInfoHeaderSize);
-    PutLong(at, static_cast<uint32_t>(width));
-    PutLong(at, static_cast<uint32_t>(height));
-    PutWord(at, 1);
-    PutWord(at, 24);
-    PutLong(at, 0);
-    PutLong(at, static_cast<uint32_t>(pixelBytes));
-    PutLong(at, static_cast<uint32_t>(rgb.dotsPerMeterX()));
-    PutLong(at, static_cast<uint32_t>(rgb.dotsPerMeterY()));
-    PutLong(at, 0);
-    PutLong(at, 0);
-
-    auto* out = reinterpret_cast<uint8_t*>(at);
-    const int64_t padding = rowBytes - int64_t{width} * 3;
-    for (int stored = 0; stored < height; ++stored) {
-        const auto* in = reinterpret_cast<const uint32_t*>(rgb.constScanLine(height - 1 - stored));
-        if (bottomUpRows)
-            PackRow<true>(in, width, out, reinterpret_cast<uint32_t*>(bottomUpRows) + int64_t{stored} * width);
-        else
-            PackRow<false>(in, width, out, nullptr);
-        out += int64_t{width} * 3;
-        std::memset(out, 0, static_cast<size_t>(padding));
-        out += padding;
-    }
+    const std::optional<Layout> layout = Layout::Of(image);
+    if (!layout) return {};
+    QByteArray file(static_cast<qsizetype>(layout->fileBytes), Qt::Uninitialized);
+    layout->Headers(file.data());
+    layout->Rows(0, layout->height - 1, reinterpret_cast<uint8_t*>(file.data()) + kHeadersSize, bottomUpRows);
     return file;
+}
+
+bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {
+    const std::optional<Layout> layout = Layout::Of(image);
+    if (!layout) return false;
+    char headers[kHeadersSize];
+    layout->Headers(headers);
+    if (!platform::gdi::WriteFullyAt(fd, headers, sizeof headers, 0)) return false;
+    std::atomic<bool> failed{false};
+    const int rowsAPiece = static_cast<int>(std::max<int64_t>(1, kPieceBytes / layout->rowBytes));
+    platform::ForEachBand(layout->height, platform::BandRows(layout->width), [&](int first, int last) {
+        std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, last - first + 1) * layout->rowBytes));
+        for (int from = first; from <= last && !failed; from += rowsAPiece) {
+            const int to = std::min(last, from + rowsAPiece - 1);
+            layout->Rows(from, to, piece.data(), bottomUpRows);
+            if (!platform::gdi::WriteFullyAt(fd, reinterpret_cast<const char*>(piece.data()), static_cast<size_t>((to - from + 1) * layout->rowBytes),
+                         kHeadersSize + from * layout->rowBytes))
+                failed = true;
+        }
+    });
+    return !failed;
 }
 
 }  // namespace platform::gdi

@@ -82,13 +82,39 @@ bool WriteFully(int fd, QByteArrayView bytes) {
     return true;
 }
 
+bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset) {
+    const char* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, next, size, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        next += written;
+        size -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {
+    return ReplaceScratchFile(path, [bytes](int fd) { return WriteFully(fd, bytes); });
+}
+
+bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write) {
     if (path.isEmpty()) return false;
     const QByteArray target = QFile::encodeName(path);
     QByteArray part;
     const int fd = CreateBeside(target, part);
     if (fd < 0) return false;
-    const bool written = WriteFully(fd, bytes);
+    bool written = false;
+    try {
+        written = write(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(part.constData());
+        throw;
+    }
     const bool closed = ::close(fd) == 0;
     if (written && closed && PutInPlace(part, target)) return true;
     ::unlink(part.constData());

@@ -26,9 +26,16 @@ int DuplicateDescriptor(QSaveFile& file);
 // again whenever it needs it. False, with nothing changed, when the file
 // cannot be written.
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes);
+// The same with the bytes written by `write` to the new file's descriptor
+// (which it leaves open), in as many writes as it likes; false from it is
+// a failure.
+bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write);
 
 // Writes all the bytes to the open descriptor, going on after a short or
 // interrupted write; false at the first error.
 bool WriteFully(int fd, QByteArrayView bytes);
+// The same at a place in the file (the descriptor's offset stays): pieces
+// of one file may go from several threads at once.
+bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset);
 
 }  // namespace platform::gdi

@@ -145,7 +145,7 @@ Status GdipSaveImageToFile(const GpImage& image, const QString& path, const QUui
         case Format::Jpeg: return encoders::WriteJpeg(image, fd, static_cast<int>(quality));
         case Format::Png: return encoders::WritePng(image, fd);
         case Format::Gif: return encoders::WriteGif(image, fd);
-        case Format::Tiff: return encoders::WriteTiff(image, fd, path);
+        case Format::Tiff: return encoders::WriteTiff(image, fd);
         }
         ::close(fd);
         return false;

@@ -1,5 +1,7 @@
 #include "platform/gdi/ImageEncoders.h"
 
+#include "platform/gdi/FileReplace.h"
+#include "platform/gdi/GifLzw.h"
 #include "platform/gdi/StandardColours.h"
 #include "platform/gdi/WebSafeNearest.h"
 
@@ -7,13 +9,12 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <unistd.h>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-#include <gif_lib.h>
 
 namespace platform::gdiplus::encoders {
 
@@ -109,51 +110,64 @@ const gdi::WebSafeNearest& WebSafeIndex() {
 
 // One row as palette indices, a run of one colour looked up once.
 template <class Lookup>
-void IndexRow(const uint8_t* p, int width, std::ptrdiff_t ahead, GifPixelType* line, Lookup&& lookup) {
+void IndexRow(const uint8_t* p, int width, std::ptrdiff_t ahead, uint8_t* line, Lookup&& lookup) {
     for (int x = 0; x < width;) {
         const uint32_t key = ColourKey(p + 4 * x);
         const int run = 1 + RunOf(p + 4 * (x + 1), width - x - 1, key, ahead);
-        std::memset(line + x, static_cast<GifPixelType>(lookup(p + 4 * x, key)), static_cast<size_t>(run));
+        std::memset(line + x, static_cast<uint8_t>(lookup(p + 4 * x, key)), static_cast<size_t>(run));
         x += run;
     }
 }
 
-}  // namespace
+void Put16(QByteArray& out, int value) {
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>((value >> 8) & 0xFF));
+}
 
-bool WriteGif(const GpImage& image, int fd) {
-    if (image.Width() > kMaxGifSide || image.Height() > kMaxGifSide) {
-        ::close(fd);
-        return false;
-    }
+// The bits an index of a table of `size` entries takes (at least 1).
+int BitsFor(int size) {
+    int bits = 1;
+    while ((1 << bits) < size) ++bits;
+    return bits;
+}
+
+// The whole GIF file: header, screen with the global colour table, one
+// image of every index, end.
+QByteArray GifFile(const GpImage& image) {
     ExactColours exact;
     const bool fewColours = exact.Collect(image);
 
-    std::vector<GifColorType> table(256);
-    int tableSize = 256;
+    std::vector<std::array<uint8_t, 3>> table;  // red, green, blue
     if (fewColours) {
-        const auto& colours = exact.Colours();
-        tableSize = 2;
-        while (tableSize < static_cast<int>(colours.size())) tableSize *= 2;
-        for (size_t i = 0; i < colours.size(); ++i)
-            table[i] = GifColorType{static_cast<GifByteType>(colours[i] >> 16),
-                                    static_cast<GifByteType>(colours[i] >> 8),
-                                    static_cast<GifByteType>(colours[i])};
+        for (const uint32_t c : exact.Colours())
+            table.push_back({static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
     } else {
-        const auto& web = gdi::WebSafeColours();
-        for (int i = 0; i < 256; ++i) table[i] = GifColorType{web[i].rgbRed, web[i].rgbGreen, web[i].rgbBlue};
+        for (const auto& web : gdi::WebSafeColours()) table.push_back({web.rgbRed, web.rgbGreen, web.rgbBlue});
     }
+    const int bits = BitsFor(std::max<int>(2, static_cast<int>(table.size())));
+    table.resize(size_t{1} << bits, {0, 0, 0});
 
-    int error = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &error);
-    if (!gif) {
-        ::close(fd);
-        return false;
-    }
-    ColorMapObject* map = GifMakeMapObject(tableSize, table.data());
-    bool ok = map && EGifPutScreenDesc(gif, image.Width(), image.Height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, image.Width(), image.Height(), false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> line(static_cast<size_t>(image.Width()));
-    for (int y = 0; ok && y < image.Height(); ++y) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(1024 + table.size() * 3 + int64_t{image.Width()} * image.Height() / 4));
+    out.append("GIF87a", 6);
+    Put16(out, image.Width());
+    Put16(out, image.Height());
+    // A global table of 2^bits entries, eight bits of colour resolution;
+    // background 0, no aspect ratio.
+    out.append(static_cast<char>(0x80 | 0x70 | (bits - 1)));
+    out.append('\0');
+    out.append('\0');
+    for (const auto& c : table) out.append(reinterpret_cast<const char*>(c.data()), 3);
+    out.append(',');
+    Put16(out, 0);
+    Put16(out, 0);
+    Put16(out, image.Width());
+    Put16(out, image.Height());
+    out.append('\0');  // no local table, not interlaced
+
+    gdi::GifLzwWriter lzw(out, bits);
+    std::vector<uint8_t> line(static_cast<size_t>(image.Width()));
+    for (int y = 0; y < image.Height(); ++y) {
         const std::ptrdiff_t ahead = ToNextRow(image, y);
         if (fewColours)
             IndexRow(image.Row(y), image.Width(), ahead, line.data(),
@@ -161,11 +175,25 @@ bool WriteGif(const GpImage& image, int fd) {
         else
             IndexRow(image.Row(y), image.Width(), ahead, line.data(),
                      [](const uint8_t* p, uint32_t) { return WebSafeIndex().Find(p[2], p[1], p[0]); });
-        ok = EGifPutLine(gif, line.data(), image.Width()) == GIF_OK;
+        lzw.Add(line.data(), image.Width());
     }
-    GifFreeMapObject(map);
-    const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
-    return ok && closed;
+    lzw.Finish();
+    out.append(';');
+    return out;
+}
+
+}  // namespace
+
+bool WriteGif(const GpImage& image, int fd) {
+    bool written = false;
+    try {
+        if (image.Width() > 0 && image.Height() > 0 && image.Width() <= kMaxGifSide && image.Height() <= kMaxGifSide)
+            written = gdi::WriteFully(fd, GifFile(image));
+    } catch (const std::bad_alloc&) {
+        written = false;  // a picture too large for the memory: no file
+    }
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
 }
 
 }  // namespace platform::gdiplus::encoders

@@ -15,8 +15,8 @@ bool WritePng(const GpImage& image, int fd);
 // Exact colours when the image has 256 or fewer, else each pixel the
 // nearest web-safe colour.
 bool WriteGif(const GpImage& image, int fd);
-// 24 bits per pixel, uncompressed.
-bool WriteTiff(const GpImage& image, int fd, const QString& name);
+// 24 bits per pixel, uncompressed, in one write.
+bool WriteTiff(const GpImage& image, int fd);
 
 // Reads a TIFF file as a 32-bit image (its colours premultiplied by its
 // alpha when it has one); a null image when it cannot.

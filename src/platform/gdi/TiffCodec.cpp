@@ -1,41 +1,127 @@
 #include "platform/gdi/ImageEncoders.h"
 
+#include "platform/gdi/FileReplace.h"
+#include "platform/gdi/RgbRows.h"
+#include "platform/runtime/ParallelBands.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <unistd.h>
+#include <QtEndian>
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <new>
 #include <vector>
+#include <unistd.h>
 
 #include <tiffio.h>
 
 namespace platform::gdiplus::encoders {
 
-bool WriteTiff(const GpImage& image, int fd, const QString& name) {
-    TIFF* tif = TIFFFdOpen(fd, QFile::encodeName(name).constData(), "w");
-    if (!tif) {
-        ::close(fd);
-        return false;
-    }
+namespace {
+
+// Rows a strip holds: as many as fit in 8 KiB, at least one (the strips
+// libtiff makes by default).
+uint32_t RowsPerStrip(size_t rowBytes) { return static_cast<uint32_t>(std::max<size_t>(1, 8192 / rowBytes)); }
+
+// Rows gathered before a piece goes out.
+constexpr size_t kPieceBytes = size_t{1} << 16;
+
+// Writes the baseline TIFF file of the image, little-endian, to the
+// descriptor of an empty file: the header, the pixels (red, green, blue,
+// rows top first, in strips: bands of rows side by side, a few rows at a
+// time, each piece at its place in the file), then the one directory and
+// the values that do not fit in it. False when a write fails or the file
+// would pass the format's 4 GiB.
+bool WriteTiffFile(const GpImage& image, int fd) {
     const auto width = static_cast<uint32_t>(image.Width());
-    bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(tif, TIFFTAG_IMAGELENGTH, image.Height()) &&
-              TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3) &&
-              TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) &&
-              TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
-              TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
-              TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
-              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    for (int y = 0; ok && y < image.Height(); ++y) {
-        const uint8_t* p = image.Row(y);
-        for (uint32_t x = 0; x < width; ++x, p += 4) {
-            row[3 * x] = p[2];
-            row[3 * x + 1] = p[1];
-            row[3 * x + 2] = p[0];
+    const auto height = static_cast<uint32_t>(image.Height());
+    const size_t rowBytes = size_t{width} * 3;
+    const uint32_t rowsPerStrip = RowsPerStrip(rowBytes);
+    const uint32_t strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+    constexpr size_t kHeader = 8;
+    constexpr uint16_t kEntries = 11;
+    const size_t pixels = rowBytes * height;
+    const size_t directory = kHeader + pixels + (pixels & 1);  // on a word boundary
+    const size_t bitsPerSample = directory + 2 + size_t{kEntries} * 12 + 4;
+    const size_t stripOffsets = bitsPerSample + 6;
+    const size_t stripCounts = stripOffsets + (strips > 1 ? size_t{strips} * 4 : 0);
+    const size_t fileBytes = stripCounts + (strips > 1 ? size_t{strips} * 4 : 0);
+    if (fileBytes > 0xFFFFFFFFu) return false;
+
+    // The header and everything after the pixels, each made in memory.
+    std::vector<uint8_t> head(kHeader), tail(fileBytes - kHeader - pixels);
+    auto put16 = [](std::vector<uint8_t>& to, size_t at, uint16_t v) { qToLittleEndian(v, to.data() + at); };
+    auto put32 = [](std::vector<uint8_t>& to, size_t at, uint32_t v) { qToLittleEndian(v, to.data() + at); };
+    head[0] = 'I';
+    head[1] = 'I';
+    put16(head, 2, 42);
+    put32(head, 4, static_cast<uint32_t>(directory));
+
+    enum Type : uint16_t { kShort = 3, kLong = 4 };
+    const size_t base = kHeader + pixels;  // the tail's place in the file
+    size_t at = directory - base;
+    put16(tail, at, kEntries);
+    at += 2;
+    auto entry = [&](uint16_t tag, Type type, uint32_t count, uint32_t value) {
+        put16(tail, at, tag);
+        put16(tail, at + 2, type);
+        put32(tail, at + 4, count);
+        if (type == kShort && count == 1)
+            put16(tail, at + 8, static_cast<uint16_t>(value));
+        else
+            put32(tail, at + 8, value);
+        at += 12;
+    };
+    entry(256, kLong, 1, width);                                        // image width
+    entry(257, kLong, 1, height);                                       // image length
+    entry(258, kShort, 3, static_cast<uint32_t>(bitsPerSample));        // bits per sample: 8, 8, 8
+    entry(259, kShort, 1, 1);                                           // no compression
+    entry(262, kShort, 1, 2);                                           // RGB
+    entry(273, kLong, strips, strips > 1 ? static_cast<uint32_t>(stripOffsets) : kHeader);  // strip offsets
+    entry(274, kShort, 1, 1);                                           // top row first, left to right
+    entry(277, kShort, 1, 3);                                           // samples per pixel
+    entry(278, kLong, 1, rowsPerStrip);                                 // rows per strip
+    entry(279, kLong, strips, strips > 1 ? static_cast<uint32_t>(stripCounts) : static_cast<uint32_t>(pixels));
+    entry(284, kShort, 1, 1);                                           // samples interleaved
+    put32(tail, at, 0);                                                 // no further directory
+    for (int k = 0; k < 3; ++k) put16(tail, bitsPerSample - base + 2 * k, 8);
+    if (strips > 1)
+        for (uint32_t k = 0; k < strips; ++k) {
+            const uint32_t firstRow = k * rowsPerStrip;
+            const uint32_t rows = std::min(rowsPerStrip, height - firstRow);
+            put32(tail, stripOffsets - base + 4 * size_t{k}, static_cast<uint32_t>(kHeader + rowBytes * firstRow));
+            put32(tail, stripCounts - base + 4 * size_t{k}, static_cast<uint32_t>(rowBytes * rows));
         }
-        ok = TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) == 1;
+
+    if (!platform::gdi::WriteFullyAt(fd, head.data(), head.size(), 0)) return false;
+    std::atomic<bool> failed{false};
+    const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / rowBytes));
+    platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
+        std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, last - first + 1)) * rowBytes);
+        for (int from = first; from <= last && !failed; from += rowsAPiece) {
+            const int to = std::min(last, from + rowsAPiece - 1);
+            for (int y = from; y <= to; ++y)
+                platform::gdi::PackRgbRow(image.Row(y), image.Width(), piece.data() + rowBytes * static_cast<size_t>(y - from));
+            if (!platform::gdi::WriteFullyAt(fd, piece.data(), rowBytes * static_cast<size_t>(to - from + 1),
+                                             static_cast<int64_t>(kHeader + rowBytes * static_cast<size_t>(from))))
+                failed = true;
+        }
+    });
+    return !failed && platform::gdi::WriteFullyAt(fd, tail.data(), tail.size(), static_cast<int64_t>(base));
+}
+
+}  // namespace
+
+bool WriteTiff(const GpImage& image, int fd) {
+    bool written = false;
+    try {
+        written = image.Width() > 0 && image.Height() > 0 && WriteTiffFile(image, fd);
+    } catch (const std::bad_alloc&) {
+        written = false;  // a picture too large for the memory: no file
     }
-    ok = ok && TIFFFlush(tif) == 1;
-    TIFFClose(tif);
-    return ok;
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
 }
 
 namespace {

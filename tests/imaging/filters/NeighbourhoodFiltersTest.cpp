@@ -86,34 +86,53 @@ TEST(NeighbourhoodFilters, MatchTheFormulasOnRandomPictures) {
     }
 }
 
-// Blur and Sharpen take sixteen bytes at a time on wide rows: every pixel
-// of random pictures, at several levels, against the plain arithmetic, the
-// border and every fourth byte left as they were.
-TEST(NeighbourhoodFilters, BlurAndSharpenMatchThePlainArithmeticAtEveryPixel) {
+// Blur, Soften and Sharpen take whole vectors of pixels at a time on wide
+// rows, and a large picture in bands side by side: every pixel of random
+// pictures, at several levels, against the plain arithmetic, the border
+// and every fourth byte left as they were, and Progress raised once for
+// every interior row, in order, then ProgressEnd.
+TEST(NeighbourhoodFilters, BlurSoftenAndSharpenMatchThePlainArithmeticAtEveryPixel) {
+    enum Kind { kBlur, kSoften, kSharpen };
     struct Case {
-        bool blur;
+        Kind kind;
         int level;
     };
-    for (const Case c : {Case{true, 100}, Case{true, 40}, Case{true, 1}, Case{false, 85}, Case{false, 60},
-                         Case{false, 100}, Case{false, 50}}) {
-        for (int width : {3, 5, 6, 17, 70}) {
+    struct Size {
+        int width, height;
+    };
+    const Case cases[] = {{kBlur, 100}, {kBlur, 40}, {kBlur, 1},     {kSoften, 95},  {kSoften, 60},  {kSoften, 1},
+                          {kSharpen, 85}, {kSharpen, 60}, {kSharpen, 100}, {kSharpen, 50}};
+    for (const Case c : cases) {
+        for (const Size size : {Size{3, 6}, Size{5, 6}, Size{6, 6}, Size{17, 6}, Size{70, 6}, Size{41, 7}, Size{600, 1100}}) {
+            // The large picture takes the usual levels only: it is about the bands.
+            if (size.width == 600 && c.level != 100 && c.level != 95 && c.level != 85) continue;
             cDIB dib;
-            RandomPicture(dib, width, 6, static_cast<uint32_t>(width + c.level));
+            RandomPicture(dib, size.width, size.height, static_cast<uint32_t>(size.width + c.level));
             const Snapshot before(dib);
             const std::vector<uint8_t> bytes(dib.lpBits(), dib.lpBits() + dib.Size());
             cDIBFilter f;
-            c.blur ? f.Blur(dib, c.level) : f.Sharpen(dib, c.level);
-            const int w = c.blur ? 101 - c.level : 109 - c.level;
-            for (int y = 0; y < 6; ++y)
-                for (int x = 0; x < width; ++x)
+            EventLog log;
+            f.SetListener(&log);
+            if (c.kind == kBlur) f.Blur(dib, c.level);
+            if (c.kind == kSoften) f.Soften(dib, c.level);
+            if (c.kind == kSharpen) f.Sharpen(dib, c.level);
+            const int w = c.kind == kSharpen ? 109 - c.level : 101 - c.level;
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
                     for (int k = 0; k < 3; ++k) {
-                        const bool border = x == 0 || y == 0 || x == width - 1 || y == 5;
-                        const int expected = border   ? before.C(x, y, k)
-                                             : c.blur ? (w * before.C(x, y, k) + S8(before, x, y, k)) / (w + 8)
-                                                      : Clamp((w * before.C(x, y, k) - S8(before, x, y, k)) / (w - 8));
-                        ASSERT_EQ(Channel(dib, x, y, k), expected) << c.level << " " << width << " at " << x << "," << y;
+                        const bool border = x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1;
+                        const int expected = border                ? before.C(x, y, k)
+                                             : c.kind == kBlur     ? (w * before.C(x, y, k) + S8(before, x, y, k)) / (w + 8)
+                                             : c.kind == kSoften   ? (w * before.C(x, y, k) + S4(before, x, y, k)) / (w + 4)
+                                                                   : Clamp((w * before.C(x, y, k) - S8(before, x, y, k)) / (w - 8));
+                        ASSERT_EQ(Channel(dib, x, y, k), expected)
+                            << c.kind << " " << c.level << " " << size.width << " at " << x << "," << y;
                     }
             for (size_t i = 3; i < bytes.size(); i += 4) ASSERT_EQ(dib.lpBits()[i], bytes[i]) << i;
+            std::vector<int32_t> rows;
+            for (int y = 1; y < size.height - 1; ++y) rows.push_back(y);
+            EXPECT_EQ(log.progress, rows) << c.kind << " " << size.width;
+            EXPECT_EQ(log.ends, 1);
         }
     }
 }
