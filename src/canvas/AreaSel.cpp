@@ -76,8 +76,8 @@ void CutSelection(frmCanvas& canvas) {
     CopySelection(canvas);
     const AreaRect& r = SelectionRect;
     prepareCut(canvas, pixelsOf(r));
-    gCutOriginX = r.X1;
-    gCutOriginY = r.Y1;
+    ToolState().cutOriginX = r.X1;
+    ToolState().cutOriginY = r.Y1;
     canvas.MainPic->PaintPicture(canvas.picCut.Image(), r.X1, r.Y1, r.Width(), r.Height());
 }
 

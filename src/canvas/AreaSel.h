@@ -32,7 +32,7 @@ void DrawSelectionBand(frmCanvas& canvas);
 // clipboard. The page keeps its pixels.
 void CopySelection(frmCanvas& canvas);
 // CopySelection, then the clipboard's picture kept in picBackUp with its
-// place in gCutOriginX, gCutOriginY for a Cancel, and the area painted
+// place in the state's cutOriginX, cutOriginY for a Cancel, and the area painted
 // white. No undo snapshot.
 void CutSelection(frmCanvas& canvas);
 // The whole page into picSel (which stays hidden) and onto the clipboard.

@@ -6,7 +6,7 @@
 
 namespace canvas {
 
-ArrowTool::ArrowTool(frmCanvas& page) : BandTool(page, kToolDrawArrow) {}
+ArrowTool::ArrowTool(CanvasToolEnvironment& env) : BandTool(env, kToolDrawArrow) {}
 
 void ArrowTool::drawShape(QPoint from, QPoint to) {
     platform::PictureSurface& page = surface();

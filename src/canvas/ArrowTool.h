@@ -6,7 +6,7 @@ namespace canvas {
 // Draw Arrow: a line with a two-stroke head at its end point; Ctrl and Shift as Draw Line.
 class ArrowTool : public BandTool {
 public:
-    explicit ArrowTool(frmCanvas& page);
+    explicit ArrowTool(CanvasToolEnvironment& env);
 
 protected:
     void drawShape(QPoint from, QPoint to) override;

@@ -18,7 +18,7 @@ constexpr int32_t kBandMask = 0x000000;
 
 void BandTool::Press(int, int, double x, double y) {
     platform::PictureSurface& page = surface();
-    page.DrawWidth = optionpane::PenSize();
+    page.DrawWidth = env_.PenSize();
     page.DrawMode = kXorPen;
     page.ForeColor = page.BackColor() ^ kBandMask;
     press_ = end_ = shapePoint(x, y);
@@ -41,8 +41,8 @@ void BandTool::Release(int, int shift, double x, double y) {
     stroking_ = false;
     platform::PictureSurface& page = surface();
     page.DrawMode = kCopyPen;
-    page.DrawWidth = optionpane::PenSize();
-    page.ForeColor = DrawingColour();
+    page.DrawWidth = env_.PenSize();
+    page.ForeColor = env_.DrawingColour();
     end_ = ConstrainEndPoint(press_, x, y, shift, lineMode());
     if (shows(press_, end_)) drawShape(press_, end_);
 }

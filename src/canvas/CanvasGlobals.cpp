@@ -6,13 +6,7 @@
 namespace canvas {
 
 void ClearCanvasState() {
-    gCurrentTool = QVariant();
-    gCanvasMouseEnabled = gPointerMode = gTextToolActive = gTextPending = gSelectAll = gFlipFloating = oClick = false;
-    copiedAll = false;
-    gCurrentColor = QVariant();
-    gEraserSize = 0;
-    gSelOriginX = gSelOriginY = gCutOriginX = gCutOriginY = 0;
-    gRotateDegrees = 0;
+    ToolState().Clear();
     gCanvasWidthWhole = gCanvasHeightWhole = 0;
     AreaSel::SelectionRect = {};
     ForgetCanvasItemsSuspension();

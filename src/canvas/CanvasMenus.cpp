@@ -1,62 +1,71 @@
 #include "canvas/CanvasMenus.h"
 
-#include "platform/forms/FormRegistry.h"
 #include "state/StepHost.h"
 
 #include <QAction>
-#include <QHash>
-#include <QString>
+#include <QtGlobal>
+#include <map>
 #include <utility>
 
 namespace canvas {
 
 namespace {
 
-constexpr const char* kCanvasItems[] = {"mnuEditUndo", "mnuEditRedo", "mnuEditCut",  "mnuEditCopy", "mnuEditPaste",
-                                        "mnuEditFIH",  "mnuEditFIV",  "mnuEditGraph", "mnuEditSelAll", "mnuViewTool",
-                                        "mnuViewProp", "mnuViewPane", "mnuViewHori"};
+using state::MenuId;
+
+constexpr MenuId kCanvasItems[] = {MenuId::EditUndo,        MenuId::EditRedo,        MenuId::EditCut,
+                                   MenuId::EditCopy,        MenuId::EditPaste,       MenuId::EditFlipHorizontal,
+                                   MenuId::EditFlipVertical, MenuId::EditGraph,      MenuId::EditSelectAll,
+                                   MenuId::ViewToolbox,     MenuId::ViewToolOptions, MenuId::ViewButtonBar,
+                                   MenuId::ViewRuler};
 
 // The states the suspended items are to have when the canvas is back.
-QHash<QString, bool>& suspended() {
-    static QHash<QString, bool> states;
+std::map<MenuId, bool>& suspended() {
+    static std::map<MenuId, bool> states;
     return states;
 }
 
-QAction* item(const QString& name) { return state::Host().MenuItem(name); }
-
 }  // namespace
 
-void SetMenuItem(const char* name, bool enabled) {
-    const QString key = QString::fromLatin1(name);
-    if (auto kept = suspended().find(key); kept != suspended().end()) {
-        *kept = enabled;
-        return;
+QAction* MenuAction(MenuId id) {
+    QAction* action = state::Host().MenuItem(id);
+    if (!action) {
+        qCritical("canvas: the main window has no menu item %s", state::MenuIdName(id).data());
+        Q_ASSERT_X(action, "canvas::MenuAction", state::MenuIdName(id).data());
     }
-    item(key)->setEnabled(enabled);
+    return action;
 }
 
-bool MenuItemEnabled(const char* name) {
-    const QString key = QString::fromLatin1(name);
-    if (auto kept = suspended().constFind(key); kept != suspended().constEnd()) return *kept;
-    return item(key)->isEnabled();
+void SetMenuItem(MenuId id, bool enabled) {
+    if (auto kept = suspended().find(id); kept != suspended().end()) {
+        kept->second = enabled;
+        return;
+    }
+    if (QAction* action = MenuAction(id)) action->setEnabled(enabled);
+}
+
+bool MenuItemEnabled(MenuId id) {
+    if (auto kept = suspended().find(id); kept != suspended().end()) return kept->second;
+    QAction* action = MenuAction(id);
+    return action && action->isEnabled();
 }
 
 void SuspendCanvasItems() {
     if (CanvasItemsSuspended()) return;
-    for (const char* name : kCanvasItems) {
-        QAction* action = item(QString::fromLatin1(name));
-        suspended().insert(QString::fromLatin1(name), action->isEnabled());
-        action->setEnabled(false);
+    for (MenuId id : kCanvasItems) {
+        QAction* action = MenuAction(id);
+        suspended().emplace(id, action && action->isEnabled());
+        if (action) action->setEnabled(false);
     }
 }
 
 void ResumeCanvasItems() {
-    const QHash<QString, bool> states = std::exchange(suspended(), {});
-    for (auto it = states.cbegin(); it != states.cend(); ++it)
-        if (QAction* action = item(it.key())) action->setEnabled(it.value());
+    const std::map<MenuId, bool> states = std::exchange(suspended(), {});
+    for (const auto& [id, enabled] : states)
+        if (QAction* action = MenuAction(id)) action->setEnabled(enabled);
 }
 
-bool CanvasItemsSuspended() { return !suspended().isEmpty(); }
+bool CanvasItemsSuspended() { return !suspended().empty(); }
 
 void ForgetCanvasItemsSuspension() { suspended().clear(); }
 

@@ -1,10 +1,16 @@
 #pragma once
+#include "state/MenuIds.h"
 
-// Switches a main-window menu item on or off by its name.
+class QAction;
+
+// Switches a main-window menu item on or off by its id.
 namespace canvas {
 
-void SetMenuItem(const char* name, bool enabled);
-bool MenuItemEnabled(const char* name);
+void SetMenuItem(state::MenuId id, bool enabled);
+bool MenuItemEnabled(state::MenuId id);
+// The main window's action for an id; null, after an error naming the id
+// (an assertion in a debug build), when the host does not map it.
+QAction* MenuAction(state::MenuId id);
 
 // The canvas's own items of the Edit and View menus (the clipboard, flip,
 // undo and select commands, Graph, the tool windows, the button bar and the

@@ -1,8 +1,7 @@
 #pragma once
+#include "canvas/CanvasToolEnvironment.h"
 
 namespace canvas {
-
-class frmCanvas;
 
 // A tool of the canvas page, as the palette chooses it: what it does to the
 // page when it is chosen, and with the page's mouse and keys after. The page
@@ -10,10 +9,11 @@ class frmCanvas;
 // MosMov, MosUp and the page's key handler); each tool is one small file.
 // Positions are in the page's scale mode at the event; buttons and shift
 // state as the mouse handlers take them (platform/widgets/MouseHandler.h).
-// An undoable edit pushes its snapshot through frmCanvas::SetImageBuffer.
+// A tool sees the page only through its environment
+// (CanvasToolEnvironment); an undoable edit pushes its snapshot there.
 class CanvasTool {
 public:
-    explicit CanvasTool(frmCanvas& page) : page_(page) {}
+    explicit CanvasTool(CanvasToolEnvironment& env) : env_(env) {}
     virtual ~CanvasTool() = default;
     CanvasTool(const CanvasTool&) = delete;
     CanvasTool& operator=(const CanvasTool&) = delete;
@@ -22,7 +22,7 @@ public:
     virtual void Choose() = 0;
     // The hooks below do nothing unless the tool needs them.
     // The left button went down on the page while the page passes the mouse
-    // to the tools (gCanvasMouseEnabled).
+    // to the tools (ToolState().mouseEnabled).
     virtual void Press(int button, int shift, double x, double y) {}
     // The pointer moved over the page with the left button held since a
     // press on the page, under the same condition; `button` holds the
@@ -39,7 +39,7 @@ public:
     virtual void Delete() {}
 
 protected:
-    frmCanvas& page_;
+    CanvasToolEnvironment& env_;
 };
 
 }  // namespace canvas

@@ -53,7 +53,7 @@ void PlaceGraphOnCanvas() {
     canvas.picTools->hide();
     canvas.picOptions->show();
     canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
-    canvas.doneHold = true;
+    ToolState().doneHold = true;
     platform::Load<frmToolbox>(false).setEnabled(false);
 }
 

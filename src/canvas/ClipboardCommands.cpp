@@ -9,9 +9,11 @@
 
 namespace canvas::clipboardcmd {
 
+using state::MenuId;
+
 namespace {
 
-const char* pasteItem(EditMenu menu) { return menu == EditMenu::Edit ? "mnuEditPaste" : "popPaste"; }
+state::MenuId pasteItem(EditMenu menu) { return menu == EditMenu::Edit ? MenuId::EditPaste : MenuId::PopupPaste; }
 
 void editCopySelection(frmCanvas& canvas) {
     AreaSel::CopySelection(canvas);
@@ -41,7 +43,7 @@ void editPasteClipboard(frmCanvas& canvas, const QImage& picture) {
     sel.SetAutoSize(false);
     page.SetAutoRedraw(false);
     sel.show();
-    canvas.donePaste = true;
+    ToolState().donePaste = true;
     // A paste cuts nothing: its Cancel has nothing to paint back, not the
     // area of some earlier cut.
     canvas.picBackUp.SetPicture(QImage());
@@ -55,21 +57,22 @@ void editPasteClipboard(frmCanvas& canvas, const QImage& picture) {
 }  // namespace
 
 void SelectAll(frmCanvas& canvas) {
-    gSelectAll = true;
-    gCanvasMouseEnabled = false;
+    ToolState().selectAll = true;
+    ToolState().mouseEnabled = false;
     platform::PictureBox& page = *canvas.MainPic;
     page.SetScaleMode(platform::vbTwips);
     platform::MoveControl(*canvas.ShpSelAll, 10, 40, page.ScaleWidth() - 10, page.ScaleHeight() - 40);
     canvas.ShpSelAll->show();
-    for (const char* item : {"mnuEditCut", "mnuEditCopy", "popCut", "popCopy"}) SetMenuItem(item, true);
+    for (MenuId item : {MenuId::EditCut, MenuId::EditCopy, MenuId::PopupCut, MenuId::PopupCopy})
+        SetMenuItem(item, true);
 }
 
 void Copy(frmCanvas& canvas, EditMenu menu) {
     SetMenuItem(pasteItem(menu), true);
-    if (gSelectAll) {
+    if (ToolState().selectAll) {
         CopyAll(canvas);
-        gSelectAll = false;
-        copiedAll = true;
+        ToolState().selectAll = false;
+        ToolState().copiedAll = true;
         canvas.ShpSelAll->hide();
     } else {
         editCopySelection(canvas);
@@ -78,16 +81,16 @@ void Copy(frmCanvas& canvas, EditMenu menu) {
 
 void Cut(frmCanvas& canvas, EditMenu menu) {
     SetMenuItem(pasteItem(menu), true);
-    SetMenuItem(menu == EditMenu::Edit ? "mnuEditCut" : "popCut", false);
-    SetMenuItem(menu == EditMenu::Edit ? "mnuEditCopy" : "popCopy", false);
-    if (!gSelectAll && !copiedAll) {
-        gCanvasMouseEnabled = true;
+    SetMenuItem(menu == EditMenu::Edit ? MenuId::EditCut : MenuId::PopupCut, false);
+    SetMenuItem(menu == EditMenu::Edit ? MenuId::EditCopy : MenuId::PopupCopy, false);
+    if (!ToolState().selectAll && !ToolState().copiedAll) {
+        ToolState().mouseEnabled = true;
         editCutSelection(canvas);
     } else {
         CutAll(canvas);
-        gSelectAll = false;
+        ToolState().selectAll = false;
         canvas.ShpSelAll->hide();
-        gCanvasMouseEnabled = true;
+        ToolState().mouseEnabled = true;
     }
     // The white area is an edit like Delete's: one Undo brings the area back.
     canvas.SetImageBuffer();
@@ -96,7 +99,7 @@ void Cut(frmCanvas& canvas, EditMenu menu) {
 void Paste(frmCanvas& canvas) {
     const QImage picture = platform::SystemClipboard().GetImage();
     if (picture.isNull()) return;
-    gCanvasMouseEnabled = false;
+    ToolState().mouseEnabled = false;
     editPasteClipboard(canvas, picture);
     DisableEditPop();
 }
@@ -115,8 +118,9 @@ void CutAll(frmCanvas& canvas) {
 }
 
 void DisableEditPop() {
-    for (const char* item : {"mnuEditCut", "mnuEditPaste", "mnuEditCopy", "mnuEditFIH", "mnuEditFIV", "popCut",
-                             "popCopy", "popPaste", "popFIH", "popFIV", "mnuEditSelAll"})
+    for (MenuId item : {MenuId::EditCut, MenuId::EditPaste, MenuId::EditCopy, MenuId::EditFlipHorizontal,
+                               MenuId::EditFlipVertical, MenuId::PopupCut, MenuId::PopupCopy, MenuId::PopupPaste,
+                               MenuId::PopupFlipHorizontal, MenuId::PopupFlipVertical, MenuId::EditSelectAll})
         SetMenuItem(item, false);
 }
 

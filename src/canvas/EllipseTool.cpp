@@ -8,7 +8,7 @@
 
 namespace canvas {
 
-EllipseTool::EllipseTool(frmCanvas& page) : BandTool(page, kToolDrawEllipse) {}
+EllipseTool::EllipseTool(CanvasToolEnvironment& env) : BandTool(env, kToolDrawEllipse) {}
 
 void EllipseTool::drawShape(QPoint from, QPoint to) {
     const double width = std::abs(to.x() - from.x());

@@ -5,7 +5,7 @@
 
 namespace canvas {
 
-EraseTool::EraseTool(frmCanvas& page) : PaintingTool(page, kToolErase) {}
+EraseTool::EraseTool(CanvasToolEnvironment& env) : PaintingTool(env, kToolErase) {}
 
 void EraseTool::Press(int, int, double x, double y) { erase(x, y); }
 
@@ -17,7 +17,7 @@ void EraseTool::Move(int, int, double x, double y) {
 
 void EraseTool::erase(double x, double y) {
     platform::PictureSurface& page = surface();
-    page.FilledBox(x, y, x + gEraserSize - 1, y + gEraserSize - 1, page.BackColor());
+    page.FilledBox(x, y, x + ToolState().eraserSize - 1, y + ToolState().eraserSize - 1, page.BackColor());
 }
 
 }  // namespace canvas

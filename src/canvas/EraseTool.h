@@ -7,7 +7,7 @@ namespace canvas {
 // pointer at its top left corner, at the press and at every move.
 class EraseTool : public PaintingTool {
 public:
-    explicit EraseTool(frmCanvas& page);
+    explicit EraseTool(CanvasToolEnvironment& env);
     void Press(int button, int shift, double x, double y) override;
     void Move(int button, int shift, double x, double y) override;
 

@@ -1,13 +1,12 @@
 #include "canvas/FillColorTool.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "canvas/frmCanvas.h"
 #include "platform/picture/PictureSurface.h"
 
 namespace canvas {
 
-FillColorTool::FillColorTool(frmCanvas& page) : PaintingTool(page, kToolFillColor) {}
+FillColorTool::FillColorTool(CanvasToolEnvironment& env) : PaintingTool(env, kToolFillColor) {}
 
-void FillColorTool::Press(int, int, double x, double y) { page_.FillArea(x, y); }
+void FillColorTool::Press(int, int, double x, double y) { env_.FillArea(x, y); }
 
 }  // namespace canvas

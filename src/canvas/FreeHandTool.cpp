@@ -6,7 +6,7 @@
 
 namespace canvas {
 
-FreeHandTool::FreeHandTool(frmCanvas& page) : PaintingTool(page, kToolFreeHand) {}
+FreeHandTool::FreeHandTool(CanvasToolEnvironment& env) : PaintingTool(env, kToolFreeHand) {}
 
 void FreeHandTool::Press(int, int, double x, double y) {
     lastX_ = x;
@@ -17,8 +17,8 @@ void FreeHandTool::Move(int, int, double x, double y) {
     platform::PictureSurface& page = surface();
     page.SetAutoRedraw(true);
     page.SetScaleMode(platform::vbPixels);
-    page.DrawWidth = optionpane::PenSize();
-    page.Line(lastX_, lastY_, x, y, DrawingColour());
+    page.DrawWidth = env_.PenSize();
+    page.Line(lastX_, lastY_, x, y, env_.DrawingColour());
     lastX_ = x;
     lastY_ = y;
     page.DrawWidth = 1;

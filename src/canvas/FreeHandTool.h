@@ -7,7 +7,7 @@ namespace canvas {
 // in the drawing colour, then puts the pen width back to 1.
 class FreeHandTool : public PaintingTool {
 public:
-    explicit FreeHandTool(frmCanvas& page);
+    explicit FreeHandTool(CanvasToolEnvironment& env);
     void Press(int button, int shift, double x, double y) override;
     void Move(int button, int shift, double x, double y) override;
 

@@ -3,8 +3,10 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/ToolBars.h"
-#include "canvas/frmCanvas.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
 
 namespace canvas {
 
@@ -12,24 +14,24 @@ using platform::ControlHeight;
 using platform::ControlWidth;
 
 void InsertImageTool::Choose() {
-    gCanvasMouseEnabled = false;
-    page_.E_DTextControls(false);
-    page_.picImg->setCursor(Qt::SizeAllCursor);
-    if (!page_.OpenInsertImage()) return;
-    page_.ShowDoneBar();
-    page_.doneImg = true;
-    gPointerMode = false;
-    platform::PictureBox& mainPic = *page_.MainPic;
+    ToolState().mouseEnabled = false;
+    env_.EnableTextControls(false);
+    env_.FloatingImage().setCursor(Qt::SizeAllCursor);
+    if (!env_.OpenInsertImage()) return;
+    env_.ShowDoneBar();
+    ToolState().doneImg = true;
+    ToolState().pointerMode = false;
+    platform::PictureBox& mainPic = env_.Page();
     mainPic.setEnabled(true);
     mainPic.SetAutoRedraw(true);
     mainPic.SetScaleMode(platform::vbTwips);
-    platform::MoveControl(*page_.picImg, 120, 120);
-    platform::MoveControl(*page_.tempshp, 100, 100, ControlWidth(*page_.picImg) + 35,
-                          ControlHeight(*page_.picImg) + 35);
-    page_.tempshp->show();
-    SetMenuItem("popExpImgAs", false);
+    platform::MoveControl(env_.FloatingImage(), 120, 120);
+    platform::MoveControl(env_.SelectionOutline(), 100, 100, ControlWidth(env_.FloatingImage()) + 35,
+                          ControlHeight(env_.FloatingImage()) + 35);
+    env_.SelectionOutline().show();
+    SetMenuItem(state::MenuId::PopupExportImageAs, false);
     ApplyBarChanges(ToolBarChanges(kToolInsertImage));
-    page_.selectionMade = false;
+    ToolState().ForgetSelection();
 }
 
 }  // namespace canvas

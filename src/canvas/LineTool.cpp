@@ -5,7 +5,7 @@
 
 namespace canvas {
 
-LineTool::LineTool(frmCanvas& page) : BandTool(page, kToolDrawLine) {}
+LineTool::LineTool(CanvasToolEnvironment& env) : BandTool(env, kToolDrawLine) {}
 
 void LineTool::drawShape(QPoint from, QPoint to) { surface().Line(from.x(), from.y(), to.x(), to.y()); }
 

@@ -6,7 +6,7 @@ namespace canvas {
 // Draw Line: a straight line; Ctrl keeps it horizontal or vertical, Shift on a 45-degree diagonal.
 class LineTool : public BandTool {
 public:
-    explicit LineTool(frmCanvas& page);
+    explicit LineTool(CanvasToolEnvironment& env);
 
 protected:
     void drawShape(QPoint from, QPoint to) override;

@@ -3,8 +3,10 @@
 #include "canvas/AreaSel.h"
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
-#include "canvas/frmCanvas.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
 
 namespace canvas {
 
@@ -12,23 +14,24 @@ using platform::ControlHeight;
 using platform::ControlWidth;
 
 void MoveTool::Choose() {
-    gCanvasMouseEnabled = false;
-    page_.E_DTextControls(false);
-    if (!page_.selectionMade) return;
-    SetMenuItem("popExpImgAs", false);
-    page_.MainPic->SetAutoRedraw(true);
-    AreaSel::CutSelection(page_);
+    ToolState().mouseEnabled = false;
+    env_.EnableTextControls(false);
+    if (!ToolState().SelectionMade()) return;
+    SetMenuItem(state::MenuId::PopupExportImageAs, false);
+    env_.Page().SetAutoRedraw(true);
+    env_.CutSelection();
     const AreaRect& r = AreaSel::SelectionRect;
-    platform::PictureBox& sel = *page_.picSel;
-    platform::MoveControl(*page_.tempshp, r.X1 - 30, r.Y1 - 10);
+    platform::PictureBox& sel = env_.FloatingSelection();
+    platform::MoveControl(env_.SelectionOutline(), r.X1 - 30, r.Y1 - 10);
     platform::MoveControl(sel, r.X1, r.Y1);
     sel.show();
-    platform::MoveControl(*page_.tempshp, r.X1 - 30, r.Y1 - 10, ControlWidth(sel) + 50, ControlHeight(sel) + 30);
-    page_.tempshp->show();
-    page_.MainPic->SetAutoRedraw(false);
-    page_.ShowDoneBar();
-    page_.donePaste = true;
-    page_.selectionMade = false;
+    platform::MoveControl(env_.SelectionOutline(), r.X1 - 30, r.Y1 - 10, ControlWidth(sel) + 50,
+                          ControlHeight(sel) + 30);
+    env_.SelectionOutline().show();
+    env_.Page().SetAutoRedraw(false);
+    env_.ShowDoneBar();
+    ToolState().donePaste = true;
+    ToolState().ForgetSelection();
 }
 
 }  // namespace canvas

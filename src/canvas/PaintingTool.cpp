@@ -4,8 +4,10 @@
 #include "canvas/OptionPaneLink.h"
 #include "canvas/ToolBars.h"
 #include "canvas/ToolCursors.h"
-#include "canvas/frmCanvas.h"
 #include "state/ProgramTexts.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
 
 #include <cmath>
 
@@ -34,12 +36,12 @@ const char* tipOf(int code) {
 }  // namespace
 
 void PaintingTool::Choose() {
-    gCanvasMouseEnabled = true;
-    gPointerMode = false;
-    page_.E_DTextControls(false);
+    ToolState().mouseEnabled = true;
+    ToolState().pointerMode = false;
+    env_.EnableTextControls(false);
     // A new eraser starts at its smallest size.
     if (code_ == kToolErase) optionpane::ChooseEraserBox(1);
-    platform::PictureBox& mainPic = *page_.MainPic;
+    platform::PictureBox& mainPic = env_.Page();
     mainPic.setEnabled(true);
     mainPic.SetAutoRedraw(true);
     mainPic.SetScaleMode(platform::vbPixels);
@@ -47,17 +49,17 @@ void PaintingTool::Choose() {
     // begins.
     if (code_ == kToolFreeHand || code_ == kToolErase || code_ == kToolFillColor) mainPic.Surface().DrawMode = 13;
     if (code_ == kToolErase) mainPic.Surface().DrawWidth = 1;
-    mainPic.setCursor(pointerOf(code_, page_.EraserCursorNo()));
+    mainPic.setCursor(pointerOf(code_, env_.EraserCursorNo()));
     ApplyBarChanges(ToolBarChanges(code_));
-    page_.lblTip->setText(state::GetTipText(QString::fromLatin1(tipOf(code_))));
-    page_.selectionMade = false;
+    env_.SetTip(state::GetTipText(QString::fromLatin1(tipOf(code_))));
+    ToolState().ForgetSelection();
 }
 
-platform::PictureSurface& PaintingTool::surface() const { return page_.MainPic->Surface(); }
+platform::PictureSurface& PaintingTool::surface() const { return env_.Surface(); }
 
 int32_t DrawingColour() {
     bool number = false;
-    const int32_t colour = gCurrentColor.toInt(&number);
+    const int32_t colour = ToolState().currentColor.toInt(&number);
     return number ? colour : 0;
 }
 

@@ -20,7 +20,7 @@ int32_t DrawingColour();
 // to the tool that derives from this one.
 class PaintingTool : public CanvasTool {
 public:
-    PaintingTool(frmCanvas& page, int code) : CanvasTool(page), code_(code) {}
+    PaintingTool(CanvasToolEnvironment& env, int code) : CanvasTool(env), code_(code) {}
 
     void Choose() override;
 

@@ -5,7 +5,7 @@
 
 namespace canvas {
 
-RectangleTool::RectangleTool(frmCanvas& page) : BandTool(page, kToolDrawRectangle) {}
+RectangleTool::RectangleTool(CanvasToolEnvironment& env) : BandTool(env, kToolDrawRectangle) {}
 
 void RectangleTool::drawShape(QPoint from, QPoint to) { surface().Box(from.x(), from.y(), to.x(), to.y()); }
 

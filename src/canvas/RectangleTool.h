@@ -6,7 +6,7 @@ namespace canvas {
 // Draw Rectangle: the outline of the box the drag spans; Shift makes it a square. A release on the press point draws nothing.
 class RectangleTool : public BandTool {
 public:
-    explicit RectangleTool(frmCanvas& page);
+    explicit RectangleTool(CanvasToolEnvironment& env);
 
 protected:
     void drawShape(QPoint from, QPoint to) override;

@@ -8,6 +8,8 @@
 
 namespace canvas {
 
+using state::MenuId;
+
 namespace {
 
 void mirror(frmCanvas& canvas, MirrorAxis axis) {
@@ -42,20 +44,20 @@ void floatCutArea(frmCanvas& canvas) {
 void FlipSelection(frmCanvas& canvas, MirrorAxis axis) {
     // Only a Pointer selection, or the picture a flip floats, can turn: with
     // a painting tool chosen the flip leaves the page and its menus alone.
-    if (!oClick && !gPointerMode) return;
-    for (const char* name : {"mnuEditCut", "mnuEditPaste", "mnuEditCopy", "popCut", "popCopy", "popPaste",
-                             "mnuEditSelAll"})
+    if (!ToolState().oClick && !ToolState().pointerMode) return;
+    for (MenuId name : {MenuId::EditCut, MenuId::EditPaste, MenuId::EditCopy, MenuId::PopupCut,
+                               MenuId::PopupCopy, MenuId::PopupPaste, MenuId::EditSelectAll})
         SetMenuItem(name, false);
-    if (oClick) {
+    if (ToolState().oClick) {
         mirror(canvas, axis);
     } else {
-        gFlipFloating = true;
+        ToolState().flipFloating = true;
         floatCutArea(canvas);
         mirror(canvas, axis);
-        oClick = true;
+        ToolState().oClick = true;
         canvas.ShowDoneBar();
     }
-    gCanvasMouseEnabled = false;
+    ToolState().mouseEnabled = false;
 }
 
 }  // namespace canvas

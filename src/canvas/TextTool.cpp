@@ -3,9 +3,11 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/OptionPaneLink.h"
 #include "canvas/ToolBars.h"
-#include "canvas/frmCanvas.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/ProgramTexts.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
 
 #include <QLabel>
 
@@ -13,28 +15,34 @@ namespace canvas {
 
 
 void TextTool::Choose() {
-    gCanvasMouseEnabled = false;
-    page_.E_DTextControls(true);
-    gPointerMode = false;
-    gTextToolActive = true;
-    gTextPending = true;
-    platform::PictureBox& mainPic = *page_.MainPic;
+    ToolState().mouseEnabled = false;
+    env_.EnableTextControls(true);
+    ToolState().pointerMode = false;
+    ToolState().textToolActive = true;
+    ToolState().textPending = true;
+    platform::PictureBox& mainPic = env_.Page();
     mainPic.setEnabled(true);
     mainPic.SetAutoRedraw(true);
     mainPic.SetScaleMode(platform::vbTwips);
-    QLabel& text = *page_.picText;
+    QLabel& text = env_.FloatingText();
     text.setWordWrap(true);
-    text.setText(frmCanvas::FloatingTextOf(optionpane::Text()));
+    text.setText(FloatingTextOf(optionpane::Text()));
     platform::MoveControl(text, 250, 250);
     // The label fits its text, and keeps fitting it as the pane changes it.
-    page_.FitFloatingText();
+    env_.FitFloatingText();
     text.show();
-    page_.ShowDoneBar();
-    page_.tempshp->show();
+    env_.ShowDoneBar();
+    env_.SelectionOutline().show();
     ApplyBarChanges(ToolBarChanges(kToolDrawText));
-    page_.lblTip->setText(state::GetTipText(QStringLiteral("11")));
-    page_.selectionMade = false;
-    page_.stickThem(text);
+    env_.SetTip(state::GetTipText(QStringLiteral("11")));
+    ToolState().ForgetSelection();
+    env_.StickHandles(text);
+}
+
+QString FloatingTextOf(const QString& typed) {
+    QString text = typed;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
 }
 
 }  // namespace canvas

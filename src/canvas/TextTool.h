@@ -1,6 +1,8 @@
 #pragma once
 #include "canvas/CanvasTool.h"
 
+#include <QString>
+
 namespace canvas {
 
 // Draw Text (tool 3): floats the text typed in the option pane as a word-
@@ -13,5 +15,8 @@ public:
 
     void Choose() override;
 };
+
+// The text as the floating label takes it: lines end at LF.
+QString FloatingTextOf(const QString& typed);
 
 }  // namespace canvas

@@ -36,6 +36,8 @@
 
 namespace canvas {
 
+using state::MenuId;
+
 using platform::MoveControl;
 
 namespace {
@@ -110,6 +112,7 @@ frmCanvas::frmCanvas() {
     SetCaption(QStringLiteral("Canvas"));
     SetWidth(14400);
     SetHeight(9600);
+    ToolState().ClearFloating();
     buildPageArea();
     buildTopBar();
     buildDoneBar();
@@ -306,18 +309,18 @@ void frmCanvas::Form_Load() {
         if (!IsUnloading()) CheckClipBoard();
     });
     // A new canvas has nothing to undo, whatever an earlier canvas left.
-    SetMenuItem("mnuEditUndo", false);
-    SetMenuItem("mnuEditRedo", false);
+    SetMenuItem(MenuId::EditUndo, false);
+    SetMenuItem(MenuId::EditRedo, false);
     state::StepHost& host = state::Host();
-    connect(host.MenuItem(QStringLiteral("mnuEditUndo")), &QAction::triggered, this, [this] {
+    connect(host.MenuItem(MenuId::EditUndo), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pUndo();
     });
-    connect(host.MenuItem(QStringLiteral("mnuEditRedo")), &QAction::triggered, this, [this] {
+    connect(host.MenuItem(MenuId::EditRedo), &QAction::triggered, this, [this] {
         if (!IsUnloading()) pRedo();
     });
     // The popup's Export Work As > PDF leaves no scratch JPEG behind,
     // whatever the export's outcome (its Image is File > Export As > Image).
-    connect(host.MenuItem(QStringLiteral("popExpPDF")), &QAction::triggered, this, [this] {
+    connect(host.MenuItem(MenuId::PopupExportPdf), &QAction::triggered, this, [this] {
         if (IsUnloading()) return;
         WritePDF();
         QFile::remove(platform::ProgramPath(QStringLiteral("temp/pdf.jpg")));
@@ -486,7 +489,7 @@ void frmCanvas::VScroll1_Change() {
 }
 
 void frmCanvas::Timer1_Timer() {
-    if (gCurrentTool.toString() != QLatin1String("1")) return;
+    if (ToolState().CurrentTool() != kToolPointer) return;
     VScroll1->setValue(VScroll1->value() - 1);
     VScroll1_Change();
     if (VScroll1->value() == 0) Timer1.stop();
@@ -511,8 +514,8 @@ void frmCanvas::HideHandles() {
 
 void frmCanvas::CheckClipBoard() {
     if (!platform::SystemClipboard().HasPasteData()) return;
-    SetMenuItem("mnuEditPaste", true);
-    SetMenuItem("popPaste", true);
+    SetMenuItem(MenuId::EditPaste, true);
+    SetMenuItem(MenuId::PopupPaste, true);
 }
 
 void frmCanvas::DisableFileMenus() { state::Host().ApplyMenuList(state::menulists::CanvasNew); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasTool.h"
+#include "canvas/CanvasToolEnvironment.h"
 #include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/TopBarHover.h"
@@ -38,8 +39,9 @@ namespace canvas {
 
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
-// while a chart, an image, a selection or a text floats over the page.
-class frmCanvas : public platform::Form {
+// while a chart, an image, a selection or a text floats over the page. It is
+// the environment its tools see (CanvasToolEnvironment).
+class frmCanvas : public platform::Form, public CanvasToolEnvironment {
     Q_OBJECT
 public:
     frmCanvas();
@@ -48,7 +50,6 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    // Commands the main window reaches by name.
     Q_INVOKABLE void NewVoz();
     Q_INVOKABLE void pUndo();
     Q_INVOKABLE void pRedo();
@@ -107,10 +108,10 @@ public:
     void MosUp(int button, int shift, double x, double y);
     // Fill Color at a point of the page: the connected area of the colour
     // there, in the drawing colour, shown at once.
-    void FillArea(double x, double y);
+    void FillArea(double x, double y) override;
     // The page in the Pointer tool's modes: pen 1, drawing on the screen
     // only, twips, the pointer's cursor.
-    void EnterPointerMode();
+    void EnterPointerMode() override;
     // Enables both Paste items when the clipboard holds a picture or a text
     // (a text pastes nothing: Paste then does nothing); never disables them.
     void CheckClipBoard();
@@ -132,13 +133,11 @@ public:
     // The floating text, while it waits for Done, sized to show all of its
     // text line by line, its outline and handles following: after its text,
     // its font, size or style changed.
-    void FitFloatingText();
-    // The text as the floating label takes it: lines end at LF.
-    static QString FloatingTextOf(const QString& typed);
+    void FitFloatingText() override;
 
     // The floating selection's turns. The flips mirror picSel left to right
     // or top to bottom (StorePic, the rotation's source, follows) and set
-    // gRotateDegrees to 90. rtDeg turns picSel by gRotateDegrees: a quarter
+    // the rotation to 90 degrees. rtDeg turns picSel by the rotation: a quarter
     // turn goes into the page at the selection's top-left corner at once,
     // any other angle stays floating in the square of the diagonal.
     Q_INVOKABLE void fPicH();
@@ -155,13 +154,15 @@ public:
     // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
     // it in picImg. False when no file was chosen, and when the file cannot
     // be read ("Unexpected error loading image"; picImg keeps what it had).
-    bool OpenInsertImage();
+    bool OpenInsertImage() override;
     // The Done/Cancel bar in place of the project buttons, the tip "01",
     // the palette disabled: something floats.
-    void ShowDoneBar();
+    void ShowDoneBar() override;
     // The four corner handles shown just outside `object`'s corners.
     void stickThem(QWidget& object);
     // The same around the floating selection, and around the inserted image.
+    // Nothing calls them now: the handles follow stickThem; kept as the
+    // page's public handle commands.
     void pStickThem();
     void iStickThem();
     // The corner of `object` that `handle` names moves to the drop point
@@ -170,16 +171,19 @@ public:
     void ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y);
     // The same with the drop point in the coordinates of the object's
     // container.
+    // Nothing calls it now (drops arrive in the object's coordinates); kept
+    // as the container-coordinate form of the handle resize.
     void ResizeToHandlePoint(QWidget& object, const QWidget& handle, double left, double top);
-    // Balloon tips over the inserted image and over the Done button.
+    // Balloon tips over the inserted image and over the Done button. Nothing
+    // shows them now; kept with their texts for the paste that will.
     void ShowDragPasteTip(bool show);
     void ShowConfirmPasteTip(bool show);
     // The chart, the image and the selection were all pressed since their
     // last Done; the Pointer then drags no band.
     bool everyObjectPressed() const { return downHold && downImg && downSel; }
-    int EraserCursorNo() const { return eraserCursorNo; }
+    int EraserCursorNo() const override { return eraserCursorNo; }
     // The page's mouse events as the page box reports them: each reaches
-    // the tools while gCanvasMouseEnabled; a right-button release in
+    // the tools while the state lets the mouse through; a right-button release in
     // pointer mode, or with a select-all pending, opens the context menu.
     void MainPic_MouseDown(int button, int shift, double x, double y);
     void MainPic_MouseMove(int button, int shift, double x, double y);
@@ -201,14 +205,6 @@ public:
     void VScroll1_Change();
     void Timer1_Timer();
     void Timer5_Timer();
-
-    // What floats: a chart in HoldGraph, a selection in picSel, an image in
-    // picImg (the text and the flipped selection have shared flags).
-    bool doneHold = false;
-    bool donePaste = false;
-    bool doneImg = false;
-    // An area was dragged out with the Pointer.
-    bool selectionMade = false;
 
     // The file name the image save dialog proposes, and the file type the
     // dialog chose; the last folder and whether the dialog shows a preview.
@@ -307,6 +303,25 @@ public:
     void RestoreToolbarImages();
 
 private:
+    // The tools' environment, as the page implements it.
+    platform::PictureBox& Page() override { return *MainPic; }
+    platform::PictureSurface& Surface() override;
+    platform::PictureBox& FloatingSelection() override { return *picSel; }
+    platform::PictureBox& FloatingImage() override { return *picImg; }
+    QLabel& FloatingText() override { return *picText; }
+    platform::PictureSurface& CutBuffer() override { return picCut; }
+    platform::Shape& SelectionOutline() override { return *tempshp; }
+    platform::Shape& SelectAllOutline() override { return *ShpSelAll; }
+    void StickHandles(QWidget& object) override { stickThem(object); }
+    void DrawSelectionBand() override;
+    void CutSelection() override;
+    void SetTip(const QString& text) override { lblTip->setText(text); }
+    void EnableTextControls(bool enabled) override { E_DTextControls(enabled); }
+    bool EveryObjectPressed() const override { return everyObjectPressed(); }
+    void PushUndoSnapshot() override { SetImageBuffer(); }
+    int32_t DrawingColour() const override;
+    int PenSize() const override;
+
     struct Drag {
         bool active = false;
         double grabX = 0;
@@ -375,12 +390,14 @@ private:
 
     // The image export's steps.
     void AddMissingExtension(QString& path);
+    // Nothing calls it since the snapshot takes the page in one pass; kept
+    // as the loader of the written file's picture (png and tif included).
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
 
     void showPointerCursor();
-    // The tool of a code, and the tool gCurrentTool names; null for a code
+    // The tool of a code, and the chosen tool; null for a code
     // without a tool object.
     CanvasTool* toolFor(int code) const;
     CanvasTool* currentTool() const;

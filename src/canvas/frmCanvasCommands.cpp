@@ -14,6 +14,8 @@
 // Restore Default, the undo ring and the default tool.
 namespace canvas {
 
+using state::MenuId;
+
 using platform::MsgBox;
 using state::StepWindow;
 
@@ -30,7 +32,7 @@ void frmCanvas::picClear_Click() {
         return;
     MainPic->SetAutoRedraw(true);
     MainPic->SetPicture(picIniBuf.Image());
-    if (gPointerMode) MainPic->SetAutoRedraw(false);
+    if (ToolState().pointerMode) MainPic->SetAutoRedraw(false);
 }
 
 void frmCanvas::picCancel_Click() {
@@ -85,8 +87,8 @@ void frmCanvas::returnToStartScreen(std::initializer_list<state::StepWindow> win
 }
 
 void frmCanvas::switchMenus(const UndoMenuSwitch& menus) {
-    if (menus.undo) SetMenuItem("mnuEditUndo", *menus.undo);
-    if (menus.redo) SetMenuItem("mnuEditRedo", *menus.redo);
+    if (menus.undo) SetMenuItem(MenuId::EditUndo, *menus.undo);
+    if (menus.redo) SetMenuItem(MenuId::EditRedo, *menus.redo);
 }
 
 void frmCanvas::showRingPicture(const QImage* picture) {
@@ -116,7 +118,7 @@ void frmCanvas::SetDefaultCursor() {
     toolbox.update();
     toolbox.SetButtonValue(kToolPointer, 1);
     SetPointer(kToolPointer);
-    gCurrentTool = static_cast<int16_t>(kToolPointer);
+    ToolState().ChooseTool(kToolPointer);
 }
 
 }  // namespace canvas

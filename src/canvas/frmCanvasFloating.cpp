@@ -1,6 +1,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasMenus.h"
+#include "canvas/SelectionMenus.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
@@ -19,6 +20,8 @@
 // throw it away.
 namespace canvas {
 
+using state::MenuId;
+
 using platform::ControlLeft;
 using platform::ControlTop;
 
@@ -27,8 +30,8 @@ namespace {
 void setPaletteEnabled(bool enabled) { platform::Load<frmToolbox>(false).setEnabled(enabled); }
 
 void enableExportItems(bool withSelectAll) {
-    SetMenuItem("popExpImgAs", true);
-    if (withSelectAll) SetMenuItem("mnuEditSelAll", true);
+    SetMenuItem(MenuId::PopupExportImageAs, true);
+    if (withSelectAll) SetMenuItem(MenuId::EditSelectAll, true);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating 
     object->KeyDown = [this, object](int key, int) { nudgeFloating(*object, key); };
     object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
         if (button == platform::vbRightButton && kind == Floating::Selection) {
-            if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup")))
+            if (QMenu* popup = state::Host().Menu(MenuId::Popup))
                 popup->popup(QCursor::pos());
             return;
         }
@@ -60,16 +63,16 @@ void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating 
         case Floating::Chart:
             picTools->hide();
             picOptions->show();
-            doneHold = true;
-            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            ToolState().doneHold = true;
+            if (ToolState().pointerMode) MainPic->SetAutoRedraw(false);
             break;
         case Floating::Image:
             Timer5.start();  // the Done frame blinks from now on
-            doneImg = true;
-            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            ToolState().doneImg = true;
+            if (ToolState().pointerMode) MainPic->SetAutoRedraw(false);
             break;
         case Floating::Selection:
-            if (gPointerMode) MainPic->SetAutoRedraw(false);
+            if (ToolState().pointerMode) MainPic->SetAutoRedraw(false);
             SetImageBuffer();
             break;
         }
@@ -110,25 +113,23 @@ void frmCanvas::showProjectButtons() {
 }
 
 void frmCanvas::disableSelectionItems() {
-    for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditFIH", "mnuEditFIV", "popCut",
-                             "popCopy", "popPaste", "popFIH", "popFIV"})
-        SetMenuItem(name, false);
+    SwitchSelectionItems(false);
     CheckClipBoard();
 }
 
 void frmCanvas::paintCutAwayBack() {
     MainPic->SetScaleMode(platform::vbTwips);
     MainPic->SetAutoRedraw(true);
-    MainPic->PaintPicture(picBackUp.Image(), gCutOriginX, gCutOriginY);
+    MainPic->PaintPicture(picBackUp.Image(), ToolState().cutOriginX, ToolState().cutOriginY);
     MainPic->SetAutoRedraw(false);
 }
 
 void frmCanvas::cmdConfirm_Click() {
-    if (doneImg) doneImage();
-    if (doneHold) doneChart();
-    if (donePaste) doneSelection();
-    if (gFlipFloating) doneFlippedSelection();
-    if (gTextPending) doneText();
+    if (ToolState().doneImg) doneImage();
+    if (ToolState().doneHold) doneChart();
+    if (ToolState().donePaste) doneSelection();
+    if (ToolState().flipFloating) doneFlippedSelection();
+    if (ToolState().textPending) doneText();
 }
 
 void frmCanvas::doneImage() {
@@ -136,7 +137,7 @@ void frmCanvas::doneImage() {
     MainPic->PaintPicture(picImg->Picture(), ControlLeft(*picImg), ControlTop(*picImg));
     picImg->hide();
     releaseInsertedImage();
-    doneImg = false;
+    ToolState().doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
     SetImageBuffer();
@@ -167,7 +168,7 @@ void frmCanvas::doneChart() {
     platform::Load<frmToolOptions>(false).setEnabled(true);
     setPaletteEnabled(true);
     MainPic->SetScaleMode(platform::vbPixels);
-    doneHold = false;
+    ToolState().doneHold = false;
     showProjectButtons();
     SetDefaultCursor();
     enableExportItems(true);
@@ -194,8 +195,8 @@ void frmCanvas::doneSelection() {
     // The drags' snapshots hold the page without the selection: this one
     // holds it placed, so Undo then Redo gives it back.
     SetImageBuffer();
-    SetMenuItem("mnuPopup", false);
-    donePaste = false;
+    SetMenuItem(MenuId::Popup, false);
+    ToolState().donePaste = false;
     endSelection();
 }
 
@@ -204,8 +205,8 @@ void frmCanvas::doneFlippedSelection() {
     // The flip's cut left the page without the area: this snapshot holds
     // the mirrored picture in place, so Undo then Redo gives it back.
     SetImageBuffer();
-    gFlipFloating = false;
-    oClick = false;
+    ToolState().flipFloating = false;
+    ToolState().oClick = false;
     endSelection();
 }
 
@@ -215,7 +216,7 @@ void frmCanvas::doneText() {
     picText->hide();
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);
-    gTextPending = false;
+    ToolState().textPending = false;
     MainPic->unsetCursor();
     showProjectButtons();
     SetDefaultCursor();
@@ -226,22 +227,22 @@ void frmCanvas::doneText() {
 }
 
 void frmCanvas::cmdUnDone_Click() {
-    if (doneImg) cancelImage();
-    if (donePaste) cancelSelection();
-    if (doneHold) {
+    if (ToolState().doneImg) cancelImage();
+    if (ToolState().donePaste) cancelSelection();
+    if (ToolState().doneHold) {
         const bool firstChart = !state::gCanvasReentered;
         cancelChart();
         if (firstChart) return;  // the window is gone
     }
-    if (gFlipFloating) cancelFlippedSelection();
-    if (gTextPending) cancelText();
+    if (ToolState().flipFloating) cancelFlippedSelection();
+    if (ToolState().textPending) cancelText();
 }
 
 void frmCanvas::cancelImage() {
     picImg->Cls();
     picImg->hide();
     releaseInsertedImage();
-    doneImg = false;
+    ToolState().doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
     enableExportItems(true);
@@ -259,7 +260,7 @@ void frmCanvas::releaseInsertedImage() {
 void frmCanvas::cancelSelection() {
     picSel->Cls();
     picSel->hide();
-    donePaste = false;
+    ToolState().donePaste = false;
     paintCutAwayBack();
     endSelection();
 }
@@ -274,7 +275,7 @@ void frmCanvas::cancelChart() {
         MainPic->SetAutoRedraw(false);
         MainPic->SetScaleMode(platform::vbTwips);
         setPaletteEnabled(true);
-        doneHold = false;
+        ToolState().doneHold = false;
         showProjectButtons();
         enableExportItems(false);
         SetDefaultCursor();
@@ -283,7 +284,7 @@ void frmCanvas::cancelChart() {
     // The first chart: the canvas goes and the designer comes back as the
     // user left it.
     DisableFileMenus();
-    doneHold = false;
+    ToolState().doneHold = false;
     platform::FormRegistry::Instance().Unload(this);
     state::Host().ShowDesigner();
 }
@@ -292,8 +293,8 @@ void frmCanvas::cancelFlippedSelection() {
     picSel->Cls();
     picSel->hide();
     paintCutAwayBack();
-    gFlipFloating = false;
-    oClick = false;
+    ToolState().flipFloating = false;
+    ToolState().oClick = false;
     endSelection();
 }
 
@@ -302,7 +303,7 @@ void frmCanvas::cancelText() {
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);
     showProjectButtons();
-    gTextPending = false;
+    ToolState().textPending = false;
     showPointerCursor();
     enableExportItems(false);
     SetDefaultCursor();

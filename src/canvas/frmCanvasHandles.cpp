@@ -95,7 +95,7 @@ void frmCanvas::wireFloatingText() {
         // While an image floats, a click on a handle leaves the image at
         // the size it has, whatever picture it holds next.
         new ClickWatch(*handle, [this] {
-            if (doneImg) picImg->SetAutoSize(false);
+            if (ToolState().doneImg) picImg->SetAutoSize(false);
         });
     }
     // A handle dropped on the text moves that corner of the text and of
@@ -123,14 +123,8 @@ void frmCanvas::wireFloatingText() {
     });
 }
 
-QString frmCanvas::FloatingTextOf(const QString& typed) {
-    QString text = typed;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 void frmCanvas::FitFloatingText() {
-    if (!gTextPending) return;
+    if (!ToolState().textPending) return;
     QLabel& text = *picText;
     // Its lines as typed, each on one row; large enough to grab.
     text.setWordWrap(false);

@@ -77,10 +77,12 @@ CanvasTool* frmCanvas::toolFor(int code) const {
     return code >= 0 && code < static_cast<int>(tools_.size()) ? tools_[static_cast<size_t>(code)].get() : nullptr;
 }
 
-CanvasTool* frmCanvas::currentTool() const { return gCurrentTool.isValid() ? toolFor(gCurrentTool.toInt()) : nullptr; }
+CanvasTool* frmCanvas::currentTool() const {
+    return ToolState().CurrentTool() ? toolFor(*ToolState().CurrentTool()) : nullptr;
+}
 
 void frmCanvas::EnterPointerMode() {
-    gPointerMode = true;
+    ToolState().pointerMode = true;
     MainPic->Surface().DrawWidth = 1;
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);
@@ -124,24 +126,24 @@ bool frmCanvas::OpenInsertImage() {
 }
 
 void frmCanvas::MainPic_MouseDown(int button, int shift, double x, double y) {
-    if (gCanvasMouseEnabled) MosDon(button, shift, x, y);
+    if (ToolState().mouseEnabled) MosDon(button, shift, x, y);
 }
 
 void frmCanvas::MainPic_MouseMove(int button, int shift, double x, double y) {
     lblTip->clear();
-    if (gCanvasMouseEnabled) MosMov(button, shift, x, y);
+    if (ToolState().mouseEnabled) MosMov(button, shift, x, y);
 }
 
 void frmCanvas::MainPic_MouseUp(int button, int shift, double x, double y) {
-    if (gCanvasMouseEnabled) {
-        if (gPointerMode && button == platform::vbRightButton) openPopupMenu();
+    if (ToolState().mouseEnabled) {
+        if (ToolState().pointerMode && button == platform::vbRightButton) openPopupMenu();
         MosUp(button, shift, x, y);
     }
-    if (gSelectAll && button == platform::vbRightButton) openPopupMenu();
+    if (ToolState().selectAll && button == platform::vbRightButton) openPopupMenu();
 }
 
 void frmCanvas::openPopupMenu() {
-    if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup"))) popup->popup(QCursor::pos());
+    if (QMenu* popup = state::Host().Menu(state::MenuId::Popup)) popup->popup(QCursor::pos());
 }
 
 void frmCanvas::MosDon(int button, int shift, double x, double y) {
@@ -159,7 +161,7 @@ void frmCanvas::MosUp(int button, int shift, double x, double y) {
     if (button == platform::vbLeftButton && penDown)
         if (CanvasTool* tool = currentTool()) tool->Release(button, shift, x, y);
     // Every release of a drawing tool is one step of the undo ring.
-    if (gCurrentTool.toString() != QLatin1String("1")) SetImageBuffer();
+    if (ToolState().CurrentTool() != kToolPointer) SetImageBuffer();
     penDown = false;
 }
 
@@ -167,19 +169,19 @@ void frmCanvas::MainPic_KeyDown(int key, int) {
     // Esc on a selection that floats (moved, pasted or flipped) drops it as
     // Cancel does: the area it came from comes back, and Done has nothing
     // hidden left to place.
-    if (key == Qt::Key_Escape && (donePaste || gFlipFloating)) {
+    if (key == Qt::Key_Escape && (ToolState().donePaste || ToolState().flipFloating)) {
         cmdUnDone_Click();
         return;
     }
     // Move keeps the pointer mode, so its floating selection answers the
     // Pointer's keys.
-    CanvasTool* tool = gPointerMode ? toolFor(kToolPointer) : currentTool();
+    CanvasTool* tool = ToolState().pointerMode ? toolFor(kToolPointer) : currentTool();
     if (tool && key == Qt::Key_Escape) tool->Escape();
     if (tool && key == Qt::Key_Delete) tool->Delete();
-    if (key == Qt::Key_Escape) copiedAll = false;  // a Cut no longer takes the whole page
-    if (key == Qt::Key_Escape && gSelectAll) {
+    if (key == Qt::Key_Escape) ToolState().copiedAll = false;  // a Cut no longer takes the whole page
+    if (key == Qt::Key_Escape && ToolState().selectAll) {
         ShpSelAll->hide();
-        gCanvasMouseEnabled = true;
+        ToolState().mouseEnabled = true;
     }
 }
 

@@ -11,7 +11,7 @@ namespace canvas {
 namespace {
 
 void mirrorSelection(frmCanvas& canvas, MirrorAxis axis) {
-    gRotateDegrees = 90;
+    ToolState().rotateDegrees = 90;
     platform::PictureBox& sel = *canvas.picSel;
     const QImage mirrored = MirrorPicture(sel.Image(), axis);
     sel.PaintPicture(mirrored, 0, 0);
@@ -38,7 +38,7 @@ void frmCanvas::rtDeg() {
     const QImage stored = picSel->Image();
     StorePic.SetPixelSize(stored.size());
     StorePic.SetPicture(stored);
-    const int degrees = gRotateDegrees;
+    const int degrees = ToolState().rotateDegrees;
     const double radians = degrees * std::numbers::pi / 180.0;
 
     picSel->SetScaleMode(platform::vbPixels);
@@ -51,13 +51,13 @@ void frmCanvas::rtDeg() {
     if (!IsQuarterTurn(degrees)) {
         // Kept floating: the corners outside the turned picture stay clear.
         picSel->PaintPicture(turned, 0, 0);
-        gRotateDegrees = 270;
+        ToolState().rotateDegrees = 270;
         StorePic.SetPixelSize(picSel->Image().size());
         StorePic.SetPicture(picSel->Image());
         return;
     }
     picSel->PaintPicture(turned, 0, 0);
-    gRotateDegrees = static_cast<int16_t>(degrees == 0 ? 270 : degrees - 90);
+    ToolState().rotateDegrees = static_cast<int16_t>(degrees == 0 ? 270 : degrees - 90);
     picSel->SetScaleMode(platform::vbTwips);
     picSel->hide();
     MainPic->SetScaleMode(platform::vbTwips);

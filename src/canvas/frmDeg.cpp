@@ -49,7 +49,7 @@ void frmDeg::cmdRotate_Click() {
         txtDeg->setFocus();
         return;
     }
-    gRotateDegrees = *degrees;
+    ToolState().rotateDegrees = *degrees;
     platform::FormRegistry& forms = platform::FormRegistry::Instance();
     forms.Unload(this);
     // The rotation works on the floating selection of a loaded canvas only.

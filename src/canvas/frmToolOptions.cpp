@@ -100,7 +100,7 @@ void frmToolOptions::vbeOptions_BarClick(platform::ExplorerBar& bar) {
     // The eraser bar opens from its title only while Erase is the tool; a
     // click on any other title closes it.
     SetBarExpanded(kBarEraser,
-                   bar.Key() == QLatin1String("ERASER") && gCurrentTool.toString() == QString::number(kToolErase));
+                   bar.Key() == QLatin1String("ERASER") && ToolState().CurrentTool() == kToolErase);
 }
 
 }  // namespace canvas

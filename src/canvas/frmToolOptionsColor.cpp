@@ -34,14 +34,14 @@ void frmToolOptions::MainToolBox1_MouseMove(int, int, double x, double y) {
 void frmToolOptions::MainToolBox1_MouseDown(int button, int, double x, double y) {
     const std::optional<int32_t> colour = swatchAt(*MainToolBox1, x, y);
     if (!colour) return;
-    if (button == platform::vbLeftButton && !gTextToolActive) {
-        gCurrentColor = *colour;
+    if (button == platform::vbLeftButton && !ToolState().textToolActive) {
+        ToolState().currentColor = *colour;
         FCP->SetBackColor(*colour);
     }
     // Once the text tool has been chosen, any press colours the text too.
-    if (gTextToolActive) {
+    if (ToolState().textToolActive) {
         colourText(*colour);
-        gCurrentColor = *colour;
+        ToolState().currentColor = *colour;
         FCP->SetBackColor(*colour);
     }
 }
@@ -62,7 +62,7 @@ void frmToolOptions::MarkEraserBox(int index) {
 void frmToolOptions::Si_Click(int index) {
     platform::Load<frmCanvas>(false).MainPic->setCursor(EraserCursor(index));
     MarkEraserBox(index);
-    if (const std::optional<int16_t> pixels = EraserPixels(index)) gEraserSize = *pixels;
+    if (const std::optional<int16_t> pixels = EraserPixels(index)) ToolState().eraserSize = *pixels;
 }
 
 }  // namespace canvas

@@ -1,5 +1,6 @@
 // The option pane's text: its font, size and style, applied at once to the
 // pane's own text box and to the text floating on the page.
+#include "canvas/TextTool.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/forms/FormRegistry.h"
@@ -61,7 +62,7 @@ void frmToolOptions::cmbStyl_Click() {
 
 void frmToolOptions::txt_Change() {
     frmCanvas& canvas = platform::Load<frmCanvas>(false);
-    canvas.picText->setText(frmCanvas::FloatingTextOf(txt->toPlainText()));
+    canvas.picText->setText(FloatingTextOf(txt->toPlainText()));
     canvas.FitFloatingText();
 }
 

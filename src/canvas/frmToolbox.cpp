@@ -100,7 +100,7 @@ void frmToolbox::tools_ButtonClick(int index) {
         canvas.MainPic->SetScaleMode(platform::vbPixels);
     }
     canvas.SetPointer(index);
-    gCurrentTool = static_cast<int16_t>(index);
+    ToolState().ChooseTool(static_cast<Tool>(index));
 }
 
 }  // namespace canvas

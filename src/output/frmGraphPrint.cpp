@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "state/MenuLists.h"
 #include "state/Skins.h"
+#include "state/MenuIds.h"
 #include "state/StepHost.h"
 #include "state/Theme.h"
 #include "state/WindowLook.h"
@@ -224,7 +225,7 @@ void frmGraphPrint::returnToCanvas() {
 }
 
 void frmGraphPrint::DisableMenus() {
-    if (QAction* saveAs = state::Host().MenuItem(QStringLiteral("mnuFileSaveAs")))
+    if (QAction* saveAs = state::Host().MenuItem(state::MenuId::FileSaveAs))
         saveAsEnabledAtLoad_ = saveAs->isEnabled();
     state::Host().ApplyMenuList(state::menulists::PreviewLoad);
 }
@@ -232,7 +233,7 @@ void frmGraphPrint::DisableMenus() {
 void frmGraphPrint::RestoreMenus() {
     state::Host().ApplyMenuList(state::menulists::PreviewRestore);
     // Save Template As comes back as it was when the preview opened.
-    if (QAction* saveAs = state::Host().MenuItem(QStringLiteral("mnuFileSaveAs")))
+    if (QAction* saveAs = state::Host().MenuItem(state::MenuId::FileSaveAs))
         saveAs->setEnabled(saveAsEnabledAtLoad_);
 }
 

@@ -229,11 +229,25 @@ void MDImain::buildMenus() {
 
 QAction* MDImain::Item(const QString& name) const {
     QAction* action = items_.value(name);
-    Q_ASSERT_X(action, "MDImain::Item", qPrintable(name));
+    if (!action) {
+        qCritical("MDImain: no menu item %s", qPrintable(name));
+        Q_ASSERT_X(action, "MDImain::Item", qPrintable(name));
+    }
     return action;
 }
 
 QMenu* MDImain::Menu(const QString& name) const { return menus_.value(name); }
+
+QAction* MDImain::Item(state::MenuId id) const { return Item(QString::fromLatin1(state::MenuIdName(id).data())); }
+
+QMenu* MDImain::Menu(state::MenuId id) const {
+    QMenu* menu = Menu(QString::fromLatin1(state::MenuIdName(id).data()));
+    if (!menu) {
+        qCritical("MDImain: no menu %s", state::MenuIdName(id).data());
+        Q_ASSERT_X(menu, "MDImain::Menu", state::MenuIdName(id).data());
+    }
+    return menu;
+}
 
 void MDImain::showEvent(QShowEvent* event) {
     // Centred on the screen the first time it comes up.

@@ -2,6 +2,7 @@
 #include "canvas/LayoutCases.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/Form.h"
+#include "state/MenuIds.h"
 
 #include <QAction>
 #include <QHash>
@@ -29,8 +30,13 @@ public:
     void Form_Resize() override;
 
     // A menu item (or a menu's own entry) by its name, e.g. "mnuFileSave".
+    // Null for a name it does not have: asserts in a debug build and logs
+    // an error naming it in a release one.
     QAction* Item(const QString& name) const;
     QMenu* Menu(const QString& name) const;
+    // The same for the ids the steps below the shell use.
+    QAction* Item(state::MenuId id) const;
+    QMenu* Menu(state::MenuId id) const;
 
     // The File > Open Recent items, newest project first.
     void LoadRecentMenu();

@@ -8,9 +8,12 @@ namespace shell {
 
 void ApplyMenuList(const state::MenuList& list) {
     MDImain& main = platform::Load<MDImain>(false);
-    for (const char* name : list.on) main.Item(name)->setEnabled(true);
-    for (const char* name : list.off) main.Item(name)->setEnabled(false);
-    for (const char* name : list.checked) main.Item(name)->setChecked(true);
+    for (state::MenuId id : list.on)
+        if (QAction* item = main.Item(id)) item->setEnabled(true);
+    for (state::MenuId id : list.off)
+        if (QAction* item = main.Item(id)) item->setEnabled(false);
+    for (state::MenuId id : list.checked)
+        if (QAction* item = main.Item(id)) item->setChecked(true);
 }
 
 void DisableProjectMenus() { ApplyMenuList(state::menulists::ProjectMenus); }

@@ -93,9 +93,9 @@ void WindowStepHost::HideMainWindow() { mainWindow().Hide(); }
 
 void WindowStepHost::ApplyMenuList(const state::MenuList& list) { shell::ApplyMenuList(list); }
 
-QAction* WindowStepHost::MenuItem(const QString& name) { return mainWindow().Item(name); }
+QAction* WindowStepHost::MenuItem(state::MenuId id) { return mainWindow().Item(id); }
 
-QMenu* WindowStepHost::Menu(const QString& name) { return mainWindow().Menu(name); }
+QMenu* WindowStepHost::Menu(state::MenuId id) { return mainWindow().Menu(id); }
 
 void WindowStepHost::ShowStartScreen() {
     // Loaded only now, it was not the step's window before: it becomes it.

@@ -17,8 +17,8 @@ public:
     void RestoreMainWindow() override;
     void HideMainWindow() override;
     void ApplyMenuList(const state::MenuList& list) override;
-    QAction* MenuItem(const QString& name) override;
-    QMenu* Menu(const QString& name) override;
+    QAction* MenuItem(state::MenuId id) override;
+    QMenu* Menu(state::MenuId id) override;
 
     void ShowStartScreen() override;
     void ShowLoginPane(state::LoginPane pane) override;

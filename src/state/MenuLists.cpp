@@ -2,31 +2,37 @@
 
 namespace state::menulists {
 
-const MenuList SourceCommands{{}, {"mnuFileOpen", "mnuFileRecent"}, {}};
-const MenuList OlderStartLoad{{"mnuFileOpen", "mnuFileRecent"}, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}, {}};
-const MenuList DesignerLoad{{}, {"mnuFileRecent", "mnuFileSaveAs", "mnuFilePrint"}, {}};
-const MenuList DesignerClose{{"mnuFileOpen", "mnuFileRecent"}, {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}, {}};
-const MenuList DesignerOk{{"mnuFileSave", "mnuFileNew", "mnuFileExport", "mnuEdit", "mnuView", "mnuFilePrev",
-                           "mnuFilePrint", "mnuFileImport"},
+const MenuList SourceCommands{{}, {MenuId::FileOpen, MenuId::FileRecent}, {}};
+const MenuList OlderStartLoad{
+    {MenuId::FileOpen, MenuId::FileRecent}, {MenuId::FileSave, MenuId::FileSaveAs, MenuId::FilePrint}, {}};
+const MenuList DesignerLoad{{}, {MenuId::FileRecent, MenuId::FileSaveAs, MenuId::FilePrint}, {}};
+const MenuList DesignerClose{
+    {MenuId::FileOpen, MenuId::FileRecent}, {MenuId::FileSave, MenuId::FileSaveAs, MenuId::FilePrint}, {}};
+const MenuList DesignerOk{{MenuId::FileSave, MenuId::FileNew, MenuId::FileExport, MenuId::Edit, MenuId::View,
+                           MenuId::FilePrev, MenuId::FilePrint, MenuId::FileImport},
                           {},
                           {}};
-const MenuList CanvasLoad{{"mnuFileOpen", "mnuFileRecent"}, {}, {"mnuViewHori", "mnuViewPane", "mnuViewProp", "mnuViewTool"}};
+const MenuList CanvasLoad{{MenuId::FileOpen, MenuId::FileRecent},
+                          {},
+                          {MenuId::ViewRuler, MenuId::ViewButtonBar, MenuId::ViewToolOptions, MenuId::ViewToolbox}};
 const MenuList CanvasNew{{},
-                         {"mnuView", "mnuEdit", "mnuFileNew", "mnuFileExport", "mnuFileImport", "mnuFileOpen",
-                          "mnuFilePrev"},
+                         {MenuId::View, MenuId::Edit, MenuId::FileNew, MenuId::FileExport, MenuId::FileImport,
+                          MenuId::FileOpen, MenuId::FilePrev},
                          {}};
-const MenuList PreviewLoad{{},
-                           {"mnuEdit", "mnuView", "mnuFileExit", "mnuFileOpen", "mnuFileRecent", "mnuFileSave",
-                            "mnuFileSaveAs", "mnuFilePrev", "mnuFileImport", "mnuFileExport", "mnuFileNew"},
-                           {}};
-const MenuList PreviewRestore{{"mnuView", "mnuEdit", "mnuFileNew", "mnuFileExport", "mnuFileImport", "mnuFileOpen",
-                               "mnuFileRecent", "mnuFilePrev", "mnuFileExit", "mnuFileSave"},
-                              {},
-                              {}};
-const MenuList AfterSave{{"mnuFileSaveAs"}, {"mnuFileSave"}, {}};
+const MenuList PreviewLoad{
+    {},
+    {MenuId::Edit, MenuId::View, MenuId::FileExit, MenuId::FileOpen, MenuId::FileRecent, MenuId::FileSave,
+     MenuId::FileSaveAs, MenuId::FilePrev, MenuId::FileImport, MenuId::FileExport, MenuId::FileNew},
+    {}};
+const MenuList PreviewRestore{
+    {MenuId::View, MenuId::Edit, MenuId::FileNew, MenuId::FileExport, MenuId::FileImport, MenuId::FileOpen,
+     MenuId::FileRecent, MenuId::FilePrev, MenuId::FileExit, MenuId::FileSave},
+    {},
+    {}};
+const MenuList AfterSave{{MenuId::FileSaveAs}, {MenuId::FileSave}, {}};
 const MenuList ProjectMenus{{},
-                            {"mnuFileImport", "mnuFileSave", "mnuFileSaveAs", "mnuFileExport", "mnuFilePrev",
-                             "mnuFilePrint", "mnuEdit", "mnuView", "mnuPopup"},
+                            {MenuId::FileImport, MenuId::FileSave, MenuId::FileSaveAs, MenuId::FileExport,
+                             MenuId::FilePrev, MenuId::FilePrint, MenuId::Edit, MenuId::View, MenuId::Popup},
                             {}};
 
 }  // namespace state::menulists

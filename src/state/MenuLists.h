@@ -1,4 +1,6 @@
 #pragma once
+#include "state/MenuIds.h"
+
 #include <vector>
 
 // The fixed enabling lists of the main window's menus: a step that takes the
@@ -7,9 +9,9 @@
 namespace state {
 
 struct MenuList {
-    std::vector<const char*> on;
-    std::vector<const char*> off;
-    std::vector<const char*> checked;  // items that get a check mark
+    std::vector<MenuId> on;
+    std::vector<MenuId> off;
+    std::vector<MenuId> checked;  // items that get a check mark
 };
 
 namespace menulists {

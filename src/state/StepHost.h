@@ -1,4 +1,5 @@
 #pragma once
+#include "state/MenuIds.h"
 #include "state/MenuLists.h"
 #include "state/RecordTable.h"
 
@@ -53,10 +54,10 @@ public:
     virtual void RestoreMainWindow() = 0;
     virtual void HideMainWindow() = 0;
     virtual void ApplyMenuList(const MenuList& list) = 0;
-    // A menu item or a menu of the main window by its name ("mnuEditUndo",
-    // "mnuPopup"); null for a name the main window does not have.
-    virtual QAction* MenuItem(const QString& name) = 0;
-    virtual QMenu* Menu(const QString& name) = 0;
+    // A menu item or a menu of the main window by its id; null (after a
+    // logged error naming the id) when the main window does not map it.
+    virtual QAction* MenuItem(MenuId id) = 0;
+    virtual QMenu* Menu(MenuId id) = 0;
 
     // The start screen (loaded when it is not) shown as it was left.
     virtual void ShowStartScreen() = 0;

@@ -94,13 +94,13 @@ TEST_P(ToolChoiceTest, SetsThePageAndTheBars) {
     for (const bool before : {true, false}) {
         for (int bar = 1; bar <= 5; ++bar) optionpane::SetBarExpanded(bar, before);
         choose(c.code);
-        EXPECT_EQ(canvas::gCanvasMouseEnabled, c.mouse);
-        EXPECT_EQ(canvas::gPointerMode, c.pointerMode);
+        EXPECT_EQ(canvas::ToolState().mouseEnabled, c.mouse);
+        EXPECT_EQ(canvas::ToolState().pointerMode, c.pointerMode);
         EXPECT_EQ(page->MainPic->ScaleMode(), c.scaleMode);
         EXPECT_EQ(page->MainPic->AutoRedraw(), c.keepsDrawing);
         EXPECT_EQ(page->lblTip->text(), state::GetTipText(QString::fromLatin1(c.tip)));
         EXPECT_EQ(optionpane::TextPanelEnabled(), false);
-        EXPECT_EQ(canvas::gCurrentTool.toInt(), c.code);
+        EXPECT_EQ(canvas::ToolState().CurrentTool(), canvas::Tool(c.code));
         for (int bar = 1; bar <= 5; ++bar) {
             const canvas::BarChange change = c.bars[bar - 1];
             const bool want = change == canvas::BarChange::Keep ? before : change == canvas::BarChange::Expand;
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasToolsTest, EraseStartsAtTheSmallestEraser) {
-    canvas::gEraserSize = 32;
+    canvas::ToolState().eraserSize = 32;
     choose(canvas::kToolErase);
-    EXPECT_EQ(canvas::gEraserSize, 4);
+    EXPECT_EQ(canvas::ToolState().eraserSize, 4);
     EXPECT_EQ(page->MainPic->Surface().DrawMode, 13);
 }
 
@@ -139,9 +139,9 @@ TEST_F(CanvasToolsTest, PointerDragSelectsOnTheScreenOnly) {
                              "popFIV"})
         EXPECT_TRUE(enabled(item)) << item;
     EXPECT_FALSE(enabled("popExpImgAs"));
-    EXPECT_TRUE(page->selectionMade);
-    EXPECT_EQ(canvas::gSelOriginX, 2000);
-    EXPECT_EQ(canvas::gSelOriginY, 1500);
+    EXPECT_TRUE(canvas::ToolState().SelectionMade());
+    EXPECT_EQ(canvas::ToolState().selOriginX, 2000);
+    EXPECT_EQ(canvas::ToolState().selOriginY, 1500);
     EXPECT_EQ(SelectionRect.X2, 500);
     EXPECT_EQ(SelectionRect.Y2, 300);
     EXPECT_EQ(page->MainPic->Image(), before);
@@ -159,7 +159,7 @@ TEST_F(CanvasToolsTest, PointerClickOrFlatDragSelectsNothing) {
     for (const QPointF end : {QPointF(2000, 1500), QPointF(2000, 300), QPointF(500, 1500)}) {
         dragOnPage({2000, 1500}, end);
         EXPECT_EQ(selectionItems(), items);
-        EXPECT_FALSE(page->selectionMade);
+        EXPECT_FALSE(canvas::ToolState().SelectionMade());
         EXPECT_EQ(pushes(), ring);
         EXPECT_EQ(page->MainPic->Surface().Screen(), page->MainPic->Image());
     }
@@ -170,7 +170,7 @@ TEST_F(CanvasToolsTest, MoveThenCancelGivesThePageBack) {
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
 
-    EXPECT_TRUE(page->donePaste);
+    EXPECT_TRUE(canvas::ToolState().donePaste);
     EXPECT_TRUE(page->picSel->isVisible());
     EXPECT_EQ(ControlLeft(*page->picSel), 1500);
     EXPECT_EQ(ControlTop(*page->picSel), 1500);
@@ -178,7 +178,7 @@ TEST_F(CanvasToolsTest, MoveThenCancelGivesThePageBack) {
     EXPECT_EQ(ControlTop(*page->tempshp), 1490);
     EXPECT_EQ(ControlWidth(*page->tempshp), 1500 + 50);
     EXPECT_FALSE(toolbox().isEnabled());
-    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().mouseEnabled);
     // The cut area is white on the page and floats as it was.
     EXPECT_EQ(page->MainPic->Image().pixel(150, 150), kWhite);
     EXPECT_EQ(page->picSel->Image(), before.copy(100, 100, 100, 100));
@@ -186,7 +186,7 @@ TEST_F(CanvasToolsTest, MoveThenCancelGivesThePageBack) {
     page->cmdUnDone_Click();
     EXPECT_EQ(page->MainPic->Image(), before);
     EXPECT_FALSE(page->picSel->isVisible());
-    EXPECT_EQ(canvas::gCurrentTool.toInt(), canvas::kToolPointer);
+    EXPECT_EQ(canvas::ToolState().CurrentTool(), canvas::kToolPointer);
 }
 
 TEST_F(CanvasToolsTest, MovedSelectionSurvivesUndoAndRedo) {
@@ -206,8 +206,8 @@ TEST_F(CanvasToolsTest, MovedSelectionSurvivesUndoAndRedo) {
 
 TEST_F(CanvasToolsTest, MoveWithoutASelectionFloatsNothing) {
     choose(canvas::kToolMove);
-    EXPECT_FALSE(page->donePaste);
-    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
+    EXPECT_FALSE(canvas::ToolState().mouseEnabled);
     EXPECT_TRUE(toolbox().isEnabled());
 }
 
@@ -216,7 +216,7 @@ TEST_F(CanvasToolsTest, EscDropsTheSelectionAndDeleteThenDoesNothing) {
     const QImage before = page->MainPic->Image();
     const int ring = pushes();
     key(Qt::Key_Escape);
-    EXPECT_FALSE(page->selectionMade);
+    EXPECT_FALSE(canvas::ToolState().SelectionMade());
     EXPECT_EQ(selectionItems(), std::vector<bool>(8, false));
     EXPECT_TRUE(enabled("popExpImgAs"));
     EXPECT_EQ(page->MainPic->Surface().Screen(), before);
@@ -232,10 +232,10 @@ TEST_F(CanvasToolsTest, EscOnAMovedSelectionDropsItAsCancelDoes) {
     const QImage before = page->MainPic->Image().copy();
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
-    ASSERT_TRUE(page->donePaste);
+    ASSERT_TRUE(canvas::ToolState().donePaste);
     ASSERT_NE(page->MainPic->Image(), before);  // the area is cut out
     key(Qt::Key_Escape);
-    EXPECT_FALSE(page->donePaste);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
     EXPECT_FALSE(page->picSel->isVisible());
     EXPECT_TRUE(page->picTools->isVisible());
     EXPECT_EQ(page->MainPic->Image(), before);
@@ -255,25 +255,25 @@ TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
 }
 
 TEST_F(CanvasToolsTest, EscWithASelectAllPendingGivesTheMouseBack) {
-    canvas::gSelectAll = true;
-    canvas::gCanvasMouseEnabled = false;
+    canvas::ToolState().selectAll = true;
+    canvas::ToolState().mouseEnabled = false;
     page->ShpSelAll->show();
     key(Qt::Key_Escape);
     EXPECT_FALSE(page->ShpSelAll->isVisible());
-    EXPECT_TRUE(canvas::gCanvasMouseEnabled);
-    EXPECT_TRUE(canvas::gSelectAll);
+    EXPECT_TRUE(canvas::ToolState().mouseEnabled);
+    EXPECT_TRUE(canvas::ToolState().selectAll);
 }
 
 TEST_F(CanvasToolsTest, RightReleaseOpensTheContextMenu) {
-    QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup"));
+    QMenu* popup = state::Host().Menu(state::MenuId::Popup);
     page->MainPic->MouseDown(platform::vbRightButton, 0, 900, 900);
     page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
 
     // With a select-all pending, also while the page ignores the tools.
-    canvas::gSelectAll = true;
-    canvas::gCanvasMouseEnabled = false;
+    canvas::ToolState().selectAll = true;
+    canvas::ToolState().mouseEnabled = false;
     page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
@@ -310,7 +310,7 @@ TEST_F(TextToolTest, FloatsThePaneTextWithItsHandles) {
     EXPECT_EQ(label.text(), QStringLiteral("Sales 2026"));
     EXPECT_EQ(at(label), QPointF(250, 250));
     EXPECT_EQ(at(*page->tempshp), QPointF(245, 240));
-    EXPECT_TRUE(canvas::gTextPending);
+    EXPECT_TRUE(canvas::ToolState().textPending);
     EXPECT_TRUE(optionpane::TextPanelEnabled());
     EXPECT_TRUE(optionpane::BarExpanded(1) && optionpane::BarExpanded(4));
     EXPECT_FALSE(optionpane::BarExpanded(2) || optionpane::BarExpanded(3) || optionpane::BarExpanded(5));
@@ -394,7 +394,7 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
 
         EXPECT_EQ(pushes(), ring + 1);
         EXPECT_FALSE(label.isVisible());
-        EXPECT_FALSE(canvas::gTextPending);
+        EXPECT_FALSE(canvas::ToolState().textPending);
         EXPECT_TRUE(page->picTools->isVisible());
         EXPECT_FALSE(page->upperleft->isVisible());
         // Dark pixels in two bands of one line's height below the label's
@@ -480,7 +480,7 @@ TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
     for (const QString& file : {bmp, jpg, gif}) {
         dialogs.fileAnswers.push_back(file);
         choose(canvas::kToolInsertImage);
-        ASSERT_TRUE(page->doneImg) << file.toStdString();
+        ASSERT_TRUE(canvas::ToolState().doneImg) << file.toStdString();
         EXPECT_TRUE(page->picImg->isVisible());
         EXPECT_EQ(ControlLeft(*page->picImg), 120);
         EXPECT_EQ(ControlTop(*page->picImg), 120);
@@ -517,7 +517,7 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     };
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
-    ASSERT_TRUE(page->donePaste);
+    ASSERT_TRUE(canvas::ToolState().donePaste);
     nudge(*page->picSel, *page->tempshp);
     page->cmdUnDone_Click();
 
@@ -525,7 +525,7 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     ASSERT_TRUE(picture().save(bmp));
     dialogs.fileAnswers.push_back(bmp);
     choose(canvas::kToolInsertImage);
-    ASSERT_TRUE(page->doneImg);
+    ASSERT_TRUE(canvas::ToolState().doneImg);
     nudge(*page->picImg, *page->tempshp);
 
     // A click on a corner handle while the image floats: the image keeps
@@ -549,7 +549,7 @@ TEST_F(InsertImageTest, ThePictureIsGivenBackAfterCancelAndDone) {
     for (const bool done : {false, true}) {
         dialogs.fileAnswers.push_back(path);
         choose(canvas::kToolInsertImage);
-        ASSERT_TRUE(page->doneImg);
+        ASSERT_TRUE(canvas::ToolState().doneImg);
         ASSERT_EQ(page->picImg->Image().size(), large.size());
         if (done) page->cmdConfirm_Click();
         else page->cmdUnDone_Click();
@@ -568,12 +568,12 @@ TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
     choose(canvas::kToolInsertImage);
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Unexpected error loading image"));
-    EXPECT_FALSE(page->doneImg);
+    EXPECT_FALSE(canvas::ToolState().doneImg);
     EXPECT_FALSE(page->picImg->isVisible());
     EXPECT_TRUE(page->picTools->isVisible());
 
     dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
     choose(canvas::kToolInsertImage);
-    EXPECT_FALSE(page->doneImg);
+    EXPECT_FALSE(canvas::ToolState().doneImg);
     EXPECT_EQ(dialogs.messages.size(), 1U);
 }

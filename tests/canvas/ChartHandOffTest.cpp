@@ -49,7 +49,7 @@ TEST_F(ChartHandOffTest, ChartArrivesOnAnA4Page) {
     EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
     EXPECT_TRUE(canvas.picOptions->isVisible());
     EXPECT_FALSE(canvas.picTools->isVisible());
-    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_TRUE(canvas::ToolState().doneHold);
     EXPECT_FALSE(platform::Load<canvas::frmToolbox>(false).isEnabled());
     EXPECT_FALSE(platform::Load<canvas::frmToolOptions>(false).isEnabled());
     EXPECT_EQ(clipboard.GetImage(), chart);
@@ -89,14 +89,14 @@ TEST_F(ChartHandOffTest, DraggedChartIsPaintedWhereItWasLeft) {
     EXPECT_FALSE(canvas.tempshp->isVisible());
     EXPECT_TRUE(canvas.picTools->isVisible());
     EXPECT_FALSE(canvas.picOptions->isVisible());
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
     const auto& toolbox = platform::Load<canvas::frmToolbox>(false);
     EXPECT_TRUE(toolbox.isEnabled());
     EXPECT_TRUE(platform::Load<canvas::frmToolOptions>(false).isEnabled());
     EXPECT_EQ(toolbox.ButtonValue(1), 1);
     for (int i = 2; i <= canvas::frmToolbox::kButtons; ++i) EXPECT_EQ(toolbox.ButtonValue(i), 0) << i;
-    EXPECT_EQ(canvas::gCurrentTool.toInt(), 1);
-    EXPECT_TRUE(canvas::gPointerMode);
+    EXPECT_EQ(canvas::ToolState().CurrentTool(), canvas::kToolPointer);
+    EXPECT_TRUE(canvas::ToolState().pointerMode);
     EXPECT_FALSE(canvas.MainPic->AutoRedraw());
     EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Drag Mouse to Select an area"));
     EXPECT_TRUE(enabled("popExpImgAs"));
@@ -134,7 +134,7 @@ TEST_F(ChartHandOffTest, CancelOfTheFirstChartReturnsToTheDesigner) {
     const QImage second = ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E));
     frmCanvas& fresh = HandOverChart(second);
     EXPECT_NE(&fresh, &canvas);
-    EXPECT_TRUE(fresh.doneHold);
+    EXPECT_TRUE(canvas::ToolState().doneHold);
     fresh.cmdConfirm_Click();
     ExpectChartAt(fresh.MainPic->Image(), second, QPoint(TwipsToPixels(200), TwipsToPixels(100)));
 }
@@ -154,7 +154,7 @@ TEST_F(ChartHandOffTest, CancelOfAFurtherChartKeepsThePage) {
     EXPECT_EQ(canvas.MainPic->Image(), page);
     EXPECT_EQ(canvas.picIniBuf.Image(), page);
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
     EXPECT_TRUE(canvas.picTools->isVisible());
     EXPECT_TRUE(platform::Load<canvas::frmToolbox>(false).isEnabled());
     EXPECT_FALSE(state::gCanvasReentered);
@@ -184,7 +184,7 @@ TEST_F(ChartHandOffTest, DoneAndCancelAnswerOnTheirCaptionsToo) {
     const QImage before = canvas.MainPic->Image().copy();
     SaveScreenshot(*canvas.picOptions, QStringLiteral("canvas-done-cancel-bar"));
     ClickAt(*canvas.picDone, canvas.lblDone->geometry().center());
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
     EXPECT_NE(canvas.MainPic->Image(), before);  // the chart is on the page
 
     // Edit > Graph and another chart: a click on the word "Cancel" drops it.
@@ -192,13 +192,13 @@ TEST_F(ChartHandOffTest, DoneAndCancelAnswerOnTheirCaptionsToo) {
     state::gEditingFromCanvas = state::gCanvasReentered = true;
     HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
     ClickAt(*canvas.picCan, canvas.Label9->geometry().center());
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(canvas.MainPic->Image(), placed);
     // The edge of the button's panel counts as well.
     HandOverChart(ChartPicture(QSize(100, 80), qRgb(0xD8, 0x40, 0x2E)));
     ClickAt(*canvas.picDone, QPoint(canvas.picDone->width() - 3, canvas.picDone->height() - 3));
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
 }
 
 TEST_F(ChartHandOffTest, AFurtherChartIsOneUndoStep) {
@@ -256,7 +256,7 @@ TEST_F(ChartHandOffTest, ANewCanvasStartsWithNothingToUndo) {
 TEST_F(ChartHandOffTest, WithoutAPictureOnTheClipboardNothingFloats) {
     frmCanvas& canvas = HandOverChart(QImage());
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
-    EXPECT_FALSE(canvas.doneHold);
+    EXPECT_FALSE(canvas::ToolState().doneHold);
     EXPECT_TRUE(canvas.picTools->isVisible());
     EXPECT_FALSE(canvas.picOptions->isVisible());
 }
@@ -283,19 +283,19 @@ TEST_F(ChartHandOffTest, RestoreDefaultGivesThePageAsDoneStoredIt) {
 TEST_F(ChartHandOffTest, OneDoneCommitsEverythingThatFloats) {
     frmCanvas& canvas = PlacedChart(ChartPicture());
     // As the Insert Image tool leaves the page: persistent drawing, twips.
-    canvas::gPointerMode = false;
+    canvas::ToolState().pointerMode = false;
     canvas.MainPic->SetAutoRedraw(true);
     QImage red(20, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
     canvas.picImg->SetPicture(red);
     platform::MoveControl(*canvas.picImg, 6000, 6000);
     canvas.picImg->show();
-    canvas.doneImg = true;
+    canvas::ToolState().doneImg = true;
     canvas.picText->setFont(QFont(QStringLiteral("Verdana"), 10));
     canvas.picText->setText(QStringLiteral("First\r\nSecond"));
     platform::MoveControl(*canvas.picText, 3000, 9000, 3000, 1500);
     canvas.picText->show();
-    canvas::gTextPending = true;
+    canvas::ToolState().textPending = true;
 
     canvas.cmdConfirm_Click();
     const QImage page = canvas.MainPic->Image();
@@ -316,8 +316,8 @@ TEST_F(ChartHandOffTest, OneDoneCommitsEverythingThatFloats) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(canvas.Ring().Current(), 2);  // a snapshot for the image and one for the text
     EXPECT_TRUE(enabled("mnuEditUndo"));
-    EXPECT_FALSE(canvas.doneImg);
-    EXPECT_FALSE(canvas::gTextPending);
+    EXPECT_FALSE(canvas::ToolState().doneImg);
+    EXPECT_FALSE(canvas::ToolState().textPending);
     EXPECT_FALSE(canvas.picImg->isVisible());
     EXPECT_FALSE(canvas.picText->isVisible());
 }
@@ -329,17 +329,17 @@ TEST_F(ChartHandOffTest, CancelOfAMovedSelectionPutsTheAreaBack) {
     const QRect area(100, 100, 40, 30);
     canvas.picBackUp.SetPixelSize(area.size());
     canvas.picBackUp.SetPicture(before.copy(area));
-    canvas::gCutOriginX = 1500;
-    canvas::gCutOriginY = 1500;
+    canvas::ToolState().cutOriginX = 1500;
+    canvas::ToolState().cutOriginY = 1500;
     QImage page = before.copy();
     page.fill(Qt::white);
     canvas.MainPic->SetPicture(page);
     canvas.picSel->show();
-    canvas.donePaste = true;
+    canvas::ToolState().donePaste = true;
 
     canvas.cmdUnDone_Click();
     EXPECT_EQ(canvas.MainPic->Image().copy(area), before.copy(area));
     EXPECT_FALSE(canvas.picSel->isVisible());
-    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
     EXPECT_TRUE(canvas.picTools->isVisible());
 }

@@ -96,7 +96,7 @@ TEST_F(ClipboardCommandsTest, CutWhitensTheAreaAsOneUndoStep) {
     EXPECT_EQ(cut, WhiteOver(before, areaPixels()));
     EXPECT_EQ(clipboard.GetImage(), area);
     EXPECT_EQ(page->picBackUp.Image(), area);
-    EXPECT_TRUE(canvas::gCanvasMouseEnabled);
+    EXPECT_TRUE(canvas::ToolState().mouseEnabled);
     EXPECT_FALSE(page->picSel->isVisible());
     EXPECT_EQ(page->Ring().Current(), ring + 1);
     page->pUndo();
@@ -110,7 +110,7 @@ TEST_F(ClipboardCommandsTest, PasteFloatsAtTheTopLeftAndDoneMakesItOneUndoStep) 
     click("mnuEditCopy");
     click("mnuEditPaste");
     EXPECT_TRUE(page->picSel->isVisible());
-    EXPECT_TRUE(page->donePaste);
+    EXPECT_TRUE(canvas::ToolState().donePaste);
     EXPECT_EQ(ControlLeft(*page->picSel), 120);
     EXPECT_EQ(ControlTop(*page->picSel), 120);
     EXPECT_EQ(page->picSel->Image(), area);
@@ -122,7 +122,7 @@ TEST_F(ClipboardCommandsTest, PasteFloatsAtTheTopLeftAndDoneMakesItOneUndoStep) 
     EXPECT_TRUE(page->picOptions->isVisible());
     EXPECT_FALSE(page->picTools->isVisible());
     EXPECT_FALSE(platform::Load<canvas::frmToolbox>(false).isEnabled());
-    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().mouseEnabled);
     for (const char* item : kClipboardItems) EXPECT_FALSE(enabled(item)) << item;
 
     page->cmdConfirm_Click();
@@ -168,8 +168,8 @@ TEST_F(ClipboardCommandsTest, TextOnTheClipboardEnablesPasteAndPastesNothing) {
     clipboard.SetText(QStringLiteral("Sales 2023"));
     click("mnuEditPaste");
     EXPECT_FALSE(page->picSel->isVisible());
-    EXPECT_FALSE(page->donePaste);
-    EXPECT_TRUE(canvas::gCanvasMouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
+    EXPECT_TRUE(canvas::ToolState().mouseEnabled);
     EXPECT_TRUE(page->picTools->isVisible());
     EXPECT_TRUE(enabled("mnuEditSelAll"));
     EXPECT_EQ(page->MainPic->Image(), before);
@@ -187,18 +187,18 @@ TEST_F(ClipboardCommandsTest, SelectAllThenCopyKeepsTheToolsOffUntilOneIsChosen)
     EXPECT_EQ(ControlWidth(outline), page->MainPic->ScaleWidth() - 10);
     EXPECT_EQ(ControlHeight(outline), page->MainPic->ScaleHeight() - 40);
     for (const char* item : {"mnuEditCut", "mnuEditCopy", "popCut", "popCopy"}) EXPECT_TRUE(enabled(item)) << item;
-    EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().mouseEnabled);
 
     click("popCopy");
     EXPECT_EQ(clipboard.GetImage(), before);
     EXPECT_FALSE(outline.isVisible());
-    EXPECT_FALSE(canvas::gSelectAll);
+    EXPECT_FALSE(canvas::ToolState().selectAll);
     EXPECT_EQ(page->MainPic->Image(), before);
     select({1500, 1500}, {3000, 3000});  // the page ignores the Pointer
-    EXPECT_FALSE(page->selectionMade);
+    EXPECT_FALSE(canvas::ToolState().SelectionMade());
     choosePointer();
     select({1500, 1500}, {3000, 3000});
-    EXPECT_TRUE(page->selectionMade);
+    EXPECT_TRUE(canvas::ToolState().SelectionMade());
 }
 
 TEST_F(ClipboardCommandsTest, SelectAllThenCutWhitensThePageAndGivesTheMouseBack) {
@@ -208,8 +208,8 @@ TEST_F(ClipboardCommandsTest, SelectAllThenCutWhitensThePageAndGivesTheMouseBack
     EXPECT_EQ(clipboard.GetImage(), before);
     EXPECT_EQ(page->picBackUp.Image(), before);
     EXPECT_FALSE(page->ShpSelAll->isVisible());
-    EXPECT_TRUE(canvas::gCanvasMouseEnabled);
-    EXPECT_FALSE(canvas::gSelectAll);
+    EXPECT_TRUE(canvas::ToolState().mouseEnabled);
+    EXPECT_FALSE(canvas::ToolState().selectAll);
     page->pUndo();
     EXPECT_EQ(page->MainPic->Image(), before);
 }
@@ -219,15 +219,15 @@ TEST_F(ClipboardCommandsTest, SelectAllThenCutWhitensThePageAndGivesTheMouseBack
 TEST_F(ClipboardCommandsTest, ANewSelectionOrEscEndsTheWholePageCopy) {
     click("mnuEditSelAll");
     click("mnuEditCopy");
-    EXPECT_TRUE(canvas::copiedAll);
+    EXPECT_TRUE(canvas::ToolState().copiedAll);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(canvas::copiedAll);
+    EXPECT_FALSE(canvas::ToolState().copiedAll);
 
     click("mnuEditSelAll");
     click("mnuEditCopy");
     choosePointer();
     select({3000, 3000}, {1500, 1500});
-    EXPECT_FALSE(canvas::copiedAll);
+    EXPECT_FALSE(canvas::ToolState().copiedAll);
     click("mnuEditCut");
     EXPECT_EQ(page->MainPic->Image(), WhiteOver(before, areaPixels()));
 }
@@ -236,7 +236,7 @@ TEST_F(ClipboardCommandsTest, ContextMenuOverASelection) {
     select({1500, 1500}, {3000, 3000});
     QCursor::setPos(page->MainPic->mapToGlobal(QPoint(170, 170)));  // the menu opens at the pointer
     page->MainPic->MouseUp(platform::vbRightButton, 0, 2550, 2550);
-    QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup"));
+    QMenu* popup = state::Host().Menu(state::MenuId::Popup);
     ASSERT_TRUE(popup->isVisible());
     QStringList shown;
     for (QAction* action : popup->actions())

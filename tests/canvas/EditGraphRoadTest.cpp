@@ -53,7 +53,7 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         ASSERT_TRUE(designer.isVisible()) << dialogs.MessageLog().join("; ").toStdString();
         designer.cmdOk->click();  // Plot
         auto& canvas = Load<canvas::frmCanvas>(false);
-        ASSERT_TRUE(canvas.doneHold);
+        ASSERT_TRUE(canvas::ToolState().doneHold);
         canvas.cmdConfirm->click();
         const QImage firstChart = canvas.MainPic->Image().copy();
 
@@ -124,8 +124,8 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     // they are off, so their keys (Ctrl+V, Ctrl+A) do nothing either.
     for (const char* item : canvasItems) EXPECT_FALSE(enabled(item)) << item;
     for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuViewTool"}) main().Item(item)->trigger();
-    EXPECT_FALSE(canvas.donePaste);
-    EXPECT_FALSE(canvas::gSelectAll);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
+    EXPECT_FALSE(canvas::ToolState().selectAll);
     EXPECT_FALSE(Load<canvas::frmToolbox>(false).isVisible());
     testing_support::SaveScreenshot(main(), QStringLiteral("edit-graph-designer-menus"));
     for (QWidget* window : {static_cast<QWidget*>(&canvas), static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
@@ -149,8 +149,8 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     main().Item("mnuEditGraph")->trigger();
     main().Item("mnuEditPaste")->trigger();
     designer.cmdOk->click();
-    EXPECT_TRUE(canvas.doneHold);
-    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_TRUE(canvas::ToolState().doneHold);
+    EXPECT_FALSE(canvas::ToolState().donePaste);
     EXPECT_TRUE(enabled("mnuEditPaste"));
 }
 

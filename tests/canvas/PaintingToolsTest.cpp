@@ -52,12 +52,12 @@ protected:
 
 TEST_F(PaintingToolsTest, EraserCoversItsSizeFromThePointer) {
     choose(canvas::kToolFillColor);
-    canvas::gCurrentColor = 0x0000FF;
+    canvas::ToolState().currentColor = 0x0000FF;
     press({100, 600});  // the white page below the chart turns red
     release({100, 600});
     choose(canvas::kToolErase);
     const QImage before = image();
-    canvas::gEraserSize = 6;
+    canvas::ToolState().eraserSize = 6;
     press({100, 600});
     release({100, 600});
     EXPECT_EQ(Difference(before, image()), QRect(100, 600, 6, 6));
@@ -160,8 +160,8 @@ TEST_F(PaintingToolsTest, EveryShapeOverTheChart) {
     for (const Stroke& stroke : strokes) {
         choose(stroke.tool);
         penSize(4);
-        canvas::gCurrentColor = stroke.colour;
-        canvas::gEraserSize = 24;
+        canvas::ToolState().currentColor = stroke.colour;
+        canvas::ToolState().eraserSize = 24;
         const QImage before = image();
         drag(stroke.from, stroke.to);
         EXPECT_NE(image(), before) << "tool " << stroke.tool;

@@ -31,14 +31,14 @@ protected:
         platform::MoveControl(*page->picSel, SelectionRect.X1, SelectionRect.Y1);
         page->picSel->show();
         page->ShowDoneBar();
-        canvas::gFlipFloating = true;
+        canvas::ToolState().flipFloating = true;
     }
 };
 
 TEST_F(SelectionTurnsTest, FlipsMirrorTheFloatingPictureAndItsStoreAndTwiceGiveItBack) {
     ASSERT_EQ(page->picSel->Image(), area);
     page->fPicH();
-    EXPECT_EQ(canvas::gRotateDegrees, 90);
+    EXPECT_EQ(canvas::ToolState().rotateDegrees, 90);
     EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
     EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
     page->fPicH();
@@ -53,7 +53,7 @@ TEST_F(SelectionTurnsTest, DoneOfAFlippedSelectionSurvivesUndoAndRedo) {
     page->cmdConfirm_Click();
     const QImage flipped = page->MainPic->Image();
     EXPECT_EQ(flipped.copy(100, 100, 100, 100), MirrorPicture(area, MirrorAxis::LeftRight));
-    EXPECT_FALSE(canvas::gFlipFloating);
+    EXPECT_FALSE(canvas::ToolState().flipFloating);
 
     page->pUndo();
     EXPECT_NE(page->MainPic->Image(), flipped);
@@ -74,22 +74,22 @@ TEST_F(SelectionTurnsTest, AQuarterTurnGoesIntoThePageAtTheSelectionsCorner) {
     canvas::RotatePicture(area, turned, 3.14159265358979 / 2);
     const int ring = page->Ring().Current();
 
-    canvas::gRotateDegrees = 90;
+    canvas::ToolState().rotateDegrees = 90;
     page->rtDeg();
     EXPECT_FALSE(page->picSel->isVisible());
     EXPECT_EQ(page->MainPic->Image().copy(100, 100, 100, 100), turned);
-    EXPECT_EQ(canvas::gRotateDegrees, 0);
+    EXPECT_EQ(canvas::ToolState().rotateDegrees, 0);
     EXPECT_EQ(page->Ring().Current(), ring + 1);
 }
 
 TEST_F(SelectionTurnsTest, AnyOtherAngleFloatsInTheDiagonalSquare) {
     const QImage cutPage = page->MainPic->Image();
-    canvas::gRotateDegrees = 45;
+    canvas::ToolState().rotateDegrees = 45;
     page->rtDeg();
     EXPECT_TRUE(page->picSel->isVisible());
     EXPECT_EQ(page->picSel->Image().size(), QSize(141, 141));
     EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
-    EXPECT_EQ(canvas::gRotateDegrees, 270);
+    EXPECT_EQ(canvas::ToolState().rotateDegrees, 270);
     EXPECT_EQ(page->MainPic->Image(), cutPage);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SelectionTurnsTest, DegreePromptRotatesOrStaysOpenOnABadAngle) {
     prompt.txtDeg->setText(QStringLiteral("180"));
     prompt.cmdRotate->click();
     EXPECT_FALSE(platform::FormRegistry::Instance().IsLoaded<canvas::frmDeg>());
-    EXPECT_EQ(canvas::gRotateDegrees, 90);
+    EXPECT_EQ(canvas::ToolState().rotateDegrees, 90);
     QImage turned(100, 100, QImage::Format_RGB32);
     turned.fill(Qt::white);
     canvas::RotatePicture(area, turned, 3.14159265358979);
@@ -134,9 +134,9 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
         else
             select({1500, 1500}, {3000, 3000});
         click("mnuEditFIH");
-        EXPECT_TRUE(canvas::gFlipFloating);
-        EXPECT_TRUE(canvas::oClick);
-        EXPECT_FALSE(canvas::gCanvasMouseEnabled);
+        EXPECT_TRUE(canvas::ToolState().flipFloating);
+        EXPECT_TRUE(canvas::ToolState().oClick);
+        EXPECT_FALSE(canvas::ToolState().mouseEnabled);
         EXPECT_EQ(page->MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
         EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
         EXPECT_EQ(platform::ControlLeft(*page->picSel), 1500) << upLeft;
@@ -153,8 +153,8 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
 
         page->cmdUnDone_Click();
         EXPECT_EQ(page->MainPic->Image(), before);
-        EXPECT_FALSE(canvas::gFlipFloating);
-        EXPECT_FALSE(canvas::oClick);
+        EXPECT_FALSE(canvas::ToolState().flipFloating);
+        EXPECT_FALSE(canvas::ToolState().oClick);
         choosePointer();
     }
 }
@@ -170,11 +170,11 @@ TEST_F(MenuFlipTest, AFlipWithAPaintingToolChosenDoesNothing) {
     const bool selectAll = enabled("mnuEditSelAll");
     for (const char* flip : {"mnuEditFIH", "popFIV"}) {
         click(flip);
-        EXPECT_FALSE(canvas::gFlipFloating) << flip;
+        EXPECT_FALSE(canvas::ToolState().flipFloating) << flip;
         EXPECT_FALSE(page->picSel->isVisible()) << flip;
         EXPECT_FALSE(page->picOptions->isVisible()) << flip;
         EXPECT_EQ(page->MainPic->Image(), page0) << flip;
-        EXPECT_TRUE(canvas::gCanvasMouseEnabled) << flip;
+        EXPECT_TRUE(canvas::ToolState().mouseEnabled) << flip;
         EXPECT_EQ(enabled("mnuEditSelAll"), selectAll) << flip;
     }
     // Free Hand still draws.

@@ -99,10 +99,10 @@ TEST_F(ToolOptionsTest, FiveCollapsedBarsEachHostingItsPanel) {
     // The eraser bar opens from its title only while Erase is the tool; any
     // other title closes it.
     platform::ExplorerBar& eraser = *options.vbeOptions->Bars().Item(frmToolOptions::kBarEraser);
-    canvas::gCurrentTool = canvas::kToolFreeHand;
+    canvas::ToolState().ChooseTool(canvas::kToolFreeHand);
     options.vbeOptions_BarClick(eraser);
     EXPECT_FALSE(options.BarExpanded(frmToolOptions::kBarEraser));
-    canvas::gCurrentTool = canvas::kToolErase;
+    canvas::ToolState().ChooseTool(canvas::kToolErase);
     options.vbeOptions_BarClick(eraser);
     EXPECT_TRUE(options.BarExpanded(frmToolOptions::kBarEraser));
     options.vbeOptions_BarClick(*options.vbeOptions->Bars().Item(frmToolOptions::kBarPen));
@@ -122,23 +122,23 @@ TEST_F(ToolOptionsTest, PaletteSetsTheDrawingColourAndInTextModeTheText) {
 
     options.MainToolBox1_MouseMove(0, 0, red.x(), red.y());
     EXPECT_EQ(options.BCP->BackColor(), redValue);
-    EXPECT_FALSE(canvas::gCurrentColor.isValid());
+    EXPECT_FALSE(canvas::ToolState().currentColor.isValid());
     // Off the picture: nothing.
     options.MainToolBox1_MouseMove(0, 0, 500, 500);
     EXPECT_EQ(options.BCP->BackColor(), redValue);
 
     // Before the text tool: only a left press chooses.
     options.MainToolBox1_MouseDown(platform::vbRightButton, 0, red.x(), red.y());
-    EXPECT_FALSE(canvas::gCurrentColor.isValid());
+    EXPECT_FALSE(canvas::ToolState().currentColor.isValid());
     options.MainToolBox1_MouseDown(platform::vbLeftButton, 0, red.x(), red.y());
-    EXPECT_EQ(canvas::gCurrentColor.toInt(), redValue);
+    EXPECT_EQ(canvas::ToolState().currentColor.toInt(), redValue);
     EXPECT_EQ(options.FCP->BackColor(), redValue);
     EXPECT_NE(platform::ForeColorOf(canvas.picText), redValue);
 
     // Once the text tool was chosen, any press colours the three texts.
-    canvas::gTextToolActive = true;
+    canvas::ToolState().textToolActive = true;
     options.MainToolBox1_MouseDown(platform::vbRightButton, 0, blue.x(), blue.y());
-    EXPECT_EQ(canvas::gCurrentColor.toInt(), blueValue);
+    EXPECT_EQ(canvas::ToolState().currentColor.toInt(), blueValue);
     EXPECT_EQ(options.FCP->BackColor(), blueValue);
     for (const QWidget* text : {static_cast<QWidget*>(options.lblFonCol), static_cast<QWidget*>(options.txt),
                                 static_cast<QWidget*>(canvas.picText)})
@@ -150,7 +150,7 @@ TEST_F(ToolOptionsTest, EraserBoxChoosesCursorSizeAndMark) {
     frmCanvas& canvas = PlacedChart();
     frmToolOptions& options = pane();
     options.Si_Click(3);
-    EXPECT_EQ(canvas::gEraserSize, 12);
+    EXPECT_EQ(canvas::ToolState().eraserSize, 12);
     EXPECT_EQ(canvas.MainPic->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(canvas.MainPic->cursor().pixmap().toImage(),
               platform::CursorFromFile(ProgramFile(QStringLiteral("Cursors/Er3.cur"))).pixmap().toImage());
@@ -159,14 +159,14 @@ TEST_F(ToolOptionsTest, EraserBoxChoosesCursorSizeAndMark) {
     const int sizes[] = {4, 6, 12, 24, 32};
     for (int i = 1; i <= 5; ++i) {
         options.Si_Click(i);
-        EXPECT_EQ(canvas::gEraserSize, sizes[i - 1]);
+        EXPECT_EQ(canvas::ToolState().eraserSize, sizes[i - 1]);
     }
 
     // A cursor file gone: a standard pointer, the size still chosen.
     QFile::remove(ProgramFile(QStringLiteral("Cursors/Er2.cur")));
     options.Si_Click(2);
     EXPECT_EQ(canvas.MainPic->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(canvas::gEraserSize, 6);
+    EXPECT_EQ(canvas::ToolState().eraserSize, 6);
 }
 
 TEST_F(ToolOptionsTest, TextSettingsReachThePaneAndTheFloatingText) {

@@ -59,7 +59,7 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     EXPECT_TRUE(canvas.isVisible());
     EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
     EXPECT_TRUE(canvas.MainPic->AutoRedraw());
-    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_TRUE(canvas::ToolState().doneHold);
     EXPECT_TRUE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(platform::ControlLeft(*canvas.HoldGraph), 200);
     EXPECT_EQ(platform::ControlTop(*canvas.HoldGraph), 100);
@@ -164,7 +164,7 @@ TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {
     const QImage picture = d.MSChart1->RenderImage();
     EXPECT_EQ(taken.GetImage(), picture);
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
-    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_TRUE(canvas::ToolState().doneHold);
     EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
     platform::SetClipboard(&clipboard);
 }

@@ -9,6 +9,7 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/MenuIds.h"
 #include "state/MenuLists.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
@@ -48,6 +49,20 @@ TEST_F(MainWindowTest, StartsHiddenWithTheStartMenuStates) {
     EXPECT_EQ(main().Item("mnuFileExit")->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(main().Item("mnuFileExit")->icon().isNull());
     EXPECT_EQ(main().Item("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+// The steps below the shell switch items by id: the main window has an
+// action of that name for every id, and the menus' ids give their menus.
+TEST_F(MainWindowTest, MapsEveryMenuIdToItsAction) {
+    StartProgram(QString());
+    for (state::MenuId id : state::kAllMenuIds) {
+        const QString name = QString::fromLatin1(state::MenuIdName(id).data());
+        QAction* action = main().Item(id);
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_EQ(action, main().Item(name)) << name.toStdString();
+    }
+    for (state::MenuId menu : {state::MenuId::Edit, state::MenuId::View, state::MenuId::Popup})
+        EXPECT_EQ(main().Menu(menu)->menuAction(), main().Item(menu)) << state::MenuIdName(menu).data();
 }
 
 TEST_F(MainWindowTest, ComesUpCentredOnTheScreenTheFirstTimeOnly) {

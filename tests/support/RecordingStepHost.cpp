@@ -40,13 +40,13 @@ void RecordingStepHost::CenterPicture(QWidget& panel, QWidget&) { note("CenterPi
 
 void RecordingStepHost::ApplyMenuList(const state::MenuList& list) {
     QStringList on;
-    for (const char* item : list.on) on << QString::fromLatin1(item);
+    for (state::MenuId item : list.on) on << QString::fromLatin1(state::MenuIdName(item).data());
     note("ApplyMenuList on:", on.join(u','));
 }
 
-QAction* RecordingStepHost::MenuItem(const QString&) { return nullptr; }
+QAction* RecordingStepHost::MenuItem(state::MenuId) { return nullptr; }
 
-QMenu* RecordingStepHost::Menu(const QString&) { return nullptr; }
+QMenu* RecordingStepHost::Menu(state::MenuId) { return nullptr; }
 
 void RecordingStepHost::ShowLoginPane(state::LoginPane pane) {
     note("ShowLoginPane", pane == state::LoginPane::Oracle ? QStringLiteral("Oracle") : QStringLiteral("SqlServer"));

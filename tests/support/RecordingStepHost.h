@@ -28,8 +28,8 @@ public:
     void RestoreMainWindow() override { note("RestoreMainWindow"); }
     void HideMainWindow() override { note("HideMainWindow"); }
     void ApplyMenuList(const state::MenuList& list) override;
-    QAction* MenuItem(const QString& name) override;
-    QMenu* Menu(const QString& name) override;
+    QAction* MenuItem(state::MenuId id) override;
+    QMenu* Menu(state::MenuId id) override;
 
     void ShowStartScreen() override { note("ShowStartScreen"); }
     void ShowLoginPane(state::LoginPane pane) override;

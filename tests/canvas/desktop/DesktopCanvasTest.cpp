@@ -113,7 +113,7 @@ TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
     canvas::frmCanvas& page = OpenCanvas();
     const QPoint from = OnPage(page, {100, 100}), to = OnPage(page, {200, 200});
     Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
-    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
+    ASSERT_TRUE(SettleUntil([&page] { return canvas::ToolState().SelectionMade(); }));
     ASSERT_NE(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
 
     QMenuBar* bar = main().menuBar;
@@ -132,14 +132,14 @@ TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
     // The same with a menu closed by a click on its title.
     Xdotool(At(OnPage(page, {250, 100})) + QStringList{"mousedown", "1"} + At(OnPage(page, {300, 150})) +
             QStringList{"mouseup", "1"});
-    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
+    ASSERT_TRUE(SettleUntil([&page] { return canvas::ToolState().SelectionMade(); }));
     Xdotool(At(title) + QStringList{"click", "1"});
     ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); }));
     Xdotool(At(title) + QStringList{"click", "1"});
     ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    SettleUntil([&page] { return !page.selectionMade; }, 3000);
-    EXPECT_FALSE(page.selectionMade) << "Esc reached the page";
+    SettleUntil([&page] { return !canvas::ToolState().SelectionMade(); }, 3000);
+    EXPECT_FALSE(canvas::ToolState().SelectionMade()) << "Esc reached the page";
 }
 
 // A picture copied in another program: Paste comes on without anything done
@@ -150,7 +150,7 @@ TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
     platform::SystemClipboard().Clear();
     Settle();
     // Paste off, as the chart's Done left it with nothing to paste.
-    for (const char* item : {"mnuEditPaste", "popPaste"}) canvas::SetMenuItem(item, false);
+    for (state::MenuId item : {state::MenuId::EditPaste, state::MenuId::PopupPaste}) canvas::SetMenuItem(item, false);
 
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(qRgb(0x20, 0xA0, 0x40));
@@ -165,7 +165,7 @@ TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
 
     main().Item("mnuEditPaste")->trigger();
     Settle();
-    ASSERT_TRUE(page.donePaste);
+    ASSERT_TRUE(canvas::ToolState().donePaste);
     EXPECT_EQ(page.picSel->size(), picture.size());
     EXPECT_EQ(page.picSel->Image().pixel(10, 10), picture.pixel(10, 10));
     page.cmdUnDone_Click();
@@ -192,7 +192,7 @@ TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
     Settle(500);
 
     Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
-    EXPECT_FALSE(page.donePaste) << "Ctrl+V reached the hidden canvas";
+    EXPECT_FALSE(canvas::ToolState().donePaste) << "Ctrl+V reached the hidden canvas";
 
     QMenuBar* bar = main().menuBar;
     QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
