@@ -48,6 +48,12 @@ void tellFailure(CsvReadStatus status, const QString& path) {
     case CsvReadStatus::Empty: tell(kEmpty); break;
     case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
     case CsvReadStatus::BadRecord: tell(kBadRecord); break;
+    case CsvReadStatus::TooManyColumns:
+        platform::MsgBox(QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read.")
+                             .arg(kCsvColumnLimit),
+                         platform::vbCritical,
+                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+        break;
     default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
                          QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
