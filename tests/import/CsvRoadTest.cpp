@@ -16,10 +16,12 @@
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace import;
@@ -241,7 +243,7 @@ TEST_F(CsvRoadTest, HugeFieldsShowABoundedPartAndKeepTheirWholeValue) {
     }
     // The list lays out and paints them as any other.
     view.DBTableView->resizeColumnToContents(1);
-    EXPECT_FALSE(view.DBTableView->grab().isNull());
+    testing_support::ExpectShowsAWindow(testing_support::Screenshot(view, QStringLiteral("data_view_huge_field")), view);
 }
 
 TEST_F(CsvRoadTest, WideFilesShowUpToTheColumnLimit) {
@@ -262,6 +264,8 @@ TEST_F(CsvRoadTest, WideFilesShowUpToTheColumnLimit) {
     EXPECT_EQ(view.DBTableView->columnWidth(0), width);
     EXPECT_EQ(view.DBTableView->columnWidth(import::kCsvColumnLimit - 1), width);
     EXPECT_EQ(view.DBTableView->horizontalHeader()->length(), qint64(width) * import::kCsvColumnLimit);
+    view.DBTableView->horizontalScrollBar()->setValue(view.DBTableView->horizontalScrollBar()->maximum());
+    testing_support::SaveScreenshot(view, QStringLiteral("data_view_last_of_100000_columns"));
     view.cmdBack->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
