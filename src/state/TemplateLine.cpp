@@ -11,38 +11,49 @@ namespace {
 const QString kQueryPrefix = QLatin1String(keys::SQL) + QLatin1Char(':');
 constexpr QChar kEscape = u'\\';
 
+bool isEscaped(QChar c) { return c == kEscape || c == u'\n' || c == u'\r'; }
+
+// The query with its escapes, written straight into a line of its final
+// length (a query may be megabytes long).
 QString escapedQuery(const QString& query) {
     if (!query.startsWith(kEscape) && !query.contains(u'\n') && !query.contains(u'\r')) return query;
-    QString line;
-    line.reserve(query.size() + query.size() / 8 + 1);
-    line += kEscape;
-    for (const QChar c : query) {
-        if (c == kEscape)
-            line += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            line += QStringLiteral("\\n");
-        else if (c == u'\r')
-            line += QStringLiteral("\\r");
-        else
-            line += c;
+    const QChar* const text = query.constData();
+    const qsizetype size = query.size();
+    qsizetype escaped = 0;
+    for (qsizetype i = 0; i < size; ++i) escaped += isEscaped(text[i]) ? 1 : 0;
+    QString line(1 + size + escaped, Qt::Uninitialized);
+    QChar* out = line.data();
+    *out++ = kEscape;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (!isEscaped(c)) {
+            *out++ = c;
+            continue;
+        }
+        *out++ = kEscape;
+        *out++ = c == u'\n' ? QChar(u'n') : c == u'\r' ? QChar(u'r') : kEscape;
     }
     return line;
 }
 
 QString unescapedQuery(const QString& value) {
     if (!value.startsWith(kEscape)) return value;
-    QString query;
-    query.reserve(value.size());
-    for (qsizetype i = 1; i < value.size(); ++i) {
-        const QChar c = value[i];
-        const QChar after = i + 1 < value.size() ? value[i + 1] : QChar();
+    const QChar* const text = value.constData();
+    const qsizetype size = value.size();
+    QString query(size, Qt::Uninitialized);
+    QChar* const start = query.data();
+    QChar* out = start;
+    for (qsizetype i = 1; i < size; ++i) {
+        const QChar c = text[i];
+        const QChar after = i + 1 < size ? text[i + 1] : QChar();
         if (c == kEscape && (after == kEscape || after == u'n' || after == u'r')) {
-            query += after == u'n' ? QChar(u'\n') : after == u'r' ? QChar(u'\r') : kEscape;
+            *out++ = after == u'n' ? QChar(u'\n') : after == u'r' ? QChar(u'\r') : kEscape;
             ++i;
         } else {
-            query += c;  // not an escape this writer makes: kept as it stands
+            *out++ = c;  // not an escape this writer makes: kept as it stands
         }
     }
+    query.truncate(out - start);
     return query;
 }
 
