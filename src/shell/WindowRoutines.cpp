@@ -126,7 +126,7 @@ void ReturnToStartScreen() {
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
     main.SetHeight(start.Height() - 300);
     main.SetWidth(start.Width() - 300);
-    state::gStepStart = true;
+    start.BecomeStep();
     start.ShowSourcePanel();
     start.Show();
     state::ClearSettings();
