@@ -20,12 +20,12 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureReading.h"
 #include "platform/runtime/VbError.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
 
 #include <QCursor>
-#include <QImageReader>
 #include <QMenu>
 
 // The tools on the canvas page: choosing one, and the page's mouse and keys
@@ -113,14 +113,16 @@ bool frmCanvas::OpenInsertImage() {
         return false;  // cancelled
     }
     if (cdImport.FileName.isEmpty()) return false;
-    QImageReader reader(cdImport.FileName);
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        platform::MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
+    platform::PictureReadOptions options;
+    options.autoTransform = false;
+    const platform::PictureRead read = platform::ReadPictureFile(cdImport.FileName, options);
+    if (read.image.isNull()) {
+        const QString limit = platform::PictureLimitText(read);
+        platform::MsgBox(limit.isEmpty() ? QStringLiteral("Unexpected error loading image") : limit,
+                         platform::vbExclamation);
         return false;
     }
-    picImg->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
+    picImg->SetPicture(read.image.convertToFormat(QImage::Format_RGB32));
     picImg->show();
     return true;
 }

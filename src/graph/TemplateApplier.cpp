@@ -9,6 +9,7 @@
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/widgets/ShownText.h"
 #include "state/Globals.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
@@ -66,7 +67,8 @@ FailureMessage otherFailure(const platform::VbError& failure) {
 FailureMessage badValue(const BadTemplateValue& bad) {
     if (bad.Text().trimmed().isEmpty())
         return {QStringLiteral("No %1 in the Project File, Can't Import").arg(bad.Key()), platform::vbCritical};
-    return {QStringLiteral("Invalid %1 \"%2\" in the Project File, Can't Import").arg(bad.Key(), bad.Text()),
+    return {QStringLiteral("Invalid %1 \"%2\" in the Project File, Can't Import")
+                .arg(platform::ShownText(bad.Key()), platform::ShownText(bad.Text())),
             platform::vbCritical};
 }
 

@@ -11,6 +11,7 @@
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/widgets/ShownText.h"
 #include "state/ImportedTable.h"
 #include "state/StoreKeys.h"
 
@@ -25,7 +26,8 @@ namespace {
 // back as an empty series without a word: the replay ends naming it.
 void requireColumn(const QString& key, const QString& name) {
     if (name.isEmpty() || ColumnPosition(state::ImportedTable().Table(), name) > 0) return;
-    throw ReplayFailure(QStringLiteral("Column \"%1\" (%2) is not in the Data, Can't Import").arg(name, key));
+    throw ReplayFailure(
+        QStringLiteral("Column \"%1\" (%2) is not in the Data, Can't Import").arg(platform::ShownText(name), key));
 }
 
 // The stored columns in the chooser's lists; checked against the data when

@@ -7,6 +7,7 @@
 #include "import/QueryImport.h"
 #include "import/TableLists.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/WaitingWork.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
@@ -32,7 +33,9 @@ void replayQuery(const QString& query) {
 // passes the data view's guard before the source is opened at all.
 template <typename ListTables, typename ImportQuery>
 Reimport listThenQuery(ListTables listTables, ImportQuery importQuery, const QString& query) {
-    if (const QString refusal = import::QueryRefusal(query); !refusal.isEmpty()) throw ReplayFailure(refusal);
+    QString refusal;
+    platform::WaitFor([&] { refusal = import::QueryRefusal(query); });  // a long text: the windows still drawn
+    if (!refusal.isEmpty()) throw ReplayFailure(refusal);
     if (listTables() == ListOutcome::Stopped) return Reimport::Stopped;
     HideDataView();
     importQuery(query);

@@ -45,6 +45,12 @@ void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
     case CsvReadStatus::Empty: tell(kEmpty, run); break;
     case CsvReadStatus::NoDelimiter: tell(kNoDelimiter, run); break;
     case CsvReadStatus::BadRecord: tell(kBadRecord, run); break;
+    case CsvReadStatus::TooManyColumns:
+        platform::MsgBox(QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read.")
+                             .arg(kCsvColumnLimit),
+                         platform::vbCritical,
+                         QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));
+        break;
     default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
                          QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));

@@ -28,9 +28,14 @@ public:
     explicit HeaderSink(const char* text) : text_(text) {}
     std::vector<QString> names;
     bool complete = false;
+    bool tooMany = false;
 
     bool EmptyLine() { return false; }
     bool Field(size_t start, size_t length) {
+        if (names.size() == static_cast<size_t>(kCsvColumnLimit)) {
+            tooMany = true;
+            return false;
+        }
         names.push_back(QString::fromUtf8(text_ + start, static_cast<qsizetype>(length)));
         return true;
     }
@@ -99,6 +104,10 @@ public:
         if (headerRead_) return status_ == CsvReadStatus::Ok;
         HeaderSink header(data);
         const csv::ScanResult scan = csv::Scan(data, end, delimiter_, header, next_);
+        if (header.tooMany) {
+            status_ = CsvReadStatus::TooManyColumns;
+            return false;
+        }
         if (header.names.size() < 2 || (!header.complete && scan.status != csv::ScanStatus::Ok)) {
             status_ = scan.status == csv::ScanStatus::UnterminatedQuote ? CsvReadStatus::BadRecord
                                                                          : CsvReadStatus::NoDelimiter;

@@ -16,7 +16,12 @@ enum class CsvReadStatus {
     Empty,        // no line at all
     NoDelimiter,  // the first line does not contain the delimiter
     BadRecord,    // a record with more fields than columns, or an unclosed quote
+    TooManyColumns,  // a header line of more than kCsvColumnLimit columns
 };
+
+// The most columns a file may have: the record list lays out and scrolls
+// this many at once (a million of them would take it minutes).
+inline constexpr int kCsvColumnLimit = 100000;
 
 struct CsvReadResult {
     CsvReadStatus status = CsvReadStatus::Ok;

@@ -1,6 +1,7 @@
 #include "import/QueryGuard.h"
 
 #include "import/SqlTokens.h"
+#include "platform/widgets/ShownText.h"
 
 #include <QSet>
 #include <optional>
@@ -9,16 +10,25 @@ namespace import {
 
 namespace {
 
+// Every listed word begins with a letter and is shorter than this: no
+// lower-case copy is made of a number or a longer word.
+constexpr qsizetype kLongestListedWord = 40;
+
+QString lowered(QStringView word) {
+    if (word.isEmpty() || word.size() > kLongestListedWord || !word.front().isLetter()) return QString();
+    return word.toString().toLower();
+}
+
 // The words a reading statement may begin with ("(" too).
-bool isReadingStart(const QString& word) {
+bool isReadingStart(QStringView word) {
     static const QSet<QString> starts = {QStringLiteral("select"), QStringLiteral("with"), QStringLiteral("values")};
-    return starts.contains(word.toLower());
+    return starts.contains(lowered(word));
 }
 
 // Words that write, run other code or end the transaction, wherever they
 // stand: a data-changing part of a WITH, SELECT ... INTO, or a statement
 // that a server takes without a semicolon before it.
-bool isRefusedWord(const QString& word) {
+bool isRefusedWord(QStringView word) {
     static const QSet<QString> refused = {
         QStringLiteral("insert"),      QStringLiteral("update"),      QStringLiteral("delete"),
         QStringLiteral("merge"),       QStringLiteral("create"),      QStringLiteral("alter"),
@@ -32,35 +42,160 @@ bool isRefusedWord(const QString& word) {
         QStringLiteral("updatetext"),  QStringLiteral("openquery"),   QStringLiteral("openrowset"),
         QStringLiteral("opendatasource"),
     };
-    return refused.contains(word.toLower());
+    return refused.contains(lowered(word));
+}
+
+// Functions that act on the server rather than read it, and that no
+// read-only transaction or roll-back undoes: they end or interrupt other
+// sessions, take locks that outlive the transaction, send notices, reach
+// large objects or the server's files, change settings or sequences, run a
+// query text of their own, or reach another server. The README lists them.
+bool actsOnServer(QStringView name) {
+    static const QSet<QString> functions = {
+        // PostgreSQL
+        QStringLiteral("pg_terminate_backend"), QStringLiteral("pg_cancel_backend"), QStringLiteral("pg_notify"),
+        QStringLiteral("set_config"), QStringLiteral("pg_reload_conf"), QStringLiteral("pg_rotate_logfile"),
+        QStringLiteral("pg_log_backend_memory_contexts"), QStringLiteral("pg_switch_wal"),
+        QStringLiteral("pg_switch_xlog"), QStringLiteral("pg_promote"), QStringLiteral("pg_wal_replay_pause"),
+        QStringLiteral("pg_wal_replay_resume"), QStringLiteral("pg_start_backup"), QStringLiteral("pg_stop_backup"),
+        QStringLiteral("pg_backup_start"), QStringLiteral("pg_backup_stop"), QStringLiteral("pg_read_file"),
+        QStringLiteral("pg_read_binary_file"), QStringLiteral("pg_ls_dir"), QStringLiteral("pg_stat_file"),
+        QStringLiteral("pg_file_write"), QStringLiteral("pg_file_rename"), QStringLiteral("pg_file_unlink"),
+        QStringLiteral("pg_logical_emit_message"), QStringLiteral("pg_import_system_collations"),
+        QStringLiteral("pg_drop_replication_slot"), QStringLiteral("lo_import"), QStringLiteral("lo_export"),
+        QStringLiteral("lo_unlink"), QStringLiteral("lo_create"), QStringLiteral("lo_creat"),
+        QStringLiteral("lo_open"), QStringLiteral("lo_close"), QStringLiteral("lo_write"), QStringLiteral("lowrite"),
+        QStringLiteral("loread"), QStringLiteral("lo_put"), QStringLiteral("lo_get"), QStringLiteral("lo_from_bytea"),
+        QStringLiteral("lo_truncate"), QStringLiteral("lo_truncate64"), QStringLiteral("lo_lseek"),
+        QStringLiteral("lo_lseek64"), QStringLiteral("lo_tell"), QStringLiteral("lo_tell64"),
+        QStringLiteral("query_to_xml"), QStringLiteral("query_to_xmlschema"),
+        QStringLiteral("query_to_xml_and_xmlschema"), QStringLiteral("cursor_to_xml"),
+        QStringLiteral("cursor_to_xmlschema"), QStringLiteral("nextval"), QStringLiteral("setval"),
+        // MySQL
+        QStringLiteral("get_lock"), QStringLiteral("release_lock"), QStringLiteral("release_all_locks"),
+        QStringLiteral("load_file"), QStringLiteral("sys_exec"), QStringLiteral("sys_eval"),
+    };
+    static const QStringList prefixes = {
+        // PostgreSQL: advisory locks, statistics resets, replication, other servers
+        QStringLiteral("pg_advisory_"), QStringLiteral("pg_try_advisory_"), QStringLiteral("pg_stat_reset"),
+        QStringLiteral("pg_replication_"), QStringLiteral("pg_create_"), QStringLiteral("pg_copy_"),
+        QStringLiteral("dblink"),
+        // Oracle's packages: locks, pipes, jobs, dynamic statements, files, the network
+        QStringLiteral("dbms_"), QStringLiteral("utl_"),
+    };
+    const QString word = lowered(name);
+    if (word.isEmpty()) return false;
+    if (functions.contains(word)) return true;
+    for (const QString& prefix : prefixes)
+        if (word.startsWith(prefix)) return true;
+    return false;
+}
+
+// A quoted name's own text: its quotes taken off, a doubled closing quote
+// made single.
+QString unquoted(QStringView name) {
+    if (name.size() < 2) return QString();
+    const QChar open = name.front();
+    const QChar close = open == u'[' ? u']' : open;
+    QStringView inner = name.mid(1);
+    if (inner.endsWith(close)) inner.chop(1);
+    return inner.toString().replace(QString(2, close), QString(close));
 }
 
 // The first token that one reading of the query refuses.
 std::optional<QString> refusedToken(const QString& query, const sql::Dialect& dialect) {
     bool begun = false;
     bool ended = false;
-    for (const sql::Token& token : sql::Tokenize(query, dialect)) {
+    // The two tokens before this one: U&"..." is a name spelt in escapes.
+    sql::Token before{sql::TokenKind::Other, -2, 0};
+    sql::Token previous{sql::TokenKind::Other, -2, 0};
+    sql::TokenReader reader(query, dialect);
+    for (sql::Token token; reader.Next(token); before = previous, previous = token) {
         if (token.kind == sql::TokenKind::LineComment || token.kind == sql::TokenKind::BlockComment) continue;
+        const QStringView text = QStringView(query).mid(token.start, token.length);
         if (token.kind == sql::TokenKind::Semicolon) {
-            ended = begun;
+            if (!begun) return text.toString();  // nothing reads before it
+            ended = true;
             continue;
         }
-        const QString text = query.mid(token.start, token.length);
-        if (ended) return text;  // a second statement
+        if (ended) return text.toString();  // a second statement
         const bool word = token.kind == sql::TokenKind::Word;
-        if (!begun && !(word ? isReadingStart(text) : text == QLatin1String("("))) return text;
+        if (!begun && !(word ? isReadingStart(text) : text == QLatin1String("("))) return text.toString();
         begun = true;
-        if (word && isRefusedWord(text)) return text;
+        if (word && (isRefusedWord(text) || actsOnServer(text))) return text.toString();
+        if (token.kind == sql::TokenKind::Name) {
+            const bool escapedSpelling = previous.start + 1 == token.start && query[previous.start] == u'&' &&
+                                         before.start + 1 == previous.start && before.length == 1 &&
+                                         (query[before.start] == u'u' || query[before.start] == u'U');
+            if (escapedSpelling || actsOnServer(unquoted(text))) return text.toString();
+        }
     }
     return std::nullopt;
+}
+
+// Where a reading takes code to end: a quoted text or name, a comment or a
+// statement's end, with its place in the text.
+struct Bound {
+    int kind;
+    qsizetype start;
+    qsizetype end;
+    bool operator==(const Bound&) const = default;
+};
+
+bool nextBound(sql::TokenReader& reader, Bound& bound) {
+    for (sql::Token token; reader.Next(token);) {
+        switch (token.kind) {
+        case sql::TokenKind::Text:
+        case sql::TokenKind::Name: bound = {0, token.start, token.start + token.length}; return true;
+        case sql::TokenKind::LineComment:
+        case sql::TokenKind::BlockComment: bound = {1, token.start, token.start + token.length}; return true;
+        case sql::TokenKind::Semicolon: bound = {2, token.start, token.start + token.length}; return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// Whether every reading finds the same quoted texts and names, comments and
+// statement ends in the same places; read side by side, one pass each.
+bool readingsAgree(const QString& query) {
+    std::vector<sql::TokenReader> readers;
+    readers.reserve(sql::KnownDialects().size());
+    for (const sql::Dialect& dialect : sql::KnownDialects()) readers.emplace_back(query, dialect);
+    for (;;) {
+        Bound first{};
+        const bool more = nextBound(readers.front(), first);
+        for (size_t k = 1; k < readers.size(); ++k) {
+            Bound other{};
+            if (nextBound(readers[k], other) != more || (more && !(other == first))) return false;
+        }
+        if (!more) return true;
+    }
+}
+
+// The query's first word (or mark), as the standard reading finds it.
+QString firstToken(const QString& query) {
+    sql::TokenReader reader(query, sql::KnownDialects().front());
+    for (sql::Token token; reader.Next(token);)
+        if (token.kind != sql::TokenKind::LineComment && token.kind != sql::TokenKind::BlockComment)
+            return query.mid(token.start, token.length);
+    return QString();
+}
+
+// The message names the token as far as a message shows it (a token may be
+// an unclosed text of megabytes).
+QString refusal(const QString& token) {
+    return platform::ShownText(token).toUpper() + QStringLiteral(" statement is not allowed in SQL");
 }
 
 }  // namespace
 
 QString QueryRefusal(const QString& query) {
     for (const sql::Dialect& dialect : sql::KnownDialects())
-        if (const auto refused = refusedToken(query, dialect))
-            return refused->toUpper() + QStringLiteral(" statement is not allowed in SQL");
+        if (const auto refused = refusedToken(query, dialect)) return refusal(*refused);
+    // Where the servers' readings part, one of them may see a statement
+    // that the others take for quoted text: the query is not run.
+    if (!readingsAgree(query)) return refusal(firstToken(query));
     return QString();
 }
 

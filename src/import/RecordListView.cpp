@@ -44,14 +44,28 @@ RecordListView::RecordListView(state::RecordListModel& model, QWidget* parent) :
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (ColumnClick) ColumnClick(section + 1);
     });
-    connect(&model_, &QAbstractItemModel::modelReset, this, &RecordListView::applyColumnWidths);
-    connect(&model_, &QAbstractItemModel::columnsInserted, this, &RecordListView::applyColumnWidths);
-    applyColumnWidths();
+    // Columns come with the list's default width; only the few of another
+    // width are sized one by one.
+    horizontalHeader()->setDefaultSectionSize(platform::units::TwipsToPixels(state::RecordTable::kDefaultColumnWidth));
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(0, model_.ColumnCount() - 1); });
+    connect(&model_, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { applyColumnWidths(first, last); });
+    applyColumnWidths(0, model_.ColumnCount() - 1);
 }
 
-void RecordListView::applyColumnWidths() {
-    for (int c = 0; c < model_.ColumnCount(); ++c)
-        setColumnWidth(c, platform::units::TwipsToPixels(model_.Table().ColumnAt(c).width));
+void RecordListView::applyColumnWidths(int first, int last) {
+    // With the header's updates held, a width set costs the same for the
+    // last of a hundred thousand columns as for the first: the header does
+    // not look for every column's place after each.
+    QHeaderView& header = *horizontalHeader();
+    const bool updating = header.updatesEnabled();
+    header.setUpdatesEnabled(false);
+    for (int c = first; c <= last; ++c) {
+        const int width = model_.Table().ColumnAt(c).width;
+        if (width != state::RecordTable::kDefaultColumnWidth)
+            header.resizeSection(c, platform::units::TwipsToPixels(width));
+    }
+    header.setUpdatesEnabled(updating);
 }
 
 }  // namespace import

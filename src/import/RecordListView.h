@@ -22,7 +22,7 @@ public:
     std::function<void(int)> ColumnClick;
 
 private:
-    void applyColumnWidths();
+    void applyColumnWidths(int first, int last);
 
     state::RecordListModel& model_;
 };

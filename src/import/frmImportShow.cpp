@@ -7,6 +7,7 @@
 #include "import/frmManual.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/WaitingWork.h"
 #include "state/Globals.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
@@ -157,13 +158,17 @@ void frmImportShow::txtSql_Change() {
 
 void frmImportShow::cmdSQL_Click() {
     const QString query = txtSql->toPlainText();
-    if (const QString refusal = QueryRefusal(query); !refusal.isEmpty()) {
-        platform::MsgBox(refusal);
-        return;
-    }
-    if (!IsDatabaseSource()) return;
+    // The guard reads the whole text, which may be long: behind the
+    // please-wait window, with the windows still drawn.
     CallWaitBar();
     QCoreApplication::processEvents();
+    QString refusal;
+    platform::WaitFor([&] { refusal = QueryRefusal(query); });
+    if (!refusal.isEmpty() || !IsDatabaseSource()) {
+        state::Host().Close(state::StepWindow::PleaseWait);
+        if (!refusal.isEmpty()) platform::MsgBox(refusal);
+        return;
+    }
     const QueryOutcome outcome = RunSourceQuery(query);
     state::Host().Close(state::StepWindow::PleaseWait);
     // A failed query has shown its own message; nothing of it is stored.

@@ -4,20 +4,18 @@
 #include "picturecontrol/LibraryFile.h"
 #include "picturecontrol/LumivexCtl.h"
 #include "picturecontrol/OpenImageDialog.h"
-
-#include <QImageReader>
+#include "platform/picture/PictureReading.h"
 
 namespace lumivex {
 
 namespace {
 
-// The picture in a file; null when the file is missing, unreadable or no
-// picture. The reader keeps its limit on the memory a file may claim. A
-// picture of 32-bit pixels is kept as read (a page's bitmap needs no copy);
-// others become 32-bit.
+// The picture in a file; null when the file is missing, unreadable, no
+// picture or past the limits every picture is held to. A picture of 32-bit
+// pixels is kept as read (a page's bitmap needs no copy); others become
+// 32-bit.
 QImage ReadPicture(const QString& path) {
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = platform::ReadPictureFile(path).image;
     if (picture.isNull()) return {};
     return ThirtyTwoBit(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

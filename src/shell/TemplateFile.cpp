@@ -1,7 +1,6 @@
 #include "shell/TemplateFile.h"
 
 #include "import/ManualGridFiles.h"
-#include "import/OneLineQuery.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
@@ -16,8 +15,8 @@
 #include "state/MenuLists.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
+#include "state/TemplateLine.h"
 
-#include <QRegularExpression>
 
 namespace shell {
 
@@ -44,7 +43,8 @@ bool ReadTemplateFile(const QString& path) {
     gTemplateLoaded = true;
     state::SettingsStore& store = state::Store();
     int index = 0;
-    for (const QString& line : read.lines) {
+    for (const QString& written : read.lines) {
+        const QString line = state::TemplateLineAsRead(written);
         store.lstImport << line;
         if (state::StoreTemplateLine(line, index)) ++index;
     }
@@ -52,17 +52,9 @@ bool ReadTemplateFile(const QString& path) {
 }
 
 QStringList TemplateLines() {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const state::SettingsStore& store = state::Store();
     QStringList lines;
-    for (int i = 0; i < store.PairCount(); ++i) {
-        QString value = store.lstVars[i];
-        if (store.lstRef[i] == QLatin1String(state::keys::SQL))
-            value = import::OneLineQuery(value);
-        else
-            value.replace(lineBreak, QStringLiteral(" "));
-        lines << store.lstRef[i] + QLatin1Char(':') + value;
-    }
+    for (int i = 0; i < store.PairCount(); ++i) lines << state::TemplateLine(store.lstRef[i], store.lstVars[i]);
     return lines;
 }
 

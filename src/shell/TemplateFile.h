@@ -27,9 +27,8 @@ bool SaveTemplateAs();
 // A template that holds a database password is written for its owner alone.
 bool WriteTemplateFile(const QString& path);
 
-// The template lines of the store: "key:value" in store order, line breaks
-// inside a value folded to blanks so each pair stays one line (a query
-// keeps its meaning: see import/OneLineQuery.h).
+// The template lines of the store: "key:value" in store order, each pair
+// one line (state/TemplateLine.h: the query reads back as it was typed).
 QStringList TemplateLines();
 
 // The text after the last path separator, without a trailing "." and

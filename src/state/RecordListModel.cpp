@@ -1,5 +1,7 @@
 #include "state/RecordListModel.h"
 
+#include "platform/widgets/ShownText.h"
+
 #include <limits>
 
 namespace state {
@@ -85,7 +87,9 @@ int RecordListModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return table_.Field(index.row(), index.column());
+    // A bounded part of the field: laid out and painted whole, a field of a
+    // gigabyte would take the machine's memory.
+    if (role == Qt::DisplayRole) return platform::ShownText(table_.FieldBytes(index.row(), index.column()));
     if (role == Qt::CheckStateRole && index.column() == 0)
         return table_.Checked(index.row()) ? Qt::Checked : Qt::Unchecked;
     return {};
@@ -105,7 +109,7 @@ Qt::ItemFlags RecordListModel::flags(const QModelIndex& index) const {
 
 QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= ColumnCount()) return {};
-    return ColumnText(section);
+    return platform::ShownText(table_.ColumnAt(section).text);
 }
 
 }  // namespace state

@@ -8,7 +8,9 @@ namespace state {
 // The record list's rows for a list view: one check box per row, the item
 // text in the first column, the sub-items after it. Every change of the
 // table goes through here so the views follow. Row indices are 0-based;
-// field 0 is the item text, field j sub-item j.
+// field 0 is the item text, field j sub-item j. The views are given a
+// bounded part of each header and field (platform/widgets/ShownText.h);
+// the table keeps them whole.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

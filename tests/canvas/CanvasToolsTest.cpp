@@ -11,8 +11,10 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/ImageEncoders.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureReading.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
+#include "support/PictureFiles.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -576,4 +578,51 @@ TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
     choose(canvas::kToolInsertImage);
     EXPECT_FALSE(canvas::ToolState().doneImg);
     EXPECT_EQ(dialogs.messages.size(), 1U);
+}
+
+TEST_F(InsertImageTest, HostilePicturesAreRefusedAtOnceWithAClearMessage) {
+    const QByteArray progressive = testing_support::ProgressiveJpeg({48, 32});
+    const QString unexpected = QStringLiteral("Unexpected error loading image");
+    const QString fifo = root.filePath(QStringLiteral("fifo.jpg"));
+    const testing_support::PictureFifo waiting(fifo);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        // A FIFO named like a picture: nothing waits for its writer.
+        {fifo, unexpected},
+        {WriteFile(QStringLiteral("scans.jpg"), testing_support::WithLastScanRepeated(progressive, 1000)),
+         QStringLiteral("The picture is a JPEG of %1 scans: JPEG pictures of up to 100 scans can be opened.")
+             .arg(platform::CountJpegScans(progressive) + 1000)},
+        {WriteFile(QStringLiteral("huge.jpg"), testing_support::WithClaimedSize(progressive, {40000, 30000})),
+         QStringLiteral("The picture is too large (40000 x 30000 pixels): pictures of up to 268435456 pixels can be "
+                        "opened.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(c.path);
+        choose(canvas::kToolInsertImage);
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_FALSE(page->doneImg);
+        EXPECT_FALSE(page->picImg->isVisible());
+    }
+    EXPECT_FALSE(waiting.WriterCame());
+}
+
+TEST_F(InsertImageTest, ALargePictureWithinTheLimitFloats) {
+    // 6000 x 6000 pixels take 144 MB, past Qt's own 128 MB for a picture
+    // (the picture reading's test reads one of 12000 x 9000).
+    {
+        QImage large(6000, 6000, QImage::Format_RGB32);
+        large.fill(qRgb(0x20, 0x80, 0x20));
+        ASSERT_TRUE(large.save(root.filePath(QStringLiteral("large.jpg")), "JPEG", 50));
+    }
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("large.jpg")));
+    choose(canvas::kToolInsertImage);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    ASSERT_TRUE(page->doneImg);
+    EXPECT_EQ(page->picImg->Picture().size(), QSize(6000, 6000));
+    page->picCancel_Click();
 }

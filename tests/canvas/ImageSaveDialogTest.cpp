@@ -22,8 +22,11 @@ QByteArray Head(const QString& path) {
 }
 
 QImage Read(const QString& path) {
-    const QImage image = path.endsWith(QLatin1String(".tif")) ? platform::gdiplus::encoders::ReadTiff(path)
-                                                              : QImage(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QImage image = path.endsWith(QLatin1String(".tif"))
+                             ? platform::gdiplus::encoders::ReadTiff(file.handle(), path)
+                             : QImage(path);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

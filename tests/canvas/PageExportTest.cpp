@@ -45,8 +45,11 @@ int BmpDepth(const QString& path) {
 // against independent readers with the image library; here the page's way
 // to them is.
 QImage ReadPage(const QString& path) {
-    if (path.endsWith(QLatin1String(".tif")))
-        return platform::gdiplus::encoders::ReadTiff(path).convertToFormat(QImage::Format_RGB32);
+    if (path.endsWith(QLatin1String(".tif"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return QImage();
+        return platform::gdiplus::encoders::ReadTiff(file.handle(), path).convertToFormat(QImage::Format_RGB32);
+    }
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 

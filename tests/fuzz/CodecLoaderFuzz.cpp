@@ -4,21 +4,16 @@
 // its buffer; a loaded picture has the size of its bitmap.
 #include "platform/gdi/GdiPlus.h"
 
+#include "PictureFuzzing.h"
 #include "ScratchFile.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <cstdlib>
 
 namespace gp = platform::gdiplus;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    // Pictures are held to 16 MB here: a few bytes may honestly describe a
-    // picture of tens of millions of pixels, and decoding one under the
-    // fuzzer's instrumentation takes seconds without reaching new code.
-    QImageReader::setAllocationLimit(16);
+    StartPictureFuzzing<QGuiApplication>(argc, argv);
     return 0;
 }
 

@@ -4,10 +4,10 @@
 // the view's arithmetic, whatever size the file claims.
 #include "picturecontrol/LumivexCtl.h"
 
+#include "PictureFuzzing.h"
 #include "ScratchFile.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <cstdlib>
 
 namespace {
@@ -17,12 +17,7 @@ lumivex::LumivexCtl* control = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    // Pictures are held to 16 MB here: a few bytes may honestly describe a
-    // picture of tens of millions of pixels, and decoding one under the
-    // fuzzer's instrumentation takes seconds without reaching new code.
-    QImageReader::setAllocationLimit(16);
+    StartPictureFuzzing<QApplication>(argc, argv);
     control = new lumivex::LumivexCtl();
     control->resize(320, 240);
     return 0;

@@ -1,14 +1,14 @@
 // libFuzzer entry for project templates: any bytes are read into the
 // settings store line by line, every stored value the template applier
 // reads is converted as it converts it, and the stored query goes through
-// the data view's guard and the one-line form a template saves. Nothing may
-// read outside its buffer or leave undefined behaviour; a converted value
-// is within its type, a folded query is one line.
+// the data view's guard and is saved again. Nothing may read outside its
+// buffer or leave undefined behaviour; a converted value is within its
+// type, a saved pair is one line and reads back as it was.
 #include "graph/TemplateValues.h"
-#include "import/OneLineQuery.h"
 #include "import/QueryGuard.h"
 #include "platform/files/TextFile.h"
 #include "state/SettingsStore.h"
+#include "state/TemplateLine.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     state::SettingsStore store;
     int index = 0;
-    for (const QString& line : platform::SplitLines(platform::DecodeText(bytes))) {
+    for (const QString& written : platform::SplitLines(platform::DecodeText(bytes))) {
+        const QString line = state::TemplateLineAsRead(written);
         store.lstImport << line;
         if (store.InsertTemplateLine(line, index)) ++index;
     }
@@ -57,7 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     }
     const QString query = store.TemplateValue(QStringLiteral("SQL"));
     import::QueryRefusal(query);
-    const QString folded = import::OneLineQuery(query);
-    if (folded.contains(QLatin1Char('\n')) || folded.contains(QLatin1Char('\r'))) std::abort();
+    for (int i = 0; i < store.PairCount(); ++i) {
+        const QString saved = state::TemplateLine(store.lstRef[i], store.lstVars[i]);
+        if (saved.contains(QLatin1Char('\n')) || saved.contains(QLatin1Char('\r'))) std::abort();
+        if (store.lstRef[i] == QLatin1String("SQL") &&
+            state::TemplateLineAsRead(saved) != QStringLiteral("SQL:") + store.lstVars[i])
+            std::abort();
+    }
     return 0;
 }

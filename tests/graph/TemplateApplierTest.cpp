@@ -326,6 +326,11 @@ TEST_F(TemplateApplierTest, ValuesThatDoNotConvertEndAtTheStartScreen) {
          "Column \"Nope\" (Value1) is not in the Data, Can't Import"},
         {"item column not in the data", CsvSource(csv) + PlottedLines("Day", {"C1"}, 1),
          "Column \"Day\" (Item) is not in the Data, Can't Import"},
+        // A name of a megabyte is named as far as a message shows it.
+        {"item column of a megabyte", CsvSource(csv) + PlottedLines(QString(1 << 20, u'x'), {"C1"}, 1),
+         "Column \"" + QString(1000, u'x') + QChar(0x2026) + "\" (Item) is not in the Data, Can't Import"},
+        {"colour of a megabyte", CsvSource(csv) + plotted + QStringList{"XCol:" + QString(1 << 20, u'7')},
+         "Invalid XCol \"" + QString(1000, u'7') + QChar(0x2026) + "\" in the Project File, Can't Import"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,7 +353,7 @@ TEST_F(TemplateApplierTest, SizesJustUnderTheLimitsComeBack) {
 }
 
 // A query typed on several lines, with line comments, is saved on one line
-// and means the same when the project is reopened.
+// and comes back as it was typed when the project is reopened.
 TEST_F(TemplateApplierTest, MultiLineQueryMeansTheSameAfterSaveAndReopen) {
     const QStringList lines = QStringList{"Filename:" + TestData("jackcess_testV1997.mdb"), "IsPassword:False",
                                           "SQL:select A, E -- the smallest only\nfrom Table1\n"

@@ -5,6 +5,7 @@
 #include "imaging/ucCanvas.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/forms/Controls.h"
+#include "support/PictureFiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -242,6 +243,36 @@ TEST(ExtendedDialog, PreviewShowsTheSelectedPicturesSizeAndAFolderChangeClearsIt
     EXPECT_TRUE(panel.Preview->DIB.hDIB());
     dialog.Cancel();
     EXPECT_FALSE(panel.Preview->DIB.hDIB());  // the panel's unload drops it
+}
+
+TEST(ExtendedDialog, PreviewOfAFifoOrAScanBombLeavesThePreviewAsItWas) {
+    QTemporaryDir dir;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 120, 200));
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(picture.save(png));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.jpg"));
+    const testing_support::PictureFifo waiting(fifo);
+    QFile bomb(dir.filePath(QStringLiteral("scans.jpg")));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(testing_support::WithLastScanRepeated(testing_support::ProgressiveJpeg({160, 90}), 1000));
+    bomb.close();
+
+    Owner owner;
+    owner.preview = true;
+    fDialogEx panel(owner);
+    DialogState state(kFilter, false, &panel);
+    state.Start(4);
+    ScriptedFileDialog dialog(SaveRequest(state, dir.filePath(QStringLiteral("page.bmp")), 4));
+    dialog.Open();
+    dialog.Select(png);
+    for (const QString& path : {fifo, bomb.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        dialog.Select(path);
+        EXPECT_EQ(panel.lblSize->text(), QStringLiteral("Size: 64x48"));
+    }
+    EXPECT_FALSE(waiting.WriterCame());
+    dialog.Cancel();
 }
 
 TEST(ExtendedDialog, SelectedItemTextOnlyOnceThePathWasSeen) {

@@ -1,12 +1,16 @@
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "import/CsvImport.h"
+#include "import/CsvReader.h"
 #include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/geometry/Units.h"
+#include "platform/runtime/WaitingWork.h"
+#include "platform/widgets/ShownText.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "shell/ProjectOpening.h"
@@ -15,10 +19,13 @@
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
 #include "support/TemplateText.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace import;
@@ -240,6 +247,97 @@ TEST_F(CsvRoadTest, AnImportAfterAReopenedProjectIsTheUsersOwn) {
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Delimeter Please Check File!! / CSV File Read Error"});
     EXPECT_TRUE(Load<frmDelimeter>().isVisible());
     EXPECT_TRUE(IsLoaded<graph::frmAcceptData>());
+}
+
+TEST_F(CsvRoadTest, HugeFieldsShowABoundedPartAndKeepTheirWholeValue) {
+    // A 10 MB column name and a 50 MB field.
+    const QByteArray name(10 << 20, 'n');
+    const QByteArray field(50 << 20, 'v');
+    chooseCsv(WriteFile("huge.csv", "Region," + name + "\nNorth," + field + "\n"));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    auto& view = Load<frmImportShow>();
+    ASSERT_TRUE(view.isVisible());
+    const state::RecordListModel& list = view.DBTableView->Records();
+    ASSERT_EQ(list.ColumnCount(), 2);
+    EXPECT_EQ(list.ColumnText(1).size(), name.size());
+    EXPECT_EQ(list.SubItem(0, 1).size(), field.size());
+    const QString shownName = list.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString shownField = list.data(list.index(0, 1), Qt::DisplayRole).toString();
+    for (const QString& shown : {shownName, shownField}) {
+        EXPECT_EQ(shown.size(), platform::kShownTextLimit + 1);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    }
+    // The list lays out and paints them as any other.
+    view.DBTableView->resizeColumnToContents(1);
+    testing_support::ExpectShowsAWindow(testing_support::Screenshot(view, QStringLiteral("data_view_huge_field")), view);
+}
+
+TEST_F(CsvRoadTest, WideFilesShowUpToTheColumnLimit) {
+    const auto wide = [this](int columns) {
+        QByteArray header = "c0", row = "r";
+        for (int c = 1; c < columns; ++c) {
+            header += ",c" + QByteArray::number(c);
+            row += "," + QByteArray::number(c % 10);
+        }
+        return WriteFile(QStringLiteral("wide%1.csv").arg(columns), header + "\n" + row + "\n");
+    };
+    chooseCsv(wide(import::kCsvColumnLimit));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    auto& view = Load<frmImportShow>();
+    ASSERT_TRUE(view.isVisible());
+    EXPECT_EQ(view.DBTableView->Records().ColumnCount(), import::kCsvColumnLimit);
+    const int width = platform::units::TwipsToPixels(state::RecordTable::kDefaultColumnWidth);
+    EXPECT_EQ(view.DBTableView->columnWidth(0), width);
+    EXPECT_EQ(view.DBTableView->columnWidth(import::kCsvColumnLimit - 1), width);
+    EXPECT_EQ(view.DBTableView->horizontalHeader()->length(), qint64(width) * import::kCsvColumnLimit);
+    view.DBTableView->horizontalScrollBar()->setValue(view.DBTableView->horizontalScrollBar()->maximum());
+    testing_support::SaveScreenshot(view, QStringLiteral("data_view_last_of_100000_columns"));
+    view.cmdBack->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // One more: refused with the limit.
+    dialogs.messages.clear();
+    chooseCsv(wide(import::kCsvColumnLimit + 1));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read. / "
+                                         "CSV File Read Error")
+                              .arg(import::kCsvColumnLimit)});
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
+}
+
+TEST_F(CsvRoadTest, ALongQueryIsCheckedBehindThePleaseWaitWindow) {
+    // The guard reads the whole text off the window thread, with the
+    // please-wait window up, and then refuses it.
+    struct Watch : platform::WaitWindow {
+        platform::WaitWindow* program = &platform::CurrentWaitWindow();
+        int begun = 0;
+        bool pleaseWaitUp = false;
+        void WorkBegun() override {
+            program->WorkBegun();
+            ++begun;
+            const QWidget* wait = platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress"));
+            pleaseWaitUp = wait && wait->isVisible();
+        }
+        void WorkEnded() override { program->WorkEnded(); }
+        bool TakesInput(const QObject* target) const override { return program->TakesInput(target); }
+    } watch;
+    platform::SetWaitWindow(&watch);
+    state::SetSource(state::Source::Mdb);
+    auto& view = Load<frmImportShow>();
+    QString query = QStringLiteral("select * from Orders where id in (0");
+    for (int i = 1; i < 200000; ++i) query += QStringLiteral(", %1").arg(i);
+    view.txtSql->setPlainText(query + QStringLiteral("); delete from Orders"));
+    view.cmdSQL_Click();
+    platform::SetWaitWindow(watch.program);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"DELETE statement is not allowed in SQL / " + platform::ProgramTitle()});
+    EXPECT_EQ(watch.begun, 1);
+    EXPECT_TRUE(watch.pleaseWaitUp);
+    const QWidget* wait = platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress"));
+    EXPECT_FALSE(wait && wait->isVisible());
+    state::ClearSources();
 }
 
 TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {

@@ -1,4 +1,3 @@
-#include "import/OneLineQuery.h"
 #include "import/QueryGuard.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +34,7 @@ TEST(QueryGuard, RunsOnlyOneReadingStatement) {
         {"select 1 as x; delete from sales; commit", "DELETE"},
         {"select 1; end", "END"},
         {"select 1;", ""},
+        {"; select 1", ";"},
         {"select 1 ; -- done", ""},
         // Words that write or end the transaction, wherever they stand (a
         // server may take a statement without a semicolon before it).
@@ -78,21 +78,54 @@ TEST(QueryGuard, RefusesWhatAnyServerWouldReadAsASecondStatement) {
     });
 }
 
-TEST(OneLineQuery, KeepsTheMeaningOfAMultiLineQuery) {
-    const struct {
-        const char* typed;
-        const char* stored;
-    } cases[] = {
-        {"select a\r\nfrom t\nwhere b = 1", "select a from t where b = 1"},
-        {"select a -- the first\nfrom t -- every row", "select a /* the first */ from t /* every row */"},
-        {"select '--not a comment' as x\nfrom t", "select '--not a comment' as x from t"},
-        {"select 1 -- ends */ here /* or\nfrom t", "select 1 /* ends * / here / * or */ from t"},
-        {"select 1", "select 1"},
-    };
-    for (const auto& c : cases) {
-        const QString stored = import::OneLineQuery(QString::fromLatin1(c.typed));
-        EXPECT_EQ(stored, QString::fromLatin1(c.stored)) << c.typed;
-        // The stored query is refused exactly when the typed one is.
-        EXPECT_EQ(import::QueryRefusal(stored), import::QueryRefusal(QString::fromLatin1(c.typed))) << c.typed;
-    }
+TEST(QueryGuard, RefusesWhatTheReadingsDisagreeOn) {
+    // No one reading has to be right: where one takes for code what another
+    // takes for quoted text or a comment, the query does not run.
+    ExpectRefusals({
+        // PostgreSQL's escape string ends, then a quoted name in which a
+        // backslash is no escape: the statement ends at the semicolon.
+        {"select E'\\'' \"\\\" ; commit; delete from sales; commit; --\"'", "COMMIT"},
+        // A backslash before the closing quote: MySQL reads on.
+        {"select 'C:\\' as path from t", "SELECT"},
+        {"select \"a\\\" from t", "SELECT"},
+        // Only PostgreSQL knows dollar quotes, only MySQL hash comments.
+        {"select $$a -- b$$ as x\n, 2", "SELECT"},
+        {"select a#b from t", "SELECT"},
+        {"select 1--1", "SELECT"},
+        // The same readings of ordinary quoting run.
+        {"select E'a\\nb', 'it''s', \"it\"\"s\", [a b], `c` from t -- done", ""},
+        {"select 'a\\b' from t", ""},
+    });
+}
+
+TEST(QueryGuard, RefusesFunctionsThatActOnTheServer) {
+    ExpectRefusals({
+        {"select pg_terminate_backend(pid) from pg_stat_activity", "PG_TERMINATE_BACKEND"},
+        {"select pg_catalog.pg_cancel_backend(42)", "PG_CANCEL_BACKEND"},
+        {"select \"pg_terminate_backend\"(pid) from pg_stat_activity", "\"PG_TERMINATE_BACKEND\""},
+        {"select U&\"pg\\005fsleep\"(1)", "\"PG\\005FSLEEP\""},
+        {"select pg_advisory_lock(1)", "PG_ADVISORY_LOCK"},
+        {"select pg_try_advisory_xact_lock(1)", "PG_TRY_ADVISORY_XACT_LOCK"},
+        {"select pg_notify('c', 'x')", "PG_NOTIFY"},
+        {"select lo_import('/etc/passwd')", "LO_IMPORT"},
+        {"select set_config('default_transaction_read_only', 'off', false)", "SET_CONFIG"},
+        {"select query_to_xml('select 1', true, false, '')", "QUERY_TO_XML"},
+        {"select dblink_exec('dbname=zvdb', 'delete from sales')", "DBLINK_EXEC"},
+        {"select nextval('tick')", "NEXTVAL"},
+        {"select get_lock('x', 10)", "GET_LOCK"},
+        {"select dbms_lock.sleep(10) from dual", "DBMS_LOCK"},
+        // Their names in texts and comments are no calls.
+        {"select 'pg_terminate_backend' as f, count(*) from pg_stat_activity /* pg_notify */", ""},
+    });
+}
+
+TEST(QueryGuard, ManyBracketsTakeOnePass) {
+    // Every bracket that closes nowhere used to make the guard read the
+    // rest of the text again: a million of them took many minutes. (The
+    // servers that quote names in brackets read the rest as one name.)
+    EXPECT_EQ(import::QueryRefusal(QStringLiteral("select ") + QString(1 << 20, u'[')),
+              QStringLiteral("SELECT statement is not allowed in SQL"));
+    EXPECT_EQ(import::QueryRefusal(QStringLiteral("select 1 from t where x in ([") + QString(1 << 20, u'[') +
+                                   QStringLiteral("; delete from t")),
+              QStringLiteral("DELETE statement is not allowed in SQL"));
 }

@@ -1,5 +1,6 @@
 #include "picturecontrol/ControlHost.h"
 #include "platform/gdi/ImageEncoders.h"
+#include "support/PictureFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -106,6 +107,24 @@ TEST_F(PictureLoading, AFileThatCannotBeReadShowsThePreviousPictureAgain) {
         EXPECT_EQ(ViewSize(), QSize(120, 80));
         EXPECT_EQ(host.Last(event::ZoomChanged)->arguments, QVariantList{100});
     }
+}
+
+TEST_F(PictureLoading, AFifoOrAScanBombIsRefusedAtOnceAndThePreviousPictureShowsAgain) {
+    ASSERT_EQ(Load(Write("page.bmp", {120, 80})), S_OK);
+    const QString fifo = folder.filePath("fifo.bmp");
+    const testing_support::PictureFifo waiting(fifo);
+    QFile bomb(folder.filePath("scans.jpg"));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(testing_support::WithLastScanRepeated(testing_support::ProgressiveJpeg({160, 90}), 1000));
+    bomb.close();
+    for (const QString& path : {fifo, bomb.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        host.events.clear();
+        EXPECT_EQ(Load(path), S_OK);
+        EXPECT_EQ(ViewSize(), QSize(120, 80));
+        EXPECT_EQ(host.Last(event::ZoomChanged)->arguments, QVariantList{100});
+    }
+    EXPECT_FALSE(waiting.WriterCame());
 }
 
 TEST_F(PictureLoading, WithoutAPreviousPictureAFailedLoadShowsNothingAndNeverZooms) {

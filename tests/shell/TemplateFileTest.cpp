@@ -33,7 +33,7 @@ TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
 
     ASSERT_TRUE(SaveTemplateAs());
     EXPECT_EQ(ReadFile(path),
-              QByteArray("Filename:C:\\data\\sales.mdb\r\nSQL:select * from t\r\nLegend:True\r\nLegend:False\r\n"));
+              QByteArray("Filename:C:\\data\\sales.mdb\r\nSQL:\\select *\\r\\nfrom t\r\nLegend:True\r\nLegend:False\r\n"));
     EXPECT_TRUE(state::gProjectSaved);
     EXPECT_FALSE(platform::Load<MDImain>(false).mnuFileSave->isEnabled());
     EXPECT_EQ(dialogs.files.back().title, QStringLiteral("Save Template As"));
@@ -45,6 +45,7 @@ TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
     EXPECT_EQ(state::Store().lstImport.size(), 4);
     EXPECT_EQ(state::GetTemplateValue("Legend"), QStringLiteral("False"));
     EXPECT_EQ(state::GetTemplateValue("Filename"), QStringLiteral("C:\\data\\sales.mdb"));
+    EXPECT_EQ(state::GetTemplateValue("SQL"), QStringLiteral("select *\r\nfrom t"));
     EXPECT_EQ(TemplateLines(), QString::fromUtf8(ReadFile(path)).split("\r\n", Qt::SkipEmptyParts));
 }
 
@@ -85,11 +86,43 @@ TEST_F(TemplateFileTest, EachLineIsReadInItsOwnEncoding) {
     EXPECT_EQ(state::GetTemplateValue("ZTitle"), QStringLiteral("\u20ac"));
 }
 
-TEST_F(TemplateFileTest, AQueryKeepsItsMeaningOnOneLine) {
-    state::AppendSetting("SQL", "select a -- the name\r\nfrom t -- every row\nwhere b = 1");
-    state::AppendSetting("XTitle", "two\nlines");
-    EXPECT_EQ(TemplateLines(),
-              (QStringList{"SQL:select a /* the name */ from t /* every row */ where b = 1", "XTitle:two lines"}));
+TEST_F(TemplateFileTest, AQueryReadsBackAsItWasTyped) {
+    // Each pair stays one line; the query comes back byte for byte, line
+    // breaks in its quoted texts and comments in its dollar quotes included.
+    const QString queries[] = {
+        "select position(chr(10) in 'North\nEast')",
+        "select $$a -- b$$ as x\n, 2",
+        "select a -- the name\r\nfrom t -- every row\rwhere b = '\\' -- \\n",
+        "\\n stands first",
+        "select 'C:\\new' from t",
+    };
+    for (const QString& query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        state::ClearSettings();
+        state::AppendSetting("SQL", query);
+        state::AppendSetting("XTitle", "two\nlines");
+        const QStringList lines = TemplateLines();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_FALSE(lines[0].contains('\n') || lines[0].contains('\r'));
+        EXPECT_EQ(lines[1], QStringLiteral("XTitle:two lines"));
+        const QString path = root.filePath("query.ztv");
+        ASSERT_TRUE(WriteTemplateFile(path));
+        state::ClearSettings();
+        ASSERT_TRUE(ReadTemplateFile(path));
+        EXPECT_EQ(state::GetTemplateValue("SQL"), query);
+        EXPECT_EQ(state::Store().lstVars.front(), query);
+        EXPECT_EQ(TemplateLines(), lines);  // saved again, the same lines
+    }
+    // A one-line query is written as it stands.
+    state::ClearSettings();
+    state::AppendSetting("SQL", "select 'a\\b' from t");
+    EXPECT_EQ(TemplateLines(), QStringList{"SQL:select 'a\\b' from t"});
+}
+
+TEST_F(TemplateFileTest, OlderTemplatesQueriesReadAsBefore) {
+    const QString path = WriteFile("old.ztv", "SQL:select a /* the name */ from t where b = '\\n'\r\n");
+    ASSERT_TRUE(ReadTemplateFile(path));
+    EXPECT_EQ(state::GetTemplateValue("SQL"), QStringLiteral("select a /* the name */ from t where b = '\\n'"));
 }
 
 TEST_F(TemplateFileTest, TemplatesHoldingAPasswordAreForTheirOwnerAlone) {

@@ -1,5 +1,6 @@
 #include "platform/clipboard/Clipboard.h"
 
+#include "platform/picture/PictureReading.h"
 #include "platform/runtime/ReplaceableService.h"
 
 #include <QClipboard>
@@ -14,7 +15,22 @@ class DesktopClipboard : public Clipboard {
 public:
     void Clear() override { QGuiApplication::clipboard()->clear(); }
     void SetImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }
-    QImage GetImage() const override { return QGuiApplication::clipboard()->image(); }
+    // A picture another program put there comes as the bytes of a picture
+    // file, read as every picture the user gives (PictureReading.h); one
+    // this program put there is a picture already.
+    QImage GetImage() const override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data) return QImage();
+        bool picturesAsBytes = false;
+        for (const QString& format : data->formats()) {
+            if (!format.startsWith(QLatin1String("image/"))) continue;
+            picturesAsBytes = true;
+            const PictureRead read = ReadPictureData(data->data(format));
+            if (read.problem != PictureProblem::NotAPicture) return read.image;
+        }
+        if (picturesAsBytes || !data->hasImage()) return QImage();
+        return qvariant_cast<QImage>(data->imageData());
+    }
     bool HasImage() const override {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->hasImage();

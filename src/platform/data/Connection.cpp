@@ -14,24 +14,34 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 void Connection::Open(const QString& connectionText) {
     if (!connectionText.isEmpty()) connectionString_ = connectionText;
     Close();
-    WaitFor([this] { backend_ = OpenBackend(connectionString_); });
+    auto opened = std::make_shared<std::unique_ptr<Backend>>();
+    Wait([opened, text = connectionString_] { *opened = OpenBackend(text); });
+    backend_ = std::move(*opened);
 }
 
 void Connection::Close() { backend_.reset(); }
 
-Backend& Connection::OpenBackendOrFail() const {
+void Connection::Wait(std::function<void()> work) {
+    if (WaitForOrAbandon(std::move(work))) return;
+    Close();
+    FailCancelled();
+}
+
+std::shared_ptr<Backend> Connection::OpenBackendOrFail() const {
     if (!backend_)
         Fail(kErrConnectionUnusable, QStringLiteral("The connection cannot be used to perform this operation. "
                                                     "It is either closed or invalid in this context."));
-    return *backend_;
+    return backend_;
 }
 
 Recordset Connection::OpenSchema(long schema) {
-    Backend& backend = OpenBackendOrFail();
+    const std::shared_ptr<Backend> backend = OpenBackendOrFail();
     if (schema != adSchemaTables)
         Fail(kErrNotSupported, QStringLiteral("Schema %1 is not supported.").arg(schema));
+    auto rows = std::make_shared<RowSet>();
+    Wait([backend, rows] { *rows = backend->Tables(); });
     Recordset list;
-    WaitFor([&] { list.Assign(backend.Tables()); });
+    list.Assign(std::move(*rows));
     return list;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/data/Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform::data {
@@ -18,6 +19,9 @@ enum SchemaEnum : long { adSchemaTables = 20 };
 // its recordsets run off the window thread behind the please-wait window
 // (WaitingWork.h): the user's Cancel fails them with kErrCancelled, a
 // result past the memory budget (MemoryBudget.h) with kErrOutOfMemory.
+// Work that the source does not give up after a Cancel (a server that has
+// stopped answering) is left to end on its own: the connection is then
+// closed, and what the source answers later is not used.
 class Connection {
 public:
     Connection();
@@ -44,11 +48,14 @@ public:
 
 private:
     friend class Recordset;
-    Backend& OpenBackendOrFail() const;
+    std::shared_ptr<Backend> OpenBackendOrFail() const;
+    // Runs work on the source behind the please-wait window; work left
+    // after a Cancel closes the connection and fails as cancelled.
+    void Wait(std::function<void()> work);
 
     QString connectionString_;
     long cursorLocation_ = adUseServer;
-    std::unique_ptr<Backend> backend_;
+    std::shared_ptr<Backend> backend_;
 };
 
 }  // namespace platform::data

@@ -18,8 +18,10 @@ namespace {
 
 void Recordset::Open(const QString& query, Connection& connection, long, long) {
     Close();
-    Backend& backend = connection.OpenBackendOrFail();
-    WaitFor([&] { Assign(backend.Query(query)); });
+    const std::shared_ptr<Backend> backend = connection.OpenBackendOrFail();
+    auto rows = std::make_shared<RowSet>();
+    connection.Wait([backend, rows, query] { *rows = backend->Query(query); });
+    Assign(std::move(*rows));
 }
 
 void Recordset::Assign(RowSet rows) {

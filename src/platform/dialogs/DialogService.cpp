@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/QtDialogService.h"
 #include "platform/runtime/ReplaceableService.h"
+#include "platform/widgets/ShownText.h"
 
 #include <QStringList>
 
@@ -16,7 +17,8 @@ void SetDialogService(DialogService* service) { DialogSlot::Install(service); }
 QString ProgramTitle() { return QStringLiteral("Zentrova"); }
 
 int MsgBox(const QString& text, int style, const QString& title) {
-    return Dialogs().Message({text, style, title.isEmpty() ? ProgramTitle() : title});
+    // A message that quotes what a file holds is held to a length a box can show.
+    return Dialogs().Message({ShownText(text, kMessageTextLimit), style, title.isEmpty() ? ProgramTitle() : title});
 }
 
 QString ToQtFilter(const QString& filter) {

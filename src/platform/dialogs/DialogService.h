@@ -67,7 +67,9 @@ void SetDialogService(DialogService* service);
 
 QString ProgramTitle();
 
-// A message box; an empty title gives the program's title.
+// A message box; an empty title gives the program's title. A text longer
+// than kMessageTextLimit characters is cut there, with an ellipsis.
+inline constexpr qsizetype kMessageTextLimit = 4000;
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 
 // "desc|pattern|desc|pattern" to Qt's "desc (pattern);;desc (pattern)".

@@ -2,9 +2,9 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/ImageEncoders.h"
+#include "platform/picture/PictureReading.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -155,11 +155,12 @@ Status GdipSaveImageToFile(const GpImage& image, const QString& path, const QUui
 
 Status GdipLoadImageFromFile(const QString& path, std::unique_ptr<GpImage>& image) {
     if (!QFile::exists(path)) return Status::FileNotFound;
-    QImageReader reader(path);
-    QImage decoded = reader.read();
-    if (decoded.isNull()) decoded = encoders::ReadTiff(path);
-    if (decoded.isNull()) return Status::UnknownImageFormat;
-    image = std::make_unique<GpImage>(std::move(decoded));
+    PictureReadOptions options;
+    options.fallback = [&path](int fd) { return encoders::ReadTiff(fd, path); };
+    PictureRead read = ReadPictureFile(path, options);
+    if (read.problem == PictureProblem::TooLarge) return Status::OutOfMemory;
+    if (read.image.isNull()) return Status::UnknownImageFormat;
+    image = std::make_unique<GpImage>(std::move(read.image));
     return Status::Ok;
 }
 

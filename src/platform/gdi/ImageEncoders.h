@@ -18,8 +18,10 @@ bool WriteGif(const GpImage& image, int fd);
 // 24 bits per pixel, uncompressed, in one write.
 bool WriteTiff(const GpImage& image, int fd);
 
-// Reads a TIFF file as a 32-bit image (its colours premultiplied by its
-// alpha when it has one); a null image when it cannot.
-QImage ReadTiff(const QString& path);
+// Reads a TIFF file, open as `fd` (which stays open), as a 32-bit image
+// (its colours premultiplied by its alpha when it has one); a null image
+// when it cannot, or when it is larger than a picture may be
+// (platform/picture/PictureReading.h).
+QImage ReadTiff(int fd, const QString& name);
 
 }  // namespace platform::gdiplus::encoders

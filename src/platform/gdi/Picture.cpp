@@ -1,9 +1,9 @@
 #include "platform/gdi/Picture.h"
 
 #include "platform/gdi/IndexPacking.h"
+#include "platform/picture/PictureReading.h"
 
 #include <QFile>
-#include <QImageReader>
 
 namespace platform::gdi {
 
@@ -39,9 +39,9 @@ std::unique_ptr<Bitmap> IndexedBitmap(const QImage& image, int depth) {
 }  // namespace
 
 Picture LoadPicture(const QString& path) {
-    QImageReader reader(path);
-    const QByteArray format = reader.format();
-    QImage image = reader.read();
+    const PictureRead read = ReadPictureFile(path);
+    const QByteArray& format = read.format;
+    const QImage& image = read.image;
     if (image.isNull()) return {};
     if (format == "ico" || format == "cur") return Picture(PictureType::Icon, FromQImage(image));
     const int depth = format == "bmp" ? BmpDepth(path) : 0;

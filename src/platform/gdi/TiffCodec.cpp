@@ -1,4 +1,5 @@
 #include "platform/gdi/ImageEncoders.h"
+#include "platform/picture/PictureReading.h"
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
@@ -124,23 +125,19 @@ bool WriteTiff(const GpImage& image, int fd) {
     return written && closed;
 }
 
-namespace {
-
-// A TIFF of a few bytes may claim a picture of billions of pixels. It is
-// held to the same memory budget Qt's own readers keep for the other
-// formats, so one damaged file cannot take the machine's memory.
-bool Affordable(uint32_t width, uint32_t height) {
-    if (width == 0 || height == 0 || width > 65535 || height > 65535) return false;
-    const int limitMiB = QImageReader::allocationLimit();
-    if (limitMiB <= 0) return true;
-    return uint64_t{width} * height * 4 <= uint64_t(limitMiB) * 1024 * 1024;
-}
-
-}  // namespace
-
-QImage ReadTiff(const QString& path) {
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
-    if (!tif) return {};
+QImage ReadTiff(int fd, const QString& name) {
+    // libtiff closes what it is given: a copy of the descriptor, read from the start.
+    const int own = ::dup(fd);
+    if (own < 0) return {};
+    if (::lseek(own, 0, SEEK_SET) != 0) {
+        ::close(own);
+        return {};
+    }
+    TIFF* tif = TIFFFdOpen(own, QFile::encodeName(name).constData(), "r");
+    if (!tif) {
+        ::close(own);
+        return {};
+    }
     uint32_t width = 0, height = 0;
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
@@ -158,7 +155,9 @@ QImage ReadTiff(const QString& path) {
     // refused before anything is allocated.
     char why[1024] = {};
     QImage image;
-    if (Affordable(width, height) && TIFFRGBAImageOK(tif, why))
+    // A TIFF of a few bytes may claim a picture of billions of pixels: it
+    // is held to the limit every picture is held to.
+    if (width <= 65535 && height <= 65535 && PictureFits(width, height) && TIFFRGBAImageOK(tif, why))
         image = QImage(static_cast<int>(width), static_cast<int>(height),
                        hasAlpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
     if (!image.isNull() &&

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -28,25 +29,44 @@ public:
 
 WaitWindow* installedWindow = nullptr;
 
-// The work running now: whether it was asked to stop, and its cancel
-// hooks (nested work, such as a child read inside a query, adds its own).
-struct Running {
+}  // namespace
+
+// One piece of waited work, shared by the window thread and the thread that
+// runs it, which outlives the wait when the work is abandoned.
+struct WaitedWork {
     std::mutex mutex;
-    bool active = false;
     std::atomic<bool> cancelled = false;
-    std::vector<std::pair<const CancelHook*, std::function<void()>>> hooks;
+    std::vector<std::pair<const CancelHook*, std::function<void()>>> hooks;  // under mutex
+    std::exception_ptr failure;
+    bool ended = false;      // under mutex
+    bool abandoned = false;  // under mutex
+    QEventLoop* loop = nullptr;  // the window thread's, while it waits
 };
 
-Running& running() {
-    static Running state;
-    return state;
+namespace {
+
+// The work the window thread waits for now (touched there alone), and
+// the work the calling thread runs (nested work runs on its parent's).
+std::shared_ptr<WaitedWork> waitedWork;
+thread_local std::shared_ptr<WaitedWork> runningWork;
+// Left running, counted until each ends (kept alive for the work's own end).
+std::atomic<int>* const abandonedRunning = new std::atomic<int>(0);
+
+bool onWindowThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The work a cancel hook or a look at WaitCancelled() belongs to.
+std::shared_ptr<WaitedWork> currentWork() {
+    if (runningWork) return runningWork;
+    return onWindowThread() ? waitedWork : nullptr;
 }
 
 // Calls every hook; the hooks cannot go away meanwhile.
-void stopRunningWork() {
-    Running& r = running();
-    const std::lock_guard lock(r.mutex);
-    for (auto& hook : r.hooks) hook.second();
+void stopWork(WaitedWork& work) {
+    const std::lock_guard lock(work.mutex);
+    for (auto& hook : work.hooks) hook.second();
 }
 
 // The user's input, and the window system's close requests, kept from every
@@ -84,28 +104,6 @@ protected:
     }
 };
 
-bool onWindowThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
-// True when the calling thread now runs work for the window thread.
-bool beginWaiting() {
-    Running& r = running();
-    const std::lock_guard lock(r.mutex);
-    if (r.active || !onWindowThread()) return false;
-    r.active = true;
-    r.cancelled = false;
-    return true;
-}
-
-void endWaiting() {
-    Running& r = running();
-    const std::lock_guard lock(r.mutex);
-    r.active = false;
-    r.cancelled = false;
-}
-
 }  // namespace
 
 WaitWindow& CurrentWaitWindow() {
@@ -115,40 +113,88 @@ WaitWindow& CurrentWaitWindow() {
 
 void SetWaitWindow(WaitWindow* window) { installedWindow = window; }
 
-void WaitFor(const std::function<void()>& work) {
-    if (!beginWaiting()) {
+namespace {
+
+// Runs the work on a thread of its own while the window thread's events
+// run; false when it was abandoned (only when `abandonable`).
+bool waitFor(std::function<void()> work, bool abandonable) {
+    if (waitedWork || !onWindowThread()) {
         // Nested work, or no window thread to keep going: run it here.
         work();
-        return;
+        return true;
     }
-    std::exception_ptr failure;
+    const auto shared = std::make_shared<WaitedWork>();
+    waitedWork = shared;
     QEventLoop loop;
+    shared->loop = &loop;
     const InputGate gate;
     CurrentWaitWindow().WorkBegun();
-    std::thread worker([&] {
+    std::thread worker([shared, work = std::move(work)]() mutable {
+        runningWork = shared;
         try {
             work();
         } catch (const std::bad_alloc&) {
-            failure = std::make_exception_ptr(OutOfMemoryError());
+            shared->failure = std::make_exception_ptr(OutOfMemoryError());
         } catch (...) {
-            failure = std::current_exception();
+            shared->failure = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // What the work holds (a connection, say) goes here, also when the
+        // window thread no longer waits for it.
+        work = nullptr;
+        runningWork.reset();
+        bool abandoned = false;
+        {
+            const std::lock_guard lock(shared->mutex);
+            shared->ended = true;
+            abandoned = shared->abandoned;
+        }
+        if (abandoned) {
+            --*abandonedRunning;
+        } else if (QCoreApplication* app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(app, [shared] { if (shared->loop) shared->loop->quit(); }, Qt::QueuedConnection);
+        }
     });
     // A cancel that came before the work's hook, or that its server
-    // missed, is sent again until the work ends.
+    // missed, is sent again until the work ends; work that a silent server
+    // holds is left after a while.
+    QElapsedTimer sinceCancel;
     QTimer resend;
-    QObject::connect(&resend, &QTimer::timeout, [] {
-        if (WaitCancelled()) stopRunningWork();
+    QObject::connect(&resend, &QTimer::timeout, [&] {
+        if (!shared->cancelled) return;
+        if (!sinceCancel.isValid()) sinceCancel.start();
+        stopWork(*shared);
+        if (abandonable && sinceCancel.elapsed() >= kAbandonAfterMs) loop.quit();
     });
     resend.start(100);
     loop.exec();
-    worker.join();
+    shared->loop = nullptr;
     resend.stop();
+    bool ended = false;
+    {
+        const std::lock_guard lock(shared->mutex);
+        ended = shared->ended;
+        if (!ended) {
+            shared->abandoned = true;
+            ++*abandonedRunning;
+        }
+    }
+    if (ended)
+        worker.join();
+    else
+        worker.detach();
+    waitedWork.reset();
     CurrentWaitWindow().WorkEnded();
-    endWaiting();
-    if (failure) std::rethrow_exception(failure);
+    if (ended && shared->failure) std::rethrow_exception(shared->failure);
+    return ended;
 }
+
+}  // namespace
+
+void WaitFor(const std::function<void()>& work) { (void)waitFor(work, false); }
+
+bool WaitForOrAbandon(std::function<void()> work) { return waitFor(std::move(work), true); }
+
+int AbandonedWorkRunning() { return *abandonedRunning; }
 
 void OnWindowThread(const std::function<void()>& step) {
     QCoreApplication* app = QCoreApplication::instance();
@@ -160,27 +206,26 @@ void OnWindowThread(const std::function<void()>& step) {
 }
 
 void CancelWaitedWork() {
-    Running& r = running();
-    {
-        const std::lock_guard lock(r.mutex);
-        if (!r.active) return;
-        r.cancelled = true;
-    }
-    stopRunningWork();
+    if (!onWindowThread() || !waitedWork) return;
+    waitedWork->cancelled = true;
+    stopWork(*waitedWork);
 }
 
-bool WaitCancelled() { return running().cancelled; }
+bool WaitCancelled() {
+    const std::shared_ptr<WaitedWork> work = currentWork();
+    return work && work->cancelled;
+}
 
-CancelHook::CancelHook(std::function<void()> stop) {
-    Running& r = running();
-    const std::lock_guard lock(r.mutex);
-    r.hooks.emplace_back(this, std::move(stop));
+CancelHook::CancelHook(std::function<void()> stop) : work_(currentWork()) {
+    if (!work_) return;
+    const std::lock_guard lock(work_->mutex);
+    work_->hooks.emplace_back(this, std::move(stop));
 }
 
 CancelHook::~CancelHook() {
-    Running& r = running();
-    const std::lock_guard lock(r.mutex);
-    std::erase_if(r.hooks, [this](const auto& hook) { return hook.first == this; });
+    if (!work_) return;
+    const std::lock_guard lock(work_->mutex);
+    std::erase_if(work_->hooks, [this](const auto& hook) { return hook.first == this; });
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -35,6 +36,17 @@ void SetWaitWindow(WaitWindow* window);
 // without a Qt application, it simply runs the work.
 void WaitFor(const std::function<void()>& work);
 
+// As WaitFor, for work that a silent server may hold for good: when the
+// user has cancelled and the work has not ended within kAbandonAfterMs,
+// the wait ends and false is returned. The work goes on to its end on its
+// own thread, and nothing it gives afterwards is used; so it must own all
+// it touches (captured by value or shared). True when the work ended
+// (what it threw is thrown).
+inline constexpr int kAbandonAfterMs = 500;
+[[nodiscard]] bool WaitForOrAbandon(std::function<void()> work);
+// Pieces of abandoned work still running.
+int AbandonedWorkRunning();
+
 // Runs `step` on the window thread and returns when it has run: directly
 // when called there (or without a Qt application), else between two of
 // the window thread's events while the calling work waits. (A child
@@ -49,6 +61,8 @@ void CancelWaitedWork();
 // Whether the work running now has been asked to stop (read by the work).
 bool WaitCancelled();
 
+struct WaitedWork;
+
 // What stops the work at once (a statement cancelled on its server, a
 // query interrupted), registered by the work for as long as it lives. The
 // stop may be called more than once, from the window thread.
@@ -58,6 +72,9 @@ public:
     ~CancelHook();
     CancelHook(const CancelHook&) = delete;
     CancelHook& operator=(const CancelHook&) = delete;
+
+private:
+    std::shared_ptr<WaitedWork> work_;  // the work the hook stops
 };
 
 }  // namespace platform

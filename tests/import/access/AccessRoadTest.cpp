@@ -174,10 +174,10 @@ TEST_F(AccessRoad, CancelAndTheMemoryBudgetStopARunawayQuery) {
     const int columns = Records().ColumnCount();
     const QStringList stored = StoreLines();
     {
-        // A query that counts for ever, cancelled as the second piece of
-        // work (its connection opens first); Back, pressed while it runs,
-        // is not taken.
-        testing_support::CancelPress cancel(2, DataView().cmdBack);
+        // A query that counts for ever, cancelled as the third piece of
+        // work (the guard reads it, then its connection opens); Back,
+        // pressed while it runs, is not taken.
+        testing_support::CancelPress cancel(3, DataView().cmdBack);
         RunQuery(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r) select count(*) from r"));
         EXPECT_TRUE(cancel.Pressed());
     }

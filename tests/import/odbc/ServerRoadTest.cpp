@@ -7,13 +7,42 @@
 #include "import/ImportRoad.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 #include "state/Globals.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/data/Recordset.h"
+#include "platform/runtime/WaitingWork.h"
+#include "shell/frmProgress.h"
 #include "support/CancelPress.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 using namespace import;
 using namespace odbc_test;
 using import_test::RowTexts;
 using platform::IsLoaded;
 using platform::Load;
+
+namespace {
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// The server process running the query that holds `mark`, found on a
+// connection of its own; 0 while there is none.
+int ServerProcessRunning(const QString& mark) {
+    platform::data::Connection watch;
+    watch.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    platform::data::Recordset records;
+    records.Open(QStringLiteral("select pid from pg_stat_activity where query like '%") + mark +
+                     QStringLiteral("%' and state = 'active' and pid <> pg_backend_pid()"),
+                 watch);
+    return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
+}
+
+}  // namespace
 
 class ServerRoad : public import_test::ImportRoad {
 protected:
@@ -25,6 +54,20 @@ protected:
     void TearDown() override {
         RestoreRoutes();
         ImportRoad::TearDown();
+    }
+
+    // After a cancelled query: no message, the list of the query before it
+    // (region and units of the four sales) and the store as they were, the
+    // please-wait window gone, and the server takes the next query as ever.
+    void ExpectCancelledQueryLeftNoTrace(const QStringList& stored) {
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        EXPECT_TRUE(DataViewShown());
+        EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+        EXPECT_EQ(Records().RowCount(), 4);
+        EXPECT_EQ(StoreLines(), stored);
+        EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
+        RunQuery(QStringLiteral("select count(*) as n from sales"));
+        EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
     }
 
     shell::OraclePane& Ora() { return StartScreen().ora; }
@@ -281,18 +324,62 @@ TEST_F(ServerRoad, CancelStopsASleepingQueryAndLeavesTheListAsItWas) {
     ASSERT_EQ(Records().RowCount(), 4);
     const QStringList stored = StoreLines();
     {
-        // The query is the second piece of work (its connection opens first).
-        testing_support::CancelPress cancel(2);
+        // The query is the third piece of work (the guard reads it, then its
+        // connection opens).
+        testing_support::CancelPress cancel(3);
         RunQuery(QStringLiteral("select pg_sleep(3600)"));
         EXPECT_TRUE(cancel.Pressed());
     }
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
-    EXPECT_EQ(Records().RowCount(), 4);
-    EXPECT_EQ(StoreLines(), stored);
-    EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
-    // The server takes the next query as ever.
-    RunQuery(QStringLiteral("select count(*) as n from sales"));
-    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
+    ExpectCancelledQueryLeftNoTrace(stored);
+}
+
+TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    const QString mark = QStringLiteral("zv-silent-server");
+
+    // Beside the program: the query's server process is found and stopped,
+    // Cancel is pressed, and the process goes on only once the query has
+    // given control back (or after half a minute, for a program that waits
+    // for good).
+    std::atomic<int> stopped = 0;
+    std::atomic<bool> returned = false;
+    std::atomic<bool> continuedFirst = false;
+    QElapsedTimer sinceCancel;
+    std::thread server([&] {
+        int pid = 0;
+        for (int look = 0; look < 200 && pid == 0; ++look) {
+            pid = ServerProcessRunning(mark);
+            if (pid == 0) pause(25);
+        }
+        if (pid == 0) return;
+        ::kill(pid, SIGSTOP);
+        stopped = pid;
+        QMetaObject::invokeMethod(qApp, [&sinceCancel] {
+            sinceCancel.start();
+            testing_support::ClickWithMouse(*Load<shell::frmProgress>(false).cmdCancel);
+        }, Qt::QueuedConnection);
+        for (int wait = 0; wait < 600 && !returned; ++wait) pause(50);
+        continuedFirst = !returned;
+        ::kill(pid, SIGCONT);
+    });
+    RunQuery(QStringLiteral("select '") + mark + QStringLiteral("' as mark, pg_sleep(10) as s, region from sales"));
+    returned = true;
+    const qint64 cancelMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    server.join();
+    ASSERT_NE(stopped, 0) << "the query's server process was not found";
+    EXPECT_FALSE(continuedFirst) << "control came back only once the server went on";
+    RecordProperty("cancel_to_control_ms", int(cancelMs));
+
+    // The abandoned query ends on its own once its server goes on, and
+    // nothing of it reaches the list.
+    for (int wait = 0; wait < 600 && platform::AbandonedWorkRunning() > 0; ++wait) {
+        QCoreApplication::processEvents();
+        pause(50);
+    }
+    EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
+    QCoreApplication::processEvents();
+    ExpectCancelledQueryLeftNoTrace(stored);
 }

@@ -142,16 +142,25 @@ public:
             SQLDriverConnectW(dbc, nullptr, Wide(text), SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_DBC, dbc, OdbcPhase::Connect);
         // Few drivers keep a session read-only (FreeTDS and PostgreSQL's take
-        // the attribute and ignore it): every query also runs in a
-        // transaction of its own that is rolled back, so a statement that
-        // writes leaves nothing behind where the server can undo it.
+        // the attribute and ignore it). PostgreSQL and MySQL make every
+        // transaction of the session read-only when asked, so that a commit
+        // smuggled into a query ends one read-only transaction only to begin
+        // another; asked while each statement still commits on its own, so
+        // that the setting outlasts the first roll-back.
+        const QString server = ServerName();
+        const auto serverIs = [&](const char* name) { return server.contains(QLatin1String(name), Qt::CaseInsensitive); };
+        if (serverIs("PostgreSQL"))
+            RunSetting(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        else if (serverIs("MySQL") || serverIs("MariaDB"))
+            RunSetting(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
+        // Every query also runs in a transaction of its own that is rolled
+        // back, so a statement that writes leaves nothing behind where the
+        // server can undo it.
         rollsBack_ = SQL_SUCCEEDED(
             SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
         // PostgreSQL and Oracle also keep a transaction read-only when its
         // first statement asks them to.
-        const QString server = ServerName();
-        readOnlyTransactions_ = rollsBack_ && (server.contains(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) ||
-                                               server.contains(QStringLiteral("Oracle"), Qt::CaseInsensitive));
+        readOnlyTransactions_ = rollsBack_ && (serverIs("PostgreSQL") || serverIs("Oracle"));
     }
 
     ~OdbcBackend() override {
@@ -189,6 +198,13 @@ private:
         if (!SQL_SUCCEEDED(SQLGetInfoW(connection_.Get(), SQL_DBMS_NAME, name, SQLSMALLINT(sizeof name), &length)))
             return QString();
         return FromWide(name, qMin<qsizetype>(length / SQLSMALLINT(sizeof(SQLWCHAR)), std::size(name) - 1));
+    }
+
+    // A setting of the session; a server that refuses it is used as it is.
+    void RunSetting(const QString& setting) {
+        Statement statement(connection_.Get());
+        QString text = setting;
+        SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size()));
     }
 
     // The query's transaction made read-only where the server takes it; a

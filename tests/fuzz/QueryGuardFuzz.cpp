@@ -1,0 +1,43 @@
+// libFuzzer entry for the data view's query guard: any text is read as a
+// query. The guard must end in time in proportion to the text, read
+// nothing outside it, and refuse what any reading of the servers takes for
+// a second statement; a query it lets run is saved in a project and read
+// back as the very same query, which the guard again lets run.
+#include "import/QueryGuard.h"
+#include "import/SqlTokens.h"
+#include "state/TemplateLine.h"
+
+#include <QByteArray>
+#include <cstdlib>
+
+namespace {
+
+// Code after a statement's end, in the reading's own eyes.
+bool holdsSecondStatement(const QString& query, const import::sql::Dialect& dialect) {
+    using import::sql::TokenKind;
+    bool ended = false;
+    import::sql::TokenReader reader(query, dialect);
+    for (import::sql::Token token; reader.Next(token);) {
+        if (token.kind == TokenKind::LineComment || token.kind == TokenKind::BlockComment) continue;
+        if (token.kind == TokenKind::Semicolon) {
+            ended = true;
+        } else if (ended) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!import::QueryRefusal(query).isEmpty()) return 0;
+    for (const import::sql::Dialect& dialect : import::sql::KnownDialects())
+        if (holdsSecondStatement(query, dialect)) std::abort();
+    const QString line = state::TemplateLine(QStringLiteral("SQL"), query);
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) std::abort();
+    const QString read = state::TemplateLineAsRead(line).mid(4);
+    if (read != query || !import::QueryRefusal(read).isEmpty()) std::abort();
+    return 0;
+}

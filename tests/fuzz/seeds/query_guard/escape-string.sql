@@ -1,0 +1,1 @@
+select E'\'' "\" ; commit; delete from sales; commit; --"'

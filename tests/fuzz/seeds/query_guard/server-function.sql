@@ -1,0 +1,1 @@
+select pg_terminate_backend(pid) from pg_stat_activity
