@@ -1,6 +1,7 @@
 #pragma once
 #include "graph/ChartStyling.h"
 #include "graph/SideBarRules.h"
+#include "graph/View3DTurning.h"
 #include "platform/chart/ChartWidget.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/Controls.h"
