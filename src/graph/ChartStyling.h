@@ -12,42 +12,6 @@
 // it stands (as the designer's load left it).
 namespace graph {
 
-// The typeface of one chart component as the font panel shows it: the
-// name, the size as the chart reported it (for example "9.75") and the
-// style code (0 regular, 1 bold, 2 italic, 3 bold italic), as texts.
-struct FontSetting {
-    QString name;
-    QString size;
-    QString style;
-};
-
-// The fonts of the components the font panel lists, in its order (its
-// entries 1 to 8).
-struct ChartFonts {
-    enum Component { AxisX, AxisY, AxisZ, TitleX, TitleY, TitleZ, Values, Legend, kComponents };
-    std::array<FontSetting, kComponents> components;
-};
-
-// What the colour page and the palette remember: the row of the colour
-// page (1 to 24, ColourRows.h; 0 for none) that the next palette pick
-// colours, the colour last picked from the palette (0x00BBGGRR) and the
-// series last clicked on the chart (from 1; 0 before any click). The
-// colours themselves live in the chart.
-struct ChartColours {
-    static constexpr int kNoTarget = 0;
-    static constexpr int kSeriesTarget = 24;
-    int ColorTarget = kNoTarget;
-    int32_t pickedColor = 0;
-    int curSeries = 0;
-};
-
-// The two border rows: ticked or not. The frame styles live in the chart,
-// the chosen list positions in the rows' lists.
-struct ChartBorders {
-    bool graphBorderOn = false;
-    bool legendBorderOn = false;
-};
-
 // The chart's text parts the font panel lists, in its order (its entries 1
 // to 8).
 enum class FontPart { AxisX, AxisY, AxisZ, TitleX, TitleY, TitleZ, Values, Legend };

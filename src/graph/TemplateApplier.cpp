@@ -1,5 +1,6 @@
 #include "graph/TemplateApplier.h"
 
+#include "graph/StylingCodec.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
 #include "graph/frmAcceptData.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/Settings.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
@@ -95,9 +97,8 @@ void rebuild(const ReplayState& state) {
     replay::SetGraphTypeFlags();
     replay::ShowReplayProgress();
     frmGraph& designer = platform::Load<frmGraph>(false);
-    const replay::StoredFonts fonts = replay::ReadStoredFonts();
     replay::RebuildGraph(designer, state);
-    replay::ReplayStyling(designer, fonts);
+    designer.ReplayStyling(DecodeStyling(state::Store().lstImport));
     finish(designer);
 }
 

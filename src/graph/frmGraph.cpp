@@ -225,6 +225,9 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
     state::gOpeningProject = false;
 }
 
+platform::chart::ChartModel& frmGraph::Chart() { return MSChart1->Chart(); }
+const platform::chart::ChartModel& frmGraph::Chart() const { return MSChart1->Chart(); }
+
 void frmGraph::CopyGraph() {
     platform::SystemClipboard().Clear();
     MSChart1->EditCopy();

@@ -1,6 +1,8 @@
 #pragma once
 #include "graph/ChartStyling.h"
+#include "graph/ColourRows.h"
 #include "graph/SideBarRules.h"
+#include "graph/StylingApply.h"
 #include "graph/View3DTurning.h"
 #include "platform/chart/ChartWidget.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
@@ -12,7 +14,6 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,12 +26,13 @@ class PictureButton;
 
 namespace graph {
 
-struct LabelForm;
-
 // The graph designer ("Plot Graph"): the chart on a white page with inch
 // rulers and scroll bars, the side bar of graph types and settings panels
 // (or the colour bar in its place), and the bottom bar with OK and Cancel.
-// OK hands the chart to the canvas as a picture.
+// OK hands the chart to the canvas as a picture. The chart's styling is a
+// value (ChartStyling) the designer keeps: each setter changes it and puts
+// that setting on the chart (StylingApply.h); a reopened project's styling
+// goes on whole, and the panels show it.
 class frmGraph : public platform::Form {
     Q_OBJECT
 public:
@@ -56,6 +58,23 @@ public:
     // Writes the designer's state into the settings store (at OK).
     void Store();
 
+    // The chart the designer shows.
+    platform::chart::ChartModel& Chart();
+    const platform::chart::ChartModel& Chart() const;
+    // A reopened project's chart size (inches) in the boxes and on the chart.
+    void RestoreChartSize(double width, double height);
+    // A reopened project's page (the portrait height and width in inches,
+    // the orientation and the size option as the two lists number them),
+    // through the page's own lists.
+    void RestorePageSize(double height, double width, int orientation, int sizeOption);
+
+    // The styling the chart has been given.
+    const ChartStyling& Styling() const { return styling_; }
+    // A reopened project's styling: put on the chart whole (ApplyStyling),
+    // shown in the panels, and recorded in the store as the panels' own
+    // controls record the settings they take.
+    void ReplayStyling(const ChartStyling& stored);
+
     // Chart setters: they change the chart only and store nothing.
     void SetRowCol(bool seriesInRows);  // also shows the legend
     void LegendsOn();
@@ -76,11 +95,11 @@ public:
     // writes them again. A size of zero or less is refused with a message.
     void SetSize(double width, double height);
 
-    // Styling setters a reopened project replays, one group per value class
-    // of ChartStyling (graph/ChartStyling.h), each group in its panel's file.
+    // Styling setters: each changes the styling and puts that setting on
+    // the chart; each group in its panel's file.
 
     // Fonts (frmGraphFonts.cpp): each setter changes the chart's texts of
-    // one font-panel component and nothing else; a value the chart cannot
+    // one font-panel part and nothing else; a value the chart cannot
     // take throws its error before any text changes. Label and legend sizes
     // are rounded to whole points (halves to even), title and value sizes
     // are not; "Y" is both Y axes; the legend's name resets its style to
@@ -115,7 +134,8 @@ public:
     // other value changes nothing.
     void BorderSettings(int style);
     void LegBorderSettings(int style);
-    // Colours as colour values (0x00BBGGRR).
+    // Colours as colour values (0x00BBGGRR), one element each (the rows of
+    // ColourRows.h).
     void SetGBackCol(int32_t colour);
     void SetLBackCol(int32_t colour);
     void SetGBCol(int32_t colour);
@@ -157,7 +177,8 @@ public:
     void SetScrollMax(double height, double width);
     void SetColors();
     // The font panel: the screen's families and the sizes 1 to 100; the
-    // snapshot of the chart's fonts it shows.
+    // chart's fonts at the load, which it shows for a part the styling
+    // leaves unset.
     void ListFonts();
     void DefaultFontProps();
     void DefaultColorSettings();
@@ -338,7 +359,6 @@ public:
     void optLB_Click();
     void cmbGBorder_Click();
     void cmbLBorder_Click();
-    ChartBorders borders;
 
     // Colour palette.
     QWidget* picCol = nullptr;
@@ -368,13 +388,28 @@ public:
     // The Set button of a colour row (1 to 24); Enter in its box runs it too.
     void ColourSet_Click(int row);
     void MSChart1_SeriesClick(int series);
-    ChartColours colours;
-
-    // The fonts the font panel shows, as the chart had them at the load and
-    // as the panel changed them since; empty until the load.
-    const ChartFonts& FontSnapshot() const { return fontSnapshot_; }
+    ColourPicking colours;
 
 private:
+    // The fonts of the font panel's parts as the chart had them at the
+    // load: name, size as the chart reports it ("9.75") and style code,
+    // as texts.
+    struct FontTexts {
+        QString name;
+        QString size;
+        QString style;
+    };
+    // A border row: its box, its list, its setter, its state in the
+    // styling and its two keys.
+    struct BorderRowControls {
+        platform::VbCheckBox* box;
+        platform::VbComboBox* styles;
+        void (frmGraph::*setter)(int);
+        BorderStyling& styling;
+        const char* styleKey;
+        const char* onKey;
+    };
+
     // Building the window (the constructor's parts).
     void buildPageView();
     void buildBottomBar();
@@ -415,17 +450,45 @@ private:
     // Whether the chart size boxes are under the chart's limit; else
     // "Overflow" and the box that passes it takes the focus.
     bool requireChartSize();
-    void writePointLabels(int location, int component, const QString& refusal);
-    // The form on every series' labels; the chart's refusal number, or 0.
-    long writeSeriesLabels(const LabelForm& form);
+    // Labels on every series in one form, on or off; a refusal is told.
+    void writePointLabels(bool percentages, bool on);
     void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
 
-    // The font panel's chosen component, or none: entry 0 ("Select") is
-    // told, no entry at all is not.
-    std::optional<ChartFonts::Component> chosenFontComponent();
-    void setValuesFont(const std::function<void(platform::chart::VtFont&)>& change);
+    // What the labels follow: the pie flag and "Show Data".
+    LabelState labels() const { return {isPie, dataShown}; }
+    // One font setting on the chart, then in the styling.
+    void setFontName(FontPart part, const QString& name);
+    void setFontSize(FontPart part, double points);
+    void setFontStyle(FontPart part, int style);
+    // An element's colour on the chart, then in the styling.
+    void setElementColour(ChartElement element, int32_t colour);
+    // The font panel's chosen part, or none: entry 0 ("Select") is told, no
+    // entry at all is not.
+    std::optional<FontPart> chosenFontPart();
 
-    ChartFonts fontSnapshot_;
+    // The border rows (frmGraphBorders.cpp).
+    BorderRowControls borderRow(FramePlace place);
+    void borderBoxClicked(FramePlace place);
+    void borderListClicked(FramePlace place);
+    // The row's state into the styling and its two pairs into the store.
+    void storeBorder(FramePlace place, int style, bool on);
+    // The two pairs alone: the style, then the switch, each once, at the end.
+    void writeBorderPairs(FramePlace place, int style, bool on);
+    void foldChartSizeBar();
+    // The four limit boxes.
+    void showLimits(const ChartLimits& limits);
+    // The four limit pairs appended.
+    void appendLimits(const ChartLimits& limits);
+
+    // What a replay records in the store: the pairs the panels' controls
+    // write as they take the stored settings, as they stood before.
+    void recordReplay(const ChartStyling& stored);
+    // The panels' controls as the styling sets them, without running their
+    // handlers.
+    void showStyling();
+
+    ChartStyling styling_;
+    std::array<FontTexts, kFontParts> fontsAtLoad_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
     View3DTurning turning_;
 };

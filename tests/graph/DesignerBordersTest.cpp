@@ -35,7 +35,7 @@ TEST_F(DesignerBordersTest, TickingBeforeAnyChoiceKeepsTheFrameAndStoresMinusOne
     sizeBar().SetExpanded(true);
     const int frame = plotFrame();
     d().optGB->click();
-    EXPECT_TRUE(d().borders.graphBorderOn);
+    EXPECT_EQ(d().Styling().graphBorder.on, true);
     EXPECT_TRUE(d().cmbGBorder->isEnabled());
     EXPECT_EQ(plotFrame(), frame);
     EXPECT_TRUE(sizeBar().Expanded());

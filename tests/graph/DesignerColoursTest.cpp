@@ -4,6 +4,7 @@
 
 #include "graph/ColourRows.h"
 #include "graph/SideBarRules.h"
+#include "graph/StylingCodec.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
 #include "platform/picture/PictureBox.h"
@@ -15,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace pc = platform::chart;
-using graph::ChartColours;
+using graph::ColourPicking;
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
     Set(d().txtGCol, d().cmdGCol, QStringLiteral("123456789"));
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Type mismatch 13 / Zentrova", "Invalid Color Value / Wrong Value",
                                                  "Overflow 6 / Zentrova", "Invalid Color Value / Wrong Value"}));
-    EXPECT_EQ(d().colours.ColorTarget, ChartColours::kSeriesTarget);
+    EXPECT_EQ(d().colours.ColorTarget, ColourPicking::kSeriesTarget);
 }
 
 TEST_F(DesignerColoursTest, EmptyBoxesSwitchTheBackFillsOffAndOnlyChooseTheTarget) {
@@ -157,7 +158,7 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
     int32_t colour = 0x010203;
     std::vector<std::pair<int, int32_t>> given;
     for (const graph::ColourRow& row : graph::ColourRows()) {
-        if (row.row == ChartColours::kSeriesTarget) continue;
+        if (row.row == ColourPicking::kSeriesTarget) continue;
         colour += 0x020406;
         Set(d().*row.box, d().*row.button, graph::HexColour(colour));
         given.emplace_back(row.row, colour);
@@ -187,7 +188,7 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     for (const graph::ColourRow& row : graph::ColourRows())
-        if (row.key) EXPECT_EQ(PairsWithKey(row.key), 0) << row.key;
+        if (row.element) EXPECT_EQ(PairsWithKey(graph::ElementKey(*row.element)), 0) << row.caption;
 }
 
 TEST_F(DesignerColoursTest, GraphBorderColourBringsASingleFrameOnlyWithAGraphBackColour) {
@@ -281,7 +282,7 @@ TEST_F(DesignerColoursTest, SeriesColoursGoOnLinesOrFillsAndTheClickReportsThem)
     // A bar series takes the colour on its fill; the click reports it.
     d().MSChart1->SeriesSelected(2);
     EXPECT_EQ(d().colours.curSeries, 2);
-    EXPECT_EQ(d().colours.ColorTarget, ChartColours::kSeriesTarget);
+    EXPECT_EQ(d().colours.ColorTarget, ColourPicking::kSeriesTarget);
     Pick(Qt::black);
     pc::ChartSeries& bars = chart().Plot().SeriesCollection().Item(2);
     EXPECT_EQ(colourOf(bars.DataPoints(-1).Brush().FillColor()), QColor(Qt::black));
@@ -306,7 +307,7 @@ TEST_F(DesignerColoursTest, SeriesColoursGoOnLinesOrFillsAndTheClickReportsThem)
 TEST_F(DesignerColoursTest, AfterLoadTheBoxesShowTheChartsColours) {
     PlotSales();
     for (const graph::ColourRow& row : graph::ColourRows()) {
-        if (row.row == ChartColours::kSeriesTarget) continue;
+        if (row.row == ColourPicking::kSeriesTarget) continue;
         const QString text = (d().*row.box)->text();
         SCOPED_TRACE(row.caption);
         EXPECT_FALSE(text.isEmpty());

@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "graph/TemplateSteps.h"
+#include "graph/StylingCodec.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureBox.h"
@@ -114,5 +114,5 @@ void DesignerFixture::ReplayStyling(const QStringList& lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         state::AppendSetting(line.left(colon), line.mid(colon + 1));
     }
-    graph::replay::ReplayStyling(designer(), graph::replay::ReadStoredFonts());
+    designer().ReplayStyling(graph::DecodeStyling(lines));
 }

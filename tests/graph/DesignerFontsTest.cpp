@@ -211,9 +211,11 @@ TEST_F(DesignerFontsTest, ARefusedSizeChangesNothing) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsAndThePanelTheLoadsFonts) {
+// The panel shows a reopened project's fonts as its chart has them, and the
+// load's fonts for a part the project leaves alone.
+TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsOnTheChartAndInThePanel) {
     PlotSales();
-    component(kTitleX);
+    component(kAxisX);
     const QStringList atLoad = shown();
     d().cmbComp->setCurrentIndex(-1);
     ReplayStyling({"TitleXFont:DejaVu Serif", "TitleXFontSize:12", "TitleStyleX:2", "FontSizeX:0", "FontSizeY:big",
@@ -229,6 +231,11 @@ TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsAndThePanelTheLoadsFonts)
     EXPECT_GT(labels(pc::kAxisX).Size(), 0.0f);
     EXPECT_TRUE(dialogs.messages.empty());
     component(kTitleX);
+    EXPECT_EQ(shown(), (QStringList{"DejaVu Serif", "12", "Italic"}));
+    component(kLegend);
+    EXPECT_EQ(shown().first(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(shown().last(), QStringLiteral("Bold"));
+    component(kAxisX);
     EXPECT_EQ(shown(), atLoad);
 }
 

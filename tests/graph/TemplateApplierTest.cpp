@@ -257,7 +257,7 @@ TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
     EXPECT_EQ(d.optGB->Value(), 1);
     EXPECT_EQ(d.cmbGBorder->ListIndex(), -1);
-    EXPECT_TRUE(d.borders.graphBorderOn);
+    EXPECT_EQ(d.Styling().graphBorder.on, true);
     const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
     EXPECT_FALSE(scale.Auto());
     EXPECT_EQ(scale.Maximum(), 150000);
@@ -272,6 +272,84 @@ TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Minimum(), 2);
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 40000);
+}
+
+// A reopened project's store holds the template's pairs, then what the
+// designer's controls record as they take the stored settings, pair for pair
+// and in the same places: the project saved again is the file it was.
+TEST_F(TemplateApplierTest, AReopenedProjectsStoreIsTheTemplatesAndWhatTheDesignerRecords) {
+    QByteArray text = "Month,A,B,C\r\n";
+    for (const char* month : {"Jan", "Feb", "Mar", "Apr"}) text += QByteArray(month) + ",3,7,11\r\n";
+    const QStringList source = CsvSource(WriteFile("abc.csv", text));
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList store;  // after the source's three pairs
+    };
+    const Case cases[] = {
+        {"every setting on bars",
+         {"Item:Month", "ColCount:3", "Value0:A", "Value1:B", "Value2:C", "GraphType:1", "PageWidth:6.5",
+          "PageHeight:4.25", "GraphMode:True", "FontX:DejaVu Serif", "FontSizeX:12", "StyleX:1", "TitleStyleZ:2",
+          "ValsFontSize:16", "ValsStyle:3", "LegendStyle:1", "Legend:False", "XGrid:1", "YGrid:0", "Y2Grid:1",
+          "Y2Axis:True", "DataBar:True", "LBorderOn:True", "LegendBorder:2", "GBorderOn:True", "GraphBorder:4",
+          "GBCol:255", "BarCol1:1,255", "BarCol1:1,16711680", "Xtitle:Months", "MinLimit:0", "MaxLimit:20",
+          "MinDiv:2", "MaxDiv:4", "GBRCol:12", "ValCol:16711680", "Elevation:20", "Rotation:35.5"},
+         {"Item:Month", "ColCount:3", "Value0:A", "Value1:B", "Value2:C", "GraphType:1", "FontX:DejaVu Serif",
+          "FontSizeX:12", "StyleX:1", "TitleStyleZ:2", "ValsFontSize:16", "ValsStyle:3", "LegendStyle:1",
+          "GBCol:255", "BarCol1:1,255", "BarCol1:1,16711680", "Xtitle:Months", "MinLimit:0", "MaxLimit:20",
+          "MinDiv:2", "MaxDiv:4", "GBRCol:12", "ValCol:16711680", "Elevation:20", "Rotation:35.5",
+          "GraphMode:True", "StyleTitleZ:2", "ValsStyle:3", "Legend:False", "XGrid:1", "YGrid:0", "Y2Grid:1",
+          "Y2Axis:True", "DataBar:True", "LegendBorder:2", "LBorderOn:True", "GraphBorder:4", "GBorderOn:True",
+          "MinLimit:0", "MaxLimit:20", "MinDiv:2", "MaxDiv:4"}},
+        {"a pie's labels, rows off",
+         {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
+          "DataPie:False", "DataBar:True", "LBorderOn:False", "LegendBorder:3", "GBorderOn:False", "GraphBorder:0",
+          "Legend:True", "GraphMode:False", "ValsStyle:1"},
+         {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "DataBar:True", "ValsStyle:1", "GraphMode:False",
+          "ValsStyle:1", "Legend:True", "DataPie:True", "LegendBorder:0", "LBorderOn:False", "GraphBorder:0",
+          "GBorderOn:False"}},
+        {"a border ticked before any style",
+         {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
+          "DataPie:True", "GBorderOn:True", "GraphBorder:-1", "XTitle:old", "Legend:True"},
+         {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "XTitle:old", "GraphMode:False",
+          "Legend:True", "DataPie:True", "GraphBorder:-1", "GBorderOn:True"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("abc.ztv", source + c.lines));
+        ExpectDesignerAsAfterPlot();
+        const state::SettingsStore& store = state::Store();
+        QStringList pairs;
+        for (int i = 3; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
+        EXPECT_EQ(pairs, c.store);
+    }
+}
+
+// A reopened project shows its styling whole: the values' font on the
+// labels "Show Data" puts on, and the title and limit boxes as the chart
+// has them.
+TEST_F(TemplateApplierTest, AReopenedProjectsLabelsAndBoxesMatchItsChart) {
+    Reopen(WriteProject("styled.ztv", CsvSource(WriteMonthsCsv()) + PlottedLines("Month", ValueColumns(3), pc::kBar2D) +
+                                          QStringList{"ValsFont:DejaVu Serif", "ValsFontSize:16", "ValsStyle:3",
+                                                      "DataBar:True", "Xtitle:Months", "Ytitle:Units", "MinLimit:0",
+                                                      "MaxLimit:500", "MinDiv:2", "MaxDiv:4"}));
+    ExpectDesignerAsAfterPlot();
+    graph::frmGraph& d = Designer();
+    for (int series = 1; series <= Chart().SeriesCount(); ++series) {
+        const pc::PointLabel& label =
+            Chart().Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
+        EXPECT_EQ(label.LocationType(), pc::kLabelAbove);
+        EXPECT_EQ(label.Font().Name(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(label.Font().Size(), 16.0f);
+        EXPECT_EQ(label.Font().Style(), 3);
+    }
+    EXPECT_EQ(d.txtXTitle->text(), QStringLiteral("Months"));
+    EXPECT_EQ(d.txtYTitle->text(), QStringLiteral("Units"));
+    const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
+    EXPECT_EQ(scale.Maximum(), 500);
+    EXPECT_EQ((QStringList{d.txtMinLim->text(), d.txtMaxLim->text(), d.txtMinDiv->text(), d.txtMaxDiv->text()}),
+              (QStringList{"0", "500", "2", "4"}));
+    EXPECT_EQ(d.Styling().limits, (graph::ChartLimits{0, 500, 2, 4}));
 }
 
 TEST_F(TemplateApplierTest, CsvWhoseDelimiterNoLongerMatchesStopsAfterTheReadersMessage) {
