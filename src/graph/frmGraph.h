@@ -55,12 +55,19 @@ public:
     void CopyGraph();
     // The chart's Y value scale in the four limit boxes.
     void ShowAxisLimits();
+    // A Y value scale (as the column chooser reads it back after a fill)
+    // in the four limit boxes.
+    void ShowYScale(const ChartLimits& scale);
     // Writes the designer's state into the settings store (at OK).
     void Store();
 
     // The chart the designer shows.
     platform::chart::ChartModel& Chart();
     const platform::chart::ChartModel& Chart() const;
+    // The column chooser's graph type: the hidden default-look option off
+    // (running nothing), and the 3D effects panel shown or hidden.
+    void DeselectDefaultLook();
+    void Show3DEffects(bool shown);
     // A reopened project's chart size (inches) in the boxes and on the chart.
     void RestoreChartSize(double width, double height);
     // A reopened project's page (the portrait height and width in inches,
@@ -475,8 +482,6 @@ private:
     // The two pairs alone: the style, then the switch, each once, at the end.
     void writeBorderPairs(FramePlace place, int style, bool on);
     void foldChartSizeBar();
-    // The four limit boxes.
-    void showLimits(const ChartLimits& limits);
     // The four limit pairs appended.
     void appendLimits(const ChartLimits& limits);
 

@@ -72,10 +72,10 @@ void frmGraph::writePointLabels(bool percentages, bool on) {
 
 void frmGraph::ShowAxisLimits() {
     const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
-    showLimits({scale.Minimum(), scale.Maximum(), scale.MinorDivision(), scale.MajorDivision()});
+    ShowYScale({scale.Minimum(), scale.Maximum(), scale.MinorDivision(), scale.MajorDivision()});
 }
 
-void frmGraph::showLimits(const ChartLimits& limits) {
+void frmGraph::ShowYScale(const ChartLimits& limits) {
     txtMinLim->setText(BoxText(limits.minimum));
     txtMaxLim->setText(BoxText(limits.maximum));
     txtMinDiv->setText(QString::number(limits.divisionPerLabel));

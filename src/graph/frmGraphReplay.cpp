@@ -127,7 +127,7 @@ void frmGraph::showStyling() {
         txtXTitle->setText(s.xTitle);
         txtYTitle->setText(s.yTitle);
     }
-    if (s.limits) showLimits(*s.limits);
+    if (s.limits) ShowYScale(*s.limits);
 }
 
 }  // namespace graph

@@ -341,8 +341,7 @@ TEST_F(ChartFillPlotTest, ColumnLookupsTellTheFirstColumnFromNone) {
     EXPECT_EQ(chooser().GetColumnPosition(QStringLiteral("Cost")), 0);
 }
 
-// The Y scale the fill reads back into the shared globals, which the
-// designer shows in its limit boxes.
+// The Y scale the fill reads back and hands to the designer's limit boxes.
 struct ScaleCase {
     const char* name;
     QStringList values;
@@ -365,10 +364,15 @@ TEST_P(ChartFillScale, ReadsTheValueScaleBack) {
     LoadRecords(table, ticked);
     Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dBar);
     chooser().Plot();
-    EXPECT_EQ(graph::gYScaleMin, c.min);
-    EXPECT_EQ(graph::gYScaleMax, c.max);
-    EXPECT_EQ(graph::gYLabelDivisions, c.labelDivisions);
-    EXPECT_EQ(graph::gYTickDivisions, c.tickDivisions);
+    EXPECT_EQ(chooser().ReadYAxisScale(), (graph::ChartLimits{c.min, c.max, c.labelDivisions, c.tickDivisions}));
+    // A fill alone hands the designer the scale it read back.
+    frmGraph& designer = Load<frmGraph>(false);
+    QLineEdit* const boxes[] = {designer.txtMinLim, designer.txtMaxLim, designer.txtMinDiv, designer.txtMaxDiv};
+    for (QLineEdit* box : boxes) box->clear();
+    ASSERT_TRUE(chooser().cmdPlotOthers());
+    EXPECT_EQ((QStringList{boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()}),
+              (QStringList{QString::number(c.min), QString::number(c.max), QString::number(c.labelDivisions),
+                           QString::number(c.tickDivisions)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,
