@@ -11,9 +11,6 @@ namespace graph {
 inline QVariant gGraphType;  // chart type code; empty until chosen
 inline bool gIsPie = false;
 inline bool gIs3D = false;
-// The page size option is shared with the canvas, which fills its own list
-// from it.
-using state::gCanvasSizeOption;
 
 // Every variable above as at program start.
 void ClearGraphState();

@@ -13,7 +13,9 @@
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "state/SettingsStore.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 namespace graph {
 
@@ -90,7 +93,6 @@ void frmGraph::connectHandlers() {
 }
 
 void frmGraph::Form_Load() {
-    state::gSkipQuitPrompt = false;
     state::SetStep(state::Step::Graph);
     state::Host().ApplyMenuList(state::menulists::DesignerLoad);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -113,9 +115,9 @@ void frmGraph::Form_Load() {
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);
-    state::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
+    state::Page().SetPaperOrientation(cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1"));
     cmbSizeOpts->SetListIndex(kSizeCustom);
-    gCanvasSizeOption = kSizeCustom;
+    state::Page().SetSizeOption(kSizeCustom);
     optLegendOn->SetValue(true);
     BuildRulers();
     if (gIs3D) picRotate->setEnabled(true);
@@ -170,13 +172,13 @@ void frmGraph::cmdOk_Click() {
     if (!pageWidth) return;
 
     state::SetStep(state::Step::Canvas);
+    beforeCanvasEdit_.reset();  // what this OK hands on is the project now
     state::ClearSources();
     Store();
     StoreCanvasSettings();
     CopyGraph();
-    SetPaperSize(gCanvasSizeOption);
-    state::gCanvasHeightInches = *pageHeight;
-    state::gCanvasWidthInches = *pageWidth;
+    SetPaperSize(state::Page().Setup().sizeOption);
+    state::Page().SetSize(*pageHeight, *pageWidth);
     Hide();
     QCoreApplication::processEvents();
     ShowPreparingCanvas();
@@ -186,8 +188,31 @@ void frmGraph::cmdOk_Click() {
     state::Host().Hide(state::StepWindow::DataView);
 }
 
+void frmGraph::KeepStateForCanvasEdit() {
+    const state::SettingsStore& store = state::Store();
+    beforeCanvasEdit_ = StateBeforeCanvasEdit{store.lstRef, store.lstVars, gGraphType};
+}
+
+void frmGraph::restoreStateBeforeCanvasEdit() {
+    if (!beforeCanvasEdit_) return;
+    const StateBeforeCanvasEdit before = *std::exchange(beforeCanvasEdit_, std::nullopt);
+    // The chart back to the type the canvas shows (the switch stores it;
+    // the settings below replace that).
+    if (before.graphType.isValid() && before.graphType != gGraphType)
+        for (const GraphTypeLink& link : GraphTypeLinks())
+            if (link.code == before.graphType.toInt()) {
+                switchGraphType(link);
+                break;
+            }
+    state::SettingsStore& store = state::Store();
+    store.lstRef = before.keys;
+    store.lstVars = before.values;
+    gGraphType = before.graphType;
+}
+
 void frmGraph::cmdCancel_Click() {
     if (state::gEditingFromCanvas) {
+        restoreStateBeforeCanvasEdit();
         Hide();
         state::Host().ShowCanvas();
     } else {
@@ -196,15 +221,18 @@ void frmGraph::cmdCancel_Click() {
     state::Host().ShowStartButtons();
 }
 
-void frmGraph::Form_QueryUnload(int& cancel, int) {
+void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     if (state::gEditingFromCanvas) {
         cancel = 1;
-        state::gSkipQuitPrompt = true;
+        quitQuestionWaived_ = true;
+        restoreStateBeforeCanvasEdit();
         Hide();
         state::Host().ShowCanvas();
         return;
     }
-    if (state::gSkipQuitPrompt) return;
+    // The program's own close (a step's, the main window's) goes on without
+    // the question and without the clean-up: its caller has its own.
+    if (quitQuestionWaived_ || unloadMode == platform::kUnloadWithoutQuestion) return;
     if (platform::MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo | platform::vbExclamation,
                          QStringLiteral("Quit")) != platform::vbYes) {
         cancel = 1;
@@ -218,7 +246,6 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
     state::Host().ApplyMenuList(state::menulists::DesignerClose);
     QCoreApplication::processEvents();
     state::Host().ReturnToStartScreen();
-    state::gOpeningProject = false;
 }
 
 platform::chart::ChartModel& frmGraph::Chart() { return MSChart1->Chart(); }

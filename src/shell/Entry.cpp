@@ -10,7 +10,6 @@
 #include "shell/ProjectOpening.h"
 #include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
-#include "shell/WindowCatalog.h"
 #include "shell/WindowStepHost.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
@@ -38,13 +37,14 @@ void StartProgram(const QString& commandLine) {
     import::ClearImportState();
     graph::ClearGraphState();
     gTemplateLoaded = false;
-    RegisterProgramWindows();
     InstallWindowStepHost();
     InstallPleaseWaitWindow();
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {
-        platform::Load<frmOptionsNew>().Show();
+        frmOptionsNew& start = platform::Load<frmOptionsNew>();
+        start.BecomeStep();
+        start.Show();
         return;
     }
     OpenProjectFromCommandLine(path);

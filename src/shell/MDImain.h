@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 #include <vector>
 
@@ -97,16 +98,16 @@ public:
     // The text after the first colon (the whole text without one).
     static QString ExtractFilePath(const QString& text);
 
-    QWidget* client = nullptr;  // where the child windows live
-    QMenuBar* menuBar = nullptr;
-    std::vector<QAction*> mnuOpenRecentVal;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
+    QWidget* client = nullptr;    // where the child windows live
+    QMenuBar* menuBar = nullptr;  // File, Edit, View and Help
+    std::vector<QAction*> mnuOpenRecentVal;  // File > Open Recent's items, newest project first
+    QAction* mnuFileSave = nullptr;          // File > Save Template
+    QAction* mnuFileSaveAs = nullptr;        // File > Save Template As
 
-    platform::CommonDialog CDSave;
-    platform::CommonDialog CDOpen;
-    platform::CommonDialog cd;
-    platform::CommonDialog ComDialog;
+    platform::CommonDialog CDSave;     // the save dialog of a template
+    platform::CommonDialog CDOpen;     // File > Open Existing's open dialog
+    platform::CommonDialog cd;         // a spare dialog no command uses
+    platform::CommonDialog ComDialog;  // File > Import's open dialog of a data file ("Import")
 
     // The lines of the recent-projects list read at load (at most five).
     QStringList recentLines;
@@ -121,7 +122,9 @@ private:
     void buildMenus();
     void unSubClassMenuXP();
     void unloadAllForms();
-    void endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter);
+    // The clipboard emptied and the program ended at once (the callers
+    // unload their windows first).
+    void endProgram(bool unsubclassAfter);
 
     void buildViewMenu(QMenu* view);
     void toggleView(const char* item, bool& hidden, CanvasPart part);
@@ -129,6 +132,13 @@ private:
     // The View menu's list of the open child windows, made anew each time
     // the menu opens.
     void listChildWindows();
+    // The keys go back to the window that had them before a menu of the
+    // menu bar opened, once the menu closes: Esc in a menu leaves the menu
+    // bar holding them otherwise, and Delete or Esc on the canvas's page
+    // would do nothing.
+    void keepKeysAcrossMenus();
+    void giveKeysBack();
+    QPointer<QWidget> keysBeforeMenu_;
     // Set by the View toggles: the canvas's button bar, the tool palette and
     // the option pane are hidden.
     bool paneHidden = false;

@@ -20,6 +20,7 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/MenuLists.h"
 #include "state/StepHost.h"
 
@@ -61,7 +62,8 @@ void WindowStepHost::Hide(StepWindow window) {
 }
 
 void WindowStepHost::Close(StepWindow window) {
-    withWindows(window, []<typename... Windows>() { (platform::Unload<Windows>(), ...); });
+    withWindows(window,
+                []<typename... Windows>() { (platform::Unload<Windows>(platform::kUnloadWithoutQuestion), ...); });
 }
 
 platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }
@@ -95,7 +97,13 @@ QAction* WindowStepHost::MenuItem(const QString& name) { return mainWindow().Ite
 
 QMenu* WindowStepHost::Menu(const QString& name) { return mainWindow().Menu(name); }
 
-void WindowStepHost::ShowStartScreen() { platform::Load<frmOptionsNew>(false).Show(); }
+void WindowStepHost::ShowStartScreen() {
+    // Loaded only now, it was not the step's window before: it becomes it.
+    const bool fresh = !platform::IsLoaded<frmOptionsNew>();
+    frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
+    if (fresh) start.BecomeStep();
+    start.Show();
+}
 
 void WindowStepHost::ShowLoginPane(state::LoginPane pane) {
     auto& start = platform::Load<frmOptionsNew>(false);
@@ -114,6 +122,12 @@ void WindowStepHost::ShowPleaseWaitCentred(const QString& text) { shell::ShowPle
 void WindowStepHost::ShowLoginPleaseWait() { shell::ShowPleaseWait(); }
 
 void WindowStepHost::ShowDataView() { ShowCentered(platform::Load<import::frmImportShow>(false)); }
+
+void WindowStepHost::ShowImportedTable(state::RecordTable table) {
+    // The one place an import's table becomes the project's.
+    platform::Load<import::frmImportShow>();
+    state::ImportedTable().Assign(std::move(table));
+}
 
 void WindowStepHost::ShowColumnChooser() {
     auto& chooser = platform::Load<graph::frmAcceptData>(false);

@@ -68,11 +68,8 @@ void frmOptionsNew::buildTopStrip() {
     imgWeb->Pressed = [] { OpenProductPage(); };
     imgUserManual->Pressed = [] { OpenUserGuide(); };
     imgAbout->Pressed = [] { platform::Load<frmAbout>().Show(); };
-    imgExit->Pressed = [] {
-        for (platform::Form* form : platform::FormRegistry::Instance().Loaded())
-            if (platform::FormRegistry::Instance().Find(form->objectName()) == form)
-                platform::FormRegistry::Instance().Unload(form);
-    };
+    // Every window goes, none asking anything on its way.
+    imgExit->Pressed = [] { platform::FormRegistry::Instance().UnloadAll(platform::kUnloadWithoutQuestion); };
 }
 
 std::vector<platform::HoverImagePair*> frmOptionsNew::topPairs() const {
@@ -91,13 +88,15 @@ void frmOptionsNew::Form_Load() {
     platform::MakeWindowRounded(*this, 75, 75);
     AddItemNew();
     LoadSourceSkins();
-    ResetSharedState();
     state::Store();
     CentreOnScreen(*this);
     UnInitialize();
 }
 
-void frmOptionsNew::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
+void frmOptionsNew::BecomeStep() {
+    AddItemNew();
+    ResetSharedState();
+}
 
 void frmOptionsNew::paintEvent(QPaintEvent* event) {
     StartScreen::paintEvent(event);

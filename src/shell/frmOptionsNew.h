@@ -15,7 +15,6 @@ public:
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
 
     // The top strip of buttons, the logo and the picture.
     std::vector<QWidget*> StartButtonWidgets() const { return {picBtnControls, picLogo, Image1}; }
@@ -24,15 +23,21 @@ public:
 
     void UnInitialize() {}
     void AddItemNew() { BuildRecentBar(); }
+    // The start screen becomes the step the user is at: its recent-projects
+    // bar read from the list as it stands now, no data source chosen, the
+    // start screen the only step, the quit prompt no longer skipped. Its
+    // load does none of this: other steps load it in the background (the
+    // top buttons, the user guide's owner window) and keep their state.
+    void BecomeStep();
 
-    QWidget* picBtnControls = nullptr;
-    platform::HoverImagePair* imgOpen = nullptr;
-    platform::HoverImagePair* imgOnLineTut = nullptr;
-    platform::HoverImagePair* imgWeb = nullptr;
-    platform::HoverImagePair* imgUserManual = nullptr;
-    platform::HoverImagePair* imgAbout = nullptr;
-    platform::HoverImagePair* imgExit = nullptr;
-    platform::HoverImagePair* imgHelp = nullptr;
+    QWidget* picBtnControls = nullptr;  // the black top strip of link buttons
+    platform::HoverImagePair* imgOpen = nullptr;        // "Open Project": the open dialog
+    platform::HoverImagePair* imgOnLineTut = nullptr;   // "Online Tutorial": the product's web page
+    platform::HoverImagePair* imgWeb = nullptr;         // "Visit Zentrova home page"
+    platform::HoverImagePair* imgUserManual = nullptr;  // "User Manual": the user guide
+    platform::HoverImagePair* imgAbout = nullptr;       // "About Zentrova": the about window
+    platform::HoverImagePair* imgExit = nullptr;        // "Exit": every window unloaded
+    platform::HoverImagePair* imgHelp = nullptr;        // "Help": never shown
 
 protected:
     void paintEvent(QPaintEvent* event) override;

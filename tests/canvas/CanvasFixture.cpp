@@ -7,6 +7,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
 #include "support/ExternalTool.h"
@@ -50,13 +51,14 @@ shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(fa
 
 bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
-canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) { return HandOverChart(chart, DesignerPage{}); }
+
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart, const DesignerPage& page) {
     state::SetStep(state::Step::Canvas);
-    state::gCanvasWidthInches = 8.24;
-    state::gCanvasHeightInches = 11.69;
-    state::gCanvasOrientation = 0;
-    graph::gCanvasSizeOption = 0;
-    state::gPaperSizeCode = QStringLiteral("9");
+    state::Page().SetSize(page.height, page.width);
+    state::Page().SetOrientation(page.orientation);
+    state::Page().SetSizeOption(page.sizeOption);
+    state::Page().SetPaperSizeCode(QString::fromLatin1(page.paper));
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
