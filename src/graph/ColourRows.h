@@ -15,6 +15,7 @@ class PictureButton;
 namespace graph {
 
 class frmGraph;
+struct DesignerControls;
 
 // One row of the colour page, from the top: its caption, the top of its
 // box in twips, its hexadecimal box and Set button, the setter that
@@ -25,8 +26,8 @@ struct ColourRow {
     int row;
     const char* caption;
     int top;
-    QLineEdit* frmGraph::*box;
-    platform::PictureButton* frmGraph::*button;
+    QLineEdit* DesignerControls::*box;
+    platform::PictureButton* DesignerControls::*button;
     void (frmGraph::*setter)(int32_t);
     std::optional<ChartElement> element;
 };

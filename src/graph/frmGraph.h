@@ -1,29 +1,19 @@
 #pragma once
 #include "graph/ChartStyling.h"
 #include "graph/ColourRows.h"
+#include "graph/DesignerControls.h"
 #include "graph/SideBarRules.h"
 #include "graph/StylingApply.h"
 #include "graph/View3DTurning.h"
-#include "platform/chart/ChartWidget.h"
-#include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class QLabel;
-
-namespace platform {
-class PictureBox;
-class PictureButton;
-}  // namespace platform
 
 namespace graph {
 
@@ -34,8 +24,11 @@ namespace graph {
 // value (ChartStyling) the designer keeps: each setter changes it and puts
 // that setting on the chart (StylingApply.h); a reopened project's styling
 // goes on whole, and the panels show it.
-class frmGraph : public platform::Form {
+class frmGraph : public platform::Form, private DesignerControls, private DesignerWindowState {
     Q_OBJECT
+    // Tests reach the controls and the window state through it.
+    friend struct DesignerAccess;
+
 public:
     frmGraph();
     ~frmGraph() override;
@@ -222,17 +215,6 @@ public:
     // Back from the colour bar to the settings bar.
     void cmdColDone_Click();
 
-    // Window state the styling side reads and writes.
-    QString graphModeText;  // "True": series in rows; "False": in columns
-    bool isPie = false;
-    bool showVal = false;
-    bool isRotate = false;
-    bool pieValsShown = false;
-    bool dataShown = false;
-    bool freeMoveMode = false;
-    double initialChartWidth = 0;  // inches, at the load
-    double initialChartHeight = 0;
-
     // Moving the chart on its page with the mouse (FreeHand), and resizing
     // it by a corner handle dropped on the page or on the chart; the
     // pointer and drop points in twips of the control they land on.
@@ -241,72 +223,11 @@ public:
     void MSChart1_MouseUp(int button, int shift, double x, double y);
     void page_DragDrop(QWidget& source, double x, double y);
     void MSChart1_DragDrop(QWidget& source, double x, double y);
-    bool chartDragging = false;
-    int dragStartX = 0;  // twips inside the chart where the drag began
-    int dragStartY = 0;
-
-    // The chart and its page.
-    platform::chart::ChartWidget* MSChart1 = nullptr;
-    QWidget* Frame1 = nullptr;  // viewport of the page, rulers and scroll bars
-    QWidget* page = nullptr;  // the white page the chart stands on
-    QWidget* hscale = nullptr;
-    QWidget* vscale = nullptr;
-    std::vector<QWidget*> skale;  // top ruler tiles, one per inch
-    std::vector<QLabel*> lblhpos;
-    std::vector<QWidget*> skaleb;  // side ruler tiles
-    std::vector<QLabel*> lblvpos;
-    QScrollBar* vs = nullptr;
-    QScrollBar* hs = nullptr;
-    QWidget* upperLeft = nullptr;
-    QWidget* upperRight = nullptr;
-    QWidget* lowerLeft = nullptr;
-    QWidget* lowerRight = nullptr;
-
-    // The side bars.
-    platform::ExplorerBarControl* vbeGraph = nullptr;
-    platform::ExplorerBarControl* vbeColors = nullptr;
-
-    // The bottom bar.
-    QWidget* Picture1 = nullptr;
-    platform::PictureButton* cmdOk = nullptr;
-    QWidget* picClose = nullptr;
-    platform::PictureButton* cmdCancel = nullptr;
-    QWidget* picPlot = nullptr;  // empty panel outside the visible area
-
-    platform::VbOptionButton* optdef = nullptr;  // hidden: the chart's default look
-    QTimer* Timer1 = nullptr;                    // 3D rotation
-    QTimer* Timer2 = nullptr;
-
-    // Graph Mode: data orientation.
-    QWidget* picRowCol = nullptr;
-    platform::VbOptionButton* optRowCol = nullptr;
-    platform::VbOptionButton* optColRow = nullptr;
-
-    // Fonts.
-    QWidget* picFonts = nullptr;
-    QLabel* Label12 = nullptr;
-    platform::VbComboBox* cmbComp = nullptr;
-    QLabel* Label1 = nullptr;
-    platform::VbComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;
-    platform::VbComboBox* Combo2 = nullptr;
-    QLabel* Label3 = nullptr;
-    platform::VbComboBox* Combo3 = nullptr;
 
     // Chart size.
     void optFree_Click();
     void cmdSizeOk_Click();
     void cmdSizeCancel_Click();
-    QWidget* picSize = nullptr;
-    platform::VbCheckBox* optFree = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtWidth = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    platform::PictureButton* cmdSizeOk = nullptr;
-    platform::PictureButton* cmdSizeCancel = nullptr;
 
     // Canvas size.
     void cmdSetSize_Click();
@@ -314,16 +235,6 @@ public:
     // moves to the height box first.
     void txtCHeight_KeyPress(int keyAscii);
     void txtCWidth_KeyPress(int keyAscii);
-    QWidget* picCanvasSize = nullptr;
-    QLabel* Label42 = nullptr;
-    platform::VbComboBox* cmbOri = nullptr;
-    QLabel* Label45 = nullptr;
-    platform::VbComboBox* cmbSizeOpts = nullptr;
-    QLabel* Label44 = nullptr;
-    QLineEdit* txtCWidth = nullptr;
-    QLabel* Label43 = nullptr;
-    QLineEdit* txtCHeight = nullptr;
-    platform::PictureButton* cmdSetSize = nullptr;
 
     // 3D effects: Rotate turns the chart a degree a tick of Timer1; Stop
     // halts it and stores the view.
@@ -331,76 +242,24 @@ public:
     void picStop_Click();
     void Timer1_Timer();
     void Timer2_Timer();  // would raise the elevation; nothing starts Timer2
-    QWidget* pic3D = nullptr;
-    platform::PictureButton* picRotate = nullptr;
-    QLabel* Label7 = nullptr;
-    platform::PictureButton* picStop = nullptr;
-    QLabel* Label8 = nullptr;
 
-    // Legend.
-    QWidget* picLegend = nullptr;
-    platform::VbOptionButton* optLegendOn = nullptr;
-    platform::VbOptionButton* optLegendOff = nullptr;
-
-    // Graph settings: grids, second Y axis, value limits, data labels.
-    QWidget* picProp = nullptr;
-    platform::VbCheckBox* chkXgrid = nullptr;
-    platform::VbCheckBox* chkYgrid = nullptr;
-    platform::VbCheckBox* chkY2grid = nullptr;
-    platform::VbCheckBox* chkZGrid = nullptr;
-    platform::VbCheckBox* chkYaxis = nullptr;
-    platform::VbCheckBox* chkData = nullptr;
-    QLineEdit* txtMinLim = nullptr;
-    QLineEdit* txtMaxLim = nullptr;
-    QLineEdit* txtMinDiv = nullptr;
-    QLineEdit* txtMaxDiv = nullptr;
-    platform::PictureButton* cmdSet = nullptr;
+    // Graph settings: the value limits.
     void cmdSet_Click();
 
     // Graph properties: axis titles and borders.
-    QWidget* picTitle = nullptr;
-    QLineEdit* txtXTitle = nullptr;
-    QLineEdit* txtYTitle = nullptr;
-    platform::PictureButton* cmdTitle = nullptr;
-    platform::VbCheckBox* optLB = nullptr;
-    platform::VbComboBox* cmbLBorder = nullptr;
-    platform::VbCheckBox* optGB = nullptr;
-    platform::VbComboBox* cmbGBorder = nullptr;
     void cmdTitle_Click();
     void optGB_Click();
     void optLB_Click();
     void cmbGBorder_Click();
     void cmbLBorder_Click();
 
-    // Colour palette.
-    QWidget* picCol = nullptr;
-    platform::PictureBox* picColor = nullptr;
-    QWidget* picHover = nullptr;
-    // The pointer in twips of the palette picture.
+    // Colour palette: the pointer in twips of the palette picture.
     void picColor_MouseMove(int button, int shift, double x, double y);
     void picColor_Click();
 
-    // Colour settings: one hexadecimal box and Set button per element.
-    QWidget* picColSettings = nullptr;
-    QLineEdit *txtGBCol = nullptr, *txtLBCol = nullptr, *txtGWCol = nullptr;
-    QLineEdit *txtXValCol = nullptr, *txtYValCol = nullptr, *txt2YValCol = nullptr, *txtZValCol = nullptr;
-    QLineEdit* txtLLCol = nullptr;
-    QLineEdit *txtXGCol = nullptr, *txtYGCol = nullptr, *txt2YGCol = nullptr, *txtZGCol = nullptr;
-    QLineEdit *txtXCol = nullptr, *txtYCol = nullptr, *txt2YCol = nullptr, *txtZCol = nullptr;
-    QLineEdit *txtXTCol = nullptr, *txtYTCol = nullptr, *txt2YTCol = nullptr, *txtZTCol = nullptr;
-    QLineEdit *txtGBRCol = nullptr, *txtLBRCol = nullptr, *txtValCol = nullptr, *txtGCol = nullptr;
-    platform::PictureButton *cmdGBCol = nullptr, *cmdLBCol = nullptr, *cmdWCol = nullptr;
-    platform::PictureButton *cmdXVCol = nullptr, *cmdYVCOl = nullptr, *cmdY2VCol = nullptr, *cmdZVCol = nullptr;
-    platform::PictureButton* cmdLLCol = nullptr;
-    platform::PictureButton *cmdXGCol = nullptr, *cmdYGCol = nullptr, *cmdY2GCol = nullptr, *cmdZGCol = nullptr;
-    platform::PictureButton *cmdXCol = nullptr, *cmdYCol = nullptr, *cmdY2Col = nullptr, *cmdZCol = nullptr;
-    platform::PictureButton *cmdXTCol = nullptr, *cmdYTCol = nullptr, *cmdY2TCol = nullptr, *cmdZTCol = nullptr;
-    platform::PictureButton *cmdGBRCol = nullptr, *cmdLBRCol = nullptr, *cmdValCol = nullptr, *cmdGCol = nullptr;
-    platform::PictureButton* cmdColDone = nullptr;
     // The Set button of a colour row (1 to 24); Enter in its box runs it too.
     void ColourSet_Click(int row);
     void MSChart1_SeriesClick(int series);
-    ColourPicking colours;
 
 private:
     // The fonts of the font panel's parts as the chart had them at the
