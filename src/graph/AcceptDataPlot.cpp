@@ -21,7 +21,7 @@ namespace {
 
 const state::RecordTable& records() { return state::ImportedTable().Table(); }
 
-pc::ChartModel& designerChart() { return platform::Load<frmGraph>(false).MSChart1->Chart(); }
+pc::ChartModel& designerChart() { return platform::Load<frmGraph>(false).Chart(); }
 
 void tellIncompatibleData() { platform::MsgBox(QStringLiteral("Incompatible data, Please Check Data or Columns")); }
 
@@ -48,7 +48,7 @@ bool frmAcceptData::cmdPlotOthers() {
         tellIncompatibleData();
         return false;
     }
-    ReadYAxisScale();
+    handYScale();
     return true;
 }
 
@@ -58,17 +58,16 @@ bool frmAcceptData::PlotPie() {
     case FillEnd::BadValue: tellIncompatibleData(); return true;
     case FillEnd::Filled: break;
     }
-    ReadYAxisScale();
+    handYScale();
     return true;
 }
 
-void frmAcceptData::ReadYAxisScale() {
+ChartLimits frmAcceptData::ReadYAxisScale() {
     const pc::AxisValueScale& scale = designerChart().Plot().Axis(pc::kAxisY).ValueScale();
-    gYScaleMin = scale.Minimum();
-    gYScaleMax = scale.Maximum();
-    gYLabelDivisions = static_cast<int16_t>(scale.MinorDivision());
-    gYTickDivisions = static_cast<int16_t>(scale.MajorDivision());
+    return {scale.Minimum(), scale.Maximum(), scale.MinorDivision(), scale.MajorDivision()};
 }
+
+void frmAcceptData::handYScale() { platform::Load<frmGraph>(false).ShowYScale(ReadYAxisScale()); }
 
 bool frmAcceptData::selectdefault() {
     const struct {
@@ -84,14 +83,14 @@ bool frmAcceptData::selectdefault() {
     for (const auto& type : types) {
         if (!type.option->Value()) continue;
         frmGraph& designer = platform::Load<frmGraph>(false);
-        pc::ChartModel& chart = designer.MSChart1->Chart();
+        pc::ChartModel& chart = designer.Chart();
         chart.SetShowLegend(true);
-        designer.optdef->SetValue(false);
+        designer.DeselectDefaultLook();
         chart.SetChartType(type.code);
         gGraphType = type.code == pc::kStep3D ? pc::kStep3D : chart.ChartType();
         const bool filled = type.code == pc::kPie2D ? PlotPie() : cmdPlotOthers();
         if (!filled) return false;
-        if (type.panel != Panel3D::Unchanged) designer.pic3D->setVisible(type.panel == Panel3D::Shown);
+        if (type.panel != Panel3D::Unchanged) designer.Show3DEffects(type.panel == Panel3D::Shown);
         return true;
     }
     return true;

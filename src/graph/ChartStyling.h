@@ -1,48 +1,78 @@
 #pragma once
+#include <QColor>
 #include <QString>
 #include <array>
-#include <cstdint>
+#include <optional>
+#include <vector>
 
-// The chart's styling settings, one small value class per kind: a styling
-// panel shows one kind, the template replay sets them through the
-// designer's styling setters (each group in its panel's file), and the
-// chart is drawn with them.
+// The styling a user gives the chart, as a value without any window: what
+// a project template holds of it and what the designer applies to its
+// chart (StylingApply.h). StylingCodec.h reads it from a template's lines
+// and writes it back. A setting the value leaves unset leaves the chart as
+// it stands (as the designer's load left it).
 namespace graph {
 
-// The typeface of one chart component as the font panel shows it: the
-// name, the size as the chart reported it (for example "9.75") and the
-// style code (0 regular, 1 bold, 2 italic, 3 bold italic), as texts.
-struct FontSetting {
-    QString name;
-    QString size;
-    QString style;
+// The chart's text parts the font panel lists, in its order (its entries 1
+// to 8).
+enum class FontPart { AxisX, AxisY, AxisZ, TitleX, TitleY, TitleZ, Values, Legend };
+inline constexpr int kFontParts = 8;
+
+// One text part's typeface: the name, the size in points and the style
+// code (0 regular, 1 bold, 2 italic, 3 bold italic), each set or not.
+struct FontStyling {
+    std::optional<QString> name;
+    std::optional<double> size;
+    std::optional<int> style;
+
+    bool operator==(const FontStyling&) const = default;
 };
 
-// The fonts of the components the font panel lists, in its order (its
-// entries 1 to 8).
-struct ChartFonts {
-    enum Component { AxisX, AxisY, AxisZ, TitleX, TitleY, TitleZ, Values, Legend, kComponents };
-    std::array<FontSetting, kComponents> components;
+// The elements of the chart the colour page colours, in the page's order
+// (its rows 1 to 23; row 24 colours a series).
+enum class ChartElement {
+    GraphBack,
+    LegendBack,
+    Wall,
+    AxisLabelsX,
+    AxisLabelsY,
+    AxisLabelsY2,
+    AxisLabelsZ,
+    LegendText,
+    GridX,
+    GridY,
+    GridY2,
+    GridZ,
+    AxisLineX,
+    AxisLineY,
+    AxisLineY2,
+    AxisLineZ,
+    TitleX,
+    TitleY,
+    TitleY2,
+    TitleZ,
+    GraphBorder,
+    LegendBorder,
+    Values,
+};
+inline constexpr int kChartElements = 23;
+
+// The colour of one series (numbered from 1): its line on the line types,
+// the fill of its points on the others.
+struct SeriesColour {
+    int series = 0;
+    QColor colour;
+
+    bool operator==(const SeriesColour&) const = default;
 };
 
-// What the colour page and the palette remember: the row of the colour
-// page (1 to 24, ColourRows.h; 0 for none) that the next palette pick
-// colours, the colour last picked from the palette (0x00BBGGRR) and the
-// series last clicked on the chart (from 1; 0 before any click). The
-// colours themselves live in the chart.
-struct ChartColours {
-    static constexpr int kNoTarget = 0;
-    static constexpr int kSeriesTarget = 24;
-    int ColorTarget = kNoTarget;
-    int32_t pickedColor = 0;
-    int curSeries = 0;
-};
+// A border row ("Graph Border", "Legend Border"): ticked or not, and the
+// position of its frame style in the row's list (-1 none chosen yet, 0
+// none, 1 single line, 2 double line, 3 thick inner, 4 thick outer).
+struct BorderStyling {
+    std::optional<bool> on;
+    std::optional<int> style;
 
-// The two border rows: ticked or not. The frame styles live in the chart,
-// the chosen list positions in the rows' lists.
-struct ChartBorders {
-    bool graphBorderOn = false;
-    bool legendBorderOn = false;
+    bool operator==(const BorderStyling&) const = default;
 };
 
 // The value axis as the limit boxes fix it: whole-number limits and how
@@ -52,49 +82,54 @@ struct ChartLimits {
     double maximum = 0;
     int divisionPerLabel = 0;
     int divisionPerTick = 0;
+
+    bool operator==(const ChartLimits&) const = default;
 };
 
-// Value labels: above the points of every series, or percentages inside the
-// slices of a pie.
-struct DataLabels {
-    bool onPoints = false;
-    bool onPie = false;
+// The 3D view, in degrees.
+struct ViewAngles {
+    float elevation = 0;
+    float rotation = 0;
+
+    bool operator==(const ViewAngles&) const = default;
 };
 
-// The turning of the 3D view (degrees): the chart holds the view itself;
-// this is where the view stood when Rotate was pressed or Stop last halted
-// it, and how far the next tick takes it from there.
-class View3DTurning {
-public:
-    struct Angles {
-        float elevation;
-        float rotation;  // 0 to less than 360
-    };
-    // Rotate and Stop remember where the view stands; Stop also makes the
-    // next tick a degree further.
-    void Start(float elevation, float rotation);
-    void Stop(float elevation, float rotation);
-    // One tick of the rotation: the start angle plus the step, which then
-    // grows by a degree (the first tick after the load repeats the start).
-    Angles NextTurn();
-    // One tick of the elevation's raise (no higher than looking straight down).
-    Angles NextRaise();
-
-private:
-    float startElevation_ = 0;
-    float startRotation_ = 0;
-    int rotationStep_ = 0;  // 0 at the load, 1 after every Stop
-    int elevationStep_ = 0;
-};
-
-// Every kind of styling setting of one chart.
+// Every styling setting of one chart. Grids are by axis (0 X, 1 Y, 2 the
+// second Y, 3 Z); the series colours are kept in the order they were set,
+// a later one for a series winning.
 struct ChartStyling {
-    ChartFonts fonts;
-    ChartColours colours;
-    ChartBorders borders;
-    ChartLimits limits;
-    DataLabels labels;
-    View3DTurning view;
+    std::optional<bool> seriesInRows;
+    bool legend = false;  // a styling that does not show the legend hides it
+    std::array<std::optional<bool>, 4> grids;
+    std::optional<bool> secondYAxis;
+    // "Show Data" as last set on a pie and on any other chart.
+    std::optional<bool> pieLabels;
+    std::optional<bool> valueLabels;
+    std::array<FontStyling, kFontParts> fonts;
+    BorderStyling legendBorder;
+    BorderStyling graphBorder;
+    std::array<std::optional<QColor>, kChartElements> colours;
+    std::vector<SeriesColour> seriesColours;
+    // Empty: no title. Two empty titles leave the chart's own.
+    QString xTitle;
+    QString yTitle;
+    std::optional<ChartLimits> limits;
+    std::optional<ViewAngles> view;
+
+    FontStyling& Font(FontPart part) { return fonts[static_cast<int>(part)]; }
+    const FontStyling& Font(FontPart part) const { return fonts[static_cast<int>(part)]; }
+    std::optional<QColor>& Colour(ChartElement element) { return colours[static_cast<int>(element)]; }
+    const std::optional<QColor>& Colour(ChartElement element) const { return colours[static_cast<int>(element)]; }
+    // Sets the series' colour, in place of any it had.
+    void SetSeriesColour(int series, const QColor& colour);
+
+    bool operator==(const ChartStyling&) const = default;
 };
+
+// The settings `over` sets put in place of `base`'s, as applying `over` to a
+// chart styled with `base` leaves it: the legend always, the titles when
+// either says something, the series colours added (a series' later colour
+// winning).
+void Overlay(ChartStyling& base, const ChartStyling& over);
 
 }  // namespace graph

@@ -1,5 +1,6 @@
 #include "graph/TemplateApplier.h"
 
+#include "graph/StylingCodec.h"
 #include "graph/TemplateSteps.h"
 #include "graph/TemplateValues.h"
 #include "graph/frmAcceptData.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/ShownText.h"
 #include "state/Globals.h"
+#include "state/Settings.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
@@ -97,9 +99,8 @@ void rebuild(const ReplayState& state) {
     replay::SetGraphTypeFlags();
     replay::ShowReplayProgress();
     frmGraph& designer = platform::Load<frmGraph>(false);
-    const replay::StoredFonts fonts = replay::ReadStoredFonts();
     replay::RebuildGraph(designer, state);
-    replay::ReplayStyling(designer, fonts);
+    designer.ReplayStyling(DecodeStyling(state::Store().lstImport));
     finish(designer);
 }
 

@@ -1,6 +1,6 @@
 // The template applier's rebuild of the graph on the loaded designer: the
-// column choice, the chart and page sizes, the graph type with the chart
-// filled again, and the series orientation.
+// column choice, the chart and page sizes, and the graph type with the
+// chart filled again.
 #include "graph/BoxNumbers.h"
 #include "graph/ChartFill.h"
 #include "graph/GraphGlobals.h"
@@ -57,9 +57,7 @@ double storedInches(const char* key, double limit) {
 void restoreChartSize(frmGraph& designer) {
     const double width = storedInches(keys::PageWidth, kChartInchesLimit);
     const double height = storedInches(keys::PageHeight, kChartInchesLimit);
-    designer.txtHeight->setText(BoxText(height));
-    designer.txtWidth->setText(BoxText(width));
-    designer.SetSize(width, height);
+    designer.RestoreChartSize(width, height);
 }
 
 // Only a page stored whole comes back.
@@ -69,20 +67,12 @@ void restorePageSize(frmGraph& designer) {
     // Every value is checked before the page changes: the stored height
     // and width are the page's in portrait, and lie the other way round
     // in landscape.
-    const int orientation = StoredListPosition(keys::CanvasOri, designer.cmbOri->count());
+    const int orientation = StoredListPosition(keys::CanvasOri, kLandscape + 1);
     const bool landscape = orientation == kLandscape;
     const double height = storedInches(keys::CanvasHeight, landscape ? kPageWidthLimit : kPageHeightLimit);
     const double width = storedInches(keys::CanvasWidth, landscape ? kPageHeightLimit : kPageWidthLimit);
-    const int sizeOption = StoredListPosition(keys::SizeOpt, designer.cmbSizeOpts->count());
-    SetCanvasPageSize(*designer.page, height, width, orientation);
-    // OK hands the page boxes to the canvas, and the orientation list sizes
-    // the page from them: they take the stored page, as the list shows it
-    // now (its handler exchanges them when the orientation changes).
-    const bool turning = designer.cmbOri->ListIndex() != orientation;
-    designer.txtCHeight->setText(BoxText(turning ? width : height));
-    designer.txtCWidth->setText(BoxText(turning ? height : width));
-    designer.cmbSizeOpts->SetListIndex(sizeOption);
-    designer.cmbOri->SetListIndex(orientation);
+    const int sizeOption = StoredListPosition(keys::SizeOpt, kSizeCustom + 1);
+    designer.RestorePageSize(height, width, orientation, sizeOption);
 }
 
 void restoreGraphType(frmGraph& designer) {
@@ -96,21 +86,10 @@ void restoreGraphType(frmGraph& designer) {
     const int code = StoredInteger(keys::GraphType);
     if (!pc::IsKnownChartType(code))
         throw BadTemplateValue(QString::fromLatin1(keys::GraphType), Stored(keys::GraphType));
-    designer.MSChart1->Chart().SetChartType(code);
+    designer.Chart().SetChartType(code);
     gGraphType = code;
     // As after a plot: the limit boxes show the filled chart's value scale.
     designer.ShowAxisLimits();
-}
-
-void restoreGraphMode(frmGraph& designer) {
-    const QString mode = Stored(keys::GraphMode);
-    if (mode == QLatin1String(keys::True)) {
-        designer.optColRow->SetValue(true);
-        designer.SetRowCol(true);
-    } else if (mode == QLatin1String(keys::False)) {
-        designer.optRowCol->SetValue(true);
-        designer.SetRowCol(false);
-    }
 }
 
 }  // namespace
@@ -126,22 +105,11 @@ void SetGraphTypeFlags() {
     gIs3D = pc::IsThreeD(code);
 }
 
-StoredFonts ReadStoredFonts() {
-    StoredFonts fonts;
-    for (int i = 0; i < 8; ++i) {
-        fonts.names[i] = Stored(keys::FontKeys[i]);
-        fonts.sizes[i] = Stored(keys::FontSizeKeys[i]);
-        fonts.styles[i] = Stored(keys::StyleKeys[i]);
-    }
-    return fonts;
-}
-
 void RebuildGraph(frmGraph& designer, const ReplayState& state) {
     restoreColumns(state.imported);
     restoreChartSize(designer);
     restorePageSize(designer);
     restoreGraphType(designer);
-    restoreGraphMode(designer);
 }
 
 }  // namespace graph::replay

@@ -71,24 +71,10 @@ void ShowReplayProgress();
 // before a plot, for the designer's load to read.
 void SetGraphTypeFlags();
 
-// The stored fonts of the chart's eight text components, in the font
-// panel's order (X, Y and Z axes, their titles, the values, the legend),
-// read before any of them is applied.
-struct StoredFonts {
-    QString names[8];
-    QString sizes[8];
-    QString styles[8];
-};
-StoredFonts ReadStoredFonts();
-
-// The column choice, chart size, page size, graph type (the chart filled
-// from the record list) and series orientation on the loaded designer. A
-// stored column that the data read again does not hold ends the replay
-// (ReplayFailure).
+// The column choice, chart size, page size and graph type (the chart
+// filled from the record list) on the loaded designer. A stored column
+// that the data read again does not hold ends the replay (ReplayFailure).
 void RebuildGraph(frmGraph& designer, const ReplayState& state);
-
-// The stored styling replayed through the designer's setters and controls.
-void ReplayStyling(frmGraph& designer, const StoredFonts& fonts);
 
 }  // namespace replay
 }  // namespace graph

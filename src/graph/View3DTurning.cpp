@@ -1,4 +1,4 @@
-#include "graph/ChartStyling.h"
+#include "graph/View3DTurning.h"
 
 #include <algorithm>
 #include <cmath>

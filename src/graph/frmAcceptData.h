@@ -1,5 +1,6 @@
 #pragma once
 #include "graph/ChartFill.h"
+#include "graph/ChartStyling.h"
 #include "graph/GraphTypeButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -69,8 +70,8 @@ public:
 
     // The designer's chart filled from the imported table with this window's
     // two lists (also while the window is hidden): every type but the pie,
-    // and the pie. Both read the chart's value scale back into the shared
-    // globals. False when the chart refused the table before its first cell
+    // and the pie. Both hand the chart's value scale, read back, to the
+    // designer's limit boxes. False when the chart refused the table before its first cell
     // (the user has been told); a pie cell that is no number is told and
     // ends the fill, which still counts as done.
     bool cmdPlotOthers();
@@ -86,8 +87,9 @@ public:
     void Store();
     // Removes the unticked records from the imported table, for good.
     void DropUncheckedRows();
-    // The chart's Y value scale into the shared Y-scale globals.
-    void ReadYAxisScale();
+    // The Y value scale of the designer's chart: minimum, maximum and the
+    // divisions per label and per tick.
+    ChartLimits ReadYAxisScale();
     void ShowPlotProgress();
 
 private:
@@ -100,6 +102,8 @@ private:
     ColumnChoice columnChoice() const;
     // After a refused fill the designer goes and the chooser is back.
     void backFromRefusedPlot();
+    // The Y value scale read back, in the designer's limit boxes.
+    void handYScale();
 
     int listColLatest_ = -1;  // listCol's most recently added entry; -1 after a removal
 };

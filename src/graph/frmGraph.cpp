@@ -124,10 +124,6 @@ void frmGraph::Form_Load() {
     MSChart1->Chart().Plot().Axis(platform::chart::kAxisY2).Scale().SetHide(true);
     SetXGrid(false);
     SetZGrid(false);
-    txtMinLim->setText(BoxText(gYScaleMin));
-    txtMaxLim->setText(BoxText(gYScaleMax));
-    txtMinDiv->setText(QString::number(gYLabelDivisions));
-    txtMaxDiv->setText(QString::number(gYTickDivisions));
     DefaultFontProps();
     DefaultColorSettings();
     optRowCol->SetValue(true);
@@ -251,6 +247,12 @@ void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     QCoreApplication::processEvents();
     state::Host().ReturnToStartScreen();
 }
+
+platform::chart::ChartModel& frmGraph::Chart() { return MSChart1->Chart(); }
+const platform::chart::ChartModel& frmGraph::Chart() const { return MSChart1->Chart(); }
+
+void frmGraph::DeselectDefaultLook() { optdef->SetValue(false); }
+void frmGraph::Show3DEffects(bool shown) { pic3D->setVisible(shown); }
 
 void frmGraph::CopyGraph() {
     platform::SystemClipboard().Clear();

@@ -1,38 +1,34 @@
 #pragma once
 #include "graph/ChartStyling.h"
+#include "graph/ColourRows.h"
+#include "graph/DesignerControls.h"
 #include "graph/SideBarRules.h"
-#include "platform/chart/ChartWidget.h"
-#include "platform/explorerbar/ExplorerBarControl.h"
+#include "graph/StylingApply.h"
+#include "graph/View3DTurning.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVariant>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
-class QLabel;
-
-namespace platform {
-class PictureBox;
-class PictureButton;
-}  // namespace platform
-
 namespace graph {
-
-struct LabelForm;
 
 // The graph designer ("Plot Graph"): the chart on a white page with inch
 // rulers and scroll bars, the side bar of graph types and settings panels
 // (or the colour bar in its place), and the bottom bar with OK and Cancel.
-// OK hands the chart to the canvas as a picture.
-class frmGraph : public platform::Form {
+// OK hands the chart to the canvas as a picture. The chart's styling is a
+// value (ChartStyling) the designer keeps: each setter changes it and puts
+// that setting on the chart (StylingApply.h); a reopened project's styling
+// goes on whole, and the panels show it.
+class frmGraph : public platform::Form, private DesignerControls, private DesignerWindowState {
     Q_OBJECT
+    // Tests reach the controls and the window state through it.
+    friend struct DesignerAccess;
+
 public:
     frmGraph();
     ~frmGraph() override;
@@ -57,8 +53,32 @@ public:
     void CopyGraph();
     // The chart's Y value scale in the four limit boxes.
     void ShowAxisLimits();
+    // A Y value scale (as the column chooser reads it back after a fill)
+    // in the four limit boxes.
+    void ShowYScale(const ChartLimits& scale);
     // Writes the designer's state into the settings store (at OK).
     void Store();
+
+    // The chart the designer shows.
+    platform::chart::ChartModel& Chart();
+    const platform::chart::ChartModel& Chart() const;
+    // The column chooser's graph type: the hidden default-look option off
+    // (running nothing), and the 3D effects panel shown or hidden.
+    void DeselectDefaultLook();
+    void Show3DEffects(bool shown);
+    // A reopened project's chart size (inches) in the boxes and on the chart.
+    void RestoreChartSize(double width, double height);
+    // A reopened project's page (the portrait height and width in inches,
+    // the orientation and the size option as the two lists number them),
+    // through the page's own lists.
+    void RestorePageSize(double height, double width, int orientation, int sizeOption);
+
+    // The styling the chart has been given.
+    const ChartStyling& Styling() const { return styling_; }
+    // A reopened project's styling: put on the chart whole (ApplyStyling),
+    // shown in the panels, and recorded in the store as the panels' own
+    // controls record the settings they take.
+    void ReplayStyling(const ChartStyling& stored);
 
     // Chart setters: they change the chart only and store nothing.
     void SetRowCol(bool seriesInRows);  // also shows the legend
@@ -80,11 +100,11 @@ public:
     // writes them again. A size of zero or less is refused with a message.
     void SetSize(double width, double height);
 
-    // Styling setters a reopened project replays, one group per value class
-    // of ChartStyling (graph/ChartStyling.h), each group in its panel's file.
+    // Styling setters: each changes the styling and puts that setting on
+    // the chart; each group in its panel's file.
 
     // Fonts (frmGraphFonts.cpp): each setter changes the chart's texts of
-    // one font-panel component and nothing else; a value the chart cannot
+    // one font-panel part and nothing else; a value the chart cannot
     // take throws its error before any text changes. Label and legend sizes
     // are rounded to whole points (halves to even), title and value sizes
     // are not; "Y" is both Y axes; the legend's name resets its style to
@@ -119,7 +139,8 @@ public:
     // other value changes nothing.
     void BorderSettings(int style);
     void LegBorderSettings(int style);
-    // Colours as colour values (0x00BBGGRR).
+    // Colours as colour values (0x00BBGGRR), one element each (the rows of
+    // ColourRows.h).
     void SetGBackCol(int32_t colour);
     void SetLBackCol(int32_t colour);
     void SetGBCol(int32_t colour);
@@ -161,7 +182,8 @@ public:
     void SetScrollMax(double height, double width);
     void SetColors();
     // The font panel: the screen's families and the sizes 1 to 100; the
-    // snapshot of the chart's fonts it shows.
+    // chart's fonts at the load, which it shows for a part the styling
+    // leaves unset.
     void ListFonts();
     void DefaultFontProps();
     void DefaultColorSettings();
@@ -193,17 +215,6 @@ public:
     // Back from the colour bar to the settings bar.
     void cmdColDone_Click();
 
-    // Window state the styling side reads and writes.
-    QString graphModeText;  // "True": series in rows; "False": in columns
-    bool isPie = false;
-    bool showVal = false;
-    bool isRotate = false;
-    bool pieValsShown = false;
-    bool dataShown = false;
-    bool freeMoveMode = false;
-    double initialChartWidth = 0;  // inches, at the load
-    double initialChartHeight = 0;
-
     // Moving the chart on its page with the mouse (FreeHand), and resizing
     // it by a corner handle dropped on the page or on the chart; the
     // pointer and drop points in twips of the control they land on.
@@ -212,72 +223,11 @@ public:
     void MSChart1_MouseUp(int button, int shift, double x, double y);
     void page_DragDrop(QWidget& source, double x, double y);
     void MSChart1_DragDrop(QWidget& source, double x, double y);
-    bool chartDragging = false;
-    int dragStartX = 0;  // twips inside the chart where the drag began
-    int dragStartY = 0;
-
-    // The chart and its page.
-    platform::chart::ChartWidget* MSChart1 = nullptr;
-    QWidget* Frame1 = nullptr;  // viewport of the page, rulers and scroll bars
-    QWidget* page = nullptr;  // the white page the chart stands on
-    QWidget* hscale = nullptr;
-    QWidget* vscale = nullptr;
-    std::vector<QWidget*> skale;  // top ruler tiles, one per inch
-    std::vector<QLabel*> lblhpos;
-    std::vector<QWidget*> skaleb;  // side ruler tiles
-    std::vector<QLabel*> lblvpos;
-    QScrollBar* vs = nullptr;
-    QScrollBar* hs = nullptr;
-    QWidget* upperLeft = nullptr;
-    QWidget* upperRight = nullptr;
-    QWidget* lowerLeft = nullptr;
-    QWidget* lowerRight = nullptr;
-
-    // The side bars.
-    platform::ExplorerBarControl* vbeGraph = nullptr;
-    platform::ExplorerBarControl* vbeColors = nullptr;
-
-    // The bottom bar.
-    QWidget* Picture1 = nullptr;
-    platform::PictureButton* cmdOk = nullptr;
-    QWidget* picClose = nullptr;
-    platform::PictureButton* cmdCancel = nullptr;
-    QWidget* picPlot = nullptr;  // empty panel outside the visible area
-
-    platform::VbOptionButton* optdef = nullptr;  // hidden: the chart's default look
-    QTimer* Timer1 = nullptr;                    // 3D rotation
-    QTimer* Timer2 = nullptr;
-
-    // Graph Mode: data orientation.
-    QWidget* picRowCol = nullptr;
-    platform::VbOptionButton* optRowCol = nullptr;
-    platform::VbOptionButton* optColRow = nullptr;
-
-    // Fonts.
-    QWidget* picFonts = nullptr;
-    QLabel* Label12 = nullptr;
-    platform::VbComboBox* cmbComp = nullptr;
-    QLabel* Label1 = nullptr;
-    platform::VbComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;
-    platform::VbComboBox* Combo2 = nullptr;
-    QLabel* Label3 = nullptr;
-    platform::VbComboBox* Combo3 = nullptr;
 
     // Chart size.
     void optFree_Click();
     void cmdSizeOk_Click();
     void cmdSizeCancel_Click();
-    QWidget* picSize = nullptr;
-    platform::VbCheckBox* optFree = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtWidth = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    platform::PictureButton* cmdSizeOk = nullptr;
-    platform::PictureButton* cmdSizeCancel = nullptr;
 
     // Canvas size.
     void cmdSetSize_Click();
@@ -285,16 +235,6 @@ public:
     // moves to the height box first.
     void txtCHeight_KeyPress(int keyAscii);
     void txtCWidth_KeyPress(int keyAscii);
-    QWidget* picCanvasSize = nullptr;
-    QLabel* Label42 = nullptr;
-    platform::VbComboBox* cmbOri = nullptr;
-    QLabel* Label45 = nullptr;
-    platform::VbComboBox* cmbSizeOpts = nullptr;
-    QLabel* Label44 = nullptr;
-    QLineEdit* txtCWidth = nullptr;
-    QLabel* Label43 = nullptr;
-    QLineEdit* txtCHeight = nullptr;
-    platform::PictureButton* cmdSetSize = nullptr;
 
     // 3D effects: Rotate turns the chart a degree a tick of Timer1; Stop
     // halts it and stores the view.
@@ -302,83 +242,45 @@ public:
     void picStop_Click();
     void Timer1_Timer();
     void Timer2_Timer();  // would raise the elevation; nothing starts Timer2
-    QWidget* pic3D = nullptr;
-    platform::PictureButton* picRotate = nullptr;
-    QLabel* Label7 = nullptr;
-    platform::PictureButton* picStop = nullptr;
-    QLabel* Label8 = nullptr;
 
-    // Legend.
-    QWidget* picLegend = nullptr;
-    platform::VbOptionButton* optLegendOn = nullptr;
-    platform::VbOptionButton* optLegendOff = nullptr;
-
-    // Graph settings: grids, second Y axis, value limits, data labels.
-    QWidget* picProp = nullptr;
-    platform::VbCheckBox* chkXgrid = nullptr;
-    platform::VbCheckBox* chkYgrid = nullptr;
-    platform::VbCheckBox* chkY2grid = nullptr;
-    platform::VbCheckBox* chkZGrid = nullptr;
-    platform::VbCheckBox* chkYaxis = nullptr;
-    platform::VbCheckBox* chkData = nullptr;
-    QLineEdit* txtMinLim = nullptr;
-    QLineEdit* txtMaxLim = nullptr;
-    QLineEdit* txtMinDiv = nullptr;
-    QLineEdit* txtMaxDiv = nullptr;
-    platform::PictureButton* cmdSet = nullptr;
+    // Graph settings: the value limits.
     void cmdSet_Click();
 
     // Graph properties: axis titles and borders.
-    QWidget* picTitle = nullptr;
-    QLineEdit* txtXTitle = nullptr;
-    QLineEdit* txtYTitle = nullptr;
-    platform::PictureButton* cmdTitle = nullptr;
-    platform::VbCheckBox* optLB = nullptr;
-    platform::VbComboBox* cmbLBorder = nullptr;
-    platform::VbCheckBox* optGB = nullptr;
-    platform::VbComboBox* cmbGBorder = nullptr;
     void cmdTitle_Click();
     void optGB_Click();
     void optLB_Click();
     void cmbGBorder_Click();
     void cmbLBorder_Click();
-    ChartBorders borders;
 
-    // Colour palette.
-    QWidget* picCol = nullptr;
-    platform::PictureBox* picColor = nullptr;
-    QWidget* picHover = nullptr;
-    // The pointer in twips of the palette picture.
+    // Colour palette: the pointer in twips of the palette picture.
     void picColor_MouseMove(int button, int shift, double x, double y);
     void picColor_Click();
 
-    // Colour settings: one hexadecimal box and Set button per element.
-    QWidget* picColSettings = nullptr;
-    QLineEdit *txtGBCol = nullptr, *txtLBCol = nullptr, *txtGWCol = nullptr;
-    QLineEdit *txtXValCol = nullptr, *txtYValCol = nullptr, *txt2YValCol = nullptr, *txtZValCol = nullptr;
-    QLineEdit* txtLLCol = nullptr;
-    QLineEdit *txtXGCol = nullptr, *txtYGCol = nullptr, *txt2YGCol = nullptr, *txtZGCol = nullptr;
-    QLineEdit *txtXCol = nullptr, *txtYCol = nullptr, *txt2YCol = nullptr, *txtZCol = nullptr;
-    QLineEdit *txtXTCol = nullptr, *txtYTCol = nullptr, *txt2YTCol = nullptr, *txtZTCol = nullptr;
-    QLineEdit *txtGBRCol = nullptr, *txtLBRCol = nullptr, *txtValCol = nullptr, *txtGCol = nullptr;
-    platform::PictureButton *cmdGBCol = nullptr, *cmdLBCol = nullptr, *cmdWCol = nullptr;
-    platform::PictureButton *cmdXVCol = nullptr, *cmdYVCOl = nullptr, *cmdY2VCol = nullptr, *cmdZVCol = nullptr;
-    platform::PictureButton* cmdLLCol = nullptr;
-    platform::PictureButton *cmdXGCol = nullptr, *cmdYGCol = nullptr, *cmdY2GCol = nullptr, *cmdZGCol = nullptr;
-    platform::PictureButton *cmdXCol = nullptr, *cmdYCol = nullptr, *cmdY2Col = nullptr, *cmdZCol = nullptr;
-    platform::PictureButton *cmdXTCol = nullptr, *cmdYTCol = nullptr, *cmdY2TCol = nullptr, *cmdZTCol = nullptr;
-    platform::PictureButton *cmdGBRCol = nullptr, *cmdLBRCol = nullptr, *cmdValCol = nullptr, *cmdGCol = nullptr;
-    platform::PictureButton* cmdColDone = nullptr;
     // The Set button of a colour row (1 to 24); Enter in its box runs it too.
     void ColourSet_Click(int row);
     void MSChart1_SeriesClick(int series);
-    ChartColours colours;
-
-    // The fonts the font panel shows, as the chart had them at the load and
-    // as the panel changed them since; empty until the load.
-    const ChartFonts& FontSnapshot() const { return fontSnapshot_; }
 
 private:
+    // The fonts of the font panel's parts as the chart had them at the
+    // load: name, size as the chart reports it ("9.75") and style code,
+    // as texts.
+    struct FontTexts {
+        QString name;
+        QString size;
+        QString style;
+    };
+    // A border row: its box, its list, its setter, its state in the
+    // styling and its two keys.
+    struct BorderRowControls {
+        platform::VbCheckBox* box;
+        platform::VbComboBox* styles;
+        void (frmGraph::*setter)(int);
+        BorderStyling& styling;
+        const char* styleKey;
+        const char* onKey;
+    };
+
     // Building the window (the constructor's parts).
     void buildPageView();
     void buildBottomBar();
@@ -428,17 +330,43 @@ private:
     // Whether the chart size boxes are under the chart's limit; else
     // "Overflow" and the box that passes it takes the focus.
     bool requireChartSize();
-    void writePointLabels(int location, int component, const QString& refusal);
-    // The form on every series' labels; the chart's refusal number, or 0.
-    long writeSeriesLabels(const LabelForm& form);
+    // Labels on every series in one form, on or off; a refusal is told.
+    void writePointLabels(bool percentages, bool on);
     void gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key);
 
-    // The font panel's chosen component, or none: entry 0 ("Select") is
-    // told, no entry at all is not.
-    std::optional<ChartFonts::Component> chosenFontComponent();
-    void setValuesFont(const std::function<void(platform::chart::VtFont&)>& change);
+    // What the labels follow: the pie flag and "Show Data".
+    LabelState labels() const { return {isPie, dataShown}; }
+    // One font setting on the chart, then in the styling.
+    void setFontName(FontPart part, const QString& name);
+    void setFontSize(FontPart part, double points);
+    void setFontStyle(FontPart part, int style);
+    // An element's colour on the chart, then in the styling.
+    void setElementColour(ChartElement element, int32_t colour);
+    // The font panel's chosen part, or none: entry 0 ("Select") is told, no
+    // entry at all is not.
+    std::optional<FontPart> chosenFontPart();
 
-    ChartFonts fontSnapshot_;
+    // The border rows (frmGraphBorders.cpp).
+    BorderRowControls borderRow(FramePlace place);
+    void borderBoxClicked(FramePlace place);
+    void borderListClicked(FramePlace place);
+    // The row's state into the styling and its two pairs into the store.
+    void storeBorder(FramePlace place, int style, bool on);
+    // The two pairs alone: the style, then the switch, each once, at the end.
+    void writeBorderPairs(FramePlace place, int style, bool on);
+    void foldChartSizeBar();
+    // The four limit pairs appended.
+    void appendLimits(const ChartLimits& limits);
+
+    // What a replay records in the store: the pairs the panels' controls
+    // write as they take the stored settings, as they stood before.
+    void recordReplay(const ChartStyling& stored);
+    // The panels' controls as the styling sets them, without running their
+    // handlers.
+    void showStyling();
+
+    ChartStyling styling_;
+    std::array<FontTexts, kFontParts> fontsAtLoad_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
     View3DTurning turning_;
     // Set by the close box while the designer edits the canvas's chart: no

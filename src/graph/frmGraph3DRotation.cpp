@@ -2,18 +2,12 @@
 // degree every tick of Timer1 until Stop, which stores the view so a saved
 // project brings it back.
 #include "graph/frmGraph.h"
-#include "platform/data/NumberText.h"
+#include "graph/StylingCodec.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
 namespace graph {
-
-namespace {
-
-QString angleText(float degrees) { return platform::data::NumberText(platform::data::CleanSingle(degrees)); }
-
-}  // namespace
 
 void frmGraph::connectRotation() {
     picRotate->Click = [this] { picRotate_Click(); };
@@ -23,7 +17,9 @@ void frmGraph::connectRotation() {
 }
 
 void frmGraph::SetElevationRotation(float elevation, float rotation) {
-    MSChart1->Chart().Plot().View3D().Set(rotation, elevation);
+    const ViewAngles view{elevation, rotation};
+    ApplyView(Chart(), view);
+    styling_.view = view;
 }
 
 void frmGraph::rotate() {
@@ -52,8 +48,8 @@ void frmGraph::picStop_Click() {
     picStop->setEnabled(false);
     isRotate = false;
     const platform::chart::ChartView3D& view = MSChart1->Chart().Plot().View3D();
-    state::ReplaceSetting(QString::fromLatin1(state::keys::Elevation), angleText(view.Elevation()));
-    state::ReplaceSetting(QString::fromLatin1(state::keys::Rotation), angleText(view.Rotation()));
+    state::ReplaceSetting(QString::fromLatin1(state::keys::Elevation), AngleText(view.Elevation()));
+    state::ReplaceSetting(QString::fromLatin1(state::keys::Rotation), AngleText(view.Rotation()));
 }
 
 void frmGraph::Timer1_Timer() {

@@ -11,64 +11,6 @@ namespace graph {
 namespace keys = state::keys;
 namespace pc = platform::chart;
 
-namespace {
-
-// One border row: its box, its list, its flag, its setter, the frame it
-// styles and its two keys.
-struct BorderRow {
-    platform::VbCheckBox* box;
-    platform::VbComboBox* styles;
-    bool& on;
-    void (frmGraph::*setter)(int);
-    pc::ChartFrame& frame;
-    const char* styleKey;
-    const char* onKey;
-};
-
-// One pair per key, at the store's end: the style first, then the switch.
-void storeBorder(const BorderRow& row, int style, bool on) {
-    const QString styleKey = QString::fromLatin1(row.styleKey);
-    const QString onKey = QString::fromLatin1(row.onKey);
-    state::PurgeSetting(styleKey);
-    state::AppendSetting(styleKey, QString::number(style));
-    state::PurgeSetting(onKey);
-    state::AppendSetting(onKey, keys::Bool(on));
-}
-
-void boxClicked(frmGraph& designer, const BorderRow& row) {
-    switch (row.box->Value()) {
-    case 1: {
-        row.on = true;
-        row.styles->setEnabled(true);
-        const int style = row.styles->ListIndex();
-        (designer.*row.setter)(style);
-        storeBorder(row, style, true);
-        break;
-    }
-    case 0:
-        row.styles->setEnabled(false);
-        row.on = false;
-        row.frame.SetStyle(pc::kFrameNone);
-        storeBorder(row, 0, false);
-        // Back to "None": the list's own click stores the same pair again.
-        row.styles->SetListIndex(0);
-        break;
-    default: break;
-    }
-}
-
-void listClicked(frmGraph& designer, const BorderRow& row) {
-    const int style = row.styles->ListIndex();
-    if (row.on) {
-        (designer.*row.setter)(style);
-        storeBorder(row, style, true);
-    } else {
-        storeBorder(row, 0, false);
-    }
-}
-
-}  // namespace
-
 void frmGraph::connectBorderHandlers() {
     optGB->Click = [this] { optGB_Click(); };
     optLB->Click = [this] { optLB_Click(); };
@@ -78,40 +20,83 @@ void frmGraph::connectBorderHandlers() {
     cmdSet->Click = [this] { cmdSet_Click(); };
 }
 
-namespace {
-
-BorderRow graphRow(frmGraph& d) {
-    return {d.optGB, d.cmbGBorder, d.borders.graphBorderOn, &frmGraph::BorderSettings,
-            d.MSChart1->Chart().Plot().Backdrop().Frame(), keys::GraphBorder, keys::GBorderOn};
+frmGraph::BorderRowControls frmGraph::borderRow(FramePlace place) {
+    if (place == FramePlace::Graph)
+        return {optGB, cmbGBorder, &frmGraph::BorderSettings, styling_.graphBorder, keys::GraphBorder, keys::GBorderOn};
+    return {optLB, cmbLBorder, &frmGraph::LegBorderSettings, styling_.legendBorder, keys::LegendBorder, keys::LBorderOn};
 }
 
-BorderRow legendRow(frmGraph& d) {
-    return {d.optLB, d.cmbLBorder, d.borders.legendBorderOn, &frmGraph::LegBorderSettings,
-            d.MSChart1->Chart().Legend().Backdrop().Frame(), keys::LegendBorder, keys::LBorderOn};
+// One pair per key, at the store's end: the style first, then the switch.
+// The styling keeps the row as stored; the legend row keeps a style only
+// while it is on (its stored style counts for nothing else).
+void frmGraph::storeBorder(FramePlace place, int style, bool on) {
+    const BorderRowControls row = borderRow(place);
+    row.styling.on = on;
+    if (on || place == FramePlace::Graph) row.styling.style = style;
+    else row.styling.style.reset();
+    writeBorderPairs(place, style, on);
 }
 
-}  // namespace
+void frmGraph::writeBorderPairs(FramePlace place, int style, bool on) {
+    const BorderRowControls row = borderRow(place);
+    const QString styleKey = QString::fromLatin1(row.styleKey);
+    const QString onKey = QString::fromLatin1(row.onKey);
+    state::PurgeSetting(styleKey);
+    state::AppendSetting(styleKey, QString::number(style));
+    state::PurgeSetting(onKey);
+    state::AppendSetting(onKey, keys::Bool(on));
+}
 
-void frmGraph::optGB_Click() { boxClicked(*this, graphRow(*this)); }
-void frmGraph::optLB_Click() { boxClicked(*this, legendRow(*this)); }
-void frmGraph::cmbGBorder_Click() { listClicked(*this, graphRow(*this)); }
-void frmGraph::cmbLBorder_Click() { listClicked(*this, legendRow(*this)); }
+void frmGraph::borderBoxClicked(FramePlace place) {
+    const BorderRowControls row = borderRow(place);
+    switch (row.box->Value()) {
+    case 1: {
+        row.styles->setEnabled(true);
+        const int style = row.styles->ListIndex();
+        (this->*row.setter)(style);
+        storeBorder(place, style, true);
+        break;
+    }
+    case 0:
+        row.styles->setEnabled(false);
+        ApplyFrame(Chart(), place, pc::kFrameNone);
+        storeBorder(place, 0, false);
+        // Back to "None": the list's own click stores the same pair again.
+        row.styles->SetListIndex(0);
+        break;
+    default: break;
+    }
+}
 
-namespace {
+void frmGraph::borderListClicked(FramePlace place) {
+    const BorderRowControls row = borderRow(place);
+    const int style = row.styles->ListIndex();
+    if (row.styling.on.value_or(false)) {
+        (this->*row.setter)(style);
+        storeBorder(place, style, true);
+    } else {
+        storeBorder(place, 0, false);
+    }
+}
 
-bool isFrameStyle(int style) { return style >= pc::kFrameNone && style <= pc::kFrameThickOuter; }
-
-}  // namespace
+void frmGraph::optGB_Click() { borderBoxClicked(FramePlace::Graph); }
+void frmGraph::optLB_Click() { borderBoxClicked(FramePlace::Legend); }
+void frmGraph::cmbGBorder_Click() { borderListClicked(FramePlace::Graph); }
+void frmGraph::cmbLBorder_Click() { borderListClicked(FramePlace::Legend); }
 
 void frmGraph::BorderSettings(int style) {
-    if (!isFrameStyle(style)) return;
-    MSChart1->Chart().Plot().Backdrop().Frame().SetStyle(style);
-    if (platform::ExplorerBar* size = vbeGraph->Bars().Item(kBarChartSize)) size->SetState(platform::kBarCollapsed);
+    if (!ApplyFrame(Chart(), FramePlace::Graph, style)) return;
+    styling_.graphBorder.style = style;
+    foldChartSizeBar();
 }
 
 void frmGraph::LegBorderSettings(int style) {
-    if (!isFrameStyle(style)) return;
-    MSChart1->Chart().Legend().Backdrop().Frame().SetStyle(style);
+    if (!ApplyFrame(Chart(), FramePlace::Legend, style)) return;
+    styling_.legendBorder.style = style;
+    foldChartSizeBar();
+}
+
+void frmGraph::foldChartSizeBar() {
     if (platform::ExplorerBar* size = vbeGraph->Bars().Item(kBarChartSize)) size->SetState(platform::kBarCollapsed);
 }
 

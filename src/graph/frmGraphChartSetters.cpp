@@ -1,18 +1,11 @@
 // The designer's public chart setters and the handlers of the orientation,
 // legend, grid and "Show Data" controls.
 #include "graph/BoxNumbers.h"
-#include "graph/SeriesLabels.h"
-#include "graph/SideBarRules.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
-#include "platform/chart/ChartDefaults.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/geometry/Units.h"
-#include "platform/runtime/VbError.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
-
-#include <cmath>
 
 namespace graph {
 
@@ -22,69 +15,71 @@ namespace {
 
 void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
-void setGrid(pc::ChartModel& chart, int axis, bool on) {
-    chart.Plot().Axis(axis).Grid().MajorPen().SetStyle(on ? pc::kPenSolid : pc::kPenNone);
-}
-
 }  // namespace
 
 void frmGraph::SetRowCol(bool seriesInRows) {
-    pc::ChartModel& chart = MSChart1->Chart();
     // The legend comes back with the new orientation, unless the user has
     // hidden it.
-    if (optLegendOn->Value()) chart.SetShowLegend(true);
+    ApplySeriesOrientation(Chart(), seriesInRows, styling_.legend);
+    styling_.seriesInRows = seriesInRows;
     optdef->SetValue(false);
-    // The designer, the template applier and every later switch come here:
-    // one rule for the pie wherever it is drawn. The choice itself is kept
-    // for the other types.
-    chart.Plot().SetDataSeriesInRow(SeriesInRowsFor(chart.ChartType(), seriesInRows));
     graphModeText = state::keys::Bool(seriesInRows);
 }
 
-void frmGraph::LegendsOn() { MSChart1->Chart().SetShowLegend(true); }
-void frmGraph::LegendsOff() { MSChart1->Chart().SetShowLegend(false); }
+void frmGraph::LegendsOn() {
+    ApplyLegend(Chart(), true);
+    styling_.legend = true;
+}
+
+void frmGraph::LegendsOff() {
+    ApplyLegend(Chart(), false);
+    styling_.legend = false;
+}
 
 void frmGraph::SetLegend(const QString&) {
     state::AppendSetting(QString::fromLatin1(state::keys::Legend), state::keys::Bool(true));
 }
 
-void frmGraph::SetXGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisX, on); }
-void frmGraph::SetYGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisY, on); }
-void frmGraph::SetY2Grid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisY2, on); }
-void frmGraph::SetZGrid(bool on) { setGrid(MSChart1->Chart(), pc::kAxisZ, on); }
-
-void frmGraph::SetY2Axis(bool shown) { MSChart1->Chart().Plot().Axis(pc::kAxisY2).Scale().SetHide(!shown); }
-
-void frmGraph::ShowValsOnBar(bool on) {
-    writePointLabels(on ? pc::kLabelAbove : pc::kLabelNone, pc::kLabelValue, QStringLiteral("Unable to Show Data"));
+void frmGraph::SetXGrid(bool on) {
+    ApplyGrid(Chart(), pc::kAxisX, on);
+    styling_.grids[pc::kAxisX] = on;
+}
+void frmGraph::SetYGrid(bool on) {
+    ApplyGrid(Chart(), pc::kAxisY, on);
+    styling_.grids[pc::kAxisY] = on;
+}
+void frmGraph::SetY2Grid(bool on) {
+    ApplyGrid(Chart(), pc::kAxisY2, on);
+    styling_.grids[pc::kAxisY2] = on;
+}
+void frmGraph::SetZGrid(bool on) {
+    ApplyGrid(Chart(), pc::kAxisZ, on);
+    styling_.grids[pc::kAxisZ] = on;
 }
 
-void frmGraph::ShowValsOnPie(bool on) {
-    writePointLabels(on ? pc::kLabelInside : pc::kLabelNone, pc::kLabelPercent,
-                     QStringLiteral("Pie Chart is not Selected"));
+void frmGraph::SetY2Axis(bool shown) {
+    ApplySecondYAxis(Chart(), shown);
+    styling_.secondYAxis = shown;
 }
 
-void frmGraph::writePointLabels(int location, int component, const QString& refusal) {
-    const LabelForm form{location, component, true, [](pc::VtFont& font) { font.SetSize(10); }};
-    if (writeSeriesLabels(form) == pc::kErrLabelLocationRefused) platform::MsgBox(refusal);
-}
+void frmGraph::ShowValsOnBar(bool on) { writePointLabels(false, on); }
+void frmGraph::ShowValsOnPie(bool on) { writePointLabels(true, on); }
 
-long frmGraph::writeSeriesLabels(const LabelForm& form) {
-    pc::ChartModel& chart = MSChart1->Chart();
-    return WriteSeriesLabels(
-        chart.SeriesCount(),
-        [&chart](int series) -> pc::PointLabel& {
-            return chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
-        },
-        form);
+void frmGraph::writePointLabels(bool percentages, bool on) {
+    if (WriteDataLabels(Chart(), percentages, on) != pc::kErrLabelLocationRefused) return;
+    platform::MsgBox(percentages ? QStringLiteral("Pie Chart is not Selected") : QStringLiteral("Unable to Show Data"));
 }
 
 void frmGraph::ShowAxisLimits() {
-    const pc::AxisValueScale& scale = MSChart1->Chart().Plot().Axis(pc::kAxisY).ValueScale();
-    txtMinLim->setText(BoxText(scale.Minimum()));
-    txtMaxLim->setText(BoxText(scale.Maximum()));
-    txtMinDiv->setText(QString::number(scale.MinorDivision()));
-    txtMaxDiv->setText(QString::number(scale.MajorDivision()));
+    const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
+    ShowYScale({scale.Minimum(), scale.Maximum(), scale.MinorDivision(), scale.MajorDivision()});
+}
+
+void frmGraph::ShowYScale(const ChartLimits& limits) {
+    txtMinLim->setText(BoxText(limits.minimum));
+    txtMaxLim->setText(BoxText(limits.maximum));
+    txtMinDiv->setText(QString::number(limits.divisionPerLabel));
+    txtMaxDiv->setText(QString::number(limits.divisionPerTick));
 }
 
 void frmGraph::optLegendOn_Click() {
@@ -113,11 +108,14 @@ void frmGraph::optColRow_Click() {
 
 void frmGraph::optdef_Click() {
     if (!optdef->Value()) return;
-    pc::ChartModel& chart = MSChart1->Chart();
+    pc::ChartModel& chart = Chart();
     chart.ToDefaults();
     chart.Backdrop().Fill().Brush().FillColor().Set(255, 255, 255);
     chart.Backdrop().Fill().SetStyle(pc::kFillBrush);
     chart.SetShowLegend(true);
+    // The chart's own look again: no styling of the user's stands.
+    styling_ = ChartStyling();
+    styling_.legend = true;
 }
 
 void frmGraph::gridBoxClicked(platform::VbCheckBox* box, void (frmGraph::*setter)(bool), const char* key) {
@@ -148,6 +146,7 @@ void frmGraph::chkData_Click() {
         if (isPie) ShowValsOnPie(true);
         else ShowValsOnBar(true);
     }
+    (isPie ? styling_.pieLabels : styling_.valueLabels) = ticked;
     replace(isPie ? state::keys::DataPie : state::keys::DataBar, state::keys::Bool(ticked));
 }
 

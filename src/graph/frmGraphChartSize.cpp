@@ -46,6 +46,12 @@ void frmGraph::SetSize(double width, double height) {
     state::PurgeSetting(QString::fromLatin1(state::keys::PageHeight));
 }
 
+void frmGraph::RestoreChartSize(double width, double height) {
+    txtHeight->setText(BoxText(height));
+    txtWidth->setText(BoxText(width));
+    SetSize(width, height);
+}
+
 void frmGraph::cmdSizeOk_Click() {
     const std::optional<double> height = BoxNumber(txtHeight->text());
     const std::optional<double> width = BoxNumber(txtWidth->text());

@@ -2,6 +2,7 @@
 // the rows' Set buttons (and Enter in their boxes), the palette's preview
 // and pick, and the series click that makes a series the palette's target.
 #include "graph/ColourRows.h"
+#include "graph/StylingCodec.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/SeriesView.h"
@@ -20,10 +21,6 @@ namespace graph {
 namespace pc = platform::chart;
 
 namespace {
-
-void paint(pc::VtColor& target, int32_t colour) {
-    target.Set(platform::RedOf(colour), platform::GreenOf(colour), platform::BlueOf(colour));
-}
 
 void tellInvalidColour() {
     platform::MsgBox(QStringLiteral("Invalid Color Value"), platform::vbExclamation, QStringLiteral("Wrong Value"));
@@ -44,116 +41,54 @@ void frmGraph::connectColourHandlers() {
 
 // --- Element setters --------------------------------------------------------
 
-void frmGraph::SetGBackCol(int32_t colour) { paint(MSChart1->Chart().Plot().Backdrop().Fill().Brush().FillColor(), colour); }
+void frmGraph::setElementColour(ChartElement element, int32_t colour) {
+    const QColor shade = platform::ToQColor(colour);
+    PaintElement(Chart(), element, shade, labels());
+    styling_.Colour(element) = shade;
+}
+
+void frmGraph::SetGBackCol(int32_t colour) { setElementColour(ChartElement::GraphBack, colour); }
 
 void frmGraph::SetLBackCol(int32_t colour) {
-    pc::ChartFill& fill = MSChart1->Chart().Legend().Backdrop().Fill();
-    fill.SetStyle(txtLBCol->text().isEmpty() ? pc::kFillNone : pc::kFillBrush);
-    paint(fill.Brush().FillColor(), colour);
+    // The legend's back shows while its box holds a colour.
+    ApplyFill(Chart(), ChartElement::LegendBack, !txtLBCol->text().isEmpty());
+    setElementColour(ChartElement::LegendBack, colour);
 }
 
 void frmGraph::SetGBCol(int32_t colour) {
     // A graph border colour brings a single frame (none while the graph
     // back box is empty), whatever the border list chose.
-    pc::ChartFrame& frame = MSChart1->Chart().Plot().Backdrop().Frame();
-    frame.SetStyle(txtGBCol->text().isEmpty() ? pc::kFrameNone : pc::kFrameSingle);
-    paint(frame.FrameColor(), colour);
+    ApplyFrame(Chart(), FramePlace::Graph, txtGBCol->text().isEmpty() ? pc::kFrameNone : pc::kFrameSingle);
+    setElementColour(ChartElement::GraphBorder, colour);
 }
 
-void frmGraph::SetLBCol(int32_t colour) { paint(MSChart1->Chart().Legend().Backdrop().Frame().FrameColor(), colour); }
-
-void frmGraph::SetGWCol(int32_t colour) { paint(MSChart1->Chart().Plot().Wall().Brush().FillColor(), colour); }
-
-void frmGraph::SetXGCol(int32_t colour) {
-    paint(MSChart1->Chart().Plot().Axis(pc::kAxisX).Grid().MajorPen().Color(), colour);
-}
-
-namespace {
-
-void paintGrid(pc::ChartAxis& axis, int32_t colour) {
-    paint(axis.Grid().MajorPen().Color(), colour);
-    paint(axis.Grid().MinorPen().Color(), colour);
-}
-
-void paintLabels(pc::ChartAxis& axis, int32_t colour, bool skipFailures) {
-    const int count = axis.Labels().Count();
-    for (int label = 1; label <= count; ++label) {
-        try {
-            paint(axis.Labels().Item(label).Font().Color(), colour);
-        } catch (const platform::VbError&) {
-            if (!skipFailures) throw;
-        }
-    }
-}
-
-}  // namespace
-
-void frmGraph::SetYGCol(int32_t colour) { paintGrid(MSChart1->Chart().Plot().Axis(pc::kAxisY), colour); }
-void frmGraph::SetY2GCol(int32_t colour) { paintGrid(MSChart1->Chart().Plot().Axis(pc::kAxisY2), colour); }
-void frmGraph::SetZGCol(int32_t colour) { paintGrid(MSChart1->Chart().Plot().Axis(pc::kAxisZ), colour); }
-
-void frmGraph::SetXCol(int32_t colour) { paint(MSChart1->Chart().Plot().Axis(pc::kAxisX).Pen().Color(), colour); }
-void frmGraph::SetYCol(int32_t colour) { paint(MSChart1->Chart().Plot().Axis(pc::kAxisY).Pen().Color(), colour); }
-void frmGraph::SetY2Col(int32_t colour) { paint(MSChart1->Chart().Plot().Axis(pc::kAxisY2).Pen().Color(), colour); }
-void frmGraph::SetZCol(int32_t colour) { paint(MSChart1->Chart().Plot().Axis(pc::kAxisZ).Pen().Color(), colour); }
-
-void frmGraph::SetXLCol(int32_t colour) { paintLabels(MSChart1->Chart().Plot().Axis(pc::kAxisX), colour, false); }
-void frmGraph::SetYLCol(int32_t colour) { paintLabels(MSChart1->Chart().Plot().Axis(pc::kAxisY), colour, false); }
-void frmGraph::SetY2LCol(int32_t colour) { paintLabels(MSChart1->Chart().Plot().Axis(pc::kAxisY2), colour, true); }
-
-void frmGraph::SetZLCol(int32_t colour) {
-    // A chart without labels on its Z axis is no failure here.
-    try {
-        paintLabels(MSChart1->Chart().Plot().Axis(pc::kAxisZ), colour, true);
-    } catch (const platform::VbError&) {
-    }
-}
-
-void frmGraph::SetXTitleCol(int32_t colour) {
-    paint(MSChart1->Chart().Plot().Axis(pc::kAxisX).Title().Font().Color(), colour);
-}
-void frmGraph::SetYTitleCol(int32_t colour) {
-    paint(MSChart1->Chart().Plot().Axis(pc::kAxisY).Title().Font().Color(), colour);
-}
-void frmGraph::SetY2TitleCol(int32_t colour) {
-    paint(MSChart1->Chart().Plot().Axis(pc::kAxisY2).Title().Font().Color(), colour);
-}
-void frmGraph::SetZTitleCol(int32_t colour) {
-    paint(MSChart1->Chart().Plot().Axis(pc::kAxisZ).Title().Font().Color(), colour);
-}
-
-void frmGraph::SetValCol(int32_t colour) {
-    // The value labels are coloured where "Show Data" shows them: above
-    // the points, or as percentages inside the slices of a pie.
-    if (chkData->Value() != 1) return;
-    pc::ChartModel& chart = MSChart1->Chart();
-    const int count = chart.SeriesCount();
-    for (int series = 1; series <= count; ++series) {
-        pc::PointLabel& label = chart.Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
-        if (isPie) {
-            label.SetLocationType(pc::kLabelInside);
-            label.SetComponent(pc::kLabelPercent);
-            label.SetPercentFormat(QStringLiteral("0%"));
-        } else {
-            label.SetLocationType(pc::kLabelAbove);
-            label.SetComponent(pc::kLabelValue);
-        }
-        paint(label.Font().Color(), colour);
-    }
-}
-
-void frmGraph::SetLLCol(int32_t colour) { paint(MSChart1->Chart().Legend().Font().Color(), colour); }
+void frmGraph::SetLBCol(int32_t colour) { setElementColour(ChartElement::LegendBorder, colour); }
+void frmGraph::SetGWCol(int32_t colour) { setElementColour(ChartElement::Wall, colour); }
+void frmGraph::SetXGCol(int32_t colour) { setElementColour(ChartElement::GridX, colour); }
+void frmGraph::SetYGCol(int32_t colour) { setElementColour(ChartElement::GridY, colour); }
+void frmGraph::SetY2GCol(int32_t colour) { setElementColour(ChartElement::GridY2, colour); }
+void frmGraph::SetZGCol(int32_t colour) { setElementColour(ChartElement::GridZ, colour); }
+void frmGraph::SetXCol(int32_t colour) { setElementColour(ChartElement::AxisLineX, colour); }
+void frmGraph::SetYCol(int32_t colour) { setElementColour(ChartElement::AxisLineY, colour); }
+void frmGraph::SetY2Col(int32_t colour) { setElementColour(ChartElement::AxisLineY2, colour); }
+void frmGraph::SetZCol(int32_t colour) { setElementColour(ChartElement::AxisLineZ, colour); }
+void frmGraph::SetXLCol(int32_t colour) { setElementColour(ChartElement::AxisLabelsX, colour); }
+void frmGraph::SetYLCol(int32_t colour) { setElementColour(ChartElement::AxisLabelsY, colour); }
+void frmGraph::SetY2LCol(int32_t colour) { setElementColour(ChartElement::AxisLabelsY2, colour); }
+void frmGraph::SetZLCol(int32_t colour) { setElementColour(ChartElement::AxisLabelsZ, colour); }
+void frmGraph::SetXTitleCol(int32_t colour) { setElementColour(ChartElement::TitleX, colour); }
+void frmGraph::SetYTitleCol(int32_t colour) { setElementColour(ChartElement::TitleY, colour); }
+void frmGraph::SetY2TitleCol(int32_t colour) { setElementColour(ChartElement::TitleY2, colour); }
+void frmGraph::SetZTitleCol(int32_t colour) { setElementColour(ChartElement::TitleZ, colour); }
+// The value labels are coloured where "Show Data" shows them: above the
+// points, or as percentages inside the slices of a pie.
+void frmGraph::SetValCol(int32_t colour) { setElementColour(ChartElement::Values, colour); }
+void frmGraph::SetLLCol(int32_t colour) { setElementColour(ChartElement::LegendText, colour); }
 
 void frmGraph::SetColor(int series, int32_t colour) {
-    pc::ChartModel& chart = MSChart1->Chart();
-    try {
-        pc::ChartSeries& target = chart.Plot().SeriesCollection().Item(series);
-        if (pc::IsLineType(chart.ChartType()))
-            paint(target.Pen().Color(), colour);
-        else
-            paint(target.DataPoints(pc::kAllPoints).Brush().FillColor(), colour);
-    } catch (const platform::VbError&) {
-    }
+    const SeriesColour set{series, platform::ToQColor(colour)};
+    PaintSeries(Chart(), set);
+    styling_.SetSeriesColour(set.series, set.colour);
 }
 
 // --- The colour page --------------------------------------------------------
@@ -164,10 +99,10 @@ void frmGraph::ColourSet_Click(int number) {
     const QString text = (this->*row.box)->text();
     if (text.isEmpty()) {
         // An empty back or wall box takes the fill away; its colour stays.
-        if (row.fillStyle) row.fillStyle(MSChart1->Chart(), pc::kFillNone);
+        if (row.element && HasFill(*row.element)) ApplyFill(Chart(), *row.element, false);
         return;
     }
-    const bool series = number == ChartColours::kSeriesTarget;
+    const bool series = number == ColourPicking::kSeriesTarget;
     try {
         const int32_t colour = ReadHexColour(text);
         if (series)
@@ -190,29 +125,29 @@ void frmGraph::picColor_MouseMove(int, int, double x, double y) {
     const int py = std::clamp(surface.ToPixels(y), 0, palette.height() - 1);
     colours.pickedColor = platform::FromQColor(palette.pixelColor(px, py));
     platform::SetBackColor(picHover, colours.pickedColor);
-    if (colours.ColorTarget != ChartColours::kNoTarget)
+    if (colours.ColorTarget != ColourPicking::kNoTarget)
         (this->*ColourRowAt(colours.ColorTarget).box)->setText(HexColour(colours.pickedColor));
 }
 
 void frmGraph::picColor_Click() {
     const int target = colours.ColorTarget;
-    if (target == ChartColours::kNoTarget) return;
+    if (target == ColourPicking::kNoTarget) return;
     const int32_t picked = colours.pickedColor;
     const ColourRow& row = ColourRowAt(target);
-    if (target == ChartColours::kSeriesTarget) {
+    if (target == ColourPicking::kSeriesTarget) {
         SetColor(colours.curSeries, picked);
         state::ReplaceSetting(state::keys::BarCol(colours.curSeries),
-                              QStringLiteral("%1,%2").arg(colours.curSeries).arg(picked));
+                              SeriesColourText({colours.curSeries, platform::ToQColor(picked)}));
     } else {
         try {
-            if (row.fillStyle) row.fillStyle(MSChart1->Chart(), pc::kFillBrush);
+            if (HasFill(*row.element)) ApplyFill(Chart(), *row.element, true);
             (this->*row.setter)(picked);
         } catch (const platform::VbError&) {
             // Nothing is stored that the chart did not take.
             tellInvalidColour();
             return;
         }
-        state::ReplaceSetting(QString::fromLatin1(row.key), QString::number(picked));
+        state::ReplaceSetting(QString::fromLatin1(ElementKey(*row.element)), ColourText(platform::ToQColor(picked)));
     }
     (this->*row.box)->setText(HexColour(picked));
 }
@@ -222,9 +157,9 @@ void frmGraph::picColor_Click() {
 void frmGraph::MSChart1_SeriesClick(int series) {
     colours.curSeries = series;
     // A line series tells the colour of its line, any other the fill of its points.
-    const QColor colour = pc::SeriesView(MSChart1->Chart()).KeyColor(series - 1);
+    const QColor colour = pc::SeriesView(Chart()).KeyColor(series - 1);
     txtGCol->setText(HexVals(colour.red(), colour.green(), colour.blue()));
-    colours.ColorTarget = ChartColours::kSeriesTarget;
+    colours.ColorTarget = ColourPicking::kSeriesTarget;
 }
 
 }  // namespace graph

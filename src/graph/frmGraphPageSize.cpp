@@ -83,6 +83,18 @@ void frmGraph::cmbSizeOpts_Click() {
     SetScrollMax(height, width);
 }
 
+void frmGraph::RestorePageSize(double height, double width, int orientation, int sizeOption) {
+    SetCanvasPageSize(*page, height, width, orientation);
+    // OK hands the page boxes to the canvas, and the orientation list sizes
+    // the page from them: they take the stored page, as the list shows it
+    // now (its handler exchanges them when the orientation changes).
+    const bool turning = cmbOri->ListIndex() != orientation;
+    txtCHeight->setText(BoxText(turning ? width : height));
+    txtCWidth->setText(BoxText(turning ? height : width));
+    cmbSizeOpts->SetListIndex(sizeOption);
+    cmbOri->SetListIndex(orientation);
+}
+
 void frmGraph::connectCanvasSizeHandlers() {
     cmdSetSize->Click = [this] { cmdSetSize_Click(); };
     connect(txtCHeight, &QLineEdit::returnPressed, this, [this] { txtCHeight_KeyPress(kEnterKey); });

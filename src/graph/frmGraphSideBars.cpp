@@ -99,8 +99,8 @@ void frmGraph::switchGraphType(const GraphTypeLink& link) {
         platform::MsgBox(QStringLiteral("Please Stop Rotation first"));
         return;
     }
-    pc::ChartModel& chart = MSChart1->Chart();
-    chart.SetShowLegend(true);
+    pc::ChartModel& chart = Chart();
+    LegendsOn();
     optdef->SetValue(false);
     chart.SetChartType(link.code);
     const bool pie = link.code == pc::kPie2D;

@@ -2,7 +2,6 @@
 // Settings"): each form's Set button and the setters behind it.
 #include "graph/ValueLimits.h"
 #include "graph/frmGraph.h"
-#include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
@@ -10,7 +9,6 @@
 namespace graph {
 
 namespace keys = state::keys;
-namespace pc = platform::chart;
 
 void frmGraph::cmdTitle_Click() {
     const QString x = txtXTitle->text().trimmed();
@@ -21,9 +19,9 @@ void frmGraph::cmdTitle_Click() {
 }
 
 void frmGraph::TitleSettings(const QString& xTitle, const QString& yTitle) {
-    pc::ChartPlot& plot = MSChart1->Chart().Plot();
-    plot.Axis(pc::kAxisX).Title().SetText(xTitle);
-    plot.Axis(pc::kAxisY).Title().SetText(yTitle);
+    ApplyTitles(Chart(), xTitle, yTitle);
+    styling_.xTitle = xTitle;
+    styling_.yTitle = yTitle;
 }
 
 void frmGraph::cmdSet_Click() {
@@ -38,17 +36,18 @@ void frmGraph::cmdSet_Click() {
 }
 
 void frmGraph::SetLimits(double minimum, double maximum, int divisionPerLabel, int divisionPerTick) {
-    pc::AxisValueScale& scale = MSChart1->Chart().Plot().Axis(pc::kAxisY).ValueScale();
-    scale.SetAuto(false);
-    scale.SetMinimum(minimum);
-    scale.SetMaximum(maximum);
-    scale.SetMinorDivision(divisionPerLabel);
-    scale.SetMajorDivision(divisionPerTick);
-    // Appended, not replaced: a template's last pair of each is the one in force.
-    state::AppendSetting(QString::fromLatin1(keys::MinLimit), LimitText(minimum));
-    state::AppendSetting(QString::fromLatin1(keys::MaxLimit), LimitText(maximum));
-    state::AppendSetting(QString::fromLatin1(keys::MinDiv), QString::number(divisionPerLabel));
-    state::AppendSetting(QString::fromLatin1(keys::MaxDiv), QString::number(divisionPerTick));
+    const ChartLimits limits{minimum, maximum, divisionPerLabel, divisionPerTick};
+    ApplyLimits(Chart(), limits);
+    styling_.limits = limits;
+    appendLimits(limits);
+}
+
+// Appended, not replaced: a template's last pair of each is the one in force.
+void frmGraph::appendLimits(const ChartLimits& limits) {
+    state::AppendSetting(QString::fromLatin1(keys::MinLimit), LimitText(limits.minimum));
+    state::AppendSetting(QString::fromLatin1(keys::MaxLimit), LimitText(limits.maximum));
+    state::AppendSetting(QString::fromLatin1(keys::MinDiv), QString::number(limits.divisionPerLabel));
+    state::AppendSetting(QString::fromLatin1(keys::MaxDiv), QString::number(limits.divisionPerTick));
 }
 
 }  // namespace graph

@@ -32,9 +32,11 @@ bool SettingsStore::InsertTemplateLine(const QString& line, int index) {
     return true;
 }
 
-QString SettingsStore::TemplateValue(const QString& key) const {
-    for (qsizetype i = lstImport.size() - 1; i >= 0; --i) {
-        const QString& line = lstImport[i];
+QString SettingsStore::TemplateValue(const QString& key) const { return TemplateLineValue(lstImport, key); }
+
+QString TemplateLineValue(const QStringList& lines, const QString& key) {
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString& line = lines[i];
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon == key.size() && line.startsWith(key)) return line.mid(colon + 1);
     }

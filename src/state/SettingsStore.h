@@ -39,4 +39,8 @@ private:
     void removeAt(int index);
 };
 
+// The value after the first colon of the last of the template lines whose
+// key equals `key`; empty when none has it.
+QString TemplateLineValue(const QStringList& lines, const QString& key);
+
 }  // namespace state

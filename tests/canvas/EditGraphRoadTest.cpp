@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
+#include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
@@ -33,9 +34,9 @@ protected:
     void DesignBarChart(bool fromProject) {
         testing_support::ImportCsv(dialogs, testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), ",");
         testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
-        Load<graph::frmGraph>(false).cmbSizeOpts->SetListIndex(0);
+        DesignerUi(Load<graph::frmGraph>(false)).cmbSizeOpts->SetListIndex(0);
         if (!fromProject) return;
-        Load<graph::frmGraph>(false).cmdOk->click();
+        DesignerUi(Load<graph::frmGraph>(false)).cmdOk->click();
         Load<canvas::frmCanvas>(false).cmdConfirm->click();
         const QString project = root.filePath(QStringLiteral("co2.ztv"));
         dialogs.fileAnswers.push_back(project);
@@ -51,7 +52,7 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         DesignBarChart(fromProject);
         auto& designer = Load<graph::frmGraph>(false);
         ASSERT_TRUE(designer.isVisible()) << dialogs.MessageLog().join("; ").toStdString();
-        designer.cmdOk->click();  // Plot
+        DesignerUi(designer).cmdOk->click();  // Plot
         auto& canvas = Load<canvas::frmCanvas>(false);
         ASSERT_TRUE(canvas::ToolState().doneHold);
         canvas.cmdConfirm->click();
@@ -60,11 +61,11 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         // Edit > Graph, a 2D line, Plot: the line chart floats over the page.
         main().Item("mnuEditGraph")->trigger();
         ASSERT_TRUE(designer.isVisible());
-        platform::ExplorerBar* types = designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+        platform::ExplorerBar* types = DesignerUi(designer).vbeGraph->Bars().Item(graph::kBarGraphType);
         ASSERT_NE(types, nullptr);
         designer.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1b")));
-        ASSERT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kLine2D);
-        designer.cmdOk->click();
+        ASSERT_EQ(DesignerUi(designer).MSChart1->Chart().ChartType(), platform::chart::kLine2D);
+        DesignerUi(designer).cmdOk->click();
         ASSERT_EQ(&Load<canvas::frmCanvas>(false), &canvas);
         ASSERT_TRUE(canvas.isVisible());
         ASSERT_TRUE(canvas.HoldGraph->isVisible());
@@ -103,7 +104,7 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
 TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     DesignBarChart(false);
     auto& designer = Load<graph::frmGraph>(false);
-    designer.cmdOk->click();
+    DesignerUi(designer).cmdOk->click();
     auto& canvas = Load<canvas::frmCanvas>(false);
     canvas.cmdConfirm->click();
     const QImage firstChart = canvas.MainPic->Image().copy();
@@ -134,7 +135,7 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     EXPECT_TRUE(state::gCanvasReentered);
     EXPECT_TRUE(state::gEditingFromCanvas);
 
-    designer.cmdCancel->click();
+    DesignerUi(designer).cmdCancel->click();
     EXPECT_FALSE(designer.isVisible());
     EXPECT_TRUE(canvas.isVisible());
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
@@ -148,7 +149,7 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     // Through the designer's OK: one chart floats, and Done places only it.
     main().Item("mnuEditGraph")->trigger();
     main().Item("mnuEditPaste")->trigger();
-    designer.cmdOk->click();
+    DesignerUi(designer).cmdOk->click();
     EXPECT_TRUE(canvas::ToolState().doneHold);
     EXPECT_FALSE(canvas::ToolState().donePaste);
     EXPECT_TRUE(enabled("mnuEditPaste"));
@@ -177,7 +178,7 @@ TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
     EXPECT_EQ(cancel, 1);
     dialogs.messages.clear();
 
-    designer.cmdOk->click();
+    DesignerUi(designer).cmdOk->click();
     auto& canvas = Load<canvas::frmCanvas>(false);
     canvas.cmdConfirm->click();
     for (const bool byHelp : {false, true}) {
@@ -186,7 +187,7 @@ TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
             main().Item("mnuHelpContent")->trigger();
         } else {
             main().Item("mnuEditGraph")->trigger();
-            designer.cmdCancel->click();
+            DesignerUi(designer).cmdCancel->click();
         }
         EXPECT_TRUE(state::gStepCanvas);
         EXPECT_FALSE(state::gStepStart);
@@ -215,21 +216,21 @@ TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
 TEST_F(EditGraphRoadTest, ACancelledDesignerSessionLeavesTheProjectAsItWas) {
     DesignBarChart(false);
     auto& designer = Load<graph::frmGraph>(false);
-    designer.cmdOk->click();
+    DesignerUi(designer).cmdOk->click();
     Load<canvas::frmCanvas>(false).cmdConfirm->click();
     const QString barType = QString::number(platform::chart::kBar2D);
     ASSERT_TRUE(state::Store().lstRef.contains(QString::fromLatin1(state::keys::GraphType)));
-    platform::ExplorerBar* types = designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+    platform::ExplorerBar* types = DesignerUi(designer).vbeGraph->Bars().Item(graph::kBarGraphType);
     ASSERT_NE(types, nullptr);
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
         main().Item("mnuEditGraph")->trigger();
         designer.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1h")));  // 2D Area
-        ASSERT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kArea2D);
+        ASSERT_EQ(DesignerUi(designer).MSChart1->Chart().ChartType(), platform::chart::kArea2D);
         if (closeBox) designer.close();
-        else designer.cmdCancel->click();
+        else DesignerUi(designer).cmdCancel->click();
         EXPECT_FALSE(designer.isVisible());
-        EXPECT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kBar2D);
+        EXPECT_EQ(DesignerUi(designer).MSChart1->Chart().ChartType(), platform::chart::kBar2D);
         const QString project = root.filePath(closeBox ? QStringLiteral("closed.ztv") : QStringLiteral("cancelled.ztv"));
         dialogs.fileAnswers.push_back(project);
         ASSERT_TRUE(shell::SaveTemplateAs());

@@ -11,6 +11,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
@@ -40,9 +41,9 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     // The designer on an A4 page, then OK.
     auto& designer = Load<graph::frmGraph>(false);
     ASSERT_TRUE(designer.isVisible());
-    EXPECT_EQ(designer.MSChart1->Chart().RowCount(), 67);
-    designer.cmbSizeOpts->SetListIndex(0);
-    designer.cmdOk->click();
+    EXPECT_EQ(DesignerUi(designer).MSChart1->Chart().RowCount(), 67);
+    DesignerUi(designer).cmbSizeOpts->SetListIndex(0);
+    DesignerUi(designer).cmdOk->click();
 
     // The chart floats on the page, waiting for Done.
     auto& canvas = Load<canvas::frmCanvas>(false);

@@ -9,6 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "platform/widgets/PictureButton.h"
+#include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 
 #include <QDir>
@@ -40,8 +41,8 @@ protected:
         Load<import::frmImportShow>(false).cmdNext->click();
         testing_support::PlotBarOf(QStringLiteral("Country"), QStringLiteral("Sales"));
         graph::frmGraph& designer = Load<graph::frmGraph>(false);
-        const QImage chart = designer.MSChart1->RenderImage();
-        designer.cmdOk->click();
+        const QImage chart = DesignerUi(designer).MSChart1->RenderImage();
+        DesignerUi(designer).cmdOk->click();
         Load<canvas::frmCanvas>(false).cmdConfirm->click();
         return chart;
     }
@@ -85,7 +86,7 @@ TEST_F(TypedGridProjectTest, EverySaveKeepsTheGridInDbAndTheProjectReopensWithou
         ASSERT_TRUE(platform::IsLoaded<graph::frmGraph>());
         graph::frmGraph& reopened = Load<graph::frmGraph>(false);
         EXPECT_TRUE(reopened.isVisible());
-        EXPECT_EQ(reopened.MSChart1->RenderImage(), chart);
+        EXPECT_EQ(DesignerUi(reopened).MSChart1->RenderImage(), chart);
 
         // Saved again under another name, the reopened project copies its
         // grid: no grid window holds it now.

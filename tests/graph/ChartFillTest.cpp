@@ -14,6 +14,7 @@
 #include "state/ImportedTable.h"
 #include "state/RecordTable.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/ProgramSandbox.h"
 
 #include <QLocale>
@@ -206,7 +207,7 @@ protected:
 
     state::RecordListModel& records() { return state::ImportedTable(); }
     frmAcceptData& chooser() { return Load<frmAcceptData>(false); }
-    ChartModel& chart() { return Load<frmGraph>(false).MSChart1->Chart(); }
+    ChartModel& chart() { return DesignerUi(Load<frmGraph>(false)).MSChart1->Chart(); }
 
     // The data view's record list; only the rows in `ticked` are ticked.
     void LoadRecords(const Table& table, const std::vector<int>& ticked) {
@@ -278,7 +279,7 @@ TEST_F(ChartFillPlotTest, EachGraphTypeSetsItsCodeAndThe3DPanel) {
         EXPECT_EQ(chart().ChartType(), k.code);
         EXPECT_EQ(graph::gGraphType.toInt(), k.code);
         EXPECT_EQ(chart().Plot().DataSeriesInRow(), k.code == 14) << k.code;
-        EXPECT_EQ(!designer.pic3D->isHidden(), k.panelShown) << k.code;
+        EXPECT_EQ(!DesignerUi(designer).pic3D->isHidden(), k.panelShown) << k.code;
     }
 }
 
@@ -341,8 +342,7 @@ TEST_F(ChartFillPlotTest, ColumnLookupsTellTheFirstColumnFromNone) {
     EXPECT_EQ(chooser().GetColumnPosition(QStringLiteral("Cost")), 0);
 }
 
-// The Y scale the fill reads back into the shared globals, which the
-// designer shows in its limit boxes.
+// The Y scale the fill reads back and hands to the designer's limit boxes.
 struct ScaleCase {
     const char* name;
     QStringList values;
@@ -365,10 +365,15 @@ TEST_P(ChartFillScale, ReadsTheValueScaleBack) {
     LoadRecords(table, ticked);
     Choose(QStringLiteral("Item"), {QStringLiteral("V")}, chooser().opt2dBar);
     chooser().Plot();
-    EXPECT_EQ(graph::gYScaleMin, c.min);
-    EXPECT_EQ(graph::gYScaleMax, c.max);
-    EXPECT_EQ(graph::gYLabelDivisions, c.labelDivisions);
-    EXPECT_EQ(graph::gYTickDivisions, c.tickDivisions);
+    EXPECT_EQ(chooser().ReadYAxisScale(), (graph::ChartLimits{c.min, c.max, c.labelDivisions, c.tickDivisions}));
+    // A fill alone hands the designer the scale it read back.
+    frmGraph& designer = Load<frmGraph>(false);
+    QLineEdit* const boxes[] = {DesignerUi(designer).txtMinLim, DesignerUi(designer).txtMaxLim, DesignerUi(designer).txtMinDiv, DesignerUi(designer).txtMaxDiv};
+    for (QLineEdit* box : boxes) box->clear();
+    ASSERT_TRUE(chooser().cmdPlotOthers());
+    EXPECT_EQ((QStringList{boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()}),
+              (QStringList{QString::number(c.min), QString::number(c.max), QString::number(c.labelDivisions),
+                           QString::number(c.tickDivisions)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartFillScale,

@@ -6,6 +6,7 @@
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -34,33 +35,33 @@ protected:
 
 TEST_F(ChartRotationTest, RotateTicksThenStopStoresTheView) {
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    EXPECT_TRUE(d.picRotate->isEnabled());
-    EXPECT_FALSE(d.picStop->isEnabled());
-    EXPECT_EQ(d.Timer1->interval(), 100);
-    EXPECT_EQ(d.Timer2->interval(), 100);
+    EXPECT_TRUE(DesignerUi(d).picRotate->isEnabled());
+    EXPECT_FALSE(DesignerUi(d).picStop->isEnabled());
+    EXPECT_EQ(DesignerUi(d).Timer1->interval(), 100);
+    EXPECT_EQ(DesignerUi(d).Timer2->interval(), 100);
     d.SetElevationRotation(30, 45);  // the elevation comes first
     EXPECT_FLOAT_EQ(View().Rotation(), 45);
     EXPECT_FLOAT_EQ(View().Elevation(), 30);
     state::AppendSetting(QStringLiteral("Rotation"), QStringLiteral("5"));
 
-    d.picRotate->click();
-    EXPECT_TRUE(d.isRotate);
-    EXPECT_TRUE(d.Timer1->isActive());
-    EXPECT_FALSE(d.picRotate->isEnabled());
-    EXPECT_TRUE(d.picStop->isEnabled());
+    DesignerUi(d).picRotate->click();
+    EXPECT_TRUE(DesignerState(d).isRotate);
+    EXPECT_TRUE(DesignerUi(d).Timer1->isActive());
+    EXPECT_FALSE(DesignerUi(d).picRotate->isEnabled());
+    EXPECT_TRUE(DesignerUi(d).picStop->isEnabled());
     for (int tick = 0; tick < 3; ++tick) d.Timer1_Timer();
     EXPECT_FLOAT_EQ(View().Rotation(), 47);  // the first tick after the load repeats the start
-    d.picStop->click();
-    EXPECT_FALSE(d.isRotate);
-    EXPECT_FALSE(d.Timer1->isActive());
-    EXPECT_FALSE(d.Timer2->isActive());
-    EXPECT_TRUE(d.picRotate->isEnabled());
-    EXPECT_FALSE(d.picStop->isEnabled());
+    DesignerUi(d).picStop->click();
+    EXPECT_FALSE(DesignerState(d).isRotate);
+    EXPECT_FALSE(DesignerUi(d).Timer1->isActive());
+    EXPECT_FALSE(DesignerUi(d).Timer2->isActive());
+    EXPECT_TRUE(DesignerUi(d).picRotate->isEnabled());
+    EXPECT_FALSE(DesignerUi(d).picStop->isEnabled());
     const QStringList view = StorePairs().filter(QRegularExpression(QStringLiteral("^(Elevation|Rotation):")));
     EXPECT_EQ(view, (QStringList{"Elevation:30", "Rotation:47"}));
 
     // Again: the first tick already turns a degree further.
-    d.picRotate->click();
+    DesignerUi(d).picRotate->click();
     d.Timer1_Timer();
     EXPECT_FLOAT_EQ(View().Rotation(), 48);
     EXPECT_FLOAT_EQ(View().Elevation(), 30);
@@ -71,16 +72,16 @@ TEST_F(ChartRotationTest, RotateTicksThenStopStoresTheView) {
         ASSERT_LT(View().Rotation(), 360);
     }
     EXPECT_FLOAT_EQ(View().Rotation(), (48 + 4000) % 360);
-    d.picStop->click();
+    DesignerUi(d).picStop->click();
     EXPECT_EQ(StorePairs().filter(QRegularExpression(QStringLiteral("^(Elevation|Rotation):"))),
               (QStringList{"Elevation:30", QStringLiteral("Rotation:%1").arg((48 + 4000) % 360)}));
-    EXPECT_FALSE(d.Timer2->isActive());  // nothing starts the elevation's timer
+    EXPECT_FALSE(DesignerUi(d).Timer2->isActive());  // nothing starts the elevation's timer
 }
 
 TEST_F(ChartRotationTest, ATwoDTypeWaitsForStop) {
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    d.picRotate->click();
-    platform::ExplorerBar& types = *d.vbeGraph->Bars().Item(graph::kBarGraphType);
+    DesignerUi(d).picRotate->click();
+    platform::ExplorerBar& types = *DesignerUi(d).vbeGraph->Bars().Item(graph::kBarGraphType);
     const int before = chart().ChartType();
     for (const graph::GraphTypeLink& link : graph::GraphTypeLinks()) {
         if (link.threeD) continue;
@@ -90,19 +91,19 @@ TEST_F(ChartRotationTest, ATwoDTypeWaitsForStop) {
         EXPECT_EQ(dialogs.MessageLog().size(), 1);
         EXPECT_TRUE(dialogs.MessageLog().value(0).startsWith(QStringLiteral("Please Stop Rotation first")));
         EXPECT_EQ(chart().ChartType(), before);
-        EXPECT_TRUE(d.Timer1->isActive());
-        EXPECT_TRUE(d.isRotate);
+        EXPECT_TRUE(DesignerUi(d).Timer1->isActive());
+        EXPECT_TRUE(DesignerState(d).isRotate);
     }
 }
 
 TEST_F(ChartRotationTest, OkAndCancelLeaveItTurningUnseen) {
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    d.picRotate->click();
+    DesignerUi(d).picRotate->click();
     d.cmdOk_Click();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_TRUE(d.Timer1->isActive());
+    EXPECT_TRUE(DesignerUi(d).Timer1->isActive());
     PaintCounter counter;
-    d.MSChart1->installEventFilter(&counter);
+    DesignerUi(d).MSChart1->installEventFilter(&counter);
     const float before = View().Rotation();
     d.Timer1_Timer();
     d.Timer1_Timer();
@@ -113,7 +114,7 @@ TEST_F(ChartRotationTest, OkAndCancelLeaveItTurningUnseen) {
     d.Show();
     state::gEditingFromCanvas = true;
     d.cmdCancel_Click();
-    EXPECT_TRUE(d.Timer1->isActive());
+    EXPECT_TRUE(DesignerUi(d).Timer1->isActive());
     state::gEditingFromCanvas = false;
 }
 
@@ -153,7 +154,7 @@ TEST_F(ChartRotationTest, AThreeDBarAtTwoAngles) {
         d.SetElevationRotation(25, rotation);
         QApplication::processEvents();
         testing_support::SaveScreenshot(main(), QStringLiteral("designer-3d-bar-rotation-%1").arg(rotation));
-        seen[i] = d.MSChart1->RenderImage();
+        seen[i] = DesignerUi(d).MSChart1->RenderImage();
     }
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_GT(TallestRedAcross(seen[0]), 0.55) << "the tall bar at the right";
@@ -161,8 +162,8 @@ TEST_F(ChartRotationTest, AThreeDBarAtTwoAngles) {
     EXPECT_GE(from120, 0);
     EXPECT_LT(from120, 0.45) << "the tall bar at the left";
 
-    d.picRotate->click();
+    DesignerUi(d).picRotate->click();
     QApplication::processEvents();
-    testing_support::SaveScreenshot(*d.vbeGraph, QStringLiteral("designer-3d-panel-rotating"));
-    d.picStop->click();
+    testing_support::SaveScreenshot(*DesignerUi(d).vbeGraph, QStringLiteral("designer-3d-panel-rotating"));
+    DesignerUi(d).picStop->click();
 }

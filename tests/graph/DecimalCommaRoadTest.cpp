@@ -7,6 +7,7 @@
 #include "platform/chart/SeriesView.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
+#include "support/DesignerAccess.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
@@ -40,7 +41,7 @@ protected:
         testing_support::ImportCsv(dialogs, file, QStringLiteral(";"));
         testing_support::PlotChartOf(QStringLiteral("Region"), values, type);
         EXPECT_TRUE(Load<graph::frmGraph>(false).isVisible());
-        return Load<graph::frmGraph>(false).MSChart1->Chart();
+        return DesignerUi(Load<graph::frmGraph>(false)).MSChart1->Chart();
     }
 
 private:
@@ -85,11 +86,11 @@ TEST_F(DecimalCommaRoadTest, APieKeepsEachSliceInItsOwnRowsColourPastASkippedRow
     ASSERT_EQ(chart.SeriesCount(), 4);
     EXPECT_TRUE(std::isnan(chart.Grid().Value(1, 0)));
     graph::frmGraph& designer = Load<graph::frmGraph>(false);
-    testing_support::SaveScreenshot(*designer.MSChart1, QStringLiteral("pie-skipped-row"));
+    testing_support::SaveScreenshot(*DesignerUi(designer).MSChart1, QStringLiteral("pie-skipped-row"));
 
     // A row's colour covers a slice of its share, or only the legend's key
     // for the skipped row.
-    const QImage picture = designer.MSChart1->RenderImage();
+    const QImage picture = DesignerUi(designer).MSChart1->RenderImage();
     const pc::SeriesView view(chart);
     const int skipped = PixelsOf(picture, view.FillColor(1));
     EXPECT_GT(skipped, 0);  // the legend's key

@@ -8,6 +8,7 @@
 #include "platform/chart/ValueTicks.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,14 @@ protected:
     graph::frmGraph& d() { return designer(); }
     int plotFrame() { return chart().Plot().Backdrop().Frame().Style(); }
     int legendFrame() { return chart().Legend().Backdrop().Frame().Style(); }
-    platform::ExplorerBar& sizeBar() { return *d().vbeGraph->Bars().Item(graph::kBarChartSize); }
+    platform::ExplorerBar& sizeBar() { return *DesignerUi(d()).vbeGraph->Bars().Item(graph::kBarChartSize); }
     QStringList lastPairs(int count) { return StorePairs().mid(StorePairs().size() - count); }
     void SetLimits(const char* minimum, const char* maximum, const char* perLabel, const char* perTick) {
-        d().txtMinLim->setText(QString::fromLatin1(minimum));
-        d().txtMaxLim->setText(QString::fromLatin1(maximum));
-        d().txtMinDiv->setText(QString::fromLatin1(perLabel));
-        d().txtMaxDiv->setText(QString::fromLatin1(perTick));
-        d().cmdSet->Click();
+        DesignerUi(d()).txtMinLim->setText(QString::fromLatin1(minimum));
+        DesignerUi(d()).txtMaxLim->setText(QString::fromLatin1(maximum));
+        DesignerUi(d()).txtMinDiv->setText(QString::fromLatin1(perLabel));
+        DesignerUi(d()).txtMaxDiv->setText(QString::fromLatin1(perTick));
+        DesignerUi(d()).cmdSet->Click();
     }
     const pc::AxisValueScale& yScale() { return chart().Plot().Axis(pc::kAxisY).ValueScale(); }
 };
@@ -34,51 +35,51 @@ TEST_F(DesignerBordersTest, TickingBeforeAnyChoiceKeepsTheFrameAndStoresMinusOne
     PlotSales();
     sizeBar().SetExpanded(true);
     const int frame = plotFrame();
-    d().optGB->click();
-    EXPECT_TRUE(d().borders.graphBorderOn);
-    EXPECT_TRUE(d().cmbGBorder->isEnabled());
+    DesignerUi(d()).optGB->click();
+    EXPECT_EQ(d().Styling().graphBorder.on, true);
+    EXPECT_TRUE(DesignerUi(d()).cmbGBorder->isEnabled());
     EXPECT_EQ(plotFrame(), frame);
     EXPECT_TRUE(sizeBar().Expanded());
     EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:-1", "GBorderOn:True"}));
 
     // A choice while ticked applies it and folds the chart size bar.
-    d().cmbGBorder->SetListIndex(pc::kFrameDouble);
+    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameDouble);
     EXPECT_EQ(plotFrame(), pc::kFrameDouble);
     EXPECT_FALSE(sizeBar().Expanded());
     EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:2", "GBorderOn:True"}));
 
     // Unticking takes the frame away and resets the list to "None", so ticking again applies None.
-    d().optGB->click();
+    DesignerUi(d()).optGB->click();
     EXPECT_EQ(plotFrame(), pc::kFrameNone);
-    EXPECT_FALSE(d().cmbGBorder->isEnabled());
-    EXPECT_EQ(d().cmbGBorder->ListIndex(), 0);
+    EXPECT_FALSE(DesignerUi(d()).cmbGBorder->isEnabled());
+    EXPECT_EQ(DesignerUi(d()).cmbGBorder->ListIndex(), 0);
     EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:0", "GBorderOn:False"}));
     EXPECT_EQ(PairsWithKey("GraphBorder"), 1);
     EXPECT_EQ(PairsWithKey("GBorderOn"), 1);
-    d().cmbGBorder->SetListIndex(pc::kFrameThickInner);  // while off: stored as off, frame untouched
+    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameThickInner);  // while off: stored as off, frame untouched
     EXPECT_EQ(plotFrame(), pc::kFrameNone);
     EXPECT_EQ(lastPairs(2), (QStringList{"GraphBorder:0", "GBorderOn:False"}));
-    d().cmbGBorder->SetListIndex(pc::kFrameDouble);
-    d().optGB->click();
+    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameDouble);
+    DesignerUi(d()).optGB->click();
     EXPECT_EQ(plotFrame(), pc::kFrameDouble);
 
-    d().optGB->click();
-    d().optGB->click();
-    d().cmbGBorder->SetListIndex(0);
+    DesignerUi(d()).optGB->click();
+    DesignerUi(d()).optGB->click();
+    DesignerUi(d()).cmbGBorder->SetListIndex(0);
     EXPECT_EQ(plotFrame(), pc::kFrameNone);
 }
 
 TEST_F(DesignerBordersTest, TheLegendRowWorksAlikeOnTheLegendFrame) {
     PlotSales();
-    d().optLB->click();
-    d().cmbLBorder->SetListIndex(pc::kFrameThickOuter);
+    DesignerUi(d()).optLB->click();
+    DesignerUi(d()).cmbLBorder->SetListIndex(pc::kFrameThickOuter);
     EXPECT_EQ(legendFrame(), pc::kFrameThickOuter);
     EXPECT_EQ(lastPairs(2), (QStringList{"LegendBorder:4", "LBorderOn:True"}));
-    d().optGB->click();
-    d().cmbGBorder->SetListIndex(pc::kFrameSingle);
+    DesignerUi(d()).optGB->click();
+    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameSingle);
     EXPECT_EQ(plotFrame(), pc::kFrameSingle);
     EXPECT_EQ(legendFrame(), pc::kFrameThickOuter);
-    d().optLB->click();
+    DesignerUi(d()).optLB->click();
     EXPECT_EQ(legendFrame(), pc::kFrameNone);
     EXPECT_EQ(plotFrame(), pc::kFrameSingle);
     for (const char* key : {"LegendBorder", "LBorderOn", "GraphBorder", "GBorderOn"}) EXPECT_EQ(PairsWithKey(key), 1) << key;
@@ -103,16 +104,16 @@ TEST_F(DesignerBordersTest, BorderSettingsOutsideTheFiveStylesChangesNothing) {
 
 TEST_F(DesignerBordersTest, TitlesAreTrimmedShownAndStoredByReplace) {
     PlotSales();
-    d().txtXTitle->setText(QStringLiteral("  Sales  "));
-    d().txtYTitle->setText(QStringLiteral("Units "));
-    d().cmdTitle->Click();
+    DesignerUi(d()).txtXTitle->setText(QStringLiteral("  Sales  "));
+    DesignerUi(d()).txtYTitle->setText(QStringLiteral("Units "));
+    DesignerUi(d()).cmdTitle->Click();
     EXPECT_EQ(chart().Plot().Axis(pc::kAxisX).Title().Text(), QStringLiteral("Sales"));
     EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Units"));
     EXPECT_EQ(lastPairs(2), (QStringList{"Xtitle:Sales", "Ytitle:Units"}));
 
-    d().txtXTitle->clear();
-    d().txtYTitle->clear();
-    d().cmdTitle->Click();
+    DesignerUi(d()).txtXTitle->clear();
+    DesignerUi(d()).txtYTitle->clear();
+    DesignerUi(d()).cmdTitle->Click();
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisX).Title().Text().isEmpty());
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY).Title().Text().isEmpty());
     EXPECT_EQ(lastPairs(2), (QStringList{"Xtitle:", "Ytitle:"}));

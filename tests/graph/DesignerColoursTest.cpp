@@ -4,18 +4,20 @@
 
 #include "graph/ColourRows.h"
 #include "graph/SideBarRules.h"
+#include "graph/StylingCodec.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/drawing/Colors.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/runtime/VbError.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
 namespace pc = platform::chart;
-using graph::ChartColours;
+using graph::ColourPicking;
 
 namespace {
 
@@ -43,7 +45,7 @@ protected:
     }
     void Pick(const QColor& colour) {
         HoverOver(colour);
-        d().picColor->Click();
+        DesignerUi(d()).picColor->Click();
     }
 };
 
@@ -80,9 +82,9 @@ TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
     for (const Case& c : {Case{"FF", QColor(255, 0, 0)}, Case{"ff0000", QColor(0, 0, 255)},
                           Case{"1FF0000", QColor(0, 0, 255)}, Case{"FFFF", QColor(255, 255, 0)}}) {
         SCOPED_TRACE(c.text);
-        Set(d().txtXCol, d().cmdXCol, QString::fromLatin1(c.text));
+        Set(DesignerUi(d()).txtXCol, DesignerUi(d()).cmdXCol, QString::fromLatin1(c.text));
         EXPECT_EQ(xAxis(), c.axis);
-        EXPECT_EQ(d().txtXCol->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QString::fromLatin1(c.text));
     }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(PairsWithKey("XCol"), 0);
@@ -90,23 +92,23 @@ TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
     for (const char* bad : {"GG", "123456789"}) {
         SCOPED_TRACE(bad);
         dialogs.messages.clear();
-        d().txtGWCol->setText(QStringLiteral("FF"));
-        d().cmdWCol->Click();  // another row is the target first
-        Set(d().txtXCol, d().cmdXCol, QString::fromLatin1(bad));
+        DesignerUi(d()).txtGWCol->setText(QStringLiteral("FF"));
+        DesignerUi(d()).cmdWCol->Click();  // another row is the target first
+        Set(DesignerUi(d()).txtXCol, DesignerUi(d()).cmdXCol, QString::fromLatin1(bad));
         EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Color Value / Wrong Value"});
         EXPECT_EQ(dialogs.messages.back().style, platform::vbExclamation);
         EXPECT_EQ(xAxis(), QColor(255, 255, 0));
-        EXPECT_EQ(d().colours.ColorTarget, 13);
-        EXPECT_EQ(d().txtXCol->text(), QString::fromLatin1(bad));
+        EXPECT_EQ(DesignerState(d()).colours.ColorTarget, 13);
+        EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QString::fromLatin1(bad));
     }
 
     // The series row tells the reading's own failure first.
     dialogs.messages.clear();
-    Set(d().txtGCol, d().cmdGCol, QStringLiteral("GG"));
-    Set(d().txtGCol, d().cmdGCol, QStringLiteral("123456789"));
+    Set(DesignerUi(d()).txtGCol, DesignerUi(d()).cmdGCol, QStringLiteral("GG"));
+    Set(DesignerUi(d()).txtGCol, DesignerUi(d()).cmdGCol, QStringLiteral("123456789"));
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Type mismatch 13 / Zentrova", "Invalid Color Value / Wrong Value",
                                                  "Overflow 6 / Zentrova", "Invalid Color Value / Wrong Value"}));
-    EXPECT_EQ(d().colours.ColorTarget, ChartColours::kSeriesTarget);
+    EXPECT_EQ(DesignerState(d()).colours.ColorTarget, ColourPicking::kSeriesTarget);
 }
 
 TEST_F(DesignerColoursTest, EmptyBoxesSwitchTheBackFillsOffAndOnlyChooseTheTarget) {
@@ -118,18 +120,18 @@ TEST_F(DesignerColoursTest, EmptyBoxesSwitchTheBackFillsOffAndOnlyChooseTheTarge
     plotFill.SetStyle(pc::kFillBrush);
     wall.SetStyle(pc::kFillBrush);
 
-    Set(d().txtGBCol, d().cmdGBCol, QString());
-    Set(d().txtLBCol, d().cmdLBCol, QString());
-    Set(d().txtGWCol, d().cmdWCol, QString());
+    Set(DesignerUi(d()).txtGBCol, DesignerUi(d()).cmdGBCol, QString());
+    Set(DesignerUi(d()).txtLBCol, DesignerUi(d()).cmdLBCol, QString());
+    Set(DesignerUi(d()).txtGWCol, DesignerUi(d()).cmdWCol, QString());
     EXPECT_EQ(plotFill.Style(), pc::kFillNone);
     EXPECT_EQ(legendFill.Style(), pc::kFillNone);
     EXPECT_EQ(wall.Style(), pc::kFillNone);
-    EXPECT_EQ(d().colours.ColorTarget, 3);
+    EXPECT_EQ(DesignerState(d()).colours.ColorTarget, 3);
 
     // A typed colour: the plot back and the wall keep their fill off, the legend shows its own again.
-    Set(d().txtGBCol, d().cmdGBCol, QStringLiteral("FF"));
-    Set(d().txtLBCol, d().cmdLBCol, QStringLiteral("FF00"));
-    Set(d().txtGWCol, d().cmdWCol, QStringLiteral("FF0000"));
+    Set(DesignerUi(d()).txtGBCol, DesignerUi(d()).cmdGBCol, QStringLiteral("FF"));
+    Set(DesignerUi(d()).txtLBCol, DesignerUi(d()).cmdLBCol, QStringLiteral("FF00"));
+    Set(DesignerUi(d()).txtGWCol, DesignerUi(d()).cmdWCol, QStringLiteral("FF0000"));
     EXPECT_EQ(plotFill.Style(), pc::kFillNone);
     EXPECT_EQ(colourOf(plotFill.Brush().FillColor()), QColor(255, 0, 0));
     EXPECT_EQ(legendFill.Style(), pc::kFillBrush);
@@ -141,8 +143,8 @@ TEST_F(DesignerColoursTest, EmptyBoxesSwitchTheBackFillsOffAndOnlyChooseTheTarge
     const QColor before = xAxis();
     for (const graph::ColourRow& row : graph::ColourRows()) {
         if (row.row < 4) continue;
-        Set(d().*row.box, d().*row.button, QString());
-        EXPECT_EQ(d().colours.ColorTarget, row.row);
+        Set(DesignerUi(d()).*row.box, DesignerUi(d()).*row.button, QString());
+        EXPECT_EQ(DesignerState(d()).colours.ColorTarget, row.row);
     }
     EXPECT_EQ(xAxis(), before);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -152,14 +154,14 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
     PlotSales();
     pc::ChartModel& c = chart();
     pc::ChartPlot& plot = c.Plot();
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(1);
     // Every row but the series row, each with a colour of its own.
     int32_t colour = 0x010203;
     std::vector<std::pair<int, int32_t>> given;
     for (const graph::ColourRow& row : graph::ColourRows()) {
-        if (row.row == ChartColours::kSeriesTarget) continue;
+        if (row.row == ColourPicking::kSeriesTarget) continue;
         colour += 0x020406;
-        Set(d().*row.box, d().*row.button, graph::HexColour(colour));
+        Set(DesignerUi(d()).*row.box, DesignerUi(d()).*row.button, graph::HexColour(colour));
         given.emplace_back(row.row, colour);
     }
     const auto expected = [&](int row) { return platform::ToQColor(given[row - 1].second); };
@@ -187,20 +189,20 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     for (const graph::ColourRow& row : graph::ColourRows())
-        if (row.key) EXPECT_EQ(PairsWithKey(row.key), 0) << row.key;
+        if (row.element) EXPECT_EQ(PairsWithKey(graph::ElementKey(*row.element)), 0) << row.caption;
 }
 
 TEST_F(DesignerColoursTest, GraphBorderColourBringsASingleFrameOnlyWithAGraphBackColour) {
     PlotSales();
     pc::ChartFrame& frame = chart().Plot().Backdrop().Frame();
-    d().optGB->SetValue(1);
-    d().cmbGBorder->SetListIndex(pc::kFrameThickOuter);
-    d().txtGBCol->setText(QStringLiteral("FFFFFF"));
-    Set(d().txtGBRCol, d().cmdGBRCol, QStringLiteral("FF"));
+    DesignerUi(d()).optGB->SetValue(1);
+    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameThickOuter);
+    DesignerUi(d()).txtGBCol->setText(QStringLiteral("FFFFFF"));
+    Set(DesignerUi(d()).txtGBRCol, DesignerUi(d()).cmdGBRCol, QStringLiteral("FF"));
     EXPECT_EQ(frame.Style(), pc::kFrameSingle);
     EXPECT_EQ(colourOf(frame.FrameColor()), QColor(255, 0, 0));
-    d().txtGBCol->clear();
-    Set(d().txtGBRCol, d().cmdGBRCol, QStringLiteral("FF00"));
+    DesignerUi(d()).txtGBCol->clear();
+    Set(DesignerUi(d()).txtGBRCol, DesignerUi(d()).cmdGBRCol, QStringLiteral("FF00"));
     EXPECT_EQ(frame.Style(), pc::kFrameNone);
     EXPECT_EQ(colourOf(frame.FrameColor()), QColor(0, 255, 0));
 }
@@ -208,12 +210,12 @@ TEST_F(DesignerColoursTest, GraphBorderColourBringsASingleFrameOnlyWithAGraphBac
 TEST_F(DesignerColoursTest, ValueColourWaitsForShowDataAndFollowsPies) {
     PlotSales(chooser().Opt2dPie);
     const auto label = [&] { return &chart().Plot().SeriesCollection().Item(1).DataPoints(-1).DataPointLabel(); };
-    Set(d().txtValCol, d().cmdValCol, QStringLiteral("FF"));
+    Set(DesignerUi(d()).txtValCol, DesignerUi(d()).cmdValCol, QStringLiteral("FF"));
     EXPECT_EQ(label()->LocationType(), pc::kLabelNone);
     EXPECT_NE(colourOf(label()->Font().Color()), QColor(255, 0, 0));
 
-    d().chkData->SetValue(1);
-    Set(d().txtValCol, d().cmdValCol, QStringLiteral("FF00"));
+    DesignerUi(d()).chkData->SetValue(1);
+    Set(DesignerUi(d()).txtValCol, DesignerUi(d()).cmdValCol, QStringLiteral("FF00"));
     EXPECT_EQ(label()->LocationType(), pc::kLabelInside);
     EXPECT_EQ(label()->Component(), pc::kLabelPercent);
     EXPECT_EQ(label()->PercentFormat(), QStringLiteral("0%"));
@@ -223,13 +225,13 @@ TEST_F(DesignerColoursTest, ValueColourWaitsForShowDataAndFollowsPies) {
 
 TEST_F(DesignerColoursTest, EnterInABoxIsItsSetButton) {
     PlotSales();
-    d().txtYTCol->setText(QStringLiteral("FF"));
-    emit d().txtYTCol->returnPressed();
+    DesignerUi(d()).txtYTCol->setText(QStringLiteral("FF"));
+    emit DesignerUi(d()).txtYTCol->returnPressed();
     EXPECT_EQ(colourOf(chart().Plot().Axis(pc::kAxisY).Title().Font().Color()), QColor(255, 0, 0));
-    EXPECT_EQ(d().colours.ColorTarget, 18);
-    d().txtZCol->clear();
-    emit d().txtZCol->returnPressed();
-    EXPECT_EQ(d().colours.ColorTarget, 16);
+    EXPECT_EQ(DesignerState(d()).colours.ColorTarget, 18);
+    DesignerUi(d()).txtZCol->clear();
+    emit DesignerUi(d()).txtZCol->returnPressed();
+    EXPECT_EQ(DesignerState(d()).colours.ColorTarget, 16);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -237,32 +239,32 @@ TEST_F(DesignerColoursTest, ThePalettePreviewsColoursAndStoresWhatItApplies) {
     PlotSales();
     const QColor axisBefore = xAxis();
     const int pairsBefore = state::Store().PairCount();
-    EXPECT_TRUE(d().picColor->hasMouseTracking());
+    EXPECT_TRUE(DesignerUi(d()).picColor->hasMouseTracking());
     // No target: the preview only.
     HoverOver(Qt::black);
-    EXPECT_EQ(platform::BackColorOf(d().picHover), 0);
+    EXPECT_EQ(platform::BackColorOf(DesignerUi(d()).picHover), 0);
     HoverOver(Qt::white);
-    EXPECT_EQ(platform::BackColorOf(d().picHover), 0xFFFFFF);
-    d().picColor->Click();
+    EXPECT_EQ(platform::BackColorOf(DesignerUi(d()).picHover), 0xFFFFFF);
+    DesignerUi(d()).picColor->Click();
     EXPECT_EQ(xAxis(), axisBefore);
     EXPECT_EQ(state::Store().PairCount(), pairsBefore);
 
     // Row 13 chosen: hovering writes its box, the chart waits for the click.
-    Set(d().txtXCol, d().cmdXCol, QString());
+    Set(DesignerUi(d()).txtXCol, DesignerUi(d()).cmdXCol, QString());
     HoverOver(Qt::black);
-    EXPECT_EQ(d().txtXCol->text(), QStringLiteral("0"));
+    EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QStringLiteral("0"));
     EXPECT_EQ(xAxis(), axisBefore);
-    d().picColor->Click();
+    DesignerUi(d()).picColor->Click();
     EXPECT_EQ(xAxis(), QColor(Qt::black));
     EXPECT_EQ(storedValue("XCol"), QStringLiteral("0"));
     Pick(Qt::white);
-    EXPECT_EQ(d().txtXCol->text(), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QStringLiteral("FFFFFF"));
     EXPECT_EQ(xAxis(), QColor(Qt::white));
     EXPECT_EQ(PairsWithKey("XCol"), 1);
     EXPECT_EQ(StorePairs().last(), QStringLiteral("XCol:16777215"));
 
     // The back and wall rows switch their fill on before they colour it.
-    Set(d().txtGBCol, d().cmdGBCol, QString());
+    Set(DesignerUi(d()).txtGBCol, DesignerUi(d()).cmdGBCol, QString());
     EXPECT_EQ(chart().Plot().Backdrop().Fill().Style(), pc::kFillNone);
     Pick(Qt::black);
     EXPECT_EQ(chart().Plot().Backdrop().Fill().Style(), pc::kFillBrush);
@@ -273,79 +275,79 @@ TEST_F(DesignerColoursTest, SeriesColoursGoOnLinesOrFillsAndTheClickReportsThem)
     // Before any series click: the series target stores series 0 and changes nothing.
     PlotSales();
     const QColor firstFill = colourOf(chart().Plot().SeriesCollection().Item(1).DataPoints(-1).Brush().FillColor());
-    Set(d().txtGCol, d().cmdGCol, QString());
+    Set(DesignerUi(d()).txtGCol, DesignerUi(d()).cmdGCol, QString());
     Pick(Qt::white);
     EXPECT_EQ(StorePairs().last(), QStringLiteral("BarCol0:0,16777215"));
     EXPECT_EQ(colourOf(chart().Plot().SeriesCollection().Item(1).DataPoints(-1).Brush().FillColor()), firstFill);
 
     // A bar series takes the colour on its fill; the click reports it.
-    d().MSChart1->SeriesSelected(2);
-    EXPECT_EQ(d().colours.curSeries, 2);
-    EXPECT_EQ(d().colours.ColorTarget, ChartColours::kSeriesTarget);
+    DesignerUi(d()).MSChart1->SeriesSelected(2);
+    EXPECT_EQ(DesignerState(d()).colours.curSeries, 2);
+    EXPECT_EQ(DesignerState(d()).colours.ColorTarget, ColourPicking::kSeriesTarget);
     Pick(Qt::black);
     pc::ChartSeries& bars = chart().Plot().SeriesCollection().Item(2);
     EXPECT_EQ(colourOf(bars.DataPoints(-1).Brush().FillColor()), QColor(Qt::black));
     EXPECT_EQ(storedValue("BarCol2"), QStringLiteral("2,0"));
-    Set(d().txtGCol, d().cmdGCol, QStringLiteral("FF"));
-    d().txtGCol->clear();
+    Set(DesignerUi(d()).txtGCol, DesignerUi(d()).cmdGCol, QStringLiteral("FF"));
+    DesignerUi(d()).txtGCol->clear();
     d().MSChart1_SeriesClick(2);
-    EXPECT_EQ(d().txtGCol->text(), QStringLiteral("FF"));
+    EXPECT_EQ(DesignerUi(d()).txtGCol->text(), QStringLiteral("FF"));
 
     // A line series takes it on its line and reports its line's colour.
     PlotSales(chooser().opt2dLine);
     d().MSChart1_SeriesClick(1);
-    Set(d().txtGCol, d().cmdGCol, QStringLiteral("FF0000"));
+    Set(DesignerUi(d()).txtGCol, DesignerUi(d()).cmdGCol, QStringLiteral("FF0000"));
     pc::ChartSeries& line = chart().Plot().SeriesCollection().Item(1);
     EXPECT_EQ(colourOf(line.Pen().Color()), QColor(0, 0, 255));
     EXPECT_NE(colourOf(line.DataPoints(-1).Brush().FillColor()), QColor(0, 0, 255));
-    d().txtGCol->clear();
+    DesignerUi(d()).txtGCol->clear();
     d().MSChart1_SeriesClick(1);
-    EXPECT_EQ(d().txtGCol->text(), QStringLiteral("FF0000"));
+    EXPECT_EQ(DesignerUi(d()).txtGCol->text(), QStringLiteral("FF0000"));
 }
 
 TEST_F(DesignerColoursTest, AfterLoadTheBoxesShowTheChartsColours) {
     PlotSales();
     for (const graph::ColourRow& row : graph::ColourRows()) {
-        if (row.row == ChartColours::kSeriesTarget) continue;
-        const QString text = (d().*row.box)->text();
+        if (row.row == ColourPicking::kSeriesTarget) continue;
+        const QString text = (DesignerUi(d()).*row.box)->text();
         SCOPED_TRACE(row.caption);
         EXPECT_FALSE(text.isEmpty());
         ASSERT_NO_THROW(graph::ReadHexColour(text));
     }
-    EXPECT_EQ(d().txtGBCol->text(), graph::HexColour(platform::FromQColor(
+    EXPECT_EQ(DesignerUi(d()).txtGBCol->text(), graph::HexColour(platform::FromQColor(
                                         chart().Plot().Backdrop().Fill().Brush().FillColor().ToQColor())));
-    EXPECT_EQ(d().txtXCol->text(), graph::HexColour(platform::FromQColor(xAxis())));
-    EXPECT_EQ(d().txtLLCol->text(),
+    EXPECT_EQ(DesignerUi(d()).txtXCol->text(), graph::HexColour(platform::FromQColor(xAxis())));
+    EXPECT_EQ(DesignerUi(d()).txtLLCol->text(),
               graph::HexColour(platform::FromQColor(chart().Legend().Font().Color().ToQColor())));
-    EXPECT_TRUE(d().txtGCol->text().isEmpty());
+    EXPECT_TRUE(DesignerUi(d()).txtGCol->text().isEmpty());
 }
 
 // The colour bar in place of the settings bar, with a recoloured chart;
 // Done brings the settings bar back and leaves the chart as it is.
 TEST_F(DesignerColoursTest, TheColourBarRecoloursTheChartAndDoneLeavesIt) {
     PlotSales();
-    EXPECT_EQ(d().picColor->Picture().size(), QSize(155, 78));
-    d().vbeGraph_BarClick(*d().vbeGraph->Bars().Item(graph::kBarColorSettings));
-    ASSERT_TRUE(d().vbeColors->isVisible());
-    Set(d().txtGBCol, d().cmdGBCol, QStringLiteral("E0F0FF"));
-    Set(d().txtGWCol, d().cmdWCol, QString());
-    const QColor tint = d().picColor->Picture().pixelColor(97, 45);  // a pale swatch
+    EXPECT_EQ(DesignerUi(d()).picColor->Picture().size(), QSize(155, 78));
+    d().vbeGraph_BarClick(*DesignerUi(d()).vbeGraph->Bars().Item(graph::kBarColorSettings));
+    ASSERT_TRUE(DesignerUi(d()).vbeColors->isVisible());
+    Set(DesignerUi(d()).txtGBCol, DesignerUi(d()).cmdGBCol, QStringLiteral("E0F0FF"));
+    Set(DesignerUi(d()).txtGWCol, DesignerUi(d()).cmdWCol, QString());
+    const QColor tint = DesignerUi(d()).picColor->Picture().pixelColor(97, 45);  // a pale swatch
     HoverOver(tint);
-    d().picColor->Click();
-    Set(d().txtXCol, d().cmdXCol, QStringLiteral("FF"));
-    Set(d().txtYGCol, d().cmdYGCol, QStringLiteral("C0C0FF"));
-    Set(d().txtLLCol, d().cmdLLCol, QStringLiteral("800080"));
+    DesignerUi(d()).picColor->Click();
+    Set(DesignerUi(d()).txtXCol, DesignerUi(d()).cmdXCol, QStringLiteral("FF"));
+    Set(DesignerUi(d()).txtYGCol, DesignerUi(d()).cmdYGCol, QStringLiteral("C0C0FF"));
+    Set(DesignerUi(d()).txtLLCol, DesignerUi(d()).cmdLLCol, QStringLiteral("800080"));
     d().MSChart1_SeriesClick(2);
-    HoverOver(d().picColor->Picture().pixelColor(7, 15));
-    d().picColor->Click();
+    HoverOver(DesignerUi(d()).picColor->Picture().pixelColor(7, 15));
+    DesignerUi(d()).picColor->Click();
     main().repaint();
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-colour-page"));
     const QColor wall = chart().Plot().Wall().Brush().FillColor().ToQColor();
     EXPECT_EQ(wall, tint);
     EXPECT_TRUE(chart().Plot().Wall().Brush().Painted());
-    d().cmdColDone->Click();
-    EXPECT_TRUE(d().vbeGraph->isVisible());
-    EXPECT_FALSE(d().vbeColors->isVisible());
+    DesignerUi(d()).cmdColDone->Click();
+    EXPECT_TRUE(DesignerUi(d()).vbeGraph->isVisible());
+    EXPECT_FALSE(DesignerUi(d()).vbeColors->isVisible());
     EXPECT_EQ(chart().Plot().Wall().Brush().FillColor().ToQColor(), wall);
     EXPECT_EQ(xAxis(), QColor(255, 0, 0));
 }

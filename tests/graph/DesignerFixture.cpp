@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "graph/TemplateSteps.h"
+#include "graph/StylingCodec.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureBox.h"
@@ -8,6 +8,7 @@
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
+#include "support/DesignerAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ void DesignerFixture::SetUp() {
 shell::MDImain& DesignerFixture::main() { return Load<shell::MDImain>(false); }
 graph::frmAcceptData& DesignerFixture::chooser() { return Load<graph::frmAcceptData>(false); }
 graph::frmGraph& DesignerFixture::designer() { return Load<graph::frmGraph>(false); }
-platform::chart::ChartModel& DesignerFixture::chart() { return designer().MSChart1->Chart(); }
+platform::chart::ChartModel& DesignerFixture::chart() { return DesignerUi(designer()).MSChart1->Chart(); }
 
 graph::frmGraph& DesignerFixture::Plot(const state::RecordTable& table, const QString& item,
                                        const QStringList& values, platform::VbOptionButton* type) {
@@ -70,8 +71,8 @@ int DesignerFixture::PairsWithKey(const char* key) const {
 void DesignerFixture::OpenSideBar(int position) {
     graph::frmGraph& d = designer();
     main().resize(1280, 880);
-    d.vbeGraph->SetAnimated(false);
-    platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(position);
+    DesignerUi(d).vbeGraph->SetAnimated(false);
+    platform::ExplorerBar& bar = *DesignerUi(d).vbeGraph->Bars().Item(position);
     bar.SetExpanded(true);
     d.vbeGraph_BarClick(bar);
 }
@@ -90,13 +91,13 @@ state::RecordTable MakeRecords(const QStringList& headers, const std::vector<QSt
 }
 
 bool HoverPalette(graph::frmGraph& designer, const QColor& colour) {
-    const QImage& palette = designer.picColor->Picture();
-    const platform::PictureSurface& surface = designer.picColor->Surface();
+    const QImage& palette = DesignerUi(designer).picColor->Picture();
+    const platform::PictureSurface& surface = DesignerUi(designer).picColor->Surface();
     for (int y = 0; y < palette.height(); ++y)
         for (int x = 0; x < palette.width(); ++x)
             if (palette.pixelColor(x, y) == colour) {
                 // The middle of the pixel, in the box's twips.
-                designer.picColor->MouseMove(0, 0, surface.FromPixels(x + 0.5), surface.FromPixels(y + 0.5));
+                DesignerUi(designer).picColor->MouseMove(0, 0, surface.FromPixels(x + 0.5), surface.FromPixels(y + 0.5));
                 return true;
             }
     return false;
@@ -116,5 +117,5 @@ void DesignerFixture::ReplayStyling(const QStringList& lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         state::AppendSetting(line.left(colon), line.mid(colon + 1));
     }
-    graph::replay::ReplayStyling(designer(), graph::replay::ReadStoredFonts());
+    designer().ReplayStyling(graph::DecodeStyling(lines));
 }

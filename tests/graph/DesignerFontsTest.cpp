@@ -7,6 +7,7 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/dialogs/DialogService.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <QAbstractItemView>
@@ -32,30 +33,30 @@ protected:
     const pc::VtFont& legend() { return chart().Legend().Font(); }
 
     // The user's choices from the lists.
-    void component(int entry) { d().cmbComp->SetListIndex(entry); }
+    void component(int entry) { DesignerUi(d()).cmbComp->SetListIndex(entry); }
     void family(const QString& name) {
-        const int at = d().Combo1->findText(name);
+        const int at = DesignerUi(d()).Combo1->findText(name);
         ASSERT_GE(at, 0) << name.toStdString();
-        d().Combo1->SetListIndex(at);
+        DesignerUi(d()).Combo1->SetListIndex(at);
     }
     void size(const QString& points) {
-        const int at = d().Combo2->findText(points);
+        const int at = DesignerUi(d()).Combo2->findText(points);
         if (at >= 0) {
-            d().Combo2->SetListIndex(at);
+            DesignerUi(d()).Combo2->SetListIndex(at);
         } else {  // a size the list does not hold, as a typed one would be
-            d().Combo2->setEditText(points);
+            DesignerUi(d()).Combo2->setEditText(points);
             d().Combo2_Click();
         }
     }
-    void style(const char* name) { d().Combo3->SetListIndex(d().Combo3->findText(QString::fromLatin1(name))); }
+    void style(const char* name) { DesignerUi(d()).Combo3->SetListIndex(DesignerUi(d()).Combo3->findText(QString::fromLatin1(name))); }
     // What the three lists show.
-    QStringList shown() { return {d().Combo1->currentText(), d().Combo2->currentText(), d().Combo3->currentText()}; }
+    QStringList shown() { return {DesignerUi(d()).Combo1->currentText(), DesignerUi(d()).Combo2->currentText(), DesignerUi(d()).Combo3->currentText()}; }
 };
 
 TEST_F(DesignerFontsTest, TheListsOfferFamiliesAsUsersKnowThemAndTheSizesOneToAHundred) {
     PlotSales();
     QStringList families;
-    for (int i = 0; i < d().Combo1->ListCount(); ++i) families << d().Combo1->List(i);
+    for (int i = 0; i < DesignerUi(d()).Combo1->ListCount(); ++i) families << DesignerUi(d()).Combo1->List(i);
     EXPECT_TRUE(families.contains(QStringLiteral("DejaVu Sans")));
     EXPECT_TRUE(families.filter(QStringLiteral("[")).isEmpty()) << families.join(", ").toStdString();
     EXPECT_EQ(families.removeDuplicates(), 0);
@@ -64,15 +65,15 @@ TEST_F(DesignerFontsTest, TheListsOfferFamiliesAsUsersKnowThemAndTheSizesOneToAH
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(families, sorted);
     // The open list is wide enough for its longest name.
-    const QFontMetrics metrics(d().Combo1->view()->font());
+    const QFontMetrics metrics(DesignerUi(d()).Combo1->view()->font());
     for (const QString& name : families)
-        EXPECT_GT(d().Combo1->view()->minimumWidth(), metrics.horizontalAdvance(name));
-    ASSERT_EQ(d().Combo2->ListCount(), 100);
-    EXPECT_EQ(d().Combo2->List(0), QStringLiteral("1"));
-    EXPECT_EQ(d().Combo2->List(99), QStringLiteral("100"));
+        EXPECT_GT(DesignerUi(d()).Combo1->view()->minimumWidth(), metrics.horizontalAdvance(name));
+    ASSERT_EQ(DesignerUi(d()).Combo2->ListCount(), 100);
+    EXPECT_EQ(DesignerUi(d()).Combo2->List(0), QStringLiteral("1"));
+    EXPECT_EQ(DesignerUi(d()).Combo2->List(99), QStringLiteral("100"));
     // After the load: no component, nothing stored by the lists' first entries.
-    EXPECT_EQ(d().cmbComp->ListIndex(), -1);
-    EXPECT_EQ(d().Combo3->currentText(), QStringLiteral("Regular"));
+    EXPECT_EQ(DesignerUi(d()).cmbComp->ListIndex(), -1);
+    EXPECT_EQ(DesignerUi(d()).Combo3->currentText(), QStringLiteral("Regular"));
     EXPECT_EQ(PairsWithKey("FontX"), 0);
 }
 
@@ -103,7 +104,7 @@ TEST_F(DesignerFontsTest, AChoiceGoesToTheComponentsTextsAndReplacesItsKey) {
     component(kTitleY);
     EXPECT_EQ(shown().mid(1), (QStringList{"14", "Bold Italic"}));
     // The size list opens at the component's size, not at 1.
-    EXPECT_EQ(d().Combo2->currentIndex(), 13);
+    EXPECT_EQ(DesignerUi(d()).Combo2->currentIndex(), 13);
 }
 
 TEST_F(DesignerFontsTest, WithoutAComponentNothingIsAppliedOrStored) {
@@ -125,7 +126,7 @@ TEST_F(DesignerFontsTest, WithoutAComponentNothingIsAppliedOrStored) {
 
 TEST_F(DesignerFontsTest, SizesRoundForLabelsAndTheLegendOnly) {
     PlotSales();
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(1);
     d().Font_SizeX(10.5);
     d().Font_SizeY(11.5);
     d().Font_SizeLeg(10.5);
@@ -139,8 +140,8 @@ TEST_F(DesignerFontsTest, SizesRoundForLabelsAndTheLegendOnly) {
     // Show Data off and on again puts the values back at 10; the key stays.
     component(kValues);
     size(QStringLiteral("16"));
-    d().chkData->SetValue(0);
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(0);
+    DesignerUi(d()).chkData->SetValue(1);
     EXPECT_EQ(values().Size(), 10.0f);
     EXPECT_EQ(ValuesOf("ValsFontSize"), QStringList{"16"});
 }
@@ -153,7 +154,7 @@ TEST_F(DesignerFontsTest, ValuesChangeOnlyWhileShowDataIsTicked) {
     EXPECT_EQ(values().Size(), before);
     EXPECT_EQ(values().Style(), 0);
     EXPECT_EQ(ValuesOf("ValsFontSize"), QStringList{"20"});  // stored all the same
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(1);
     size(QStringLiteral("20"));
     family(QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(values(3).Size(), 20.0f);
@@ -194,7 +195,7 @@ TEST_F(DesignerFontsTest, StyleChoicesAndTheirExtraPairs) {
 // store as they were, without a word.
 TEST_F(DesignerFontsTest, ARefusedSizeChangesNothing) {
     PlotSales();
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(1);
     state::ClearSettings();
     for (int entry : {kAxisX, kTitleX, kValues, kLegend}) {
         SCOPED_TRACE(entry);
@@ -211,11 +212,13 @@ TEST_F(DesignerFontsTest, ARefusedSizeChangesNothing) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsAndThePanelTheLoadsFonts) {
+// The panel shows a reopened project's fonts as its chart has them, and the
+// load's fonts for a part the project leaves alone.
+TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsOnTheChartAndInThePanel) {
     PlotSales();
-    component(kTitleX);
+    component(kAxisX);
     const QStringList atLoad = shown();
-    d().cmbComp->setCurrentIndex(-1);
+    DesignerUi(d()).cmbComp->setCurrentIndex(-1);
     ReplayStyling({"TitleXFont:DejaVu Serif", "TitleXFontSize:12", "TitleStyleX:2", "FontSizeX:0", "FontSizeY:big",
                    "LegendFont:DejaVu Sans Mono", "LegendStyle:1", "FontY:DejaVu Sans Mono"});
     EXPECT_EQ(title(pc::kAxisX).Name(), QStringLiteral("DejaVu Serif"));
@@ -229,13 +232,18 @@ TEST_F(DesignerFontsTest, AReopenedProjectShowsItsFontsAndThePanelTheLoadsFonts)
     EXPECT_GT(labels(pc::kAxisX).Size(), 0.0f);
     EXPECT_TRUE(dialogs.messages.empty());
     component(kTitleX);
+    EXPECT_EQ(shown(), (QStringList{"DejaVu Serif", "12", "Italic"}));
+    component(kLegend);
+    EXPECT_EQ(shown().first(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(shown().last(), QStringLiteral("Bold"));
+    component(kAxisX);
     EXPECT_EQ(shown(), atLoad);
 }
 
 // A different typeface on every component, for a look under Xvfb.
 TEST_F(DesignerFontsTest, EveryComponentInItsOwnFont) {
     PlotSales();
-    d().chkData->SetValue(1);
+    DesignerUi(d()).chkData->SetValue(1);
     chart().Plot().Axis(pc::kAxisX).Title().SetText(QStringLiteral("Year"));
     chart().Plot().Axis(pc::kAxisY).Title().SetText(QStringLiteral("Sales"));
     const struct {
@@ -257,15 +265,15 @@ TEST_F(DesignerFontsTest, EveryComponentInItsOwnFont) {
     EXPECT_EQ(values().Size(), 8.0f);
     EXPECT_TRUE(legend().Italic());
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-fonts-every-component"));
-    d().vbeGraph->SetAnimated(false);
-    platform::ExplorerBar& fonts = *d().vbeGraph->Bars().Item(graph::kBarFonts);
+    DesignerUi(d()).vbeGraph->SetAnimated(false);
+    platform::ExplorerBar& fonts = *DesignerUi(d()).vbeGraph->Bars().Item(graph::kBarFonts);
     fonts.SetExpanded(true);
     d().vbeGraph_BarClick(fonts);
     component(kTitleX);
     QApplication::processEvents();
-    testing_support::SaveScreenshot(*d().vbeGraph, QStringLiteral("designer-fonts-panel"));
-    d().Combo1->showPopup();
+    testing_support::SaveScreenshot(*DesignerUi(d()).vbeGraph, QStringLiteral("designer-fonts-panel"));
+    DesignerUi(d()).Combo1->showPopup();
     QApplication::processEvents();
-    testing_support::SaveScreenshot(*d().Combo1->view()->window(), QStringLiteral("designer-fonts-list"));
-    d().Combo1->hidePopup();
+    testing_support::SaveScreenshot(*DesignerUi(d()).Combo1->view()->window(), QStringLiteral("designer-fonts-list"));
+    DesignerUi(d()).Combo1->hidePopup();
 }

@@ -7,6 +7,7 @@
 #include "import/frmImportShow.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/FormRegistry.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ TEST_F(DesignerLookTest, ACsvFileThroughTheChooserToTheDesigner) {
     EXPECT_TRUE(dialogs.messages.empty());
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-csv-2d-line"));
     for (const graph::GraphTypeLink& link : graph::GraphTypeLinks()) {
-        d.vbeGraph_ItemClick(*d.vbeGraph->Bars().Item(graph::kBarGraphType)->Items().Item(QString::fromLatin1(link.key)));
+        d.vbeGraph_ItemClick(*DesignerUi(d).vbeGraph->Bars().Item(graph::kBarGraphType)->Items().Item(QString::fromLatin1(link.key)));
         EXPECT_EQ(chart().ChartType(), link.code);
         testing_support::SaveScreenshot(main(), QStringLiteral("designer-csv-") + QString::fromLatin1(link.key));
     }
@@ -53,15 +54,15 @@ TEST_F(DesignerLookTest, EverySettingsPanelOpenAlone) {
     InstallSkins();
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
     main().resize(1280, 880);
-    d.vbeGraph->SetAnimated(false);
+    DesignerUi(d).vbeGraph->SetAnimated(false);
     for (int position = graph::kBarGraphMode; position <= graph::kBarGraphProperties; ++position) {
-        platform::ExplorerBar& bar = *d.vbeGraph->Bars().Item(position);
+        platform::ExplorerBar& bar = *DesignerUi(d).vbeGraph->Bars().Item(position);
         bar.SetExpanded(true);
         d.vbeGraph_BarClick(bar);
         QApplication::processEvents();  // the bar's content settles
-        testing_support::SaveScreenshot(*d.vbeGraph, QStringLiteral("designer-panel-%1").arg(position));
+        testing_support::SaveScreenshot(*DesignerUi(d).vbeGraph, QStringLiteral("designer-panel-%1").arg(position));
     }
-    d.vbeGraph_BarClick(*d.vbeGraph->Bars().Item(graph::kBarColorSettings));
-    EXPECT_TRUE(d.vbeColors->Visible());
+    d.vbeGraph_BarClick(*DesignerUi(d).vbeGraph->Bars().Item(graph::kBarColorSettings));
+    EXPECT_TRUE(DesignerUi(d).vbeColors->Visible());
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-colour-bar"));
 }

@@ -12,6 +12,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 
 #include <QLocale>
 #include <cmath>
@@ -40,9 +41,9 @@ class DesignerOkTest : public DesignerFixture {};
 
 TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     graph::frmGraph& d = PlotSales();
-    d.txtCHeight->setText(QStringLiteral("11.69"));
-    d.txtCWidth->setText(QStringLiteral("8.24"));
-    d.cmdOk->click();
+    DesignerUi(d).txtCHeight->setText(QStringLiteral("11.69"));
+    DesignerUi(d).txtCWidth->setText(QStringLiteral("8.24"));
+    DesignerUi(d).cmdOk->click();
 
     EXPECT_TRUE(state::gStepCanvas);
     EXPECT_FALSE(state::gStepGraph);
@@ -63,7 +64,7 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     EXPECT_TRUE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(platform::ControlLeft(*canvas.HoldGraph), 200);
     EXPECT_EQ(platform::ControlTop(*canvas.HoldGraph), 100);
-    const QImage picture = d.MSChart1->RenderImage();
+    const QImage picture = DesignerUi(d).MSChart1->RenderImage();
     EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
     EXPECT_EQ(clipboard.GetImage(), picture);  // stays there until the canvas's Done
     EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
@@ -73,14 +74,14 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
         EXPECT_TRUE(MenuEnabled(on)) << on;
     EXPECT_FALSE(MenuEnabled("mnuFileSaveAs"));
     // The chart took the size its boxes show, in the nearest whole pixels.
-    EXPECT_EQ(d.MSChart1->width(), std::lround(5.84 * 96));
+    EXPECT_EQ(DesignerUi(d).MSChart1->width(), std::lround(5.84 * 96));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(DesignerOkTest, StoresEachKeyOnceHoweverOftenOkRuns) {
     graph::frmGraph& d = PlotSales();
-    d.chkY2grid->SetValue(1);
-    d.chkXgrid->SetValue(0);
+    DesignerUi(d).chkY2grid->SetValue(1);
+    DesignerUi(d).chkXgrid->SetValue(0);
     for (int i = 0; i < 3; ++i) {
         d.Show();
         d.cmdOk_Click();
@@ -92,7 +93,7 @@ TEST_F(DesignerOkTest, StoresEachKeyOnceHoweverOftenOkRuns) {
     for (const char* pair : {"Legend:True", "PageWidth:5.84", "PageHeight:4.09", "XGrid:0", "Y2Grid:1",
                              "Y2Axis:False", "YGrid:1", "ZGrid:0", "CanvasOri:0", "SizeOpt:4"})
         EXPECT_TRUE(pairs.contains(QString::fromLatin1(pair))) << pair;
-    EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:") + d.txtCHeight->text()));
+    EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:") + DesignerUi(d).txtCHeight->text()));
 }
 
 TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
@@ -105,7 +106,7 @@ TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
     } cases[] = {{0, "9", "12", "8"}, {1, "8", "17", "12"}, {2, "12", "14", "10"}, {3, "13", "10", "7"}};
     for (const auto& c : cases) {
         d.Show();
-        d.cmbSizeOpts->SetListIndex(c.option);
+        DesignerUi(d).cmbSizeOpts->SetListIndex(c.option);
         d.cmdOk_Click();
         EXPECT_EQ(state::Page().Setup().paperSizeCode, QString::fromLatin1(c.code)) << c.option;
         EXPECT_TRUE(StorePairs().contains(QStringLiteral("SizeOpt:%1").arg(c.option)));
@@ -117,7 +118,7 @@ TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
 
 struct BadBoxCase {
     const char* name;
-    QLineEdit* graph::frmGraph::*box;
+    QLineEdit* graph::DesignerControls::*box;
     const char* text;
     const char* message;
 };
@@ -129,9 +130,9 @@ class DesignerOkBadBoxTest : public DesignerOkTest, public ::testing::WithParamI
 TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
     const BadBoxCase& c = GetParam();
     graph::frmGraph& d = PlotSales();
-    (d.*c.box)->setText(QString::fromLatin1(c.text));
+    (DesignerUi(d).*c.box)->setText(QString::fromLatin1(c.text));
     const int pairs = state::Store().PairCount();
-    d.cmdOk->click();
+    DesignerUi(d).cmdOk->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(c.message)});
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(state::gStepGraph);
@@ -143,17 +144,17 @@ TEST_P(DesignerOkBadBoxTest, TellsTheBoxAndStays) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DesignerOkBadBoxTest,
     ::testing::Values(
-        BadBoxCase{"empty_page_height", &graph::frmGraph::txtCHeight, "", "Please Input Canvas Height / Value Input Error"},
-        BadBoxCase{"page_width_no_number", &graph::frmGraph::txtCWidth, "8,5x",
+        BadBoxCase{"empty_page_height", &graph::DesignerControls::txtCHeight, "", "Please Input Canvas Height / Value Input Error"},
+        BadBoxCase{"page_width_no_number", &graph::DesignerControls::txtCWidth, "8,5x",
                    "Please Input Canvas Width / Value Input Error"},
-        BadBoxCase{"page_height_negative", &graph::frmGraph::txtCHeight, "-3",
+        BadBoxCase{"page_height_negative", &graph::DesignerControls::txtCHeight, "-3",
                    "Please Input Canvas Height / Value Input Error"},
-        BadBoxCase{"chart_width_zero", &graph::frmGraph::txtWidth, "0", "Please Input Chart Width / Value Input Error"},
-        BadBoxCase{"chart_height_no_number", &graph::frmGraph::txtHeight, "tall",
+        BadBoxCase{"chart_width_zero", &graph::DesignerControls::txtWidth, "0", "Please Input Chart Width / Value Input Error"},
+        BadBoxCase{"chart_height_no_number", &graph::DesignerControls::txtHeight, "tall",
                    "Please Input Chart Height / Value Input Error"},
         // A chart of 22 inches or more would take gigabytes to draw.
-        BadBoxCase{"chart_width_34000", &graph::frmGraph::txtWidth, "34000", "Overflow / Error"},
-        BadBoxCase{"chart_height_22", &graph::frmGraph::txtHeight, "22", "Overflow / Error"}),
+        BadBoxCase{"chart_width_34000", &graph::DesignerControls::txtWidth, "34000", "Overflow / Error"},
+        BadBoxCase{"chart_height_22", &graph::DesignerControls::txtHeight, "22", "Overflow / Error"}),
     [](const ::testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {
@@ -161,7 +162,7 @@ TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {
     platform::SetClipboard(&taken);
     graph::frmGraph& d = PlotSales();
     d.cmdOk_Click();
-    const QImage picture = d.MSChart1->RenderImage();
+    const QImage picture = DesignerUi(d).MSChart1->RenderImage();
     EXPECT_EQ(taken.GetImage(), picture);
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
     EXPECT_TRUE(canvas::ToolState().doneHold);
@@ -173,8 +174,8 @@ TEST_F(DesignerOkTest, SizesKeepTheirPointWhateverTheLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     graph::frmGraph& d = PlotSales();
-    d.txtCHeight->setText(QStringLiteral("11.69"));
-    d.txtCWidth->setText(QStringLiteral("8.5"));
+    DesignerUi(d).txtCHeight->setText(QStringLiteral("11.69"));
+    DesignerUi(d).txtCWidth->setText(QStringLiteral("8.5"));
     d.cmdOk_Click();
     QLocale::setDefault(before);
     EXPECT_EQ(state::Page().Setup().heightInches, 11.69);

@@ -9,6 +9,7 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -39,7 +40,7 @@ std::vector<int> openBars(const platform::ExplorerBarControl& control) {
 
 class DesignerSideBarTest : public DesignerFixture {
 protected:
-    ExplorerBar& bar(int position) { return *designer().vbeGraph->Bars().Item(position); }
+    ExplorerBar& bar(int position) { return *DesignerUi(designer()).vbeGraph->Bars().Item(position); }
     void clickLink(const char* key) {
         designer().vbeGraph_ItemClick(*bar(graph::kBarGraphType).Items().Item(QString::fromLatin1(key)));
     }
@@ -59,13 +60,13 @@ TEST_F(DesignerSideBarTest, TheBarsInOrderWithTheirPanels) {
         const char* title;
         bool open;
         QWidget* panel;
-    } expected[] = {{"Graph Type ", "Graph Type", true, nullptr},  {"Graph Mode", "Graph Mode", true, d.picRowCol},
-                    {"Font", "Fonts ", false, d.picFonts},          {"Size", "Chart Size", true, d.picSize},
-                    {"Canvas Size", "Canvas Size", false, d.picCanvasSize}, {"3D Effects", "3D effects ", false, d.pic3D},
-                    {"Legend", "Legend", false, d.picLegend},       {"GraphSets", "Graph Settings", false, d.picProp},
-                    {"GraphProp", "Graph Properties", false, d.picTitle},
+    } expected[] = {{"Graph Type ", "Graph Type", true, nullptr},  {"Graph Mode", "Graph Mode", true, DesignerUi(d).picRowCol},
+                    {"Font", "Fonts ", false, DesignerUi(d).picFonts},          {"Size", "Chart Size", true, DesignerUi(d).picSize},
+                    {"Canvas Size", "Canvas Size", false, DesignerUi(d).picCanvasSize}, {"3D Effects", "3D effects ", false, DesignerUi(d).pic3D},
+                    {"Legend", "Legend", false, DesignerUi(d).picLegend},       {"GraphSets", "Graph Settings", false, DesignerUi(d).picProp},
+                    {"GraphProp", "Graph Properties", false, DesignerUi(d).picTitle},
                     {"ColSets", "Graph Color Settings", false, nullptr}};
-    ASSERT_EQ(d.vbeGraph->Bars().Count(), 10);
+    ASSERT_EQ(DesignerUi(d).vbeGraph->Bars().Count(), 10);
     for (int i = 0; i < 10; ++i) {
         const ExplorerBar& b = bar(i + 1);
         EXPECT_EQ(b.Key(), QString::fromLatin1(expected[i].key));
@@ -79,9 +80,9 @@ TEST_F(DesignerSideBarTest, TheBarsInOrderWithTheirPanels) {
     for (const auto& item : bar(1).Items()) links << item->Key() + QLatin1Char('=') + item->Text();
     EXPECT_EQ(links, (QStringList{"1a=2D Bar", "1b=2D Line", "1c=2D Pie", "1h=2D Area", "1d=3D Bar", "1e=3D Line",
                                   "1f=3D Step", "1g=3D Area"}));
-    EXPECT_EQ(d.vbeColors->Bars().Item(1)->Items().Item(1)->Control(), d.picCol);
-    EXPECT_EQ(d.vbeColors->Bars().Item(2)->Items().Item(1)->Control(), d.picColSettings);
-    EXPECT_FALSE(d.vbeColors->Visible());
+    EXPECT_EQ(DesignerUi(d).vbeColors->Bars().Item(1)->Items().Item(1)->Control(), DesignerUi(d).picCol);
+    EXPECT_EQ(DesignerUi(d).vbeColors->Bars().Item(2)->Items().Item(1)->Control(), DesignerUi(d).picColSettings);
+    EXPECT_FALSE(DesignerUi(d).vbeColors->Visible());
 }
 
 struct AccordionCase {
@@ -96,14 +97,14 @@ class DesignerAccordionTest : public DesignerSideBarTest, public ::testing::With
 TEST_P(DesignerAccordionTest, AHeaderClickClosesTheOtherBars) {
     const AccordionCase& c = GetParam();
     graph::frmGraph& d = PlotSales();
-    d.vbeGraph->SetAnimated(false);
+    DesignerUi(d).vbeGraph->SetAnimated(false);
     for (int p = 1; p <= 10; ++p) bar(p).SetExpanded(p != c.clicked);
-    click(d.vbeGraph->widget(), d.vbeGraph->HeaderRect(bar(c.clicked)).center());
-    EXPECT_EQ(openBars(*d.vbeGraph), c.open);
+    click(DesignerUi(d).vbeGraph->widget(), DesignerUi(d).vbeGraph->HeaderRect(bar(c.clicked)).center());
+    EXPECT_EQ(openBars(*DesignerUi(d).vbeGraph), c.open);
     const bool colours = c.clicked == graph::kBarColorSettings;
-    EXPECT_EQ(d.vbeColors->Visible(), colours);
-    EXPECT_EQ(d.vbeGraph->Visible(), !colours);
-    EXPECT_EQ(d.vbeColors->Align(), colours ? platform::kAlignRight : platform::kAlignNone);
+    EXPECT_EQ(DesignerUi(d).vbeColors->Visible(), colours);
+    EXPECT_EQ(DesignerUi(d).vbeGraph->Visible(), !colours);
+    EXPECT_EQ(DesignerUi(d).vbeColors->Align(), colours ? platform::kAlignRight : platform::kAlignNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DesignerAccordionTest,
@@ -118,16 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Positions, DesignerAccordionTest,
 TEST_F(DesignerSideBarTest, TheColourBarTakesTheSideAndGivesItBack) {
     graph::frmGraph& d = PlotSales();
     d.vbeGraph_BarClick(bar(graph::kBarColorSettings));
-    EXPECT_TRUE(d.picColSettings->isVisibleTo(d.vbeColors));
-    EXPECT_EQ(platform::ControlWidth(*d.Frame1),
-              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - d.vbeColors->Width() - 450);
-    d.cmdColDone->click();
-    EXPECT_TRUE(d.vbeGraph->Visible());
-    EXPECT_FALSE(d.vbeColors->Visible());
-    EXPECT_EQ(d.vbeGraph->Align(), platform::kAlignRight);
-    EXPECT_TRUE(openBars(*d.vbeGraph).empty());  // the colour bar's click closed all ten
-    EXPECT_EQ(platform::ControlWidth(*d.Frame1),
-              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - d.vbeGraph->Width() - 400);
+    EXPECT_TRUE(DesignerUi(d).picColSettings->isVisibleTo(DesignerUi(d).vbeColors));
+    EXPECT_EQ(platform::ControlWidth(*DesignerUi(d).Frame1),
+              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - DesignerUi(d).vbeColors->Width() - 450);
+    DesignerUi(d).cmdColDone->click();
+    EXPECT_TRUE(DesignerUi(d).vbeGraph->Visible());
+    EXPECT_FALSE(DesignerUi(d).vbeColors->Visible());
+    EXPECT_EQ(DesignerUi(d).vbeGraph->Align(), platform::kAlignRight);
+    EXPECT_TRUE(openBars(*DesignerUi(d).vbeGraph).empty());  // the colour bar's click closed all ten
+    EXPECT_EQ(platform::ControlWidth(*DesignerUi(d).Frame1),
+              platform::units::PixelsToTwips(d.parentWidget()->width()) + 120 - DesignerUi(d).vbeGraph->Width() - 400);
 }
 
 TEST_F(DesignerSideBarTest, ThreeDStepSetsEveryGraphTypePairInPlace) {
@@ -140,7 +141,7 @@ TEST_F(DesignerSideBarTest, ThreeDStepSetsEveryGraphTypePairInPlace) {
     EXPECT_EQ(state::Store().PairCount(), pairs);
     EXPECT_EQ(chart().ChartType(), pc::kStep3D);
     EXPECT_EQ(graph::gGraphType.toInt(), 6);
-    EXPECT_TRUE(designer().picRotate->isEnabled());
+    EXPECT_TRUE(DesignerUi(designer()).picRotate->isEnabled());
     EXPECT_TRUE(bar(graph::kBarCanvasSize).Expanded());
     clickLink("1d");
     EXPECT_EQ(graphTypePairs(), (QStringList{"0", "0"}));
@@ -148,15 +149,15 @@ TEST_F(DesignerSideBarTest, ThreeDStepSetsEveryGraphTypePairInPlace) {
 
 TEST_F(DesignerSideBarTest, EachLinkRedrawsTheChartAndPutsItOnTheClipboard) {
     PlotSales(chooser().opt3DArea);
-    QImage last = designer().MSChart1->RenderImage();
+    QImage last = DesignerUi(designer()).MSChart1->RenderImage();
     for (const graph::GraphTypeLink& link : graph::GraphTypeLinks()) {
         clipboard.Clear();
         clickLink(link.key);
         EXPECT_EQ(chart().ChartType(), link.code) << link.key;
         EXPECT_EQ(chart().RowCount(), 5) << link.key;
-        EXPECT_EQ(designer().picRotate->isEnabled(), link.threeD) << link.key;
+        EXPECT_EQ(DesignerUi(designer()).picRotate->isEnabled(), link.threeD) << link.key;
         EXPECT_EQ(bar(graph::kBarCanvasSize).Expanded(), link.threeD) << link.key;
-        const QImage now = designer().MSChart1->RenderImage();
+        const QImage now = DesignerUi(designer()).MSChart1->RenderImage();
         EXPECT_EQ(clipboard.GetImage(), now) << link.key;
         EXPECT_NE(now, last) << link.key;
         last = now;
@@ -169,25 +170,25 @@ TEST_F(DesignerSideBarTest, ThePieKeepsItsSlicesInTheRecordsOrder) {
     clickLink("1c");
     EXPECT_TRUE(chart().Plot().DataSeriesInRow());
     EXPECT_EQ(chart().SeriesCount(), 5);  // one slice per record
-    EXPECT_TRUE(d.optRowCol->Value());
-    EXPECT_TRUE(d.isPie);
-    EXPECT_FALSE(d.showVal);
-    EXPECT_TRUE(d.pieValsShown);
+    EXPECT_TRUE(DesignerUi(d).optRowCol->Value());
+    EXPECT_TRUE(DesignerState(d).isPie);
+    EXPECT_FALSE(DesignerState(d).showVal);
+    EXPECT_TRUE(DesignerState(d).pieValsShown);
     clickLink("1a");
     EXPECT_FALSE(chart().Plot().DataSeriesInRow());
-    EXPECT_FALSE(d.isPie);
-    EXPECT_TRUE(d.showVal);
-    EXPECT_FALSE(d.pieValsShown);
+    EXPECT_FALSE(DesignerState(d).isPie);
+    EXPECT_TRUE(DesignerState(d).showVal);
+    EXPECT_FALSE(DesignerState(d).pieValsShown);
     // Column/Row chosen: the series are the records for every type.
-    d.optColRow->SetValue(true);
+    DesignerUi(d).optColRow->SetValue(true);
     clickLink("1b");
     EXPECT_TRUE(chart().Plot().DataSeriesInRow());
-    EXPECT_EQ(d.graphModeText, QStringLiteral("True"));
+    EXPECT_EQ(DesignerState(d).graphModeText, QStringLiteral("True"));
 }
 
 TEST_F(DesignerSideBarTest, DataLabelsFollowTheNewType) {
     graph::frmGraph& d = PlotSales();
-    d.dataShown = true;
+    DesignerState(d).dataShown = true;
     clickLink("1c");
     const pc::PointLabel& pie = chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel();
     EXPECT_EQ(pie.LocationType(), pc::kLabelInside);
@@ -201,7 +202,7 @@ TEST_F(DesignerSideBarTest, DataLabelsFollowTheNewType) {
 
 TEST_F(DesignerSideBarTest, TwoDTypesWaitForTheRotationToStop) {
     graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
-    d.isRotate = true;
+    DesignerState(d).isRotate = true;
     clickLink("1b");
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please Stop Rotation first / " + platform::ProgramTitle()});
     EXPECT_EQ(chart().ChartType(), pc::kBar3D);
@@ -214,8 +215,8 @@ TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
     graph::frmGraph& d = PlotSales();
     clickLink("1b");
     const pc::AxisValueScale& scale = chart().Plot().Axis(pc::kAxisY).ValueScale();
-    EXPECT_EQ(d.txtMinLim->text(), QString::number(scale.Minimum()));
-    EXPECT_EQ(d.txtMaxLim->text(), QString::number(scale.Maximum()));
-    EXPECT_EQ(d.txtMinDiv->text(), QString::number(scale.MinorDivision()));
-    EXPECT_EQ(d.txtMaxDiv->text(), QString::number(scale.MajorDivision()));
+    EXPECT_EQ(DesignerUi(d).txtMinLim->text(), QString::number(scale.Minimum()));
+    EXPECT_EQ(DesignerUi(d).txtMaxLim->text(), QString::number(scale.Maximum()));
+    EXPECT_EQ(DesignerUi(d).txtMinDiv->text(), QString::number(scale.MinorDivision()));
+    EXPECT_EQ(DesignerUi(d).txtMaxDiv->text(), QString::number(scale.MajorDivision()));
 }

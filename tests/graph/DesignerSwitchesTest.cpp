@@ -11,6 +11,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         return all;
     }
     void clickLink(const char* key) {
-        platform::ExplorerBar& types = *designer().vbeGraph->Bars().Item(graph::kBarGraphType);
+        platform::ExplorerBar& types = *DesignerUi(designer()).vbeGraph->Bars().Item(graph::kBarGraphType);
         designer().vbeGraph_ItemClick(*types.Items().Item(QString::fromLatin1(key)));
     }
 };
@@ -38,22 +39,22 @@ TEST_F(DesignerSwitchesTest, ShowDataWritesValuesOnEverySeriesOfABarChart) {
     graph::frmGraph& d = PlotSales();
     ASSERT_EQ(chart().SeriesCount(), 3);
     chart().Plot().SeriesCollection().Item(2).DataPoints(pc::kAllPoints).DataPointLabel().Font().SetSize(16);
-    d.chkData->click();
+    DesignerUi(d).chkData->click();
     EXPECT_EQ(locations(), (std::vector<int>{pc::kLabelAbove, pc::kLabelAbove, pc::kLabelAbove}));
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(label(s).Component(), pc::kLabelValue);
         EXPECT_EQ(label(s).Font().Size(), 10.0f);  // whatever size it had
     }
-    EXPECT_TRUE(d.dataShown && d.showVal);
-    EXPECT_FALSE(d.pieValsShown);
+    EXPECT_TRUE(DesignerState(d).dataShown && DesignerState(d).showVal);
+    EXPECT_FALSE(DesignerState(d).pieValsShown);
     EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
-    d.chkXgrid->click();
-    d.chkYaxis->click();
+    DesignerUi(d).chkXgrid->click();
+    DesignerUi(d).chkYaxis->click();
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-bars-values-grids-y2"));
 
-    d.chkData->click();
+    DesignerUi(d).chkData->click();
     EXPECT_EQ(locations(), (std::vector<int>{pc::kLabelNone, pc::kLabelNone, pc::kLabelNone}));
-    EXPECT_FALSE(d.dataShown || d.showVal || d.pieValsShown);
+    EXPECT_FALSE(DesignerState(d).dataShown || DesignerState(d).showVal || DesignerState(d).pieValsShown);
     EXPECT_EQ(ValuesOf("DataBar"), QStringList{"False"});
     EXPECT_TRUE(ValuesOf("DataPie").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -61,13 +62,13 @@ TEST_F(DesignerSwitchesTest, ShowDataWritesValuesOnEverySeriesOfABarChart) {
 
 TEST_F(DesignerSwitchesTest, ShowDataWritesWholePercentagesInsideThePieSlices) {
     graph::frmGraph& d = PlotSales(chooser().Opt2dPie);
-    d.chkData->SetValue(1);
+    DesignerUi(d).chkData->SetValue(1);
     for (int s = 1; s <= chart().SeriesCount(); ++s) {
         EXPECT_EQ(label(s).LocationType(), pc::kLabelInside);
         EXPECT_EQ(label(s).Component(), pc::kLabelPercent);
         EXPECT_EQ(label(s).PercentFormat(), QStringLiteral("0%"));
     }
-    EXPECT_TRUE(d.pieValsShown && d.dataShown);
+    EXPECT_TRUE(DesignerState(d).pieValsShown && DesignerState(d).dataShown);
     EXPECT_EQ(ValuesOf("DataPie"), QStringList{"True"});
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-pie-percentages"));
     EXPECT_TRUE(ValuesOf("DataBar").isEmpty());
@@ -79,7 +80,7 @@ TEST_F(DesignerSwitchesTest, APieSwitchedToBarsShowsValuesAndStoresDataBar) {
     graph::frmGraph& d = PlotSales(chooser().Opt2dPie);
     ASSERT_TRUE(graph::gIsPie);
     clickLink("1a");
-    d.chkData->SetValue(1);
+    DesignerUi(d).chkData->SetValue(1);
     EXPECT_EQ(chart().ChartType(), pc::kBar2D);
     EXPECT_EQ(label(1).LocationType(), pc::kLabelAbove);
     EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
@@ -91,8 +92,8 @@ TEST_F(DesignerSwitchesTest, APieSwitchedToBarsShowsValuesAndStoresDataBar) {
 // all the same.
 TEST_F(DesignerSwitchesTest, ARefusedLabelPlaceIsToldOnceAndTheKeyStillWritten) {
     graph::frmGraph& d = PlotSales(chooser().Opt2dPie);
-    d.isPie = false;  // the designer takes the pie for bars: values above the slices are refused
-    d.chkData->SetValue(1);
+    DesignerState(d).isPie = false;  // the designer takes the pie for bars: values above the slices are refused
+    DesignerUi(d).chkData->SetValue(1);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Unable to Show Data / " + platform::ProgramTitle()});
     EXPECT_EQ(ValuesOf("DataBar"), QStringList{"True"});
 
@@ -129,7 +130,7 @@ TEST(SeriesLabelsTest, TheFirstRefusalEndsTheLoopAndIsReturned) {
 TEST_F(DesignerSwitchesTest, GridBoxesReplaceTheirKeyAndLeaveOtherPairsAlone) {
     graph::frmGraph& d = PlotSales();
     state::AppendSetting(QStringLiteral("xgrid"), QStringLiteral("7"));
-    for (int i = 0; i < 3; ++i) d.chkXgrid->click();  // on, off, on
+    for (int i = 0; i < 3; ++i) DesignerUi(d).chkXgrid->click();  // on, off, on
     EXPECT_EQ(StorePairs().last(), QStringLiteral("XGrid:1"));
     EXPECT_EQ(PairsWithKey("XGrid"), 1);
     EXPECT_TRUE(StorePairs().contains(QStringLiteral("xgrid:7")));
@@ -139,14 +140,14 @@ TEST_F(DesignerSwitchesTest, GridBoxesReplaceTheirKeyAndLeaveOtherPairsAlone) {
     state::ClearSettings();
     state::AppendSetting(QStringLiteral("XGrid"), QStringLiteral("first"));
     state::AppendSetting(QStringLiteral("XGrid"), QStringLiteral("second"));
-    d.chkXgrid->click();
+    DesignerUi(d).chkXgrid->click();
     EXPECT_EQ(StorePairs(), (QStringList{"XGrid:second", "XGrid:0"}));
 
     const struct {
         platform::VbCheckBox* box;
         const char* key;
         int axis;
-    } grids[] = {{d.chkYgrid, "YGrid", pc::kAxisY}, {d.chkY2grid, "Y2Grid", pc::kAxisY2}, {d.chkZGrid, "ZGrid", pc::kAxisZ}};
+    } grids[] = {{DesignerUi(d).chkYgrid, "YGrid", pc::kAxisY}, {DesignerUi(d).chkY2grid, "Y2Grid", pc::kAxisY2}, {DesignerUi(d).chkZGrid, "ZGrid", pc::kAxisZ}};
     for (const auto& grid : grids) {
         SCOPED_TRACE(grid.key);
         const bool before = chart().Plot().Axis(grid.axis).Grid().MajorPen().Drawn();
@@ -157,8 +158,8 @@ TEST_F(DesignerSwitchesTest, GridBoxesReplaceTheirKeyAndLeaveOtherPairsAlone) {
     // A greyed box (2, only from code) neither changes the chart nor stores.
     state::ClearSettings();
     const bool yGrid = chart().Plot().Axis(pc::kAxisY).Grid().MajorPen().Drawn();
-    d.chkYgrid->SetValue(2);
-    d.chkYaxis->SetValue(2);
+    DesignerUi(d).chkYgrid->SetValue(2);
+    DesignerUi(d).chkYaxis->SetValue(2);
     EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Grid().MajorPen().Drawn(), yGrid);
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
     EXPECT_TRUE(StorePairs().isEmpty());
@@ -167,19 +168,19 @@ TEST_F(DesignerSwitchesTest, GridBoxesReplaceTheirKeyAndLeaveOtherPairsAlone) {
 TEST_F(DesignerSwitchesTest, SecondAxisLegendAndOrientation) {
     graph::frmGraph& d = PlotSales();
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
-    d.chkYaxis->click();
+    DesignerUi(d).chkYaxis->click();
     EXPECT_FALSE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
     EXPECT_EQ(ValuesOf("Y2Axis"), QStringList{"True"});
 
     // Column/Row under "Hide Legend ": series in rows, the legend stays hidden.
-    d.optLegendOff->SetValue(true);
-    d.optColRow->SetValue(true);
+    DesignerUi(d).optLegendOff->SetValue(true);
+    DesignerUi(d).optColRow->SetValue(true);
     EXPECT_TRUE(chart().Plot().DataSeriesInRow());
     EXPECT_FALSE(chart().ShowLegend());
     EXPECT_EQ(ValuesOf("GraphMode"), QStringList{"True"});
     EXPECT_EQ(ValuesOf("Legend"), QStringList{"False"});
-    d.optLegendOn->SetValue(true);
-    d.optRowCol->SetValue(true);
+    DesignerUi(d).optLegendOn->SetValue(true);
+    DesignerUi(d).optRowCol->SetValue(true);
     EXPECT_FALSE(chart().Plot().DataSeriesInRow());
     EXPECT_TRUE(chart().ShowLegend());
     EXPECT_EQ(ValuesOf("GraphMode"), QStringList{"False"});
@@ -188,7 +189,7 @@ TEST_F(DesignerSwitchesTest, SecondAxisLegendAndOrientation) {
     state::ClearSettings();
     d.LegendsOff();
     EXPECT_FALSE(chart().ShowLegend());
-    EXPECT_TRUE(d.optLegendOn->Value());
+    EXPECT_TRUE(DesignerUi(d).optLegendOn->Value());
     d.SetY2Axis(false);
     EXPECT_TRUE(StorePairs().isEmpty());
     d.SetLegend(QString());
@@ -202,7 +203,7 @@ TEST_F(DesignerSwitchesTest, TheHiddenDefaultOptionGivesTheDefaultLookOnAWhiteBa
     d.LegendsOff();
     chart().Backdrop().Fill().SetStyle(pc::kFillNone);
     chart().Plot().Axis(pc::kAxisX).Labels().Item(1).Font().SetSize(30);
-    d.optdef->SetValue(true);
+    DesignerUi(d).optdef->SetValue(true);
     EXPECT_TRUE(chart().ShowLegend());
     EXPECT_EQ(chart().Backdrop().Fill().Style(), pc::kFillBrush);
     EXPECT_EQ(chart().Backdrop().Fill().Brush().FillColor().ToQColor(), QColor(Qt::white));
@@ -217,9 +218,9 @@ TEST_F(DesignerSwitchesTest, ReplayShowsTheSavedSwitchesAndLabels) {
     ReplayStyling({"Legend:True", "XGrid:1", "YGrid:0", "Y2Grid:1", "ZGrid:1", "Y2Axis:True",
             "DataBar:True"});
     EXPECT_TRUE(chart().ShowLegend());
-    EXPECT_TRUE(d.optLegendOn->Value());
-    for (auto [box, value] : {std::pair{d.chkXgrid, 1}, {d.chkYgrid, 0}, {d.chkY2grid, 1}, {d.chkZGrid, 1},
-                              {d.chkYaxis, 1}, {d.chkData, 1}})
+    EXPECT_TRUE(DesignerUi(d).optLegendOn->Value());
+    for (auto [box, value] : {std::pair{DesignerUi(d).chkXgrid, 1}, {DesignerUi(d).chkYgrid, 0}, {DesignerUi(d).chkY2grid, 1}, {DesignerUi(d).chkZGrid, 1},
+                              {DesignerUi(d).chkYaxis, 1}, {DesignerUi(d).chkData, 1}})
         EXPECT_EQ(box->Value(), value) << box->text().toStdString();
     EXPECT_FALSE(chart().Plot().Axis(pc::kAxisY).Grid().MajorPen().Drawn());
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Grid().MajorPen().Drawn());
@@ -231,7 +232,7 @@ TEST_F(DesignerSwitchesTest, ReplayShowsTheSavedSwitchesAndLabels) {
 TEST_F(DesignerSwitchesTest, ASavedDataBarFalseReopensUntickedAndStaysFalse) {
     graph::frmGraph& d = PlotSales();
     ReplayStyling({"DataBar:False"});
-    EXPECT_EQ(d.chkData->Value(), 0);
+    EXPECT_EQ(DesignerUi(d).chkData->Value(), 0);
     EXPECT_EQ(locations(), std::vector<int>(chart().SeriesCount(), pc::kLabelNone));
     d.Store();
     EXPECT_EQ(ValuesOf("DataBar"), QStringList{"False"});
@@ -242,7 +243,7 @@ TEST_F(DesignerSwitchesTest, ASavedDataBarFalseReopensUntickedAndStaysFalse) {
 TEST_F(DesignerSwitchesTest, ADataPieReplayedOnBarsShowsValues) {
     graph::frmGraph& d = PlotSales();
     ReplayStyling({"DataPie:True"});
-    EXPECT_EQ(d.chkData->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).chkData->Value(), 1);
     EXPECT_EQ(locations(), std::vector<int>(chart().SeriesCount(), pc::kLabelAbove));
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
 }

@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,18 +38,18 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     EXPECT_FALSE(state::gStepAcceptData);
 
     EXPECT_TRUE(chart().ShowLegend());
-    EXPECT_TRUE(d.optLegendOn->Value());
+    EXPECT_TRUE(DesignerUi(d).optLegendOn->Value());
     EXPECT_FALSE(chart().Plot().DataSeriesInRow());
-    EXPECT_TRUE(d.optRowCol->Value());
-    EXPECT_EQ(d.graphModeText, QStringLiteral("False"));
+    EXPECT_TRUE(DesignerUi(d).optRowCol->Value());
+    EXPECT_EQ(DesignerState(d).graphModeText, QStringLiteral("False"));
     EXPECT_TRUE(chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
     EXPECT_FALSE(chart().Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn());
     EXPECT_FALSE(chart().Plot().Axis(pc::kAxisZ).Grid().MajorPen().Drawn());
-    EXPECT_TRUE(d.chkYgrid->Value());
-    EXPECT_FALSE(d.chkXgrid->Value());
+    EXPECT_TRUE(DesignerUi(d).chkYgrid->Value());
+    EXPECT_FALSE(DesignerUi(d).chkXgrid->Value());
 
-    EXPECT_EQ(d.cmbOri->Text(), QStringLiteral("Potrait"));
-    EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
+    EXPECT_EQ(DesignerUi(d).cmbOri->Text(), QStringLiteral("Potrait"));
+    EXPECT_EQ(DesignerUi(d).cmbSizeOpts->Text(), QStringLiteral("Custom"));
     EXPECT_EQ(state::Page().Setup().sizeOption, 4);
     EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("1"));
     EXPECT_EQ(state::Page().Setup().orientation, 0);
@@ -56,28 +57,28 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const double pageHeight = platform::units::PixelsToTwips(screen.height()) + 2000;
     const double pageWidth = platform::units::PixelsToTwips(screen.width()) + 2000;
-    EXPECT_EQ(ControlHeight(*d.page), pageHeight);
-    EXPECT_EQ(ControlWidth(*d.page), pageWidth);
-    EXPECT_EQ(graph::BoxNumber(d.txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
-    EXPECT_EQ(graph::BoxNumber(d.txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
+    EXPECT_EQ(ControlHeight(*DesignerUi(d).page), pageHeight);
+    EXPECT_EQ(ControlWidth(*DesignerUi(d).page), pageWidth);
+    EXPECT_EQ(graph::BoxNumber(DesignerUi(d).txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
+    EXPECT_EQ(graph::BoxNumber(DesignerUi(d).txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
     EXPECT_EQ(state::Page().Setup().heightInches, graph::RoundToCents(pageHeight / 1440));
 
-    EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.84"));
-    EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.09"));
-    EXPECT_FLOAT_EQ(d.initialChartWidth, 8415 / 1440.0f);
+    EXPECT_EQ(DesignerUi(d).txtWidth->text(), QStringLiteral("5.84"));
+    EXPECT_EQ(DesignerUi(d).txtHeight->text(), QStringLiteral("4.09"));
+    EXPECT_FLOAT_EQ(DesignerState(d).initialChartWidth, 8415 / 1440.0f);
     // The limit boxes show the scale of the chart Plot filled (North, South, East: 7 .. 36).
-    EXPECT_EQ(d.txtMinLim->text(), QStringLiteral("0"));
-    EXPECT_EQ(d.txtMaxLim->text(), QStringLiteral("40"));
-    EXPECT_EQ(d.txtMaxDiv->text(), QString::number(chart().Plot().Axis(pc::kAxisY).ValueScale().MajorDivision()));
+    EXPECT_EQ(DesignerUi(d).txtMinLim->text(), QStringLiteral("0"));
+    EXPECT_EQ(DesignerUi(d).txtMaxLim->text(), QStringLiteral("40"));
+    EXPECT_EQ(DesignerUi(d).txtMaxDiv->text(), QString::number(chart().Plot().Axis(pc::kAxisY).ValueScale().MajorDivision()));
 
-    EXPECT_FALSE(d.picRotate->isEnabled());  // a 2D graph
-    EXPECT_FALSE(d.isPie);
-    EXPECT_EQ(d.cmbComp->currentIndex(), -1);
-    EXPECT_EQ(d.cmbComp->currentText(), QStringLiteral("Select"));
-    EXPECT_EQ(d.Combo2->Text(), QStringLiteral("1"));
-    EXPECT_EQ(d.Combo2->ListCount(), 100);
-    EXPECT_GT(d.Combo1->ListCount(), 0);
-    EXPECT_EQ(d.Combo3->Text(), QStringLiteral("Regular"));
+    EXPECT_FALSE(DesignerUi(d).picRotate->isEnabled());  // a 2D graph
+    EXPECT_FALSE(DesignerState(d).isPie);
+    EXPECT_EQ(DesignerUi(d).cmbComp->currentIndex(), -1);
+    EXPECT_EQ(DesignerUi(d).cmbComp->currentText(), QStringLiteral("Select"));
+    EXPECT_EQ(DesignerUi(d).Combo2->Text(), QStringLiteral("1"));
+    EXPECT_EQ(DesignerUi(d).Combo2->ListCount(), 100);
+    EXPECT_GT(DesignerUi(d).Combo1->ListCount(), 0);
+    EXPECT_EQ(DesignerUi(d).Combo3->Text(), QStringLiteral("Regular"));
 
     const QStringList pairs = StorePairs();
     EXPECT_TRUE(pairs.contains(QStringLiteral("Legend:True")));
@@ -88,17 +89,17 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 
 TEST_F(DesignerTest, ThreeDAndPieGraphsSetTheirFlagsAtLoad) {
     PlotSales();
-    EXPECT_FALSE(designer().picRotate->isEnabled());
+    EXPECT_FALSE(DesignerUi(designer()).picRotate->isEnabled());
     platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
 
     PlotSales(chooser().opt3dSteps);
-    EXPECT_TRUE(designer().picRotate->isEnabled());
-    EXPECT_FALSE(designer().isPie);
+    EXPECT_TRUE(DesignerUi(designer()).picRotate->isEnabled());
+    EXPECT_FALSE(DesignerState(designer()).isPie);
     platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
 
     Plot(MakeRecords({"Item", "V"}, {{"a", "1"}, {"b", "3"}}), QStringLiteral("Item"), {QStringLiteral("V")},
          chooser().Opt2dPie);
-    EXPECT_TRUE(designer().isPie);
+    EXPECT_TRUE(DesignerState(designer()).isPie);
     EXPECT_TRUE(chart().Plot().DataSeriesInRow());  // the load's Row/Column came before the pie's fill
 }
 
@@ -109,16 +110,16 @@ TEST_F(DesignerTest, FollowsTheMainWindowsSize) {
     const QWidget& area = *d.parentWidget();
     const double W = platform::units::PixelsToTwips(area.width()) + 120;
     const double H = platform::units::PixelsToTwips(area.height()) + 765;
-    EXPECT_EQ(ControlWidth(*d.Frame1), W - d.vbeGraph->Width() - 400);
-    EXPECT_EQ(ControlHeight(*d.Frame1), H - 1335 - 1000);
-    EXPECT_EQ(platform::ControlTop(*d.Picture1), H - 1335 - 800);
-    EXPECT_EQ(ControlWidth(*d.Picture1), W);
-    EXPECT_EQ(platform::ControlLeft(*d.cmdOk), W - d.vbeColors->Width() - 2500);
-    EXPECT_EQ(platform::ControlLeft(*d.vs), ControlWidth(*d.Frame1) - ControlWidth(*d.vs) - 20);
-    EXPECT_EQ(platform::ControlTop(*d.hs), ControlHeight(*d.Frame1) - ControlHeight(*d.hs));
+    EXPECT_EQ(ControlWidth(*DesignerUi(d).Frame1), W - DesignerUi(d).vbeGraph->Width() - 400);
+    EXPECT_EQ(ControlHeight(*DesignerUi(d).Frame1), H - 1335 - 1000);
+    EXPECT_EQ(platform::ControlTop(*DesignerUi(d).Picture1), H - 1335 - 800);
+    EXPECT_EQ(ControlWidth(*DesignerUi(d).Picture1), W);
+    EXPECT_EQ(platform::ControlLeft(*DesignerUi(d).cmdOk), W - DesignerUi(d).vbeColors->Width() - 2500);
+    EXPECT_EQ(platform::ControlLeft(*DesignerUi(d).vs), ControlWidth(*DesignerUi(d).Frame1) - ControlWidth(*DesignerUi(d).vs) - 20);
+    EXPECT_EQ(platform::ControlTop(*DesignerUi(d).hs), ControlHeight(*DesignerUi(d).Frame1) - ControlHeight(*DesignerUi(d).hs));
     // The scroll ranges reach the whole page: its inches rounded, and two more.
-    EXPECT_EQ(d.vs->maximum(), graph::RoundHalfEven(ControlHeight(*d.page) / 1440) + 2);
-    EXPECT_EQ(d.hs->maximum(), graph::RoundHalfEven(ControlWidth(*d.page) / 1440) + 2);
+    EXPECT_EQ(DesignerUi(d).vs->maximum(), graph::RoundHalfEven(ControlHeight(*DesignerUi(d).page) / 1440) + 2);
+    EXPECT_EQ(DesignerUi(d).hs->maximum(), graph::RoundHalfEven(ControlWidth(*DesignerUi(d).page) / 1440) + 2);
 }
 
 TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
@@ -136,7 +137,7 @@ TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
 TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     PlotSales();
     dialogs.messageAnswers = {platform::vbYes};
-    designer().cmdCancel->click();
+    DesignerUi(designer()).cmdCancel->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
     EXPECT_FALSE(IsLoaded<graph::frmGraph>());
     EXPECT_FALSE(IsLoaded<graph::frmAcceptData>());
@@ -161,7 +162,7 @@ TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
         w->hide();
     designer().Show();
 
-    designer().cmdCancel->click();
+    DesignerUi(designer()).cmdCancel->click();
     EXPECT_FALSE(designer().isVisible());
     EXPECT_TRUE(Load<canvas::frmCanvas>(false).isVisible());
     EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
@@ -196,7 +197,7 @@ TEST_F(DesignerTest, OtherWindowsClosingLeaveTheQuitQuestionAsked) {
     PlotSales();
     platform::Unload<import::frmImportShow>();
     dialogs.messageAnswers = {platform::vbNo};
-    designer().cmdCancel->click();
+    DesignerUi(designer()).cmdCancel->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
     EXPECT_TRUE(IsLoaded<graph::frmGraph>());
     EXPECT_TRUE(designer().isVisible());

@@ -21,6 +21,7 @@
 #include "state/ImportedTable.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
@@ -51,26 +52,26 @@ struct ProjectState {
 
 ProjectState DesignerState() {
     graph::frmGraph& d = Load<graph::frmGraph>(false);
-    const pc::ChartModel& chart = d.MSChart1->Chart();
+    const pc::ChartModel& chart = DesignerUi(d).MSChart1->Chart();
     const graph::frmAcceptData& chooser = Load<graph::frmAcceptData>(false);
     return {chart.ChartType(),
             chart.Plot().DataSeriesInRow(),
             chart.ShowLegend(),
             chart.Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn(),
             !chart.Plot().Axis(pc::kAxisY2).Scale().Hide(),
-            d.chkData->Value(),
-            d.MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
+            DesignerUi(d).chkData->Value(),
+            DesignerUi(d).MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
             Entries(*chooser.lstItemLabel),
             Entries(*chooser.lstValues),
             static_cast<int>(state::ImportedTable().RowCount()),
             chart.RowCount(),
             chart.ColumnCount(),
-            graph::BoxNumber(d.txtWidth->text()),
-            graph::BoxNumber(d.txtHeight->text()),
-            graph::BoxNumber(d.txtCHeight->text()),
-            graph::BoxNumber(d.txtCWidth->text()),
-            d.cmbOri->ListIndex(),
-            d.cmbSizeOpts->ListIndex()};
+            graph::BoxNumber(DesignerUi(d).txtWidth->text()),
+            graph::BoxNumber(DesignerUi(d).txtHeight->text()),
+            graph::BoxNumber(DesignerUi(d).txtCHeight->text()),
+            graph::BoxNumber(DesignerUi(d).txtCWidth->text()),
+            DesignerUi(d).cmbOri->ListIndex(),
+            DesignerUi(d).cmbSizeOpts->ListIndex()};
 }
 
 // The page OK handed to the canvas.
@@ -124,15 +125,15 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
     // The user's settings: series in rows, an X grid, the second Y axis, the
     // values shown, no legend, a chart of 7 x 5 inches, an A3 page turned to
     // landscape.
-    d.optColRow->SetValue(true);
-    d.chkXgrid->SetValue(1);
-    d.chkYaxis->SetValue(1);
-    d.chkData->SetValue(1);
-    d.optLegendOff->SetValue(true);
-    d.txtWidth->setText(QStringLiteral("7"));
-    d.txtHeight->setText(QStringLiteral("5"));
-    d.cmbSizeOpts->SetListIndex(1);
-    d.cmbOri->SetListIndex(1);
+    DesignerUi(d).optColRow->SetValue(true);
+    DesignerUi(d).chkXgrid->SetValue(1);
+    DesignerUi(d).chkYaxis->SetValue(1);
+    DesignerUi(d).chkData->SetValue(1);
+    DesignerUi(d).optLegendOff->SetValue(true);
+    DesignerUi(d).txtWidth->setText(QStringLiteral("7"));
+    DesignerUi(d).txtHeight->setText(QStringLiteral("5"));
+    DesignerUi(d).cmbSizeOpts->SetListIndex(1);
+    DesignerUi(d).cmbOri->SetListIndex(1);
     const CanvasPage page = PageAfterOk();
     const ProjectState saved = DesignerState();
     EXPECT_EQ(saved.chartType, pc::kLine2D);
@@ -191,13 +192,13 @@ TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
     testing_support::PlotChartOf(QStringLiteral("Region"), {QStringLiteral("Sales")}, &graph::frmAcceptData::Opt2dPie);
     graph::frmGraph& d = Load<graph::frmGraph>(false);
     ASSERT_TRUE(d.isVisible());
-    const pc::ChartModel& chart = d.MSChart1->Chart();
+    const pc::ChartModel& chart = DesignerUi(d).MSChart1->Chart();
     ASSERT_EQ(chart.ChartType(), pc::kPie2D);
     EXPECT_TRUE(chart.Plot().DataSeriesInRow());
     EXPECT_EQ(chart.SeriesCount(), 3);  // three slices
     EXPECT_EQ(chart.PointCount(), 1);   // of one pie
     const ProjectState saved = DesignerState();
-    const QImage picture = d.MSChart1->RenderImage();
+    const QImage picture = DesignerUi(d).MSChart1->RenderImage();
     PageAfterOk();
 
     const QString path = root.filePath(QStringLiteral("regions.ztv"));
@@ -208,23 +209,23 @@ TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
     graph::frmGraph& reopened = Load<graph::frmGraph>(false);
     ASSERT_TRUE(reopened.isVisible());
     EXPECT_EQ(DesignerState(), saved);
-    EXPECT_EQ(reopened.MSChart1->RenderImage(), picture);
+    EXPECT_EQ(DesignerUi(reopened).MSChart1->RenderImage(), picture);
     testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-pie"));
 
     // Later switches: either orientation option, a bar and back to the pie.
-    const pc::ChartModel& again = reopened.MSChart1->Chart();
-    reopened.optColRow->SetValue(true);
+    const pc::ChartModel& again = DesignerUi(reopened).MSChart1->Chart();
+    DesignerUi(reopened).optColRow->SetValue(true);
     EXPECT_TRUE(again.Plot().DataSeriesInRow());
-    reopened.optRowCol->SetValue(true);
+    DesignerUi(reopened).optRowCol->SetValue(true);
     EXPECT_TRUE(again.Plot().DataSeriesInRow());
     EXPECT_EQ(StoredValue(QStringLiteral("GraphMode")), QStringLiteral("False"));
-    platform::ExplorerBar* types = reopened.vbeGraph->Bars().Item(graph::kBarGraphType);
+    platform::ExplorerBar* types = DesignerUi(reopened).vbeGraph->Bars().Item(graph::kBarGraphType);
     ASSERT_NE(types, nullptr);
     reopened.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1a")));
     EXPECT_FALSE(again.Plot().DataSeriesInRow());  // the bar follows the option
     reopened.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1c")));
     EXPECT_TRUE(again.Plot().DataSeriesInRow());
-    EXPECT_EQ(reopened.MSChart1->RenderImage(), picture);
+    EXPECT_EQ(DesignerUi(reopened).MSChart1->RenderImage(), picture);
 }
 
 // The styling a user gives the chart comes back from the saved project:
@@ -235,29 +236,29 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     PlotCo2();
     graph::frmGraph& d = Load<graph::frmGraph>(false);
     ASSERT_TRUE(d.isVisible());
-    d.txtXCol->clear();
-    d.cmdXCol->Click();
-    const QColor red = d.picColor->Picture().pixelColor(7, 15);  // the first swatch of the full colours
+    DesignerUi(d).txtXCol->clear();
+    DesignerUi(d).cmdXCol->Click();
+    const QColor red = DesignerUi(d).picColor->Picture().pixelColor(7, 15);  // the first swatch of the full colours
     ASSERT_GT(red.red(), 200);
     ASSERT_TRUE(HoverPalette(d, red));
-    d.picColor->Click();
-    d.txtYCol->setText(QStringLiteral("FF00"));
-    d.cmdYCol->Click();
-    d.optGB->SetValue(1);
-    d.cmbGBorder->SetListIndex(pc::kFrameThickOuter);
-    d.optLB->SetValue(1);
-    d.cmbLBorder->SetListIndex(pc::kFrameDouble);
-    d.txtXTitle->setText(QStringLiteral(" Year "));
-    d.txtYTitle->setText(QStringLiteral("CO2 (ppm)"));
-    d.cmdTitle->Click();
-    d.txtMinLim->setText(QStringLiteral("300"));
-    d.txtMaxLim->setText(QStringLiteral("450"));
-    d.txtMinDiv->setText(QStringLiteral("2"));
-    d.txtMaxDiv->setText(QStringLiteral("3"));
-    d.cmdSet->Click();
+    DesignerUi(d).picColor->Click();
+    DesignerUi(d).txtYCol->setText(QStringLiteral("FF00"));
+    DesignerUi(d).cmdYCol->Click();
+    DesignerUi(d).optGB->SetValue(1);
+    DesignerUi(d).cmbGBorder->SetListIndex(pc::kFrameThickOuter);
+    DesignerUi(d).optLB->SetValue(1);
+    DesignerUi(d).cmbLBorder->SetListIndex(pc::kFrameDouble);
+    DesignerUi(d).txtXTitle->setText(QStringLiteral(" Year "));
+    DesignerUi(d).txtYTitle->setText(QStringLiteral("CO2 (ppm)"));
+    DesignerUi(d).cmdTitle->Click();
+    DesignerUi(d).txtMinLim->setText(QStringLiteral("300"));
+    DesignerUi(d).txtMaxLim->setText(QStringLiteral("450"));
+    DesignerUi(d).txtMinDiv->setText(QStringLiteral("2"));
+    DesignerUi(d).txtMaxDiv->setText(QStringLiteral("3"));
+    DesignerUi(d).cmdSet->Click();
     PageAfterOk();
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    const QColor typedY = d.MSChart1->Chart().Plot().Axis(pc::kAxisY).Pen().Color().ToQColor();
+    const QColor typedY = DesignerUi(d).MSChart1->Chart().Plot().Axis(pc::kAxisY).Pen().Color().ToQColor();
     ASSERT_EQ(typedY, QColor(0, 255, 0));
     const QString path = root.filePath(QStringLiteral("styled.ztv"));
     dialogs.fileAnswers.push_back(path);
@@ -266,14 +267,14 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     Restart(path);
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     graph::frmGraph& r = Load<graph::frmGraph>(false);
-    const pc::ChartPlot& plot = r.MSChart1->Chart().Plot();
+    const pc::ChartPlot& plot = DesignerUi(r).MSChart1->Chart().Plot();
     EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), red);
-    EXPECT_EQ(r.txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
+    EXPECT_EQ(DesignerUi(r).txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
     EXPECT_NE(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
     EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
-    EXPECT_EQ(r.MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
-    EXPECT_EQ(r.optGB->Value(), 1);
-    EXPECT_EQ(r.cmbLBorder->ListIndex(), pc::kFrameDouble);
+    EXPECT_EQ(DesignerUi(r).MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
+    EXPECT_EQ(DesignerUi(r).optGB->Value(), 1);
+    EXPECT_EQ(DesignerUi(r).cmbLBorder->ListIndex(), pc::kFrameDouble);
     EXPECT_EQ(plot.Axis(pc::kAxisX).Title().Text(), QStringLiteral("Year"));
     EXPECT_EQ(plot.Axis(pc::kAxisY).Title().Text(), QStringLiteral("CO2 (ppm)"));
     const pc::AxisValueScale& scale = plot.Axis(pc::kAxisY).ValueScale();
@@ -283,5 +284,5 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     EXPECT_EQ(scale.MinorDivision(), 2);
     EXPECT_EQ(scale.MajorDivision(), 3);
     testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-project"));
-    testing_support::SaveScreenshot(*r.MSChart1, QStringLiteral("reopened-styled-chart"));
+    testing_support::SaveScreenshot(*DesignerUi(r).MSChart1, QStringLiteral("reopened-styled-chart"));
 }

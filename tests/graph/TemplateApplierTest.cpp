@@ -22,6 +22,7 @@
 #include "state/ImportedTable.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/DesignerAccess.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
 
@@ -76,7 +77,7 @@ protected:
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
     static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
-    static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
+    static pc::ChartModel& Chart() { return DesignerUi(Designer()).MSChart1->Chart(); }
     static const state::RecordListModel& Records() { return state::ImportedTable(); }
 
     // Where Plot leaves the user: the designer maximised in the shown main
@@ -154,23 +155,23 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
         const bool pie = c.type == pc::kPie2D;
         EXPECT_EQ(Chart().Plot().DataSeriesInRow(), pie);
         EXPECT_EQ(graph::gIsPie, pie);
-        EXPECT_EQ(d.isPie, pie);
+        EXPECT_EQ(DesignerState(d).isPie, pie);
         EXPECT_EQ(graph::gIs3D, pc::IsThreeD(c.type));
-        EXPECT_EQ(d.picRotate->isEnabled(), pc::IsThreeD(c.type));
+        EXPECT_EQ(DesignerUi(d).picRotate->isEnabled(), pc::IsThreeD(c.type));
         // The limit boxes show the filled chart's scale, as after Plot.
-        EXPECT_EQ(graph::BoxNumber(d.txtMaxLim->text()), Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum());
+        EXPECT_EQ(graph::BoxNumber(DesignerUi(d).txtMaxLim->text()), Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum());
 
         // The shown designer writes the chart size with two decimals.
-        EXPECT_EQ(d.txtWidth->text(), QStringLiteral("6.50"));
-        EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.25"));
-        EXPECT_EQ(d.MSChart1->Width(), 6.5 * 1440);
-        EXPECT_EQ(d.MSChart1->Height(), 4.25 * 1440);
+        EXPECT_EQ(DesignerUi(d).txtWidth->text(), QStringLiteral("6.50"));
+        EXPECT_EQ(DesignerUi(d).txtHeight->text(), QStringLiteral("4.25"));
+        EXPECT_EQ(DesignerUi(d).MSChart1->Width(), 6.5 * 1440);
+        EXPECT_EQ(DesignerUi(d).MSChart1->Height(), 4.25 * 1440);
 
-        EXPECT_EQ(d.cmbOri->ListIndex(), QString(c.orientation).toInt());
-        EXPECT_EQ(d.cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
+        EXPECT_EQ(DesignerUi(d).cmbOri->ListIndex(), QString(c.orientation).toInt());
+        EXPECT_EQ(DesignerUi(d).cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
         EXPECT_EQ(state::Page().Setup().sizeOption, QString(c.sizeOption).toInt());
-        EXPECT_EQ(d.txtCHeight->text(), QString::fromLatin1(c.boxHeight));
-        EXPECT_EQ(d.txtCWidth->text(), QString::fromLatin1(c.boxWidth));
+        EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QString::fromLatin1(c.boxHeight));
+        EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QString::fromLatin1(c.boxWidth));
         EXPECT_EQ(state::Page().Setup().heightInches, c.portraitHeight);
         EXPECT_EQ(state::Page().Setup().widthInches, c.portraitWidth);
         EXPECT_EQ(state::Page().Setup().orientation, QString(c.orientation).toInt());
@@ -198,42 +199,42 @@ TEST_F(TemplateApplierTest, StoredSettingsComeBackOnTheDesigner) {
                                         "StyleX:1"}));
     ExpectDesignerAsAfterPlot();
     graph::frmGraph& d = Designer();
-    EXPECT_TRUE(d.optColRow->Value());
+    EXPECT_TRUE(DesignerUi(d).optColRow->Value());
     EXPECT_TRUE(Chart().Plot().DataSeriesInRow());
-    EXPECT_EQ(d.graphModeText, QStringLiteral("True"));
+    EXPECT_EQ(DesignerState(d).graphModeText, QStringLiteral("True"));
     // No Legend line: no legend, and the option says so for OK to store.
     EXPECT_FALSE(Chart().ShowLegend());
-    EXPECT_TRUE(d.optLegendOff->Value());
+    EXPECT_TRUE(DesignerUi(d).optLegendOff->Value());
 
-    EXPECT_EQ(d.chkXgrid->Value(), 1);
-    EXPECT_EQ(d.chkYgrid->Value(), 0);
-    EXPECT_EQ(d.chkZGrid->Value(), 1);
-    EXPECT_EQ(d.chkYaxis->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).chkXgrid->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).chkYgrid->Value(), 0);
+    EXPECT_EQ(DesignerUi(d).chkZGrid->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).chkYaxis->Value(), 1);
     EXPECT_TRUE(Chart().Plot().Axis(pc::kAxisX).Grid().MajorPen().Drawn());
     EXPECT_FALSE(Chart().Plot().Axis(pc::kAxisY).Grid().MajorPen().Drawn());
     EXPECT_TRUE(Chart().Plot().Axis(pc::kAxisZ).Grid().MajorPen().Drawn());
     EXPECT_FALSE(Chart().Plot().Axis(pc::kAxisY2).Scale().Hide());
 
-    EXPECT_EQ(d.chkData->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).chkData->Value(), 1);
     EXPECT_EQ(Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
               pc::kLabelAbove);
 
-    EXPECT_EQ(d.optLB->Value(), 1);
-    EXPECT_EQ(d.cmbLBorder->ListIndex(), 2);
-    EXPECT_TRUE(d.cmbLBorder->isEnabled());
-    EXPECT_EQ(d.optGB->Value(), 0);
-    EXPECT_EQ(d.cmbGBorder->ListIndex(), 0);
-    EXPECT_FALSE(d.cmbGBorder->isEnabled());
+    EXPECT_EQ(DesignerUi(d).optLB->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).cmbLBorder->ListIndex(), 2);
+    EXPECT_TRUE(DesignerUi(d).cmbLBorder->isEnabled());
+    EXPECT_EQ(DesignerUi(d).optGB->Value(), 0);
+    EXPECT_EQ(DesignerUi(d).cmbGBorder->ListIndex(), 0);
+    EXPECT_FALSE(DesignerUi(d).cmbGBorder->isEnabled());
 
     EXPECT_EQ(Chart().Plot().Backdrop().Fill().Style(), pc::kFillBrush);
     EXPECT_EQ(Chart().Legend().Backdrop().Fill().Style(), pc::kFillBrush);
-    EXPECT_EQ(d.txtGBCol->text(), QStringLiteral("FF"));
-    EXPECT_EQ(d.txtLBCol->text(), QStringLiteral("FFFFFF"));
-    EXPECT_EQ(d.txtXGCol->text(), QStringLiteral("FF00"));
-    EXPECT_EQ(d.txtValCol->text(), QStringLiteral("FF0000"));
+    EXPECT_EQ(DesignerUi(d).txtGBCol->text(), QStringLiteral("FF"));
+    EXPECT_EQ(DesignerUi(d).txtLBCol->text(), QStringLiteral("FFFFFF"));
+    EXPECT_EQ(DesignerUi(d).txtXGCol->text(), QStringLiteral("FF00"));
+    EXPECT_EQ(DesignerUi(d).txtValCol->text(), QStringLiteral("FF0000"));
     EXPECT_FLOAT_EQ(Chart().Plot().View3D().Elevation(), 20);
     EXPECT_FLOAT_EQ(Chart().Plot().View3D().Rotation(), 35.5);
-    EXPECT_TRUE(d.picRotate->isEnabled());
+    EXPECT_TRUE(DesignerUi(d).picRotate->isEnabled());
 }
 
 // Titles under either spelling of their keys, a border ticked before any
@@ -252,9 +253,9 @@ TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
     graph::frmGraph& d = Designer();
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisX).Title().Text(), QStringLiteral("Regions"));
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
-    EXPECT_EQ(d.optGB->Value(), 1);
-    EXPECT_EQ(d.cmbGBorder->ListIndex(), -1);
-    EXPECT_TRUE(d.borders.graphBorderOn);
+    EXPECT_EQ(DesignerUi(d).optGB->Value(), 1);
+    EXPECT_EQ(DesignerUi(d).cmbGBorder->ListIndex(), -1);
+    EXPECT_EQ(d.Styling().graphBorder.on, true);
     const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
     EXPECT_FALSE(scale.Auto());
     EXPECT_EQ(scale.Maximum(), 150000);
@@ -269,6 +270,84 @@ TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Minimum(), 2);
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 40000);
+}
+
+// A reopened project's store holds the template's pairs, then what the
+// designer's controls record as they take the stored settings, pair for pair
+// and in the same places: the project saved again is the file it was.
+TEST_F(TemplateApplierTest, AReopenedProjectsStoreIsTheTemplatesAndWhatTheDesignerRecords) {
+    QByteArray text = "Month,A,B,C\r\n";
+    for (const char* month : {"Jan", "Feb", "Mar", "Apr"}) text += QByteArray(month) + ",3,7,11\r\n";
+    const QStringList source = CsvSource(WriteFile("abc.csv", text));
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList store;  // after the source's three pairs
+    };
+    const Case cases[] = {
+        {"every setting on bars",
+         {"Item:Month", "ColCount:3", "Value0:A", "Value1:B", "Value2:C", "GraphType:1", "PageWidth:6.5",
+          "PageHeight:4.25", "GraphMode:True", "FontX:DejaVu Serif", "FontSizeX:12", "StyleX:1", "TitleStyleZ:2",
+          "ValsFontSize:16", "ValsStyle:3", "LegendStyle:1", "Legend:False", "XGrid:1", "YGrid:0", "Y2Grid:1",
+          "Y2Axis:True", "DataBar:True", "LBorderOn:True", "LegendBorder:2", "GBorderOn:True", "GraphBorder:4",
+          "GBCol:255", "BarCol1:1,255", "BarCol1:1,16711680", "Xtitle:Months", "MinLimit:0", "MaxLimit:20",
+          "MinDiv:2", "MaxDiv:4", "GBRCol:12", "ValCol:16711680", "Elevation:20", "Rotation:35.5"},
+         {"Item:Month", "ColCount:3", "Value0:A", "Value1:B", "Value2:C", "GraphType:1", "FontX:DejaVu Serif",
+          "FontSizeX:12", "StyleX:1", "TitleStyleZ:2", "ValsFontSize:16", "ValsStyle:3", "LegendStyle:1",
+          "GBCol:255", "BarCol1:1,255", "BarCol1:1,16711680", "Xtitle:Months", "MinLimit:0", "MaxLimit:20",
+          "MinDiv:2", "MaxDiv:4", "GBRCol:12", "ValCol:16711680", "Elevation:20", "Rotation:35.5",
+          "GraphMode:True", "StyleTitleZ:2", "ValsStyle:3", "Legend:False", "XGrid:1", "YGrid:0", "Y2Grid:1",
+          "Y2Axis:True", "DataBar:True", "LegendBorder:2", "LBorderOn:True", "GraphBorder:4", "GBorderOn:True",
+          "MinLimit:0", "MaxLimit:20", "MinDiv:2", "MaxDiv:4"}},
+        {"a pie's labels, rows off",
+         {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
+          "DataPie:False", "DataBar:True", "LBorderOn:False", "LegendBorder:3", "GBorderOn:False", "GraphBorder:0",
+          "Legend:True", "GraphMode:False", "ValsStyle:1"},
+         {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "DataBar:True", "ValsStyle:1", "GraphMode:False",
+          "ValsStyle:1", "Legend:True", "DataPie:True", "LegendBorder:0", "LBorderOn:False", "GraphBorder:0",
+          "GBorderOn:False"}},
+        {"a border ticked before any style",
+         {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
+          "DataPie:True", "GBorderOn:True", "GraphBorder:-1", "XTitle:old", "Legend:True"},
+         {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "XTitle:old", "GraphMode:False",
+          "Legend:True", "DataPie:True", "GraphBorder:-1", "GBorderOn:True"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("abc.ztv", source + c.lines));
+        ExpectDesignerAsAfterPlot();
+        const state::SettingsStore& store = state::Store();
+        QStringList pairs;
+        for (int i = 3; i < store.PairCount(); ++i) pairs << store.lstRef[i] + QLatin1Char(':') + store.lstVars[i];
+        EXPECT_EQ(pairs, c.store);
+    }
+}
+
+// A reopened project shows its styling whole: the values' font on the
+// labels "Show Data" puts on, and the title and limit boxes as the chart
+// has them.
+TEST_F(TemplateApplierTest, AReopenedProjectsLabelsAndBoxesMatchItsChart) {
+    Reopen(WriteProject("styled.ztv", CsvSource(WriteMonthsCsv()) + PlottedLines("Month", ValueColumns(3), pc::kBar2D) +
+                                          QStringList{"ValsFont:DejaVu Serif", "ValsFontSize:16", "ValsStyle:3",
+                                                      "DataBar:True", "Xtitle:Months", "Ytitle:Units", "MinLimit:0",
+                                                      "MaxLimit:500", "MinDiv:2", "MaxDiv:4"}));
+    ExpectDesignerAsAfterPlot();
+    graph::frmGraph& d = Designer();
+    for (int series = 1; series <= Chart().SeriesCount(); ++series) {
+        const pc::PointLabel& label =
+            Chart().Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
+        EXPECT_EQ(label.LocationType(), pc::kLabelAbove);
+        EXPECT_EQ(label.Font().Name(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(label.Font().Size(), 16.0f);
+        EXPECT_EQ(label.Font().Style(), 3);
+    }
+    EXPECT_EQ(DesignerUi(d).txtXTitle->text(), QStringLiteral("Months"));
+    EXPECT_EQ(DesignerUi(d).txtYTitle->text(), QStringLiteral("Units"));
+    const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
+    EXPECT_EQ(scale.Maximum(), 500);
+    EXPECT_EQ((QStringList{DesignerUi(d).txtMinLim->text(), DesignerUi(d).txtMaxLim->text(), DesignerUi(d).txtMinDiv->text(), DesignerUi(d).txtMaxDiv->text()}),
+              (QStringList{"0", "500", "2", "4"}));
+    EXPECT_EQ(d.Styling().limits, (graph::ChartLimits{0, 500, 2, 4}));
 }
 
 TEST_F(TemplateApplierTest, CsvWhoseDelimiterNoLongerMatchesStopsAfterTheReadersMessage) {
@@ -347,9 +426,9 @@ TEST_F(TemplateApplierTest, SizesJustUnderTheLimitsComeBack) {
                                          PlottedLines("Month", {"C1"}, pc::kBar2D, "21.99", "21.99") +
                                          QStringList{"CanvasHeight:26.99", "CanvasWidth:22.99", "CanvasOri:0", "SizeOpt:4"}));
     ExpectDesignerAsAfterPlot();
-    EXPECT_EQ(Designer().txtWidth->text(), QStringLiteral("21.99"));
-    EXPECT_EQ(Designer().txtCHeight->text(), QStringLiteral("26.99"));
-    EXPECT_EQ(Designer().txtCWidth->text(), QStringLiteral("22.99"));
+    EXPECT_EQ(DesignerUi(Designer()).txtWidth->text(), QStringLiteral("21.99"));
+    EXPECT_EQ(DesignerUi(Designer()).txtCHeight->text(), QStringLiteral("26.99"));
+    EXPECT_EQ(DesignerUi(Designer()).txtCWidth->text(), QStringLiteral("22.99"));
 }
 
 // A query typed on several lines, with line comments, is saved on one line

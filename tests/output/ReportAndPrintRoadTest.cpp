@@ -11,6 +11,7 @@
 #include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/ImportedTable.h"
+#include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -61,8 +62,8 @@ protected:
         chooser.opt2dBar->SetValue(true);
         chooser.cmdPlot->click();
         auto& designer = Load<graph::frmGraph>(false);
-        designer.cmbSizeOpts->SetListIndex(0);
-        designer.cmdOk->click();
+        DesignerUi(designer).cmbSizeOpts->SetListIndex(0);
+        DesignerUi(designer).cmdOk->click();
         Load<canvas::frmCanvas>(false).cmdConfirm->click();
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     }

@@ -26,8 +26,12 @@ void VtFont::SetName(const QString& name) {
     Changed();
 }
 
+bool VtFont::TakesSize(double points) { return std::isfinite(points) && points > 0.0 && points <= 500.0; }
+
+bool VtFont::TakesStyle(int bits) { return bits >= 0 && bits <= 3; }
+
 void VtFont::SetSize(double points) {
-    if (!std::isfinite(points) || points <= 0.0 || points > 500.0) ThrowInvalidValue();
+    if (!TakesSize(points)) ThrowInvalidValue();
     size_ = static_cast<float>(points);
     Changed();
 }

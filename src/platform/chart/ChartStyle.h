@@ -34,6 +34,9 @@ public:
     void SetSize(double points);  // more than 0, at most 500
     int Style() const { return style_; }
     void SetStyle(int bits);  // 0 to 3
+    // The sizes and style bits a font takes.
+    static bool TakesSize(double points);
+    static bool TakesStyle(int bits);
     VtColor& Color() { return color_; }
     const VtColor& Color() const { return color_; }
 

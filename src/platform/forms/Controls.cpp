@@ -21,12 +21,17 @@ int VbCheckBox::Value() const {
 }
 
 void VbCheckBox::SetValue(int value) {
+    const Qt::CheckState before = checkState();
+    ShowValue(value);
+    if (checkState() != before) run(Click);
+}
+
+void VbCheckBox::ShowValue(int value) {
     const Qt::CheckState state = value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked;
     if (state == checkState()) return;
     // Only code greys a box: the user's clicks go between ticked and not.
     setTristate(state == Qt::PartiallyChecked);
     setCheckState(state);
-    run(Click);
 }
 
 void VbCheckBox::nextCheckState() {

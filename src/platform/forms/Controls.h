@@ -23,6 +23,8 @@ public:
     int Value() const;
     // Runs Click when the value changes; any value other than 0 and 1 greys the box.
     void SetValue(int value);
+    // Shows the value without running Click.
+    void ShowValue(int value);
 
 protected:
     void nextCheckState() override;

@@ -11,6 +11,7 @@
 #include "platform/dialogs/QtDialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
+#include "support/DesignerAccess.h"
 #include "support/DesktopDisplay.h"
 #include "support/MissingService.h"
 #include "support/RoadSteps.h"
@@ -180,7 +181,7 @@ TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
     testing_support::ImportCsv(dialogs, testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), ",");
     testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
     auto& designer = platform::Load<graph::frmGraph>(false);
-    designer.cmdOk->click();
+    DesignerUi(designer).cmdOk->click();
     auto& page = platform::Load<canvas::frmCanvas>(false);
     page.cmdConfirm->click();
     page.CheckClipBoard();
@@ -202,7 +203,7 @@ TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
     testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                          QStringLiteral("desktop-designer-edit-menu"));
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    designer.cmdCancel->click();
+    DesignerUi(designer).cmdCancel->click();
     Settle();
     EXPECT_TRUE(enabled("mnuEditPaste"));
 }
