@@ -24,6 +24,8 @@ void frmGraph::connectChartSizeHandlers() {
     optFree->Click = [this] { optFree_Click(); };
     cmdSizeOk->Click = [this] { cmdSizeOk_Click(); };
     cmdSizeCancel->Click = [this] { cmdSizeCancel_Click(); };
+    for (QLineEdit* box : {txtHeight, txtWidth})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdSizeOk_Click(); });
 }
 
 bool frmGraph::acceptChartSize(std::optional<double> width, std::optional<double> height) {

@@ -11,7 +11,9 @@
 #include "state/Settings.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::ExplorerBar;
@@ -218,4 +220,71 @@ TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
     EXPECT_EQ(d.txtMaxLim->text(), QString::number(scale.Maximum()));
     EXPECT_EQ(d.txtMinDiv->text(), QString::number(scale.MinorDivision()));
     EXPECT_EQ(d.txtMaxDiv->text(), QString::number(scale.MajorDivision()));
+}
+
+// Enter in a box on an open panel: the box's own Set runs where the form
+// has one, and the panel stays open.
+TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
+    graph::frmGraph& d = PlotSales();
+    const auto enter = [](QWidget* box) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(box, &key);
+        }
+    };
+    const struct {
+        int bar;
+        std::function<void()> typeAndEnter;
+        std::function<void()> check;
+    } cases[] = {
+        {graph::kBarGraphProperties,
+         [&] {
+             d.txtYTitle->setText(QStringLiteral("  Sales  "));
+             enter(d.txtYTitle);
+         },
+         [&] {
+             EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
+             EXPECT_EQ(ValuesOf("Ytitle"), QStringList{"Sales"});
+         }},
+        {graph::kBarFonts,
+         [&] {
+             d.cmbComp->SetListIndex(2);  // "Y - Axis"
+             d.Combo2->setEditText(QStringLiteral("14"));
+             enter(d.Combo2->lineEdit());
+         },
+         [&] {
+             EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Labels().First().Font().Size(), 14.0f);
+             EXPECT_EQ(ValuesOf("FontSizeY"), QStringList{"14"});
+         }},
+        {graph::kBarCanvasSize,
+         [&] {
+             d.txtCHeight->setText(QStringLiteral("9"));
+             d.txtCWidth->setText(QStringLiteral("7"));
+             enter(d.txtCHeight);
+         },
+         [&] {
+             EXPECT_EQ(platform::ControlHeight(*d.page), 9 * 1440);
+             EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
+         }},
+        {graph::kBarGraphSettings,
+         [&] {
+             d.txtMinLim->setText(QStringLiteral("0"));
+             d.txtMaxLim->setText(QStringLiteral("80"));
+             enter(d.txtMaxLim);
+         },
+         [&] { EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 80.0); }},
+    };
+    main().resize(1280, 880);
+    d.vbeGraph->SetAnimated(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        // Opened as the user opens it: a click on its header.
+        bar(c.bar).SetExpanded(false);
+        click(d.vbeGraph->widget(), d.vbeGraph->HeaderRect(bar(c.bar)).center());
+        ASSERT_EQ(openBars(*d.vbeGraph), std::vector<int>{c.bar});
+        c.typeAndEnter();
+        c.check();
+        EXPECT_EQ(openBars(*d.vbeGraph), std::vector<int>{c.bar});
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
 }
