@@ -50,6 +50,7 @@ frmGraph::frmGraph() {
     Timer2->setInterval(100);
     picPlot = new QWidget(this);
     platform::MoveControl(*picPlot, -6000, -6000, 1215, 975);
+    buildScrollView();
 
     connectHandlers();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 
 namespace platform {
 class PictureBox;
@@ -379,6 +380,8 @@ private:
     void buildBottomBar();
     void buildSettingsPanels();
     void buildColorPanels();
+    // Puts everything built so far on one surface inside a scroll view.
+    void buildScrollView();
     void connectHandlers();
     void connectColourHandlers();
     void connectBorderHandlers();
@@ -424,6 +427,8 @@ private:
     std::optional<ChartFonts::Component> chosenFontComponent();
     void setValuesFont(const std::function<void(platform::chart::VtFont&)>& change);
 
+    QScrollArea* scrollView_ = nullptr;  // fills the window; scrolls below the least size
+    QWidget* surface_ = nullptr;         // what it scrolls: every control of the window
     ChartFonts fontSnapshot_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
     View3DTurning turning_;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -26,6 +27,12 @@ public:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
+
+    // Maximised and shown for a step; back in its restored state, with the
+    // size and place the user gave it (on a platform that does not manage
+    // windows too, where maximising only gave it the screen's area).
+    void Maximise();
+    void Restore();
 
     // A menu item (or a menu's own entry) by its name, e.g. "mnuFileSave".
     QAction* Item(const QString& name) const;
@@ -139,6 +146,7 @@ private:
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
     bool shownOnce_ = false;
+    std::optional<QRect> restoredPlace_;  // kept while the window was given the screen by hand
 };
 
 }  // namespace shell
