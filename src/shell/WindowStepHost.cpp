@@ -24,7 +24,6 @@
 #include "state/StepHost.h"
 
 #include <QImage>
-#include <QScreen>
 
 namespace shell {
 
