@@ -4,6 +4,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,8 +58,7 @@ canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     for (const char* name : {"temp.bmp", "pdf.jpg", "page.pdf", "whole.pdf", "plain.jpg", "plain.pdf"})
         QFile::remove(Scratch(name));
     state::SetStep(state::Step::Canvas);
-    state::gCanvasWidthInches = 8.24;
-    state::gCanvasHeightInches = 11.69;
+    state::Page().SetSize(11.69, 8.24);
     platform::Load<canvas::frmCanvas>(false);
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     // The canvas the registry holds once the load is over: the option

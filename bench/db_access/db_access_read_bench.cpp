@@ -17,6 +17,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("access/order_details_into_record_list", [&](benchmark::State& state) {
         for (auto _ : state) {
-            if (!import::ImportMdbQuery(kQuery) || view.Records().RowCount() != kRows) {
+            if (import::ImportMdbQuery(kQuery, import::ImportRun::Interactive) != import::QueryOutcome::Imported ||
+                state::ImportedTable().RowCount() != kRows) {
                 state.SkipWithError("the query did not give the 2155 rows");
                 break;
             }
@@ -84,7 +86,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    import::gRs.Close();
     platform::FormRegistry::Instance().DiscardAll();
     return 0;
 }

@@ -14,7 +14,9 @@
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/RecordTable.h"
+#include "state/StepHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,14 +55,14 @@ graph::frmAcceptData& Chooser() {
 }
 
 void CloseDesigner() {
-    state::gSkipQuitPrompt = true;
-    platform::Unload<graph::frmGraph>();
+    platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_PlotToThePaintedDesigner(benchmark::State& state) {
     const state::RecordTable table = Table(static_cast<int>(state.range(0)));
-    auto& records = platform::Load<import::frmImportShow>(false).Records();
+    platform::Load<import::frmImportShow>(false);
+    state::RecordListModel& records = state::ImportedTable();
     for (auto _ : state) {
         state.PauseTiming();
         CloseDesigner();
@@ -76,7 +78,7 @@ void BM_PlotToThePaintedDesigner(benchmark::State& state) {
 // Each graph-type link in turn, from the type before it in the side bar.
 void BM_SwitchGraphType(benchmark::State& state) {
     CloseDesigner();
-    platform::Load<import::frmImportShow>(false).Records().Assign(Table());
+    state::Host().ShowImportedTable(Table());
     Chooser().Plot();
     graph::frmGraph& designer = platform::Load<graph::frmGraph>(false);
     platform::ExplorerBar& types = *designer.vbeGraph->Bars().Item(graph::kBarGraphType);

@@ -23,6 +23,7 @@
 #include "state/Globals.h"
 #include "shell/MDImain.h"
 #include "shell/WindowStepHost.h"
+#include "state/PageSetup.h"
 #include "state/Theme.h"
 
 #include <QApplication>
@@ -59,8 +60,8 @@ struct Session {
         main.resize(1280, 880);
         main.show();
         state::SetStep(state::Step::Canvas);
-        state::gPaperSizeCode = QStringLiteral("256");
-        state::gPaperOrientation = QStringLiteral("1");
+        state::Page().SetPaperSizeCode(QStringLiteral("256"));
+        state::Page().SetPaperOrientation(QStringLiteral("1"));
         canvas = &platform::Load<canvas::frmCanvas>(false);
         platform::Load<canvas::frmToolOptions>(false).SetFormSize(26.99, 22.99);
         platform::PictureBox& page = *canvas->MainPic;

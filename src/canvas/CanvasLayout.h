@@ -1,6 +1,6 @@
 #pragma once
 #include "canvas/LayoutCases.h"
-#include "graph/BoxNumbers.h"
+#include "state/BoxNumbers.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@
 namespace canvas {
 
 // A number made whole: the nearest whole number, halves to the even one.
-using graph::RoundHalfEven;
+using state::RoundHalfEven;
 
 // What the layout reads.
 struct CanvasLayoutInput {

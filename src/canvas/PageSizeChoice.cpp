@@ -1,14 +1,14 @@
 #include "canvas/PageSizeChoice.h"
 
-#include "graph/BoxNumbers.h"
-#include "graph/PageSize.h"
+#include "state/BoxNumbers.h"
+#include "state/PagePresets.h"
 
 #include <utility>
 
 namespace canvas {
 
 bool PageFits(double heightInches, double widthInches) {
-    return heightInches < graph::kPageHeightLimit && widthInches < graph::kPageWidthLimit;
+    return heightInches < state::kPageHeightLimit && widthInches < state::kPageWidthLimit;
 }
 
 std::optional<state::PageInches> PresetInOrientation(int sizeOption, int orientation) {
@@ -34,8 +34,8 @@ SizeBoxes ReadSizeBoxes(const QString& heightText, const QString& widthText) {
         boxes.title = QStringLiteral("Value Input Error");
         return boxes;
     }
-    const std::optional<double> height = graph::BoxNumber(heightText);
-    const std::optional<double> width = graph::BoxNumber(widthText);
+    const std::optional<double> height = state::BoxNumber(heightText);
+    const std::optional<double> width = state::BoxNumber(widthText);
     if (!height || !width) {
         boxes.message = QStringLiteral("Invalid Character");
         boxes.title = QStringLiteral("Value Error");

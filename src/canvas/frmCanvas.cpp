@@ -6,7 +6,6 @@
 #include "canvas/DesignPictures.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
-#include "graph/BoxNumbers.h"
 #include "imaging/cDIBDither.h"
 #include "imaging/cDIBPal.h"
 #include "imaging/cDIBSave.h"
@@ -20,8 +19,10 @@
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/ButtonArea.h"
 #include "platform/widgets/PictureButton.h"
+#include "state/BoxNumbers.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PageSetup.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
 #include "state/Theme.h"
@@ -269,7 +270,6 @@ void frmCanvas::buildFloatingObjects() {
 
 void frmCanvas::Form_Load() {
     LoadSkinCanvas();
-    state::gOpeningProject = false;
     // The File items Open Existing and Open Recent on, the four View items
     // ticked.
     state::Host().ApplyMenuList(state::menulists::CanvasLoad);
@@ -299,12 +299,13 @@ void frmCanvas::Form_Load() {
     platform::Load<frmToolbox>(false);
     platform::Load<frmToolOptions>(false);
     ResizeMyParent();
-    gCanvasWidthWhole = RoundHalfEven(state::gCanvasWidthInches);
-    gCanvasHeightWhole = RoundHalfEven(state::gCanvasHeightInches);
+    const state::PageSetup& page = state::Page().Setup();
+    gCanvasWidthWhole = RoundHalfEven(page.widthInches);
+    gCanvasHeightWhole = RoundHalfEven(page.heightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     double height = gCanvasHeightWhole, width = gCanvasWidthWhole;
-    options.SetFormSize(height, width, state::gCanvasOrientation);
+    options.SetFormSize(height, width, page.orientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
@@ -379,10 +380,11 @@ void frmCanvas::fillOptionPane() {
     // The designer's exact size goes into the boxes before its orientation
     // is chosen, so the orientation's handling sizes the page from it.
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    options.txtHeight->setText(graph::BoxText(state::gCanvasHeightInches));
-    options.txtWidth->setText(graph::BoxText(state::gCanvasWidthInches));
-    options.cmbOris->SetListIndex(state::gCanvasOrientation);
-    options.cmbSetSize->SetListIndex(state::gCanvasSizeOption);
+    const state::PageSetup& page = state::Page().Setup();
+    options.txtHeight->setText(state::BoxText(page.heightInches));
+    options.txtWidth->setText(state::BoxText(page.widthInches));
+    options.cmbOris->SetListIndex(page.orientation);
+    options.cmbSetSize->SetListIndex(page.sizeOption);
 }
 
 void frmCanvas::ResizeMyParent(LayoutCase layoutCase) { placeInMainWindow(layoutCase, kResizeScrollAllowance); }

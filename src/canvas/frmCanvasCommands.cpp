@@ -76,7 +76,6 @@ void frmCanvas::NewVoz() {
 
 void frmCanvas::returnToStartScreen(std::initializer_list<state::StepWindow> windows) {
     state::ClearSettings();
-    state::gSkipQuitPrompt = true;
     for (const state::StepWindow window : windows) state::Host().Close(window);
     state::gStepCanvas = false;
     state::gEditingFromCanvas = false;

@@ -4,13 +4,13 @@
 #include "canvas/PageSizeChoice.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
-#include "graph/BoxNumbers.h"
 #include "imaging/ucCanvas.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "state/BoxNumbers.h"
 
 namespace canvas {
 
@@ -65,10 +65,10 @@ void frmCanvas::resizePageByHandle(double widthTwips, double heightTwips) {
     }
     SizePage(widthTwips, heightTwips);
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    options.txtWidth->setText(graph::BoxTextTwoDecimals(width));
-    options.txtHeight->setText(graph::BoxTextTwoDecimals(height));
-    options.SetScrollMax1(graph::BoxNumber(options.txtWidth->text()).value_or(width),
-                          graph::BoxNumber(options.txtHeight->text()).value_or(height));
+    options.txtWidth->setText(state::BoxTextTwoDecimals(width));
+    options.txtHeight->setText(state::BoxTextTwoDecimals(height));
+    options.SetScrollMax1(state::BoxNumber(options.txtWidth->text()).value_or(width),
+                          state::BoxNumber(options.txtHeight->text()).value_or(height));
 }
 
 void frmCanvas::afterPageDrop() {

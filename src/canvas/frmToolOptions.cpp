@@ -2,14 +2,14 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/frmCanvas.h"
-#include "graph/BoxNumbers.h"
 #include "platform/drawing/Colors.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "state/Skins.h"
+#include "state/BoxNumbers.h"
 #include "state/SidePanels.h"
+#include "state/Skins.h"
 #include "state/Theme.h"
 
 #include <QGuiApplication>
@@ -48,8 +48,8 @@ void frmToolOptions::Form_Load() {
     CDr->SetListIndex(0);
     // Nothing happens to the page until an orientation is chosen.
     cmbSetSize->SetListIndex(0);
-    txtHeight->setText(graph::BoxText(11.69));
-    txtWidth->setText(graph::BoxText(8.24));
+    txtHeight->setText(state::BoxText(11.69));
+    txtWidth->setText(state::BoxText(8.24));
     ListFonts();
     cmbSize->SetListIndex(0);
     cmbStyl->SetListIndex(0);

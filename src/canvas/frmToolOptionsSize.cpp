@@ -6,11 +6,11 @@
 #include "canvas/PageSizeChoice.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
-#include "graph/BoxNumbers.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
-#include "state/Globals.h"
+#include "state/BoxNumbers.h"
+#include "state/PageSetup.h"
 
 #include <algorithm>
 
@@ -41,22 +41,22 @@ void frmToolOptions::SetScrollMax1(double width, double height) {
 void frmToolOptions::cmbSetSize_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
-    state::gPaperOrientation = PaperOrientationCode(orientation);
+    state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
     const int option = cmbSetSize->ListIndex();
     const std::optional<state::PageInches> preset = PresetInOrientation(option, orientation);
     if (!preset) {
         // Custom, or nothing chosen: the boxes keep what was typed.
-        state::gPaperSizeCode = state::PaperSizeCode(state::kSizeCustom);
+        state::Page().SetPaperSizeCode(state::PaperSizeCode(state::kSizeCustom));
         return;
     }
     double height = preset->height, width = preset->width;
-    txtHeight->setText(graph::BoxText(height));
-    txtWidth->setText(graph::BoxText(width));
+    txtHeight->setText(state::BoxText(height));
+    txtWidth->setText(state::BoxText(width));
     gCanvasHeightWhole = RoundHalfEven(height);
     gCanvasWidthWhole = RoundHalfEven(width);
     SetFormSize(height, width);
     SetScrollMax1(width, height);
-    state::gPaperSizeCode = state::PaperSizeCode(option);
+    state::Page().SetPaperSizeCode(state::PaperSizeCode(option));
 }
 
 void frmToolOptions::cmbOris_Click() {
@@ -68,22 +68,22 @@ void frmToolOptions::cmbOris_Click() {
         const QString oldHeight = txtHeight->text();
         const QString oldWidth = txtWidth->text();
         const auto written = [](const QString& text) {
-            const std::optional<double> number = graph::BoxNumber(text);
-            return number ? graph::BoxText(*number) : text;
+            const std::optional<double> number = state::BoxNumber(text);
+            return number ? state::BoxText(*number) : text;
         };
         txtWidth->setText(written(oldHeight));
         txtHeight->setText(written(oldWidth));
     }
     boxOrientation_ = orientation;
-    const std::optional<double> height = graph::BoxNumber(txtHeight->text());
-    const std::optional<double> width = graph::BoxNumber(txtWidth->text());
+    const std::optional<double> height = state::BoxNumber(txtHeight->text());
+    const std::optional<double> width = state::BoxNumber(txtWidth->text());
     // The turned page also gives the preview its whole inches.
     if (height && width && SetFormSize(*height, *width)) {
         gCanvasHeightWhole = RoundHalfEven(*height);
         gCanvasWidthWhole = RoundHalfEven(*width);
     }
     if (height && width) SetScrollMax1(*width, *height);
-    state::gPaperOrientation = PaperOrientationCode(orientation);
+    state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
     if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
 }
 

@@ -130,10 +130,7 @@ void frmAcceptData::Plot() {
 void frmAcceptData::backFromRefusedPlot() {
     state::Host().Close(state::StepWindow::PleaseWait);
     // The designer goes without its quit question: the project stays.
-    const bool skip = state::gSkipQuitPrompt;
-    state::gSkipQuitPrompt = true;
-    platform::Unload<frmGraph>();
-    state::gSkipQuitPrompt = skip;
+    platform::Unload<frmGraph>(platform::kUnloadWithoutQuestion);
     state::SetStep(state::Step::AcceptData);
     state::Host().ShowCentered(*this);
 }

@@ -1,22 +1,13 @@
 #pragma once
-#include <QString>
-#include <optional>
+#include "state/BoxNumbers.h"
 
-// Numbers in the designer's text boxes (sizes in inches, scale limits):
-// written with "." as the decimal separator whatever the user's locale, and
-// read back the same way, so a size survives the box and the store intact.
+// The designer's boxes read and write their numbers as the canvas's do.
 namespace graph {
 
-// The shortest decimal text: "8.24", "12", "-40".
-QString BoxText(double value);
-// Two decimals: "5.84", "4.00".
-QString BoxTextTwoDecimals(double value);
-// The number in a box; nothing for an empty box or text that is no number.
-std::optional<double> BoxNumber(const QString& text);
-// The nearest whole number, halves to the even one (8.5 gives 8, 9.5 gives
-// 10); beyond an int's range the nearest end.
-int RoundHalfEven(double value);
-// To two decimals, halves to the even neighbour.
-double RoundToCents(double value);
+using state::BoxNumber;
+using state::BoxText;
+using state::BoxTextTwoDecimals;
+using state::RoundHalfEven;
+using state::RoundToCents;
 
 }  // namespace graph

@@ -15,9 +15,6 @@ inline double gYScaleMin = 0;
 inline double gYScaleMax = 0;
 inline int16_t gYLabelDivisions = 0;
 inline int16_t gYTickDivisions = 0;
-// The page size option is shared with the canvas, which fills its own list
-// from it.
-using state::gCanvasSizeOption;
 
 // Every variable above as at program start.
 void ClearGraphState();

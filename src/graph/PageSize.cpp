@@ -2,7 +2,7 @@
 
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
-#include "state/Globals.h"
+#include "state/PageSetup.h"
 
 namespace graph {
 
@@ -13,9 +13,7 @@ void SetCanvasPageSize(QWidget& page, double height, double width, int orientati
     const float pageHeight = static_cast<float>(platform::units::InchesToTwips(turned ? width : height));
     const float pageWidth = static_cast<float>(platform::units::InchesToTwips(turned ? height : width));
     platform::MoveControl(page, platform::ControlLeft(page), platform::ControlTop(page), pageWidth, pageHeight);
-    state::gCanvasHeightInches = height;
-    state::gCanvasWidthInches = width;
-    state::gCanvasOrientation = static_cast<int16_t>(orientation);
+    state::Page().SetPage(height, width, orientation);
 }
 
 }  // namespace graph

@@ -15,10 +15,8 @@ enum PageOrientation : int { kPortrait = 0, kLandscape = 1 };
 // The largest chart, in inches each way: a chart of 22 inches or more is
 // refused ("Overflow").
 inline constexpr double kChartInchesLimit = 22;
-// The largest page the canvas takes, in inches as it lies: under 27 high
-// and under 23 wide.
-inline constexpr double kPageHeightLimit = 27;
-inline constexpr double kPageWidthLimit = 23;
+using state::kPageHeightLimit;
+using state::kPageWidthLimit;
 using state::kSizeA3;
 using state::kSizeA4;
 using state::kSizeB4;
@@ -28,7 +26,8 @@ using state::PageSizeOption;
 
 // Sizes the page picture from a portrait height and width in inches
 // (landscape turns it: height and width exchanged on the picture) and
-// records the page in the shared page globals, the portrait values kept.
+// records the page in the project's page (state/PageSetup.h), the portrait
+// values kept.
 // Any other orientation changes nothing.
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation);
 

@@ -15,9 +15,17 @@
 namespace graph::replay {
 
 namespace keys = state::keys;
+using import::ImportRun;
 using import::ListOutcome;
 
 namespace {
+
+// The stored query on the open source, run as a replay's: its failures are
+// the replay's to tell.
+template <import::QueryOutcome (*ImportQuery)(const QString&, ImportRun)>
+void replayQuery(const QString& query) {
+    ImportQuery(query, ImportRun::TemplateReplay);
+}
 
 // A table list, then the stored query into the record list. The query
 // import tells its own failures and the replay goes on. A stored query
@@ -42,18 +50,20 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
             const QString password = Stored(keys::Password);
             state.imported = true;
             ShowReplayProgress();
-            return listThenQuery([&] { return import::OpenMdbTablesWithPassword(file, password); },
-                                 import::ImportMdbQuery, query);
+            return listThenQuery(
+                [&] { return import::OpenMdbTablesWithPassword(file, password, ImportRun::TemplateReplay); },
+                replayQuery<import::ImportMdbQuery>, query);
         }
         if (isPassword == QLatin1String(keys::False)) {
             state.armed = state.imported = true;
             ShowReplayProgress();
-            return listThenQuery([&] { return import::OpenMdbTables(file); }, import::ImportMdbQuery, query);
+            return listThenQuery([&] { return import::OpenMdbTables(file); }, replayQuery<import::ImportMdbQuery>,
+                                 query);
         }
     } else if (state.tail == QLatin1String("xls")) {
         state.armed = state.imported = true;
         ShowReplayProgress();
-        import::ImportExcelSheet(file);
+        state::Host().ShowImportedTable(import::ImportExcelSheet(file));
         HideDataView();
     }
     return Reimport::Done;
@@ -64,7 +74,10 @@ Reimport reimportFile(ReplayState& state, const QString& file, const QString& qu
 Reimport reimportText(ReplayState& state, const QString& file, const QString& delimiter) {
     state.imported = true;
     ShowReplayProgress();
-    if (!import::ImportCsvFile(file, delimiter)) return Reimport::Stopped;
+    if (import::ImportCsvFile(file, delimiter, ImportRun::TemplateReplay) != import::CsvReadStatus::Ok) {
+        import::AbortTemplateImport();
+        return Reimport::Stopped;
+    }
     HideDataView();
     return Reimport::Done;
 }
@@ -80,7 +93,7 @@ Reimport reimportByProvider(ReplayState& state, const QString& file, const QStri
         ShowReplayProgress();
         HideDataView();
         return listThenQuery([&] { return import::OpenOracleTables(service, user, password); },
-                             import::ImportOracleQuery, query);
+                             replayQuery<import::ImportOracleQuery>, query);
     }
     if (provider == QLatin1String(keys::ProviderSqlServer)) {
         const QString server = Stored(keys::Server), catalog = Stored(keys::Catalog), user = Stored(keys::SQLUser),
@@ -88,7 +101,7 @@ Reimport reimportByProvider(ReplayState& state, const QString& file, const QStri
         state.armed = state.imported = true;
         ShowReplayProgress();
         return listThenQuery([&] { return import::OpenSqlServerTables(server, catalog, user, password); },
-                             import::ImportSqlServerQuery, query);
+                             replayQuery<import::ImportSqlServerQuery>, query);
     }
     return Reimport::Done;
 }

@@ -13,6 +13,7 @@
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
@@ -91,7 +92,6 @@ void frmGraph::connectHandlers() {
 }
 
 void frmGraph::Form_Load() {
-    state::gSkipQuitPrompt = false;
     state::SetStep(state::Step::Graph);
     state::Host().ApplyMenuList(state::menulists::DesignerLoad);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -114,9 +114,9 @@ void frmGraph::Form_Load() {
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);
-    state::gPaperOrientation = cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1");
+    state::Page().SetPaperOrientation(cmbOri->ListIndex() == kLandscape ? QStringLiteral("2") : QStringLiteral("1"));
     cmbSizeOpts->SetListIndex(kSizeCustom);
-    gCanvasSizeOption = kSizeCustom;
+    state::Page().SetSizeOption(kSizeCustom);
     optLegendOn->SetValue(true);
     BuildRulers();
     if (gIs3D) picRotate->setEnabled(true);
@@ -179,9 +179,8 @@ void frmGraph::cmdOk_Click() {
     Store();
     StoreCanvasSettings();
     CopyGraph();
-    SetPaperSize(gCanvasSizeOption);
-    state::gCanvasHeightInches = *pageHeight;
-    state::gCanvasWidthInches = *pageWidth;
+    SetPaperSize(state::Page().Setup().sizeOption);
+    state::Page().SetSize(*pageHeight, *pageWidth);
     Hide();
     QCoreApplication::processEvents();
     ShowPreparingCanvas();
@@ -201,15 +200,17 @@ void frmGraph::cmdCancel_Click() {
     state::Host().ShowStartButtons();
 }
 
-void frmGraph::Form_QueryUnload(int& cancel, int) {
+void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     if (state::gEditingFromCanvas) {
         cancel = 1;
-        state::gSkipQuitPrompt = true;
+        quitQuestionWaived_ = true;
         Hide();
         state::Host().ShowCanvas();
         return;
     }
-    if (state::gSkipQuitPrompt) return;
+    // The program's own close (a step's, the main window's) goes on without
+    // the question and without the clean-up: its caller has its own.
+    if (quitQuestionWaived_ || unloadMode == platform::kUnloadWithoutQuestion) return;
     if (platform::MsgBox(QStringLiteral("Do you want to Quit"), platform::vbYesNo | platform::vbExclamation,
                          QStringLiteral("Quit")) != platform::vbYes) {
         cancel = 1;
@@ -223,7 +224,6 @@ void frmGraph::Form_QueryUnload(int& cancel, int) {
     state::Host().ApplyMenuList(state::menulists::DesignerClose);
     QCoreApplication::processEvents();
     state::Host().ReturnToStartScreen();
-    state::gOpeningProject = false;
 }
 
 void frmGraph::CopyGraph() {

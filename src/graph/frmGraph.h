@@ -432,6 +432,9 @@ private:
     ChartFonts fontSnapshot_;
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
     View3DTurning turning_;
+    // Set by the close box while the designer edits the canvas's chart: no
+    // later close of this designer asks "Do you want to Quit".
+    bool quitQuestionWaived_ = false;
 };
 
 }  // namespace graph

@@ -7,6 +7,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
 
@@ -18,9 +19,6 @@ namespace graph {
 namespace {
 
 constexpr int kEnterKey = 13;
-// The largest page the canvas takes, in whole inches (exclusive).
-constexpr double kMaxPageHeightInches = 27;
-constexpr double kMaxPageWidthInches = 23;
 
 void replace(const char* key, const QString& value) { state::ReplaceSetting(QString::fromLatin1(key), value); }
 
@@ -65,8 +63,8 @@ void frmGraph::cmbOri_Click() {
         SetScrollMax(*height, *width);
         BuildRulers();
     }
-    state::gPaperOrientation = orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2");
-    state::gCanvasOrientation = static_cast<int16_t>(orientation);
+    state::Page().SetPaperOrientation(orientation == kPortrait ? QStringLiteral("1") : QStringLiteral("2"));
+    state::Page().SetOrientation(orientation);
 }
 
 void frmGraph::cmbSizeOpts_Click() {
@@ -78,7 +76,7 @@ void frmGraph::cmbSizeOpts_Click() {
     if (orientation == kLandscape) std::swap(height, width);
     sizePage(height, width, orientation);
     SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
-    gCanvasSizeOption = static_cast<int16_t>(option);
+    state::Page().SetSizeOption(option);
     SetScrollMax(height, width);
 }
 
@@ -123,9 +121,9 @@ void frmGraph::cmdSetSize_Click() {
         return inches;
     };
 
-    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kMaxPageHeightInches);
+    const std::optional<double> height = checked(txtCHeight, QStringLiteral("Please Input Height"), kPageHeightLimit);
     if (!height) return;
-    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kMaxPageWidthInches);
+    const std::optional<double> width = checked(txtCWidth, QStringLiteral("Please Input Width"), kPageWidthLimit);
     if (!width) return;
     // A page of no size is no page.
     if (*height <= 0 || *width <= 0) {
@@ -135,7 +133,7 @@ void frmGraph::cmdSetSize_Click() {
 
     sizePage(*height, *width, cmbOri->ListIndex());
     SetScrollMax(*height, *width);
-    gCanvasSizeOption = kSizeCustom;
+    state::Page().SetSizeOption(kSizeCustom);
     BuildRulers();
     cmbSizeOpts->SetListIndex(kSizeCustom);
 }
@@ -173,12 +171,12 @@ void frmGraph::StoreCanvasSettings() {
     replace(state::keys::CanvasHeight, BoxText(*height));
     replace(state::keys::CanvasWidth, BoxText(*width));
     replace(state::keys::CanvasOri, QString::number(cmbOri->ListIndex()));
-    replace(state::keys::SizeOpt, QString::number(gCanvasSizeOption));
+    replace(state::keys::SizeOpt, QString::number(state::Page().Setup().sizeOption));
 }
 
 void frmGraph::SetPaperSize(int sizeOption) {
     const QString code = PaperSizeCode(sizeOption);
-    if (!code.isEmpty()) state::gPaperSizeCode = code;
+    if (!code.isEmpty()) state::Page().SetPaperSizeCode(code);
 }
 
 }  // namespace graph

@@ -2,10 +2,7 @@
 
 #include "import/CsvReader.h"
 #include "import/ImportStops.h"
-#include "import/frmDelimeter.h"
-#include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
 #include "state/StepHost.h"
 
@@ -31,77 +28,55 @@ constexpr FailureTexts kNoDelimiter{{"Invalid Delimeter Please Check File!!", "C
 constexpr FailureTexts kBadRecord{{"Invalid Data or Data is not in required Format", "CSV File Read Error"},
                                   {"CSV Data is not in required Format, Can't Import", "Import Error!"}};
 
-void tell(const FailureTexts& texts) {
-    const FailureText& t = state::gOpeningProject ? texts.replay : texts.normal;
+void tell(const FailureTexts& texts, ImportRun run) {
+    const FailureText& t = run == ImportRun::TemplateReplay ? texts.replay : texts.normal;
     platform::MsgBox(QString::fromUtf8(t.message), platform::vbCritical, QString::fromUtf8(t.title));
 }
 
 // Only the message is on the screen while the user reads it.
 void hideStepWindows() {
-    if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
-    if (platform::IsLoaded<frmDelimeter>()) platform::Load<frmDelimeter>().Hide();
+    state::Host().Hide(state::StepWindow::DataView);
+    state::Host().Hide(state::StepWindow::DelimiterPrompt);
 }
 
 // The reader's failure in its message.
-void tellFailure(CsvReadStatus status, const QString& path) {
+void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
     switch (status) {
-    case CsvReadStatus::Empty: tell(kEmpty); break;
-    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter); break;
-    case CsvReadStatus::BadRecord: tell(kBadRecord); break;
+    case CsvReadStatus::Empty: tell(kEmpty, run); break;
+    case CsvReadStatus::NoDelimiter: tell(kNoDelimiter, run); break;
+    case CsvReadStatus::BadRecord: tell(kBadRecord, run); break;
     default:
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
-                         QString::fromUtf8(state::gOpeningProject ? "Import Error!" : "CSV File Read Error"));
+                         QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));
         break;
     }
-}
-
-// Interactive ends where the user cannot go on with this file.
-void backToStart() {
-    platform::Unload<frmImportShow>();
-    state::Host().ReturnToStartScreen();
-    platform::Unload<frmDelimeter>();
 }
 
 }  // namespace
 
 void AbortTemplateImport() {
     state::Host().ReturnToStartScreen();
-    platform::Unload<frmImportShow>();
-    state::gSkipQuitPrompt = true;
+    state::Host().Close(state::StepWindow::DataView);
     state::Host().Close(state::StepWindow::Designer);
     state::Host().Close(state::StepWindow::ColumnChooser);
 }
 
-bool ImportCsvFile(const QString& path, const QString& delimiter) {
-    auto& view = platform::Load<frmImportShow>();
-    // Rows stay in file order, and nothing of an earlier import is kept.
-    view.Records().SetSorted(false);
-    view.Records().Clear();
-
-    CsvReadStatus status = CsvReadStatus::Unreadable;
+CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, ImportRun run) {
     try {
         CsvReadResult result = ReadCsvFile(path, delimiter);
-        status = result.status;
-        if (status == CsvReadStatus::Ok) {
-            view.Records().Assign(std::move(result.table));
-            return true;
-        }
+        const CsvReadStatus status = result.status;
+        // Only a file read whole is kept; any other read leaves no rows.
+        state::Host().ShowImportedTable(status == CsvReadStatus::Ok ? std::move(result.table) : state::RecordTable());
+        if (status == CsvReadStatus::Ok) return status;
         hideStepWindows();
-        tellFailure(status, path);
+        tellFailure(status, path, run);
+        return status;
     } catch (const std::bad_alloc&) {
-        view.Records().Clear();
+        state::Host().ShowImportedTable(state::RecordTable());
         hideStepWindows();
         TellImportStop(platform::OutOfMemoryError());
+        return CsvReadStatus::Unreadable;
     }
-    if (state::gOpeningProject) {
-        AbortTemplateImport();
-    } else if (status == CsvReadStatus::NoDelimiter) {
-        // Another try at the delimiter, with the text as typed.
-        state::Host().ShowCentered(platform::Load<frmDelimeter>(false));
-    } else {
-        backToStart();
-    }
-    return false;
 }
 
 }  // namespace import

@@ -1,18 +1,23 @@
 #pragma once
+#include "import/CsvReader.h"
+#include "import/ImportRun.h"
+
 #include <QString>
 
 namespace import {
 
-// Reads a delimited text file into the data view's record list (creating
-// the data view when it is not there). The list starts empty and stays
-// empty unless the whole file was read. On a failure the user is told and
-// the windows are arranged for the next try, as the import (interactive,
-// or a template being replayed: gOpeningProject) requires; the result is
-// then false.
-bool ImportCsvFile(const QString& path, const QString& delimiter);
+// Reads a delimited text file (CsvReader.h) and hands what it read to the
+// step host as the project's imported table: the whole file, or, when it
+// could not be read whole, an empty table, so nothing of an earlier import
+// is left to plot. A failure is told to the user, in the replay's own words
+// while a template is replayed, with the data view and the delimiter prompt
+// hidden; where the user goes next is the caller's. The status says how
+// the read ended (Unreadable too when the machine ran out of memory).
+CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, ImportRun run);
 
 // The way out of a template replay whose data cannot be read: back to the
-// start screen, the data view, the designer and the column chooser closed.
+// start screen, the data view, the designer (without its quit question)
+// and the column chooser closed.
 void AbortTemplateImport();
 
 }  // namespace import

@@ -24,11 +24,6 @@ namespace {
 const QString kAccessFilter = QStringLiteral("Microsoft Database |*.mdb");
 const QString kExcelFilter = QStringLiteral("Microsoft Excel |*.xls");
 
-void chooseSource(state::Source source) {
-    state::SetSource(source);
-    state::gOpeningProject = false;
-}
-
 // An Import menu command starts a further chart for the open canvas.
 void startMenuImport(state::Source source) {
     state::SetSource(source);
@@ -98,7 +93,7 @@ void AbandonFileImport(FileSource source, const QString& reason) {
 
 void AccessCommand(platform::CommonDialog& dialog) {
     state::SetStep(state::Step::ImportShow);
-    chooseSource(state::Source::Mdb);
+    state::SetSource(state::Source::Mdb);
     state::Host().ApplyMenuList(state::menulists::SourceCommands);
     try {
         const std::optional<QString> path = AskForFile(dialog, kAccessFilter);
@@ -121,7 +116,7 @@ void AccessCommand(platform::CommonDialog& dialog) {
 
 void ExcelCommand(platform::CommonDialog& dialog) {
     state::SetStep(state::Step::ImportShow);
-    chooseSource(state::Source::Excel);
+    state::SetSource(state::Source::Excel);
     try {
         const std::optional<QString> path = AskForFile(dialog, kExcelFilter);
         if (!path) return keepStartScreen();
@@ -129,7 +124,7 @@ void ExcelCommand(platform::CommonDialog& dialog) {
         state::Host().Hide(state::StepWindow::StartScreen);
         state::Host().MaximiseMainWindow();
         platform::Load<frmImportShow>();
-        ImportExcelSheet(state::gDataFile);
+        state::Host().ShowImportedTable(ImportExcelSheet(state::gDataFile));
         showWorkbook();
         state::StoreFilename(state::gDataFile);
         state::Host().ApplyMenuList(state::menulists::SourceCommands);
@@ -161,7 +156,7 @@ void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
         const std::optional<QString> path = AskForFile(dialog, kExcelFilter);
         if (!path) return;
         state::gDataFile = *path;
-        ImportExcelSheet(state::gDataFile);
+        state::Host().ShowImportedTable(ImportExcelSheet(state::gDataFile));
         state::SetStep(state::Step::ImportShow);
         showWorkbook();
     } catch (const platform::VbError& failure) {

@@ -1,13 +1,10 @@
 #include "import/ExcelImport.h"
 
-#include "import/ImportGlobals.h"
 #include "import/ImportStops.h"
-#include "import/QueryImport.h"
 #include "import/RecordsetTable.h"
-#include "import/frmImportShow.h"
+#include "platform/data/Connection.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
 
 namespace import {
@@ -19,33 +16,23 @@ namespace {
 // The sheet and range the program reads, as the driver takes them.
 const QString kSheetQuery = QStringLiteral("Select * from \"sheet1$A1:IV65536\"");
 
-bool readSheet() {
-    gRs.Close();
-    gRs.Open(kSheetQuery, gXlsConn, data::adOpenStatic, data::adLockOptimistic);
-    if (gRs.RecordCount() <= 0) {
-        ClearDataGrid();
+state::RecordTable readSheet(data::Connection& workbook) {
+    data::Recordset records;
+    records.Open(kSheetQuery, workbook, data::adOpenStatic, data::adLockOptimistic);
+    if (records.RecordCount() <= 0) {
         platform::MsgBox(QStringLiteral("No Records to Import"), platform::vbCritical, QStringLiteral("Import"));
-        return false;
+        return {};
     }
-    platform::Load<frmImportShow>().Records().Assign(TableFromRecordset(gRs, {.keyedColumns = true}));
-    gRs.Close();
-    return true;
+    return TableFromRecordset(records, {.keyedColumns = true});
 }
 
 }  // namespace
 
-bool ImportExcelSheet(const QString& path) {
+state::RecordTable ImportExcelSheet(const QString& path) {
     state::gDataFile = path;
-    try {
-        gXlsConn.Open(data::ExcelConnectionText(path));
-        const bool read = OutOfMemoryAsFailure(readSheet);
-        gXlsConn.Close();
-        return read;
-    } catch (...) {
-        // One workbook that fails must not spoil the next import.
-        gXlsConn.Close();
-        throw;
-    }
+    data::Connection workbook;
+    workbook.Open(data::ExcelConnectionText(path));
+    return OutOfMemoryAsFailure([&] { return readSheet(workbook); });
 }
 
 }  // namespace import

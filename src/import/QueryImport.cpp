@@ -4,16 +4,14 @@
 #include "import/ImportStops.h"
 #include "import/RecordsetTable.h"
 #include "import/ServerLogins.h"
-#include "import/frmImportShow.h"
+#include "platform/data/Connection.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/runtime/VbError.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
-
 
 namespace import {
 
@@ -23,94 +21,90 @@ namespace {
 
 constexpr int kNoRecordsColumnWidth = 5000;  // twips
 
-// The result in the record list, replacing what it held.
-void showResult(data::Recordset& records) {
-    state::RecordListModel& list = platform::Load<frmImportShow>().Records();
+// The query's result on a connection of its own, as the record list's
+// table.
+state::RecordTable queryTable(const QString& connectionText, const QString& query) {
+    data::Connection connection;
+    connection.Open(connectionText);
+    data::Recordset records;
+    records.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
     if (records.RecordCount() == 0) {
-        list.Clear();
-        list.AddColumn(QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth);
-        return;
+        state::RecordTable none;
+        none.AddColumn({QStringLiteral("No Records to Import"), QString(), kNoRecordsColumnWidth});
+        return none;
     }
-    list.Assign(TableFromRecordset(records, {.trimSubItems = true}));
+    return TableFromRecordset(records, {.trimSubItems = true});
 }
 
-// A failed query leaves the list as it was (a result comes whole or not
-// at all), says so, and hands the query box back to the user.
-void tellQueryFailure(const QString& message) {
+// The result, whole, in place of the imported table; a result that does
+// not fit in memory fails as the query does.
+void importQuery(const QString& connectionText, const QString& query) {
+    OutOfMemoryAsFailure([&] { state::Host().ShowImportedTable(queryTable(connectionText, query)); });
+}
+
+// A failed query leaves the table as it was (a result comes whole or not
+// at all) and says so.
+QueryOutcome tellQueryFailure(const QString& message) {
     platform::MsgBox(message, platform::vbInformation, QStringLiteral("SQL Error"));
-    if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().txtSql->setFocus();
+    return QueryOutcome::Refused;
 }
 
 // A cancelled query, or one past the memory budget, is told as such; while
-// a project is reopened it ends the reopening.
-bool tellStop(const platform::VbError& failure) {
+// a template is replayed it ends the replay.
+bool tellStop(const platform::VbError& failure, ImportRun run) {
     if (!IsImportStop(failure)) return false;
-    if (state::gOpeningProject) throw failure;
+    if (run == ImportRun::TemplateReplay) throw failure;
     return TellImportStop(failure);
 }
 
-// Runs the query on a server through its own connection and recordset.
-bool importServerQuery(const QString& connectionText, const QString& query, state::LoginPane pane, const QString& message) {
+// Runs the query on a server.
+QueryOutcome importServerQuery(const QString& connectionText, const QString& query, ImportRun run,
+                               state::LoginPane pane, const QString& message) {
     try {
-        OutOfMemoryAsFailure([&] {
-            data::Connection connection;
-            connection.Open(connectionText);
-            data::Recordset records;
-            records.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
-            showResult(records);
-        });
-        return true;
+        importQuery(connectionText, query);
+        return QueryOutcome::Imported;
     } catch (const platform::VbError& failure) {
-        if (tellStop(failure)) return false;
-        if (IsConnectionFailure(failure) && !state::gOpeningProject) {
+        if (tellStop(failure, run)) return QueryOutcome::Stopped;
+        if (IsConnectionFailure(failure) && run == ImportRun::Interactive) {
             // The server went away, or took the login back, since the listing.
             ClearDataGrid();
             TellLoginFailure(pane, failure);
             ReturnToLoginPane(pane);
-        } else {
-            tellQueryFailure(message);
+            return QueryOutcome::Stopped;
         }
-        return false;
+        return tellQueryFailure(message);
     }
 }
 
 }  // namespace
 
-void ClearDataGrid() { platform::Load<frmImportShow>().Records().Clear(); }
+void ClearDataGrid() { state::Host().ShowImportedTable(state::RecordTable()); }
 
-bool ImportMdbQuery(const QString& query) {
+QueryOutcome ImportMdbQuery(const QString& query, ImportRun run) {
     try {
-        OutOfMemoryAsFailure([&] {
-            data::Connection connection;
-            connection.Open(gMdbHasPassword ? data::AccessConnectionText(state::gDataFile, gMdbPassword)
-                                            : data::AccessConnectionText(state::gDataFile));
-            gRs.Close();
-            gRs.Open(query, connection, data::adOpenStatic, data::adLockOptimistic);
-            showResult(gRs);
-            gRs.Close();
-        });
+        importQuery(gMdbHasPassword ? data::AccessConnectionText(state::gDataFile, gMdbPassword)
+                                    : data::AccessConnectionText(state::gDataFile),
+                    query);
         // Only a query that came whole leaves its password in the store.
         if (gMdbHasPassword) {
             state::AppendSetting(state::keys::IsPassword, state::keys::Bool(true));
             state::AppendSetting(state::keys::Password, gMdbPassword);
         }
-        return true;
+        return QueryOutcome::Imported;
     } catch (const platform::VbError& failure) {
-        gRs.Close();
-        if (!tellStop(failure)) tellQueryFailure(QStringLiteral("Please check your Query"));
-        return false;
+        if (tellStop(failure, run)) return QueryOutcome::Stopped;
+        return tellQueryFailure(QStringLiteral("Please check your Query"));
     }
 }
 
-bool ImportOracleQuery(const QString& query) {
-    return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query,
+QueryOutcome ImportOracleQuery(const QString& query, ImportRun run) {
+    return importServerQuery(data::OracleQueryText(gOraService, gOraUser, gOraPassword), query, run,
                              state::LoginPane::Oracle, QStringLiteral("Please check your Query"));
 }
 
-bool ImportSqlServerQuery(const QString& query) {
-    return importServerQuery(
-        data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword),
-        query, state::LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
+QueryOutcome ImportSqlServerQuery(const QString& query, ImportRun run) {
+    return importServerQuery(data::SqlServerConnectionText(gSqlServer, gSqlCatalog, gSqlUser, gSqlPassword), query,
+                             run, state::LoginPane::SqlServer, QStringLiteral("Please Check your Query"));
 }
 
 }  // namespace import

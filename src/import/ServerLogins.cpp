@@ -63,7 +63,6 @@ void ReturnToLoginPane(state::LoginPane pane) {
     platform::Unload<frmImportShow>();
     state::Host().Close(state::StepWindow::PleaseWait);
     state::Host().ShowLoginPane(pane);
-    state::gOpeningProject = false;
 }
 
 void KeepOracleLogin(const QString& service, const QString& user, const QString& password) {

@@ -39,7 +39,7 @@ void TellSqlServerFailure(const platform::VbError& failure);
 void TellLoginFailure(state::LoginPane pane, const platform::VbError& failure);
 
 // Back to the start screen showing the pane: the data view and the
-// please-wait window closed, the store emptied, no template being opened.
+// please-wait window closed, the store emptied.
 void ReturnToLoginPane(state::LoginPane pane);
 
 }  // namespace import

@@ -34,7 +34,6 @@ void showDelimiterPrompt() { state::Host().ShowCentered(platform::Load<frmDelime
 
 void CsvCommand(platform::CommonDialog& dialog) {
     state::SetSource(state::Source::Csv);
-    state::gOpeningProject = false;
     try {
         if (!askForCsvFile(dialog)) return;
         state::StoreFilename(gCsvFile);
@@ -51,7 +50,6 @@ void CsvCommand(platform::CommonDialog& dialog) {
 void ManualCommand() {
     state::SetStep(state::Step::Manual);
     state::SetSource(state::Source::Manual);
-    state::gOpeningProject = false;
     state::Host().Close(state::StepWindow::StartScreen);
     state::Host().MaximiseMainWindow();
     state::Host().Hide(state::StepWindow::ColumnChooser);

@@ -1,15 +1,14 @@
 #include "import/SourceQuery.h"
 
-#include "import/QueryImport.h"
 #include "state/Globals.h"
 
 namespace import {
 
-bool RunSourceQuery(const QString& query) {
-    if (state::gSrcMdb) return ImportMdbQuery(query);
-    if (state::gSrcOracle) return ImportOracleQuery(query);
-    if (state::gSrcSqlServer) return ImportSqlServerQuery(query);
-    return false;
+QueryOutcome RunSourceQuery(const QString& query) {
+    if (state::gSrcMdb) return ImportMdbQuery(query, ImportRun::Interactive);
+    if (state::gSrcOracle) return ImportOracleQuery(query, ImportRun::Interactive);
+    if (state::gSrcSqlServer) return ImportSqlServerQuery(query, ImportRun::Interactive);
+    return QueryOutcome::Stopped;
 }
 
 }  // namespace import

@@ -9,6 +9,7 @@
 #include "import/TableTree.h"
 #include "import/frmImportShow.h"
 #include "import/frmPass.h"
+#include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/dialogs/DialogService.h"
@@ -63,10 +64,10 @@ ListOutcome askToGoOn(data::Connection& connection) {
     return ListOutcome::Stopped;
 }
 
-ListOutcome listAccessTables() {
-    data::Recordset list = gConn.OpenSchema(data::adSchemaTables);
+ListOutcome listAccessTables(data::Connection& file) {
+    data::Recordset list = file.OpenSchema(data::adSchemaTables);
     QTreeWidget& tree = preparedTree();
-    if (list.RecordCount() < 1) return askToGoOn(gConn);
+    if (list.RecordCount() < 1) return askToGoOn(file);
     fillTree(tree, list, list.Fields()[QStringLiteral("TABLE_NAME")], isListedAccessName);
     return ListOutcome::Listed;
 }
@@ -89,18 +90,19 @@ ListOutcome listServerTables(const QString& connectionText, const QString& listQ
 // abandoned; otherwise a wrong password brings the prompt back with its
 // warning, and a file that cannot be read ends the import as the Access
 // command's own failures do.
-void tellPasswordOpenFailure(const platform::VbError& failure) {
+void tellPasswordOpenFailure(const platform::VbError& failure, ImportRun run) {
+    const bool replay = run == ImportRun::TemplateReplay;
     const bool wrongPassword = failure.Number() == data::kErrAuthentication;
     if (TellImportStop(failure)) {
         // Back where the user was: the reopened project's start screen, or the prompt.
-        if (state::gOpeningProject) {
+        if (replay) {
             AbortTemplateImport();
             state::Host().Close(state::StepWindow::PleaseWait);
         } else {
             state::Host().Close(state::StepWindow::PleaseWait);
             ShowPasswordPrompt();
         }
-    } else if (state::gOpeningProject) {
+    } else if (replay) {
         if (wrongPassword)
             platform::MsgBox(QStringLiteral("Wrong Password, Cant' Import!"), platform::vbCritical,
                              QStringLiteral("Import Error"));
@@ -123,37 +125,36 @@ void tellPasswordOpenFailure(const platform::VbError& failure) {
 ListOutcome OpenMdbTables(const QString& path) {
     state::Host().Hide(state::StepWindow::StartScreen);
     state::gDataFile = path;
-    gConn = data::Connection();
-    gConn.Open(data::AccessConnectionText(path));
+    data::Connection file;
+    file.Open(data::AccessConnectionText(path));
     // The file has no database password: its queries send none.
     gMdbHasPassword = false;
     gMdbPassword.clear();
-    const ListOutcome outcome = listAccessTables();
+    const ListOutcome outcome = listAccessTables(file);
     if (outcome != ListOutcome::Stopped) state::AppendSetting(state::keys::IsPassword, state::keys::Bool(false));
     return outcome;
 }
 
-ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password) {
+ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password, ImportRun run) {
     try {
         platform::Load<frmImportShow>();
         state::gDataFile = path;
-        gConn = data::Connection();
-        gConn.Open(data::AccessConnectionText(path, password));
+        data::Connection file;
+        file.Open(data::AccessConnectionText(path, password));
         // The password that opened the file is the one its queries send
         // (a replayed template brings it without the prompt).
         gMdbHasPassword = true;
         gMdbPassword = password;
-        const ListOutcome outcome = listAccessTables();
+        const ListOutcome outcome = listAccessTables(file);
         if (outcome == ListOutcome::Stopped) return outcome;
         state::Host().Close(state::StepWindow::StartScreen);
         platform::Load<frmImportShow>().ShowForSource();
-        gConn.Close();
         return outcome;
     } catch (const platform::VbError& failure) {
-        tellPasswordOpenFailure(failure);
+        tellPasswordOpenFailure(failure, run);
         return ListOutcome::Stopped;
     } catch (const std::bad_alloc&) {
-        tellPasswordOpenFailure(platform::OutOfMemoryError());
+        tellPasswordOpenFailure(platform::OutOfMemoryError(), run);
         return ListOutcome::Stopped;
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "import/ImportRun.h"
+
 #include <QString>
 
 // The table listings of the database sources: each connects, fills the
@@ -18,20 +20,20 @@ enum class ListOutcome {
 };
 
 // An Access file without a database password: hides the start screen,
-// keeps the connection in gConn and, once the tables are listed, appends
-// "IsPassword" = "False". Every failure, a file that needs a password
+// lists the tables on a connection of its own and, once they are listed,
+// appends "IsPassword" = "False". Every failure, a file that needs a password
 // among them (kErrAuthentication), goes to the caller. System tables and
 // names holding "Sys" are not listed.
 ListOutcome OpenMdbTables(const QString& path);
 
 // An Access file with its database password: lists as above, then shows
-// the data view over the main window and closes gConn; later queries use
-// that password. Handles its own failures: a wrong password is told
-// ("Wrong Password!") and the prompt asks again; while a template is
-// replayed the import is abandoned. A cancelled read, or one past the
-// memory budget, goes back to the prompt (to the start screen while a
-// template is replayed). Any failure gives Stopped.
-ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password);
+// the data view over the main window; later queries use that password.
+// Handles its own failures: a wrong password is told ("Wrong Password!")
+// and the prompt asks again; while a template is replayed the import is
+// abandoned. A cancelled read, or one past the memory budget, goes back to
+// the prompt (to the start screen while a template is replayed). Any
+// failure gives Stopped.
+ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password, ImportRun run);
 
 // The server's tables by the program's listing queries, on a connection of
 // the lister's own; the login is kept in the login globals first. Every

@@ -69,7 +69,19 @@ void frmDelimeter::txtDelimeter_Change() {
 void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         const QString delimiter = txtDelimeter->text();
-        if (!ImportCsvFile(gCsvFile, delimiter)) return;
+        const CsvReadStatus read = ImportCsvFile(gCsvFile, delimiter, ImportRun::Interactive);
+        if (read == CsvReadStatus::NoDelimiter) {
+            // Another try at the delimiter, with the text as typed.
+            state::Host().ShowCentered(*this);
+            return;
+        }
+        if (read != CsvReadStatus::Ok) {
+            // The user cannot go on with this file.
+            platform::Unload<frmImportShow>();
+            state::Host().ReturnToStartScreen();
+            platform::Unload<frmDelimeter>();
+            return;
+        }
         state::SetStep(state::Step::ImportShow);
         state::AppendSetting(state::keys::Delimiter, delimiter);
         state::Host().MaximiseMainWindow();
@@ -77,7 +89,6 @@ void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
         platform::Load<frmImportShow>().ShowForSource();
         platform::Unload<frmDelimeter>();
     } else if (keyCode == Qt::Key_Escape) {
-        state::gSkipQuitPrompt = true;
         state::Host().ReturnToStartScreen();
         platform::Unload<frmDelimeter>();
         state::gSrcCsv = false;

@@ -18,10 +18,10 @@ public:
     frmDelimeter();
     void Form_Load() override;
 
-    QLineEdit* txtDelimeter = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QTimer Timer1;
+    QLineEdit* txtDelimeter = nullptr;  // the delimiter, "," to begin with
+    QFrame* Shape1 = nullptr;           // the white frame that blinks until the user types
+    QLabel* Label1 = nullptr;           // the hint under the box: Enter reads, Esc goes back
+    QTimer Timer1;                      // blinks Shape1
 
     void Timer1_Timer();
     void txtDelimeter_Change();

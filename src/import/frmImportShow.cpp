@@ -118,7 +118,6 @@ void frmImportShow::ShowForSource() {
 void frmImportShow::CallWaitBar() { state::Host().ShowPleaseWait(QStringLiteral("  Please Wait.. Fetching Records.")); }
 
 void frmImportShow::Form_Unload(int&) {
-    state::gSkipQuitPrompt = true;
     // The project's table goes with the view of it.
     state::ClearImportedTable();
 }
@@ -165,17 +164,18 @@ void frmImportShow::cmdSQL_Click() {
     if (!IsDatabaseSource()) return;
     CallWaitBar();
     QCoreApplication::processEvents();
-    const bool ran = RunSourceQuery(query);
+    const QueryOutcome outcome = RunSourceQuery(query);
     state::Host().Close(state::StepWindow::PleaseWait);
     // A failed query has shown its own message; nothing of it is stored.
-    if (!ran) return;
+    if (outcome == QueryOutcome::Refused) txtSql->setFocus();
+    if (outcome != QueryOutcome::Imported) return;
     state::ReplaceSetting(state::keys::IsSql, state::keys::Bool(true));
     if (state::gSrcOracle || state::gSrcSqlServer) state::ReplaceSetting(state::keys::IsPassword, state::keys::Bool(true));
     cmdNext->setEnabled(true);
     state::StoreSql(query);
 }
 
-void frmImportShow::DBTableView_ColumnClick(int column) { Records().SetSortKey(column - 1); }
+void frmImportShow::DBTableView_ColumnClick(int column) { DBTableView->Records().SetSortKey(column - 1); }
 
 void frmImportShow::cmdNext_Click() {
     state::SetStep(state::Step::AcceptData);

@@ -20,9 +20,6 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    // The rows and headers the record list shows: the imported table.
-    state::RecordListModel& Records() { return DBTableView->Records(); }
-
     // The panes the current source needs: a database source shows its
     // tables and the query box (Next waits for a query), a file source its
     // rows alone (Next at once). The load does this; a command that reuses
@@ -33,21 +30,21 @@ public:
     // The please-wait window while a query runs.
     void CallWaitBar();
 
-    QWidget* Frame1 = nullptr;
-    QWidget* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QTreeWidget* TView = nullptr;
-    QFrame* Shape1 = nullptr;
-    QWidget* Command1 = nullptr;
-    QWidget* Frame3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* txtSql = nullptr;
-    state::look::PictureButton* cmdSQL = nullptr;
-    RecordListView* DBTableView = nullptr;
-    QWidget* Picture1 = nullptr;
-    state::look::PictureButton* cmdCancel = nullptr;
-    state::look::PictureButton* cmdBack = nullptr;
-    state::look::PictureButton* cmdNext = nullptr;
+    QWidget* Frame1 = nullptr;       // everything above the button bar
+    QWidget* Frame2 = nullptr;       // the left pane: the database's tables
+    QLabel* Label1 = nullptr;        // "Tablename", over the table tree
+    QTreeWidget* TView = nullptr;    // the table tree: a click puts "select * from" the table in the query box
+    QFrame* Shape1 = nullptr;        // the frame around the table tree, until the first click
+    QWidget* Command1 = nullptr;     // the white bar between the two panes
+    QWidget* Frame3 = nullptr;       // the right pane: the query box and the record list
+    QLabel* Label2 = nullptr;        // "Database", beside the query box
+    QPlainTextEdit* txtSql = nullptr;              // the query box
+    state::look::PictureButton* cmdSQL = nullptr;  // runs the query in the query box
+    RecordListView* DBTableView = nullptr;         // the record list: the imported table, a tick per row
+    QWidget* Picture1 = nullptr;                   // the button bar at the bottom
+    state::look::PictureButton* cmdCancel = nullptr;  // a typed grid's rows only: back to the start screen
+    state::look::PictureButton* cmdBack = nullptr;    // back to the start screen, or to the typed grid
+    state::look::PictureButton* cmdNext = nullptr;    // on to the column chooser
 
     void TView_Click();
     void txtSql_Change();

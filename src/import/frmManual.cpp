@@ -213,10 +213,10 @@ bool frmManual::eventFilter(QObject* watched, QEvent* event) {
 void ImportManualGrid() {
     state::SetSource(state::Source::Manual);
     auto& view = platform::Load<frmImportShow>();
-    view.Records().SetSorted(false);
-    view.Records().Clear();
     auto& manual = platform::Load<frmManual>(false);
     std::optional<state::RecordTable> table = manual.Grid().ToRecordTable();
+    // A grid that cannot be copied leaves no rows of an earlier import.
+    state::Host().ShowImportedTable(table ? std::move(*table) : state::RecordTable());
     if (!table) {
         platform::MsgBox(QStringLiteral("Error Reading Manual Data"), platform::vbInformation,
                          QStringLiteral("Manual Data Read Error"));
@@ -224,7 +224,6 @@ void ImportManualGrid() {
         view.Hide();
         return;
     }
-    view.Records().Assign(std::move(*table));
     manual.Hide();
     view.ShowForSource();
     view.cmdCancel->show();

@@ -23,19 +23,19 @@ public:
 
     ManualGrid& Grid() { return grid_; }
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtVals = nullptr;
-    QTableView* grid = nullptr;
-    QWidget* Picture1 = nullptr;
-    state::look::PictureButton* cmdSave = nullptr;
-    QLabel* Label2 = nullptr;
-    state::look::PictureButton* cmdAddCol = nullptr;
-    state::look::PictureButton* cmdAddRow = nullptr;
-    state::look::PictureButton* cmdRemCol = nullptr;
-    state::look::PictureButton* cmdRemRows = nullptr;
-    state::look::PictureButton* cmdBack = nullptr;
-    state::look::PictureButton* cmdNext = nullptr;
-    platform::CommonDialog CD;
+    QLabel* Label1 = nullptr;     // the four numbered steps of typing a grid, on top
+    QLineEdit* txtVals = nullptr;  // the edit box: the current cell's value, Enter puts it in
+    QTableView* grid = nullptr;    // the typed grid
+    QWidget* Picture1 = nullptr;   // the button bar down the right side
+    state::look::PictureButton* cmdSave = nullptr;     // saves the grid as a comma-separated file
+    QLabel* Label2 = nullptr;                          // "Save Data", under the save button
+    state::look::PictureButton* cmdAddCol = nullptr;   // "+ Col": a column more
+    state::look::PictureButton* cmdAddRow = nullptr;   // "+ Row": a row more
+    state::look::PictureButton* cmdRemCol = nullptr;   // "- Col": the last column less
+    state::look::PictureButton* cmdRemRows = nullptr;  // "- Row": the last row less
+    state::look::PictureButton* cmdBack = nullptr;     // back to the start screen
+    state::look::PictureButton* cmdNext = nullptr;     // on to the data view with the grid's rows
+    platform::CommonDialog CD;                         // the save dialog of cmdSave
 
     void txtVals_Click();
     void txtVals_KeyPress(int keyAscii);
@@ -62,8 +62,8 @@ private:
     ManualGridModel model_{grid_};
 };
 
-// Next: copies the grid's block into the data view's record list and shows
-// the data view (or reports a grid it cannot copy and stays).
+// Next: the grid's block becomes the imported table and the data view
+// shows it (or a grid it cannot copy is reported and the grid stays).
 void ImportManualGrid();
 
 }  // namespace import

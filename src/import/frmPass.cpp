@@ -111,12 +111,10 @@ void frmPass::txtPass_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         gMdbPassword = txtPass->text();
         platform::Unload<frmPass>();
-        state::gSkipQuitPrompt = true;
         state::SetStep(state::Step::ImportShow);
-        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword);
+        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword, ImportRun::Interactive);
     } else if (keyCode == Qt::Key_Escape) {
         platform::Unload<frmPass>();
-        state::gSkipQuitPrompt = true;
         state::gSrcMdb = false;
         // Nothing of the file was read: the empty data view goes too.
         platform::Unload<frmImportShow>();

@@ -22,10 +22,10 @@ public:
     frmPass();
     void Form_Load() override;
 
-    QLineEdit* txtPass = nullptr;
-    QLabel* Label1 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QTimer Timer1;
+    QLineEdit* txtPass = nullptr;  // the password, masked; "Enter" until the first click
+    QLabel* Label1 = nullptr;      // "Insert Password and Press Enter or, Esc to Return"
+    QFrame* Shape1 = nullptr;      // the red frame that blinks
+    QTimer Timer1;                 // blinks Shape1
 
     // The theme's panel and text colours, as the other small prompts have.
     void ApplyThemePass();

@@ -2,7 +2,7 @@
 
 #include "platform/chart/DataGrid.h"
 #include "platform/dialogs/DialogService.h"
-#include "state/Globals.h"
+#include "state/PageSetup.h"
 
 #include <cmath>
 #include <limits>
@@ -42,8 +42,9 @@ std::optional<platform::PrintJob> PagePrintJob(const QImage& picture, const QStr
 }
 
 bool PrintPagePicture(const QImage& picture, const QString& qualityText, const QString& copiesText) {
+    const state::PageSetup& page = state::Page().Setup();
     const std::optional<platform::PrintJob> job =
-        PagePrintJob(picture, state::gPaperSizeCode, state::gPaperOrientation, qualityText, copiesText);
+        PagePrintJob(picture, page.paperSizeCode, page.paperOrientation, qualityText, copiesText);
     // A page without a picture has nothing to print: a failure too.
     if (job && !picture.isNull() && platform::Printers().Print(*job)) return true;
     platform::MsgBox(QString::fromLatin1(kPrintingErrorText), platform::vbInformation,

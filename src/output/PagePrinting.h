@@ -8,10 +8,9 @@
 
 // Printing the page: the steps the print dialog's and the print preview's
 // Print buttons share. The picture goes to the default printer on the
-// paper size and orientation the designer chose (gPaperSizeCode,
-// gPaperOrientation), at the chosen quality, once on each of as many pages
-// as copies were asked for, with its top-left corner at the page's origin
-// at its own size.
+// paper size and orientation of the project's page (state/PageSetup.h),
+// at the chosen quality, once on each of as many pages as copies were asked
+// for, with its top-left corner at the page's origin at its own size.
 namespace output {
 
 // The message every failure of the printing steps shows.

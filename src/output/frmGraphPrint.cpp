@@ -214,7 +214,6 @@ void frmGraphPrint::returnToCanvas() {
     if (closing_) return;
     closing_ = true;
     RestoreMenus();
-    state::gSkipQuitPrompt = true;
     // The canvas is the step on screen again, so the main window lays it
     // out when it is resized.
     state::SetStep(state::Step::Canvas);

@@ -14,27 +14,27 @@ namespace shell {
 // puts the caret back at the start.
 struct OraclePane {
     explicit OraclePane(QWidget* parent);
-    QWidget* picOra;
-    QLineEdit* txtService;
-    QLineEdit* txtUser;
-    QLineEdit* txtPass;
-    platform::PictureButton* cmdOraOk;
-    platform::PictureButton* cmdOraCancel;
-    platform::VbOptionButton* optOraLocal;
-    platform::VbOptionButton* optOraRemote;
+    QWidget* picOra;                      // the pane itself
+    QLineEdit* txtService;                // the service name ("Service Name" until typed)
+    QLineEdit* txtUser;                   // the user name
+    QLineEdit* txtPass;                   // the password, masked
+    platform::PictureButton* cmdOraOk;      // tests the login and lists the tables
+    platform::PictureButton* cmdOraCancel;  // back to the data-source panel, the boxes' prompts back
+    platform::VbOptionButton* optOraLocal;   // "Local": never shown
+    platform::VbOptionButton* optOraRemote;  // "Remote": never shown
 };
 
 struct SqlServerPane {
     explicit SqlServerPane(QWidget* parent);
-    QWidget* picSql;
-    QLineEdit* txtServer;
-    QLineEdit* txtCatalog;
-    QLineEdit* txtSqlUser;
-    QLineEdit* txtSqlPass;
-    platform::PictureButton* cmdSqlOk;
-    platform::PictureButton* cmdSqlCancel;
-    platform::VbOptionButton* optSqlLocal;
-    platform::VbOptionButton* optSqlRemote;
+    QWidget* picSql;                      // the pane itself
+    QLineEdit* txtServer;                 // the server name ("Server Name" until typed)
+    QLineEdit* txtCatalog;                // the database ("Initial Catalog")
+    QLineEdit* txtSqlUser;                // the user name
+    QLineEdit* txtSqlPass;                // the password, masked
+    platform::PictureButton* cmdSqlOk;      // tests the login and lists the tables
+    platform::PictureButton* cmdSqlCancel;  // back to the data-source panel, the boxes kept
+    platform::VbOptionButton* optSqlLocal;   // "Local": never shown
+    platform::VbOptionButton* optSqlRemote;  // "Remote": never shown
 };
 
 }  // namespace shell

@@ -10,7 +10,6 @@
 #include "shell/ProjectOpening.h"
 #include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
-#include "shell/WindowCatalog.h"
 #include "shell/WindowStepHost.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
@@ -38,7 +37,6 @@ void StartProgram(const QString& commandLine) {
     import::ClearImportState();
     graph::ClearGraphState();
     gTemplateLoaded = false;
-    RegisterProgramWindows();
     InstallWindowStepHost();
     InstallPleaseWaitWindow();
     platform::Load<MDImain>(false);

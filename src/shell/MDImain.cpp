@@ -3,10 +3,19 @@
 #include "canvas/ClipboardCommands.h"
 #include "canvas/SelectionFlip.h"
 #include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
+#include "canvas/frmToolbox.h"
+#include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
 #include "imaging/GdiPlusBridge.h"
 #include "import/DatabaseCommands.h"
 #include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "import/frmManual.h"
+#include "import/frmPass.h"
+#include "output/frmGraphPrint.h"
+#include "output/frmPrints.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/TextFile.h"
@@ -16,8 +25,14 @@
 #include "shell/ProjectOpening.h"
 #include "shell/TemplateFile.h"
 #include "shell/WindowRoutines.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
+#include "shell/frmSettings.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "state/Theme.h"
 
 #include <QApplication>
@@ -37,6 +52,12 @@ namespace {
 // stage run on it, and on nothing without it.
 canvas::frmCanvas* loadedCanvas() {
     return platform::IsLoaded<canvas::frmCanvas>() ? &platform::Load<canvas::frmCanvas>(false) : nullptr;
+}
+
+// Unloads each window that is loaded, in the order given.
+template <typename... Windows>
+void unloadInOrder(int mode = platform::vbFormCode) {
+    (platform::Unload<Windows>(mode), ...);
 }
 
 }  // namespace
@@ -263,9 +284,8 @@ void MDImain::unSubClassMenuXP() {
 }
 
 void MDImain::UnInitialize() {
-    for (const char* name : {"frmToolOptions", "frmToolbox", "frmProgress", "frmImportShow", "frmGraphPrint",
-                             "frmGraph", "frmCanvas", "frmAcceptData", "frmOptionsNew"})
-        FormRegistry::Instance().Unload(QString::fromLatin1(name));
+    unloadInOrder<canvas::frmToolOptions, canvas::frmToolbox, frmProgress, import::frmImportShow,
+                  output::frmGraphPrint, graph::frmGraph, canvas::frmCanvas, graph::frmAcceptData, frmOptionsNew>();
 }
 
 void MDImain::LoadRecentMenu() {
@@ -307,7 +327,7 @@ void MDImain::mnuOpenRecentVal_Click(int index) {
         return;
     }
     // The older start screen is loaded (hidden) by the first such open.
-    if (QWidget* older = FormRegistry::Instance().LoadByName(QStringLiteral("frmOptions"), false)) older->hide();
+    platform::Load<frmOptions>(false).hide();
     ReplayTemplate();
 }
 
@@ -367,12 +387,10 @@ void MDImain::mnuEditGraph_Click() {
         for (QWidget* floating : {static_cast<QWidget*>(page->picSel), static_cast<QWidget*>(page->picImg),
                                   static_cast<QWidget*>(page->HoldGraph)})
             floating->hide();
-    for (const char* name : {"frmCanvas", "frmToolbox", "frmToolOptions"})
-        if (QWidget* window = FormRegistry::Instance().Find(QString::fromLatin1(name))) window->hide();
-    if (platform::Form* designer = FormRegistry::Instance().LoadByName(QStringLiteral("frmGraph"))) {
-        designer->SetWindowState(platform::vbMaximized);
-        designer->Show();
-    }
+    state::Host().Hide(state::StepWindow::Canvas);
+    auto& designer = platform::Load<graph::frmGraph>();
+    designer.SetWindowState(platform::vbMaximized);
+    designer.Show();
     state::gCanvasReentered = true;
     state::gEditingFromCanvas = true;
 }
@@ -382,7 +400,7 @@ void MDImain::mnuFileSave_Click() { SaveTemplateAs(); }
 void MDImain::mnuFileSaveAs_Click() { SaveTemplateAs(); }
 
 void MDImain::mnuFileExportImg_Click() {
-    if (QWidget* designer = FormRegistry::Instance().Find(QStringLiteral("frmGraph"))) designer->hide();
+    state::Host().Hide(state::StepWindow::Designer);
     if (canvas::frmCanvas* page = loadedCanvas()) {
         page->CreateImg();
         page->SaveImage();
@@ -396,38 +414,39 @@ void MDImain::muFileExportPdf_Click() {
 void MDImain::mnuFilePrev_Click() {
     if (canvas::frmCanvas* page = loadedCanvas()) page->ShowPreview();
 }
-void MDImain::mnuFilePrint_Click() { ShowWindowCentered(QStringLiteral("frmPrints")); }
+void MDImain::mnuFilePrint_Click() { ShowWindowCentered<output::frmPrints>(); }
 void MDImain::mnuHelpContent_Click() { OpenUserGuide(); }
-void MDImain::mnuHelpAbout_Click() { ShowWindowCentered(QStringLiteral("frmAbout")); }
+void MDImain::mnuHelpAbout_Click() { ShowWindowCentered<frmAbout>(); }
 
 void MDImain::Form_Resize() {
     if (!isVisible()) return;
-    auto centre = [this](const char* name) {
-        if (auto* form = FormRegistry::Instance().Find(QString::fromLatin1(name))) ShowCentered(*form, this);
+    // A step window that is loaded stays centred over the main window.
+    auto centre = [this]<typename Window>() {
+        if (platform::IsLoaded<Window>()) ShowCentered(platform::Load<Window>(false), this);
     };
 
-    if (state::gStepPassword) centre("frmPass");
-    if (state::gStepDelimiter) centre("frmDelimeter");
-    if (state::gStepAcceptData) centre("frmAcceptData");
+    if (state::gStepPassword) centre.template operator()<import::frmPass>();
+    if (state::gStepDelimiter) centre.template operator()<import::frmDelimeter>();
+    if (state::gStepAcceptData) centre.template operator()<graph::frmAcceptData>();
     if (state::gStepGraph && platform::IsLoaded<graph::frmGraph>())
         platform::Load<graph::frmGraph>(false).LayoutInMainWindow();
     if (state::gStepCanvas) {
         if (canvas::frmCanvas* page = loadedCanvas()) page->ResizeMyParent(CurrentLayoutCase());
     }
-    if (state::gStepProgress) centre("frmProgress");
-    if (state::gStepImportShow) centre("frmImportShow");
-    if (state::gStepManual) centre("frmManual");
+    if (state::gStepProgress) centre.template operator()<frmProgress>();
+    if (state::gStepImportShow) centre.template operator()<import::frmImportShow>();
+    if (state::gStepManual) centre.template operator()<import::frmManual>();
 }
 
 void MDImain::unloadAllForms() {
-    for (platform::Form* form : FormRegistry::Instance().Loaded())
-        if (FormRegistry::Instance().Find(form->objectName()) == form) FormRegistry::Instance().Unload(form);
+    // The user has answered the main window's own question: no window asks
+    // another on its way out.
+    FormRegistry::Instance().UnloadAll(platform::kUnloadWithoutQuestion);
     unSubClassMenuXP();
     platform::SystemClipboard().Clear();
 }
 
-void MDImain::endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter) {
-    for (const char* name : unloadFirst) FormRegistry::Instance().Unload(QString::fromLatin1(name));
+void MDImain::endProgram(bool unsubclassAfter) {
     if (unsubclassAfter) unSubClassMenuXP();
     // Nothing of this run is wanted after the end: leave no picture behind.
     platform::SystemClipboard().Clear();
@@ -447,7 +466,6 @@ void MDImain::Form_QueryUnload(int& cancel, int) {
             cancel = 1;
             return;
         }
-        state::gSkipQuitPrompt = true;
         unloadAllForms();
         platform::EndProgramAtOnce();
     }
@@ -457,33 +475,33 @@ void MDImain::Form_QueryUnload(int& cancel, int) {
             cancel = 1;
             return;
         }
-        state::gSkipQuitPrompt = true;
         unloadAllForms();
         return;  // the close goes on
     }
     if (state::gStepImportShow) {
-        state::gSkipQuitPrompt = true;
-        endProgram({"frmImportShow", "frmSettings", "frmOptionsNew"}, true);
+        unloadInOrder<import::frmImportShow, frmSettings, frmOptionsNew>();
+        endProgram(true);
     }
     if (state::gStepManual) {
-        state::gSkipQuitPrompt = true;
-        FormRegistry::Instance().Unload(QStringLiteral("frmManual"));
+        platform::Unload<import::frmManual>();
         unSubClassMenuXP();
-        endProgram({"frmSettings", "frmOptionsNew"}, false);
+        unloadInOrder<frmSettings, frmOptionsNew>();
+        endProgram(false);
     }
     if (state::gStepStart) {
-        state::gSkipQuitPrompt = true;
-        endProgram({"frmSettings", "frmOptionsNew"}, true);
+        unloadInOrder<frmSettings, frmOptionsNew>();
+        endProgram(true);
     }
     if (state::gStepAcceptData) {
-        state::gSkipQuitPrompt = true;
-        endProgram({"frmAcceptData", "frmImportShow", "frmSettings", "frmOptionsNew"}, true);
+        unloadInOrder<graph::frmAcceptData, import::frmImportShow, frmSettings, frmOptionsNew>();
+        endProgram(true);
     }
     if (state::gStepDelimiter) {
-        state::gSkipQuitPrompt = true;
-        endProgram({"frmDelimeter", "frmSettings", "frmOptionsNew"}, true);
+        unloadInOrder<import::frmDelimeter, frmSettings, frmOptionsNew>();
+        endProgram(true);
     }
-    endProgram({"frmSettings", "frmOptionsNew"}, true);
+    unloadInOrder<frmSettings, frmOptionsNew>();
+    endProgram(true);
 }
 
 void MDImain::Form_Unload(int&) {
@@ -503,9 +521,7 @@ void MDImain::mnuFileExit_Click() {
         }
         if (answer == platform::vbYes && !SaveTemplateAs()) return;
         state::gProjectSaved = true;
-        state::gSkipQuitPrompt = true;
-        for (const char* name : {"frmCanvas", "frmGraph", "frmGraphPrint"})
-            FormRegistry::Instance().Unload(QString::fromLatin1(name));
+        unloadInOrder<canvas::frmCanvas, graph::frmGraph, output::frmGraphPrint>(platform::kUnloadWithoutQuestion);
         // The main window's own close request may still ask "Do you want to
         // Quit" (the designer as the active step): No keeps the program.
         if (!FormRegistry::Instance().Unload(this)) return;

@@ -104,16 +104,16 @@ public:
     // The text after the first colon (the whole text without one).
     static QString ExtractFilePath(const QString& text);
 
-    QWidget* client = nullptr;  // where the child windows live
-    QMenuBar* menuBar = nullptr;
-    std::vector<QAction*> mnuOpenRecentVal;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
+    QWidget* client = nullptr;    // where the child windows live
+    QMenuBar* menuBar = nullptr;  // File, Edit, View and Help
+    std::vector<QAction*> mnuOpenRecentVal;  // File > Open Recent's items, newest project first
+    QAction* mnuFileSave = nullptr;          // File > Save Template
+    QAction* mnuFileSaveAs = nullptr;        // File > Save Template As
 
-    platform::CommonDialog CDSave;
-    platform::CommonDialog CDOpen;
-    platform::CommonDialog cd;
-    platform::CommonDialog ComDialog;
+    platform::CommonDialog CDSave;     // the save dialog of a template
+    platform::CommonDialog CDOpen;     // File > Open Existing's open dialog
+    platform::CommonDialog cd;         // a spare dialog no command uses
+    platform::CommonDialog ComDialog;  // File > Import's open dialog of a data file ("Import")
 
     // The lines of the recent-projects list read at load (at most five).
     QStringList recentLines;
@@ -128,7 +128,9 @@ private:
     void buildMenus();
     void unSubClassMenuXP();
     void unloadAllForms();
-    void endProgram(std::initializer_list<const char*> unloadFirst, bool unsubclassAfter);
+    // The clipboard emptied and the program ended at once (the callers
+    // unload their windows first).
+    void endProgram(bool unsubclassAfter);
 
     void buildViewMenu(QMenu* view);
     void toggleView(const char* item, bool& hidden, CanvasPart part);

@@ -5,7 +5,6 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/TemplateFile.h"
-#include "state/Globals.h"
 #include "state/Settings.h"
 
 namespace shell {
@@ -23,7 +22,6 @@ void ReplayTemplate() {
     chooser.Hide();
     chooser.lstItemLabel->Clear();
     chooser.lstValues->Clear();
-    state::gOpeningProject = true;
     graph::ApplyTemplate();
 }
 

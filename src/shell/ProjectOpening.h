@@ -9,8 +9,8 @@ namespace shell {
 // be read is reported ("Error occured in opening File ...") and gives false.
 bool ReadProjectTemplate(const QString& path);
 
-// Prepares the column chooser (loaded hidden, its lists cleared), marks the
-// project as being opened and replays the template.
+// Prepares the column chooser (loaded hidden, its lists cleared) and
+// replays the template; its imports run as the replay's (import/ImportRun.h).
 void ReplayTemplate();
 
 }  // namespace shell

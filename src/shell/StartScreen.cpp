@@ -102,7 +102,6 @@ void StartScreen::LoadSourceSkins() {
 }
 
 void StartScreen::ResetSharedState() {
-    state::gSkipQuitPrompt = false;
     state::ClearSources();
     state::SetStep(state::Step::Start);
 }
@@ -140,7 +139,6 @@ void StartScreen::OnItemClick(platform::ExplorerBarItem& item) {
     } else if (key == QLatin1String("L-0003") || key == QLatin1String("L-0004")) {
         OpenProductPage();
     } else {
-        state::gOpeningProject = true;
         ListFileName(item.Text());
     }
 }
@@ -188,14 +186,12 @@ void StartScreen::cmdOra_Click() {
     HideStartButtons();
     ShowPane(picOra);
     CenterPicture(*picOra, this);
-    state::gOpeningProject = false;
 }
 
 void StartScreen::cmdMSSQL_Click() {
     HideStartButtons();
     ShowPane(picSql);
     CenterPicture(*picSql, this);
-    state::gOpeningProject = false;
 }
 
 void StartScreen::cmdOraOk_Click() {

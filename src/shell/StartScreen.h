@@ -40,25 +40,25 @@ public:
     void cmdSqlOk_Click();
     void cmdSqlCancel_Click();
 
-    QWidget* frmOpt = nullptr;
-    QWidget* picDB = nullptr;
-    QWidget* picExtra = nullptr;
-    QWidget* picManual = nullptr;
-    platform::PictureButton* cmdMSSQL = nullptr;
-    platform::PictureButton* cmdOra = nullptr;
-    platform::PictureButton* cmdMdb = nullptr;
-    platform::PictureButton* cmdXls = nullptr;
-    platform::PictureButton* cmdCsv = nullptr;
-    platform::PictureButton* cmdManual = nullptr;
-    OraclePane ora;
-    SqlServerPane sql;
-    QWidget* picOra = nullptr;
-    QWidget* picSql = nullptr;
-    platform::ImageControl* Image1 = nullptr;
-    platform::ImageControl* picLogo = nullptr;
-    platform::ExplorerBarControl* vbeExist = nullptr;
-    platform::CommonDialog CDO;
-    platform::CommonDialog ComDialog;
+    QWidget* frmOpt = nullptr;     // the data-source panel: the three strips below
+    QWidget* picDB = nullptr;      // the strip of the database sources
+    QWidget* picExtra = nullptr;   // the strip of the Excel and delimited-text sources
+    QWidget* picManual = nullptr;  // the strip of the typed grid
+    platform::PictureButton* cmdMSSQL = nullptr;   // SQL Server: opens its login pane
+    platform::PictureButton* cmdOra = nullptr;     // Oracle: opens its login pane
+    platform::PictureButton* cmdMdb = nullptr;     // an Access database file
+    platform::PictureButton* cmdXls = nullptr;     // an Excel workbook
+    platform::PictureButton* cmdCsv = nullptr;     // a delimited text file
+    platform::PictureButton* cmdManual = nullptr;  // a grid typed by hand
+    OraclePane ora;                 // the Oracle login pane's boxes and buttons
+    SqlServerPane sql;              // the SQL Server login pane's boxes and buttons
+    QWidget* picOra = nullptr;      // the Oracle login pane
+    QWidget* picSql = nullptr;      // the SQL Server login pane
+    platform::ImageControl* Image1 = nullptr;   // the program's picture
+    platform::ImageControl* picLogo = nullptr;  // the program's logo
+    platform::ExplorerBarControl* vbeExist = nullptr;  // the recent-projects bar ("Existing Projects")
+    platform::CommonDialog CDO;        // the open dialog of a project
+    platform::CommonDialog ComDialog;  // the open dialog of a data file
 
 protected:
     // Builds the "Existing Projects" bar from the recent-projects list.

@@ -73,10 +73,9 @@ void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
     window.Show();
 }
 
-void ShowWindowCentered(const QString& name) {
+void ShowWindowCentered(const std::function<platform::Form&()>& load) {
     WaitCursor wait;  // the window's load runs while it is being placed
-    if (platform::Form* form = platform::FormRegistry::Instance().LoadByName(name, false))
-        ShowCentered(*form, &platform::Load<MDImain>(false));
+    ShowCentered(load(), &platform::Load<MDImain>(false));
 }
 
 void CenterPicture(QWidget& picture, QWidget* parent) {

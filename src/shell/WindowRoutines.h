@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/forms/FormRegistry.h"
+
 #include <QString>
+#include <functional>
 
 class QWidget;
-namespace platform {
-class Form;
-}
 
 // Small routines many windows share: placement, the please-wait window,
 // the user guide, the start screen's buttons and the road back to the start
@@ -16,8 +16,13 @@ namespace shell {
 void ShowCentered(platform::Form& window, QWidget* parent = nullptr, int modal = 0);
 // Moves a top-level window to the exact middle of the screen.
 void CentreOnScreen(platform::Form& window);
-// Loads a window by name and shows it centred over the main window.
-void ShowWindowCentered(const QString& name);
+// Loads a window (`load` gives it) and shows it centred over the main
+// window; ShowWindowCentered<frmX>() for a window by its type.
+void ShowWindowCentered(const std::function<platform::Form&()>& load);
+template <typename Window>
+void ShowWindowCentered() {
+    ShowWindowCentered([]() -> platform::Form& { return platform::Load<Window>(false); });
+}
 // The placement arithmetic of ShowCentered, in twips.
 struct Placement {
     int left;

@@ -20,6 +20,7 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/MenuLists.h"
 #include "state/StepHost.h"
 
@@ -60,7 +61,8 @@ void WindowStepHost::Hide(StepWindow window) {
 }
 
 void WindowStepHost::Close(StepWindow window) {
-    withWindows(window, []<typename... Windows>() { (platform::Unload<Windows>(), ...); });
+    withWindows(window,
+                []<typename... Windows>() { (platform::Unload<Windows>(platform::kUnloadWithoutQuestion), ...); });
 }
 
 platform::Form& WindowStepHost::MainWindow() { return mainWindow(); }
@@ -100,6 +102,12 @@ void WindowStepHost::ShowPleaseWaitCentred(const QString& text) { shell::ShowPle
 void WindowStepHost::ShowLoginPleaseWait() { shell::ShowPleaseWait(); }
 
 void WindowStepHost::ShowDataView() { ShowCentered(platform::Load<import::frmImportShow>(false)); }
+
+void WindowStepHost::ShowImportedTable(state::RecordTable table) {
+    // The one place an import's table becomes the project's.
+    platform::Load<import::frmImportShow>();
+    state::ImportedTable().Assign(std::move(table));
+}
 
 void WindowStepHost::ShowColumnChooser() {
     auto& chooser = platform::Load<graph::frmAcceptData>(false);

@@ -30,6 +30,7 @@ public:
     void ShowLoginPleaseWait() override;
 
     void ShowDataView() override;
+    void ShowImportedTable(state::RecordTable table) override;
     void ShowColumnChooser() override;
     void ShowDesigner() override;
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;

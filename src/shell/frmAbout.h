@@ -20,9 +20,9 @@ public:
     void ApplyThemeAbout();
     void LoadSkinAbout();
 
-    platform::PictureButton* cmdClose = nullptr;
-    platform::ImageControl* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
+    platform::PictureButton* cmdClose = nullptr;  // closes the window
+    platform::ImageControl* Image1 = nullptr;     // the program's picture on top
+    QLabel* Label1 = nullptr;                     // the program's name, version and notice
     int32_t shapeColor = 0;  // the border's line colour
 
     static QString AboutText();

@@ -1,5 +1,6 @@
 #include "shell/frmAgent.h"
 
+#include "import/frmManual.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/WindowShape.h"
 
@@ -15,8 +16,10 @@ frmAgent::frmAgent() {
 }
 
 void frmAgent::Form_Load() {
-    if (platform::Form* manual = platform::FormRegistry::Instance().Find(QStringLiteral("frmManual")))
-        Move(manual->Left() - 1000, manual->Top() + manual->Height() - 1000);
+    if (platform::IsLoaded<import::frmManual>()) {
+        const import::frmManual& manual = platform::Load<import::frmManual>(false);
+        Move(manual.Left() - 1000, manual.Top() + manual.Height() - 1000);
+    }
     // A borderless window whose client is cut away leaves nothing to see
     // and nothing to click.
     platform::MakeClientSeeThrough(*this);

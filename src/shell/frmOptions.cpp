@@ -31,8 +31,6 @@ void frmOptions::Form_Load() {
     UnInitialize();
 }
 
-void frmOptions::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
-
 void frmOptions::AddItem() {
     BuildRecentBar();
     platform::ExplorerBar* others = vbeExist->Bars().Add(QStringLiteral("Others"), QStringLiteral("Others"));

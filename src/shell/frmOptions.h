@@ -12,7 +12,6 @@ public:
     frmOptions();
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
 
     void UnInitialize() {}
     // Builds the "Existing Projects" bar and the "Others" bar.

@@ -68,11 +68,8 @@ void frmOptionsNew::buildTopStrip() {
     imgWeb->Pressed = [] { OpenProductPage(); };
     imgUserManual->Pressed = [] { OpenUserGuide(); };
     imgAbout->Pressed = [] { platform::Load<frmAbout>().Show(); };
-    imgExit->Pressed = [] {
-        for (platform::Form* form : platform::FormRegistry::Instance().Loaded())
-            if (platform::FormRegistry::Instance().Find(form->objectName()) == form)
-                platform::FormRegistry::Instance().Unload(form);
-    };
+    // Every window goes, none asking anything on its way.
+    imgExit->Pressed = [] { platform::FormRegistry::Instance().UnloadAll(platform::kUnloadWithoutQuestion); };
 }
 
 std::vector<platform::HoverImagePair*> frmOptionsNew::topPairs() const {
@@ -96,8 +93,6 @@ void frmOptionsNew::Form_Load() {
     CentreOnScreen(*this);
     UnInitialize();
 }
-
-void frmOptionsNew::Form_Unload(int&) { state::gSkipQuitPrompt = true; }
 
 void frmOptionsNew::paintEvent(QPaintEvent* event) {
     StartScreen::paintEvent(event);

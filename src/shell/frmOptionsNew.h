@@ -15,7 +15,6 @@ public:
     bool IsMdiChild() const override { return false; }
     bool ShowsWhenLoaded() const override { return false; }
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
 
     // The top strip of buttons, the logo and the picture.
     std::vector<QWidget*> StartButtonWidgets() const { return {picBtnControls, picLogo, Image1}; }
@@ -25,14 +24,14 @@ public:
     void UnInitialize() {}
     void AddItemNew() { BuildRecentBar(); }
 
-    QWidget* picBtnControls = nullptr;
-    platform::HoverImagePair* imgOpen = nullptr;
-    platform::HoverImagePair* imgOnLineTut = nullptr;
-    platform::HoverImagePair* imgWeb = nullptr;
-    platform::HoverImagePair* imgUserManual = nullptr;
-    platform::HoverImagePair* imgAbout = nullptr;
-    platform::HoverImagePair* imgExit = nullptr;
-    platform::HoverImagePair* imgHelp = nullptr;
+    QWidget* picBtnControls = nullptr;  // the black top strip of link buttons
+    platform::HoverImagePair* imgOpen = nullptr;        // "Open Project": the open dialog
+    platform::HoverImagePair* imgOnLineTut = nullptr;   // "Online Tutorial": the product's web page
+    platform::HoverImagePair* imgWeb = nullptr;         // "Visit Zentrova home page"
+    platform::HoverImagePair* imgUserManual = nullptr;  // "User Manual": the user guide
+    platform::HoverImagePair* imgAbout = nullptr;       // "About Zentrova": the about window
+    platform::HoverImagePair* imgExit = nullptr;        // "Exit": every window unloaded
+    platform::HoverImagePair* imgHelp = nullptr;        // "Help": never shown
 
 protected:
     void paintEvent(QPaintEvent* event) override;

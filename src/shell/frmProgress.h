@@ -26,8 +26,8 @@ private:
 
 public:
 
-    QLabel* lblProg = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QLabel* lblProg = nullptr;          // the text the caller gives ("Please Wait....")
+    QPushButton* cmdCancel = nullptr;   // stops a long read (shown only while one runs)
 };
 
 }  // namespace shell

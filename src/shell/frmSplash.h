@@ -14,7 +14,7 @@ public:
     void Form_Load() override;
     void ApplyThemeSplash();
 
-    platform::ImageControl* Picture1 = nullptr;
+    platform::ImageControl* Picture1 = nullptr;  // the splash picture
 };
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "state/Globals.h"
 
+#include "state/PageSetup.h"
+
 namespace state {
 
 void SetStep(Step step) {
@@ -31,15 +33,10 @@ void ClearSources() {
 void ClearSharedState() {
     gDataFile.clear();
     ClearSources();
-    gOpeningProject = false;
     SetStep(Step::Start);
     gStepStart = false;
-    gProjectSaved = gCanvasOpened = gSkipQuitPrompt = gEditingFromCanvas = gCanvasReentered = false;
-    gCanvasWidthInches = gCanvasHeightInches = 0;
-    gCanvasOrientation = 0;
-    gCanvasSizeOption = 0;
-    gPaperSizeCode.clear();
-    gPaperOrientation.clear();
+    gProjectSaved = gCanvasOpened = gEditingFromCanvas = gCanvasReentered = false;
+    Page().Set(PageSetup());
 }
 
 }  // namespace state

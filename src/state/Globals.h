@@ -17,7 +17,6 @@ inline bool gSrcSqlServer = false;
 inline bool gSrcExcel = false;
 inline bool gSrcManual = false;
 inline bool gSrcCsv = false;
-inline bool gOpeningProject = false;  // a saved template is being replayed
 
 // Step flags: exactly one is set, through SetStep().
 inline bool gStepImportShow = false;
@@ -34,17 +33,10 @@ inline bool gStepProgress = false;
 // Project and quit state.
 inline bool gProjectSaved = false;
 inline bool gCanvasOpened = false;
-inline bool gSkipQuitPrompt = false;
 inline bool gEditingFromCanvas = false;
 inline bool gCanvasReentered = false;
 
-// Page and print.
-inline double gCanvasWidthInches = 0;
-inline double gCanvasHeightInches = 0;
-inline int16_t gCanvasOrientation = 0;  // 0 portrait, 1 landscape
-inline int16_t gCanvasSizeOption = 0;   // 0 A4, 1 A3, 2 B4, 3 B5, 4 custom
-inline QString gPaperSizeCode;          // "9", "8", "12", "13", "256"
-inline QString gPaperOrientation;       // "1" portrait, "2" landscape
+// The page and the paper are one value of their own: state/PageSetup.h.
 
 enum class Step { ImportShow, Password, Delimiter, AcceptData, Graph, Canvas, GraphPrint, Manual, Start, Progress };
 

@@ -8,6 +8,11 @@ namespace state {
 
 enum PageSizeOption : int { kSizeA4 = 0, kSizeA3 = 1, kSizeB4 = 2, kSizeB5 = 3, kSizeCustom = 4 };
 
+// The largest page the canvas takes, in inches as it lies: under 27 high
+// and under 23 wide.
+inline constexpr double kPageHeightLimit = 27;
+inline constexpr double kPageWidthLimit = 23;
+
 // A preset page in portrait (the height is the long side), inches.
 struct PageInches {
     double height;

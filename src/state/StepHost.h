@@ -1,5 +1,6 @@
 #pragma once
 #include "state/MenuLists.h"
+#include "state/RecordTable.h"
 
 #include <QString>
 #include <functional>
@@ -33,7 +34,9 @@ public:
     virtual ~StepHost() = default;
 
     // Any step window: hidden (keeping its state), or unloaded; nothing
-    // when it is not loaded.
+    // when it is not loaded. A window the host closes asks the user nothing
+    // on its way out (the designer no "Do you want to Quit"): the step that
+    // closes it has settled with the user already.
     virtual void Hide(StepWindow window) = 0;
     virtual void Close(StepWindow window) = 0;
 
@@ -74,6 +77,10 @@ public:
 
     // The data view over the main window, as it was left.
     virtual void ShowDataView() = 0;
+    // An import's table becomes the project's imported table
+    // (state/ImportedTable.h) in place of whatever that held, an empty one
+    // emptying it; the data view, loaded when it is not, shows it.
+    virtual void ShowImportedTable(RecordTable table) = 0;
     // The column chooser over the main window, its columns those of the
     // imported table and the 2D bar chosen.
     virtual void ShowColumnChooser() = 0;

@@ -7,6 +7,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
 #include "support/ExternalTool.h"
@@ -52,11 +53,10 @@ bool CanvasFixture::enabled(const char* item) { return main().Item(QString::from
 
 canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
     state::SetStep(state::Step::Canvas);
-    state::gCanvasWidthInches = 8.24;
-    state::gCanvasHeightInches = 11.69;
-    state::gCanvasOrientation = 0;
-    graph::gCanvasSizeOption = 0;
-    state::gPaperSizeCode = QStringLiteral("9");
+    state::Page().SetSize(11.69, 8.24);
+    state::Page().SetOrientation(0);
+    state::Page().SetSizeOption(0);
+    state::Page().SetPaperSizeCode(QStringLiteral("9"));
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);

@@ -13,6 +13,7 @@
 #include "platform/picture/CursorFile.h"
 #include "platform/picture/PictureBox.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -52,8 +53,8 @@ protected:
                 canvas::gCanvasHeightWhole,
                 canvas.HScroll1->maximum(),
                 canvas.VScroll1->maximum(),
-                state::gPaperSizeCode,
-                state::gPaperOrientation};
+                state::Page().Setup().paperSizeCode,
+                state::Page().Setup().paperOrientation};
     }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/Entry.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/RecordTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
@@ -203,7 +204,7 @@ protected:
         shell::StartProgram(QString());
     }
 
-    state::RecordListModel& records() { return Load<import::frmImportShow>(false).Records(); }
+    state::RecordListModel& records() { return state::ImportedTable(); }
     frmAcceptData& chooser() { return Load<frmAcceptData>(false); }
     ChartModel& chart() { return Load<frmGraph>(false).MSChart1->Chart(); }
 
@@ -317,7 +318,6 @@ TEST_F(ChartFillPlotTest, ATableTheChartRefusesLeavesTheChooserUsable) {
     EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>());
     EXPECT_TRUE(chooser().isVisible());
     EXPECT_TRUE(state::gStepAcceptData);
-    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(chooser().cmdPlot->isEnabled());
 }
 

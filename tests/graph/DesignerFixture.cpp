@@ -5,7 +5,9 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/Entry.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,7 @@ platform::chart::ChartModel& DesignerFixture::chart() { return designer().MSChar
 
 graph::frmGraph& DesignerFixture::Plot(const state::RecordTable& table, const QString& item,
                                        const QStringList& values, platform::VbOptionButton* type) {
-    Load<import::frmImportShow>(false).Records().Assign(table);
+    state::Host().ShowImportedTable(table);
     graph::frmAcceptData& c = chooser();
     c.lstItemLabel->Clear();
     c.lstValues->Clear();

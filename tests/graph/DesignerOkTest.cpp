@@ -10,6 +10,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 
 #include <QLocale>
@@ -50,9 +51,9 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     EXPECT_FALSE(IsLoaded<shell::frmProgress>());
     EXPECT_FALSE(chooser().isVisible());
     EXPECT_FALSE(Load<import::frmImportShow>(false).isVisible());
-    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
-    EXPECT_EQ(state::gCanvasWidthInches, 8.24);
-    EXPECT_EQ(state::gPaperSizeCode, QStringLiteral("256"));
+    EXPECT_EQ(state::Page().Setup().heightInches, 11.69);
+    EXPECT_EQ(state::Page().Setup().widthInches, 8.24);
+    EXPECT_EQ(state::Page().Setup().paperSizeCode, QStringLiteral("256"));
 
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
     EXPECT_TRUE(canvas.isVisible());
@@ -106,11 +107,11 @@ TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
         d.Show();
         d.cmbSizeOpts->SetListIndex(c.option);
         d.cmdOk_Click();
-        EXPECT_EQ(state::gPaperSizeCode, QString::fromLatin1(c.code)) << c.option;
+        EXPECT_EQ(state::Page().Setup().paperSizeCode, QString::fromLatin1(c.code)) << c.option;
         EXPECT_TRUE(StorePairs().contains(QStringLiteral("SizeOpt:%1").arg(c.option)));
         // The canvas takes the page the boxes show.
-        EXPECT_EQ(state::gCanvasHeightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
-        EXPECT_EQ(state::gCanvasWidthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
+        EXPECT_EQ(state::Page().Setup().heightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
+        EXPECT_EQ(state::Page().Setup().widthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
     }
 }
 
@@ -176,8 +177,8 @@ TEST_F(DesignerOkTest, SizesKeepTheirPointWhateverTheLocale) {
     d.txtCWidth->setText(QStringLiteral("8.5"));
     d.cmdOk_Click();
     QLocale::setDefault(before);
-    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
-    EXPECT_EQ(state::gCanvasWidthInches, 8.5);
+    EXPECT_EQ(state::Page().Setup().heightInches, 11.69);
+    EXPECT_EQ(state::Page().Setup().widthInches, 8.5);
     const QStringList pairs = StorePairs();
     EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasHeight:11.69")));
     EXPECT_TRUE(pairs.contains(QStringLiteral("CanvasWidth:8.5")));

@@ -14,6 +14,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 
 #include <QApplication>
@@ -51,9 +52,9 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 
     EXPECT_EQ(d.cmbOri->Text(), QStringLiteral("Potrait"));
     EXPECT_EQ(d.cmbSizeOpts->Text(), QStringLiteral("Custom"));
-    EXPECT_EQ(graph::gCanvasSizeOption, 4);
-    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("1"));
-    EXPECT_EQ(state::gCanvasOrientation, 0);
+    EXPECT_EQ(state::Page().Setup().sizeOption, 4);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("1"));
+    EXPECT_EQ(state::Page().Setup().orientation, 0);
     // The page is the screen and 2000 twips more each way; the boxes hold it in inches.
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const double pageHeight = platform::units::PixelsToTwips(screen.height()) + 2000;
@@ -62,7 +63,7 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
     EXPECT_EQ(ControlWidth(*d.page), pageWidth);
     EXPECT_EQ(graph::BoxNumber(d.txtCHeight->text()), graph::RoundToCents(pageHeight / 1440));
     EXPECT_EQ(graph::BoxNumber(d.txtCWidth->text()), graph::RoundToCents(pageWidth / 1440));
-    EXPECT_EQ(state::gCanvasHeightInches, graph::RoundToCents(pageHeight / 1440));
+    EXPECT_EQ(state::Page().Setup().heightInches, graph::RoundToCents(pageHeight / 1440));
 
     EXPECT_EQ(d.txtWidth->text(), QStringLiteral("5.84"));
     EXPECT_EQ(d.txtHeight->text(), QStringLiteral("4.09"));
@@ -91,14 +92,12 @@ TEST_F(DesignerTest, AFreshDesignerAfterPlotHasTheLoadsDefaults) {
 TEST_F(DesignerTest, ThreeDAndPieGraphsSetTheirFlagsAtLoad) {
     PlotSales();
     EXPECT_FALSE(designer().picRotate->isEnabled());
-    state::gSkipQuitPrompt = true;
-    platform::Unload<graph::frmGraph>();
+    platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
 
     PlotSales(chooser().opt3dSteps);
     EXPECT_TRUE(designer().picRotate->isEnabled());
     EXPECT_FALSE(designer().isPie);
-    state::gSkipQuitPrompt = true;
-    platform::Unload<graph::frmGraph>();
+    platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
 
     Plot(MakeRecords({"Item", "V"}, {{"a", "1"}, {"b", "3"}}), QStringLiteral("Item"), {QStringLiteral("V")},
          chooser().Opt2dPie);
@@ -166,7 +165,6 @@ TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {
 
 TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     PlotSales();
-    state::gOpeningProject = true;
     dialogs.messageAnswers = {platform::vbYes};
     designer().cmdCancel->click();
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
@@ -175,7 +173,6 @@ TEST_F(DesignerTest, QuitQuestionAnsweredYesReturnsToTheStartScreen) {
     EXPECT_FALSE(IsLoaded<import::frmImportShow>());
     EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_FALSE(state::gStepGraph);
-    EXPECT_FALSE(state::gOpeningProject);
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(main().isVisible());
     for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}) EXPECT_FALSE(MenuEnabled(off)) << off;
@@ -198,14 +195,49 @@ TEST_F(DesignerTest, CancelAndCloseFromTheCanvasGoBackToIt) {
     EXPECT_FALSE(designer().isVisible());
     EXPECT_TRUE(Load<canvas::frmCanvas>(false).isVisible());
     EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
-    EXPECT_FALSE(state::gSkipQuitPrompt);
     EXPECT_TRUE(dialogs.messages.empty());
+    // Cancel waives nothing: a later close of this designer, away from the
+    // canvas, asks its question.
+    state::gEditingFromCanvas = false;
+    dialogs.messageAnswers = {platform::vbNo};
+    EXPECT_FALSE(platform::Unload<graph::frmGraph>());
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
+    dialogs.messages.clear();
+    state::gEditingFromCanvas = true;
 
     designer().Show();
     EXPECT_FALSE(platform::FormRegistry::Instance().Unload(&designer(), platform::vbFormControlMenu));
     EXPECT_TRUE(IsLoaded<graph::frmGraph>());
     EXPECT_FALSE(designer().isVisible());
     EXPECT_TRUE(Load<canvas::frmToolbox>(false).isVisible());
-    EXPECT_TRUE(state::gSkipQuitPrompt);
     EXPECT_TRUE(dialogs.messages.empty());
+    // The close box does: every later close of this designer goes without
+    // the question (and without the quit's clean-up).
+    state::gEditingFromCanvas = false;
+    EXPECT_TRUE(platform::Unload<graph::frmGraph>());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_GT(state::Store().PairCount(), 0);
+}
+
+// Whether the designer asks "Do you want to Quit" depends on the close
+// alone, not on what other windows did while it was up: another step
+// window closing leaves the user's Cancel asking.
+TEST_F(DesignerTest, OtherWindowsClosingLeaveTheQuitQuestionAsked) {
+    PlotSales();
+    platform::Unload<import::frmImportShow>();
+    dialogs.messageAnswers = {platform::vbNo};
+    designer().cmdCancel->click();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit"});
+    EXPECT_TRUE(IsLoaded<graph::frmGraph>());
+    EXPECT_TRUE(designer().isVisible());
+}
+
+// The main window's close at the designer asks its own question; on Yes
+// the designer goes without asking again.
+TEST_F(DesignerTest, ClosingTheMainWindowAsksOnce) {
+    PlotSales();
+    dialogs.messageAnswers = {platform::vbYes};
+    EXPECT_TRUE(platform::FormRegistry::Instance().Unload(&main(), platform::vbFormControlMenu));
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit Application"});
+    EXPECT_FALSE(IsLoaded<graph::frmGraph>());
 }

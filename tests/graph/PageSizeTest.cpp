@@ -9,6 +9,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "support/Screenshot.h"
 #include "state/Settings.h"
 
@@ -33,20 +34,20 @@ TEST(PageSizeTest, SetCanvasPageSizeByOrientation) {
         graph::SetCanvasPageSize(page, 11.69, 8.24, c.orientation);
         EXPECT_FLOAT_EQ(ControlHeight(page), c.pageHeight) << c.orientation;
         EXPECT_FLOAT_EQ(ControlWidth(page), c.pageWidth) << c.orientation;
-        // The globals keep the portrait height and width.
-        EXPECT_EQ(state::gCanvasHeightInches, 11.69);
-        EXPECT_EQ(state::gCanvasWidthInches, 8.24);
-        EXPECT_EQ(state::gCanvasOrientation, c.orientation);
+        // The page keeps the portrait height and width.
+        EXPECT_EQ(state::Page().Setup().heightInches, 11.69);
+        EXPECT_EQ(state::Page().Setup().widthInches, 8.24);
+        EXPECT_EQ(state::Page().Setup().orientation, c.orientation);
     }
     QWidget page;
     platform::MoveControl(page, 0, 0, 3000, 2000);
-    state::gCanvasHeightInches = 5;
-    state::gCanvasOrientation = 1;
+    state::Page().SetSize(5, state::Page().Setup().widthInches);
+    state::Page().SetOrientation(1);
     graph::SetCanvasPageSize(page, 11.69, 8.24, 2);
     EXPECT_EQ(ControlWidth(page), 3000);
     EXPECT_EQ(ControlHeight(page), 2000);
-    EXPECT_EQ(state::gCanvasHeightInches, 5);
-    EXPECT_EQ(state::gCanvasOrientation, 1);
+    EXPECT_EQ(state::Page().Setup().heightInches, 5);
+    EXPECT_EQ(state::Page().Setup().orientation, 1);
 }
 
 TEST(PageSizeTest, PaperCodeOfEachSizeOption) {
@@ -73,8 +74,8 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(d.txtCWidth->text(), QStringLiteral("11"));
     EXPECT_EQ(ControlHeight(*d.page), 8.5 * 1440);
     EXPECT_EQ(ControlWidth(*d.page), 11 * 1440);
-    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("2"));
-    EXPECT_EQ(state::gCanvasOrientation, 1);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+    EXPECT_EQ(state::Page().Setup().orientation, 1);
 
     EXPECT_EQ(d.skale.size(), 11u);  // the orientation rebuilds the rulers too
     EXPECT_EQ(d.skaleb.size(), 8u);
@@ -86,9 +87,9 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_FLOAT_EQ(ControlWidth(*d.page), 11.69f * 1440);
     EXPECT_EQ(d.vs->maximum(), 5);
     EXPECT_EQ(d.hs->maximum(), 6);
-    EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeA4);
-    EXPECT_EQ(state::gPaperOrientation, QStringLiteral("2"));
-    EXPECT_EQ(state::gCanvasHeightInches, 11.69);
+    EXPECT_EQ(state::Page().Setup().sizeOption, graph::kSizeA4);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+    EXPECT_EQ(state::Page().Setup().heightInches, 11.69);
     EXPECT_EQ(d.skale.size(), 12u);  // the rulers follow the page
 
     d.cmbOri->SetListIndex(graph::kPortrait);
@@ -218,7 +219,7 @@ TEST_F(DesignerPageViewTest, SetChecksTheTypedPageSize) {
             EXPECT_EQ(ControlHeight(*d.page), 26.5 * 1440);
             EXPECT_EQ(ControlWidth(*d.page), 22.5 * 1440);
             EXPECT_EQ(d.cmbSizeOpts->currentText(), QStringLiteral("Custom"));
-            EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeCustom);
+            EXPECT_EQ(state::Page().Setup().sizeOption, graph::kSizeCustom);
             EXPECT_EQ(d.vs->maximum(), 23);
             EXPECT_EQ(d.hs->maximum(), 16);
             EXPECT_EQ(d.skale.size(), 22u);
@@ -228,7 +229,7 @@ TEST_F(DesignerPageViewTest, SetChecksTheTypedPageSize) {
         EXPECT_EQ(d.focusWidget(), c.focus);
         // Nothing changed: the A3 page, its option and its rulers stay.
         EXPECT_FLOAT_EQ(ControlHeight(*d.page), 16.54f * 1440);
-        EXPECT_EQ(graph::gCanvasSizeOption, graph::kSizeA3);
+        EXPECT_EQ(state::Page().Setup().sizeOption, graph::kSizeA3);
         EXPECT_EQ(d.cmbSizeOpts->currentText(), QStringLiteral("A3"));
         EXPECT_EQ(d.skale.size(), 12u);
     }
@@ -260,9 +261,9 @@ TEST_F(DesignerPageViewTest, SetAfterAPresetMakesTheCanvasCustom) {
     d.txtCWidth->setText(QStringLiteral("10.5"));
     d.cmdSetSize_Click();
     d.cmdOk_Click();
-    EXPECT_EQ(state::gPaperSizeCode, QStringLiteral("256"));
-    EXPECT_EQ(state::gCanvasHeightInches, 15);
-    EXPECT_EQ(state::gCanvasWidthInches, 10.5);
+    EXPECT_EQ(state::Page().Setup().paperSizeCode, QStringLiteral("256"));
+    EXPECT_EQ(state::Page().Setup().heightInches, 15);
+    EXPECT_EQ(state::Page().Setup().widthInches, 10.5);
 }
 
 TEST_F(DesignerPageViewTest, ChartSizeOkAndCancel) {

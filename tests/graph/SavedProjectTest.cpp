@@ -18,6 +18,8 @@
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
@@ -60,7 +62,7 @@ ProjectState DesignerState() {
             d.MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel().LocationType(),
             Entries(*chooser.lstItemLabel),
             Entries(*chooser.lstValues),
-            static_cast<int>(Load<import::frmImportShow>(false).Records().RowCount()),
+            static_cast<int>(state::ImportedTable().RowCount()),
             chart.RowCount(),
             chart.ColumnCount(),
             graph::BoxNumber(d.txtWidth->text()),
@@ -80,7 +82,7 @@ struct CanvasPage {
 
 CanvasPage PageAfterOk() {
     Load<graph::frmGraph>(false).cmdOk_Click();
-    return {state::gCanvasHeightInches, state::gCanvasWidthInches, state::gPaperSizeCode, state::gPaperOrientation};
+    return {state::Page().Setup().heightInches, state::Page().Setup().widthInches, state::Page().Setup().paperSizeCode, state::Page().Setup().paperOrientation};
 }
 
 // The value of the last pair with the key in the store.

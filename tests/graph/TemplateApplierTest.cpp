@@ -19,6 +19,8 @@
 #include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
+#include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
@@ -46,12 +48,6 @@ QStringList ValueColumns(int count) {
 
 class TemplateApplierTest : public testing_support::ProgramSandbox {
 protected:
-    void TearDown() override {
-        import::gConn.Close();
-        import::gRs.Close();
-        ProgramSandbox::TearDown();
-    }
-
     // A new run of the program with the template on its command line.
     void Reopen(const QString& templatePath) {
         platform::FormRegistry::Instance().DiscardAll();
@@ -81,7 +77,7 @@ protected:
     static graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
     static graph::frmAcceptData& Chooser() { return Load<graph::frmAcceptData>(false); }
     static pc::ChartModel& Chart() { return Designer().MSChart1->Chart(); }
-    static const state::RecordListModel& Records() { return Load<import::frmImportShow>(false).Records(); }
+    static const state::RecordListModel& Records() { return state::ImportedTable(); }
 
     // Where Plot leaves the user: the designer maximised in the shown main
     // window, the chooser hidden with Plot enabled, nothing else up.
@@ -110,7 +106,8 @@ protected:
             EXPECT_EQ(platform::FormRegistry::Instance().Find(QString::fromLatin1(window)), nullptr) << window;
         EXPECT_EQ(state::Store().PairCount(), 0);
         EXPECT_TRUE(state::Store().lstImport.isEmpty());
-        EXPECT_TRUE(state::gSkipQuitPrompt);
+        // The designer went without its quit question.
+        EXPECT_FALSE(dialogs.MessageLog().contains(QStringLiteral("Do you want to Quit / Quit")));
     }
 };
 
@@ -171,13 +168,13 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
 
         EXPECT_EQ(d.cmbOri->ListIndex(), QString(c.orientation).toInt());
         EXPECT_EQ(d.cmbSizeOpts->ListIndex(), QString(c.sizeOption).toInt());
-        EXPECT_EQ(graph::gCanvasSizeOption, QString(c.sizeOption).toInt());
+        EXPECT_EQ(state::Page().Setup().sizeOption, QString(c.sizeOption).toInt());
         EXPECT_EQ(d.txtCHeight->text(), QString::fromLatin1(c.boxHeight));
         EXPECT_EQ(d.txtCWidth->text(), QString::fromLatin1(c.boxWidth));
-        EXPECT_EQ(state::gCanvasHeightInches, c.portraitHeight);
-        EXPECT_EQ(state::gCanvasWidthInches, c.portraitWidth);
-        EXPECT_EQ(state::gCanvasOrientation, QString(c.orientation).toInt());
-        EXPECT_EQ(state::gPaperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(state::Page().Setup().heightInches, c.portraitHeight);
+        EXPECT_EQ(state::Page().Setup().widthInches, c.portraitWidth);
+        EXPECT_EQ(state::Page().Setup().orientation, QString(c.orientation).toInt());
+        EXPECT_EQ(state::Page().Setup().paperOrientation, QString(c.orientation) == "1" ? QStringLiteral("2") : QStringLiteral("1"));
 
         // The store: the template's pairs, then what the designer writes.
         EXPECT_EQ(state::Store().lstRef.mid(0, 3), (QStringList{"Filename", "Provider", "Delimiter"}));

@@ -1,4 +1,5 @@
 #include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
 #include "import/CsvImport.h"
 #include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
@@ -8,10 +9,13 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
+#include "shell/ProjectOpening.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
+#include "support/TemplateText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -93,11 +97,11 @@ TEST_F(CsvRoadTest, FromTheStartScreenToTheColumnChooser) {
         EXPECT_TRUE(view.isVisible());
         EXPECT_TRUE(Load<shell::MDImain>(false).isVisible());
         QStringList headers;
-        for (int c = 0; c < view.Records().ColumnCount(); ++c) headers << view.Records().ColumnText(c);
+        for (int c = 0; c < state::ImportedTable().ColumnCount(); ++c) headers << state::ImportedTable().ColumnText(c);
         EXPECT_EQ(headers, road.columns);
-        ASSERT_EQ(view.Records().RowCount(), road.rows);
-        for (qsizetype r = 0; r < view.Records().RowCount(); ++r) ASSERT_TRUE(view.Records().Checked(r)) << r;
-        EXPECT_EQ(view.Records().ItemText(road.rows - 1), road.lastItem);
+        ASSERT_EQ(state::ImportedTable().RowCount(), road.rows);
+        for (qsizetype r = 0; r < state::ImportedTable().RowCount(); ++r) ASSERT_TRUE(state::ImportedTable().Checked(r)) << r;
+        EXPECT_EQ(state::ImportedTable().ItemText(road.rows - 1), road.lastItem);
         // A file source shows the record list alone, and may go on at once.
         EXPECT_FALSE(view.txtSql->isVisibleTo(&view));
         EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
@@ -184,19 +188,25 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         dialogs.messages.clear();
-        state::gOpeningProject = c.replay;
-        import::gCsvFile = c.path;
         Load<graph::frmAcceptData>(false);
-        auto& prompt = Load<frmDelimeter>();
-        state::AppendSetting("Filename", c.path);
-
-        pressKey(prompt.txtDelimeter, Qt::Key_Return);
+        if (c.replay) {
+            // A saved project that reads the file again.
+            const QString project = WriteFile(
+                "project.ztv", testing_support::TemplateText({"Filename:" + c.path, "Provider:CSV", "Delimiter:,"}));
+            ASSERT_TRUE(shell::ReadProjectTemplate(project));
+            shell::ReplayTemplate();
+        } else {
+            import::gCsvFile = c.path;
+            auto& prompt = Load<frmDelimeter>();
+            state::AppendSetting("Filename", c.path);
+            pressKey(prompt.txtDelimeter, Qt::Key_Return);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(dialogs.MessageLog(), QStringList{c.message});
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
         // Nothing that could be plotted is left behind.
-        EXPECT_TRUE(!IsLoaded<frmImportShow>() || Load<frmImportShow>(false).Records().RowCount() == 0);
+        EXPECT_TRUE(!IsLoaded<frmImportShow>() || state::ImportedTable().RowCount() == 0);
         EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
         if (c.promptAgain) {
             EXPECT_TRUE(Load<frmDelimeter>().isVisible());
@@ -207,13 +217,29 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
             EXPECT_EQ(state::Store().PairCount(), 0);
         }
         EXPECT_EQ(IsLoaded<graph::frmAcceptData>(), !c.replay);
-        if (c.replay) {
-            EXPECT_TRUE(state::gSkipQuitPrompt);
-        }
         platform::Unload<frmDelimeter>();
         state::ClearSettings();
     }
-    state::gOpeningProject = false;
+}
+
+// A reopened project's replay ends with the replay: a file the user imports
+// afterwards (File > Import on the canvas after Open Recent, say) is the
+// user's own, told in the user's words and given another try.
+TEST_F(CsvRoadTest, AnImportAfterAReopenedProjectIsTheUsersOwn) {
+    const QString data = WriteFile("sales.csv", "Region,Sales\r\nNorth,1\r\nSouth,2\r\n");
+    const QString project = WriteFile(
+        "project.ztv", testing_support::TemplateText(QStringList{"Filename:" + data, "Provider:CSV", "Delimiter:,"} +
+                                                     testing_support::PlottedLines("Region", {"Sales"}, 1)));
+    ASSERT_TRUE(shell::ReadProjectTemplate(project));
+    shell::ReplayTemplate();
+    ASSERT_TRUE(Load<graph::frmGraph>(false).isVisible()) << dialogs.MessageLog().join('\n').toStdString();
+
+    import::gCsvFile = WriteFile("one.csv", "abc\r\n1,2\r\n");
+    auto& prompt = Load<frmDelimeter>();
+    pressKey(prompt.txtDelimeter, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Invalid Delimeter Please Check File!! / CSV File Read Error"});
+    EXPECT_TRUE(Load<frmDelimeter>().isVisible());
+    EXPECT_TRUE(IsLoaded<graph::frmAcceptData>());
 }
 
 TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
@@ -237,8 +263,8 @@ TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
     EXPECT_EQ(state::Store().PairCount(), pairs);
     pressKey(prompt.txtDelimeter, Qt::Key_Return);
     auto& view = Load<frmImportShow>();
-    EXPECT_EQ(view.Records().ColumnCount(), 4);
-    EXPECT_EQ(view.Records().RowCount(), 93);  // none of the first file's rows
+    EXPECT_EQ(state::ImportedTable().ColumnCount(), 4);
+    EXPECT_EQ(state::ImportedTable().RowCount(), 93);  // none of the first file's rows
     EXPECT_EQ(state::Store().lstRef.last(), QStringLiteral("Delimiter"));
     EXPECT_EQ(state::Store().PairCount(), pairs + 1);
 }
@@ -258,7 +284,7 @@ TEST_F(CsvRoadTest, ImportMenuOverAnEarlierDatabaseViewShowsTheFileLayout) {
     EXPECT_FALSE(view.Frame2->isVisibleTo(&view));
     EXPECT_FALSE(view.cmdCancel->isVisibleTo(&view));
     EXPECT_TRUE(view.cmdNext->isEnabled());
-    EXPECT_EQ(view.Records().RowCount(), 67);
+    EXPECT_EQ(state::ImportedTable().RowCount(), 67);
 }
 
 TEST_F(CsvRoadTest, DataViewBackReturnsToTheStartScreen) {

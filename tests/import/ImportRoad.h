@@ -10,6 +10,7 @@
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "shell/frmOptionsNew.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 
@@ -37,16 +38,10 @@ protected:
         ProgramSandbox::SetUp();
         shell::StartProgram(QString());
     }
-    void TearDown() override {
-        import::gRs.Close();
-        import::gXlsConn.Close();
-        import::gConn.Close();
-        ProgramSandbox::TearDown();
-    }
 
     static shell::frmOptionsNew& StartScreen() { return platform::Load<shell::frmOptionsNew>(false); }
     static import::frmImportShow& DataView() { return platform::Load<import::frmImportShow>(false); }
-    static state::RecordListModel& Records() { return DataView().Records(); }
+    static state::RecordListModel& Records() { return state::ImportedTable(); }
     static bool DataViewShown() {
         return platform::IsLoaded<import::frmImportShow>() && DataView().isVisible();
     }

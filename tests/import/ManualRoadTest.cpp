@@ -6,6 +6,7 @@
 #include "shell/TemplateFile.h"
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/ImportedTable.h"
 #include "state/Settings.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
@@ -63,15 +64,15 @@ TEST_F(ManualRoadTest, TypedGridReachesTheDataView) {
     EXPECT_TRUE(view.isVisible());
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(view.cmdCancel->isVisibleTo(&view));
-    ASSERT_EQ(view.Records().ColumnCount(), 2);
-    EXPECT_EQ(view.Records().ColumnText(0), QStringLiteral("Country"));
-    EXPECT_EQ(view.Records().ColumnText(1), QStringLiteral("Year"));
-    ASSERT_EQ(view.Records().RowCount(), 2);
-    EXPECT_EQ(view.Records().ItemText(0), QStringLiteral("India"));
-    EXPECT_EQ(view.Records().SubItem(0, 1), QStringLiteral("5"));
-    EXPECT_EQ(view.Records().ItemText(1), QStringLiteral("Australia"));
-    EXPECT_EQ(view.Records().SubItem(1, 1), QStringLiteral("7"));
-    EXPECT_TRUE(view.Records().Checked(0) && view.Records().Checked(1));
+    ASSERT_EQ(state::ImportedTable().ColumnCount(), 2);
+    EXPECT_EQ(state::ImportedTable().ColumnText(0), QStringLiteral("Country"));
+    EXPECT_EQ(state::ImportedTable().ColumnText(1), QStringLiteral("Year"));
+    ASSERT_EQ(state::ImportedTable().RowCount(), 2);
+    EXPECT_EQ(state::ImportedTable().ItemText(0), QStringLiteral("India"));
+    EXPECT_EQ(state::ImportedTable().SubItem(0, 1), QStringLiteral("5"));
+    EXPECT_EQ(state::ImportedTable().ItemText(1), QStringLiteral("Australia"));
+    EXPECT_EQ(state::ImportedTable().SubItem(1, 1), QStringLiteral("7"));
+    EXPECT_TRUE(state::ImportedTable().Checked(0) && state::ImportedTable().Checked(1));
     ASSERT_EQ(state::Store().lstRef, (QStringList{"Filename", "Provider"}));
     EXPECT_EQ(state::Store().lstVars[1], QStringLiteral("Manual"));
     EXPECT_EQ(ReadFile(state::Store().lstVars[0]), QByteArray("Country,Year\r\nIndia,5\r\nAustralia,7\r\n\r\n"));
@@ -152,5 +153,5 @@ TEST_F(ManualRoadTest, GridThatCannotBeCopiedStaysInTheWindow) {
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error Reading Manual Data / Manual Data Read Error"});
     EXPECT_TRUE(window().isVisible());
     EXPECT_FALSE(Load<frmImportShow>(false).isVisible());
-    EXPECT_EQ(Load<frmImportShow>(false).Records().RowCount(), 0);
+    EXPECT_EQ(state::ImportedTable().RowCount(), 0);
 }

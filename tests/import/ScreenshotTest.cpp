@@ -6,6 +6,7 @@
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
 #include "shell/frmOptionsNew.h"
+#include "state/ImportedTable.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 
@@ -39,7 +40,7 @@ TEST_F(ScreenshotTest, ImportWindows) {
 
     enter(prompt.txtDelimeter);
     auto& view = platform::Load<import::frmImportShow>();
-    view.Records().SetChecked(2, false);
+    state::ImportedTable().SetChecked(2, false);
     save("data_view");
 
     view.cmdNext->click();

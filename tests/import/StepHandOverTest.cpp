@@ -43,13 +43,39 @@ TEST_F(StepHandOverTest, DataViewNextAsksForTheColumnChooser) {
 // A template whose data cannot be read again ends at the start screen,
 // the designer and the chooser closed without their quit question.
 TEST_F(StepHandOverTest, AbortedTemplateImportGoesBackToTheStartScreen) {
-    state::gSkipQuitPrompt = false;
-
     import::AbortTemplateImport();
 
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("ReturnToStartScreen"), QStringLiteral("Close Designer"),
-                                       QStringLiteral("Close ColumnChooser")}));
-    EXPECT_TRUE(state::gSkipQuitPrompt);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("ReturnToStartScreen"), QStringLiteral("Close DataView"),
+                                       QStringLiteral("Close Designer"), QStringLiteral("Close ColumnChooser")}));
+}
+
+// A CSV import hands its table over and opens no window of its own: the
+// whole file when it was read, an empty table when it was not, with the
+// step windows hidden behind the message.
+TEST_F(StepHandOverTest, CsvImportHandsItsTableToTheHost) {
+    const QString good = WriteFile("sales.csv", "Region,Sales\r\nNorth,1\r\nSouth,2\r\n");
+    const QString bad = WriteFile("one.csv", "abc\r\n1,2\r\n");
+    struct Case {
+        QString path;
+        import::CsvReadStatus status;
+        QStringList calls;
+        qsizetype rows;
+    };
+    const Case cases[] = {
+        {good, import::CsvReadStatus::Ok, {"ShowImportedTable 2 x 2"}, 2},
+        {bad, import::CsvReadStatus::NoDelimiter,
+         {"ShowImportedTable 0 x 0", "Hide DataView", "Hide DelimiterPrompt"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        host.calls.clear();
+        dialogs.messages.clear();
+        EXPECT_EQ(import::ImportCsvFile(c.path, QStringLiteral(","), import::ImportRun::Interactive), c.status);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(state::ImportedTable().RowCount(), c.rows);
+        EXPECT_EQ(dialogs.messages.size(), c.rows ? 0u : 1u);
+        EXPECT_FALSE(platform::IsLoaded<import::frmImportShow>());
+    }
 }
 
 }  // namespace

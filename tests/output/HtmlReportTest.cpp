@@ -8,6 +8,7 @@
 #include "output/HtmlReport.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/MDImain.h"
+#include "state/ImportedTable.h"
 #include "state/RecordTable.h"
 #include "support/Browser.h"
 #include "support/MissingService.h"
@@ -148,8 +149,8 @@ TEST_F(HtmlReportTest, SecondReportReplacesTheFirst) {
 
 TEST_F(HtmlReportTest, ReportReadsTheDataViewsTable) {
     platform::Load<shell::MDImain>(false);  // the data view lives in it
-    auto& view = platform::Load<import::frmImportShow>(false);
-    state::RecordListModel& list = view.Records();
+    platform::Load<import::frmImportShow>(false);
+    state::RecordListModel& list = state::ImportedTable();
     list.AddColumn(QStringLiteral("Region"));
     list.AddColumn(QStringLiteral("Sales"));
     list.SetSubItem(list.AddItem(QStringLiteral("North")), 1, QStringLiteral("120"));

@@ -3,6 +3,7 @@
 #include "output/PagePrinting.h"
 #include "platform/dialogs/ScriptedPrinterService.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "support/ProgramSandbox.h"
 
 #include <QPainter>
@@ -30,8 +31,8 @@ class PagePrintingTest : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        state::gPaperSizeCode = QStringLiteral("9");
-        state::gPaperOrientation = QStringLiteral("1");
+        state::Page().SetPaperSizeCode(QStringLiteral("9"));
+        state::Page().SetPaperOrientation(QStringLiteral("1"));
     }
     void TearDown() override {
         state::ClearSharedState();
@@ -95,8 +96,8 @@ TEST_F(PagePrintingTest, PaperOrientationQualityAndCopies) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + "/" + c.orientation + "/" + c.quality + "/" + c.copies);
         printer.documents.clear();
-        state::gPaperSizeCode = QString::fromLatin1(c.paper);
-        state::gPaperOrientation = QString::fromLatin1(c.orientation);
+        state::Page().SetPaperSizeCode(QString::fromLatin1(c.paper));
+        state::Page().SetPaperOrientation(QString::fromLatin1(c.orientation));
         EXPECT_TRUE(PrintPagePicture(picture, QString::fromLatin1(c.quality), QString::fromLatin1(c.copies)));
         ASSERT_EQ(printer.documents.size(), 1u);
         const auto& document = printer.documents[0];
@@ -160,8 +161,8 @@ TEST_F(PagePrintingTest, FailuresAreShownAndPrintNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.messages.clear();
-        state::gPaperSizeCode = QString::fromLatin1(c.paper);
-        state::gPaperOrientation = QString::fromLatin1(c.orientation);
+        state::Page().SetPaperSizeCode(QString::fromLatin1(c.paper));
+        state::Page().SetPaperOrientation(QString::fromLatin1(c.orientation));
         printer.noPrinter = c.noPrinter;
         const QImage picture = c.noPicture ? QImage() : PagePicture(QSize(96, 96));
         EXPECT_FALSE(PrintPagePicture(picture, QStringLiteral("Medium"), QString::fromLatin1(c.copies)));

@@ -3,15 +3,14 @@
 #include "platform/component/LumivexTypeLibrary.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
-#include "shell/WindowCatalog.h"
+#include "state/PageSetup.h"
 
 #include <QDir>
 #include <QFile>
 
 void PreviewFixture::SetUp() {
     CanvasFixture::SetUp();
-    shell::RegisterProgramWindows();
-    state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
+    state::Page().SetPaperOrientation(QStringLiteral("1"));  // as the designer's load sets it
 }
 
 void PreviewFixture::InstallControlLibrary() {

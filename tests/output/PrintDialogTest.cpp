@@ -7,9 +7,9 @@
 #include "platform/geometry/Units.h"
 #include "platform/widgets/PictureButton.h"
 #include "shell/MenuSwitching.h"
-#include "shell/WindowCatalog.h"
 #include "shell/WindowRoutines.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Theme.h"
 #include "support/Screenshot.h"
 
@@ -29,8 +29,7 @@ class PrintDialogTest : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
-        shell::RegisterProgramWindows();  // File > Print loads the dialog by name
-        state::gPaperOrientation = QStringLiteral("1");  // as the designer's load sets it
+        state::Page().SetPaperOrientation(QStringLiteral("1"));  // as the designer's load sets it
     }
     QMap<QString, bool> menuStates() {
         QMap<QString, bool> states;
@@ -90,8 +89,8 @@ TEST_F(PrintDialogTest, ControlsAndDefaults) {
 
 TEST_F(PrintDialogTest, OkPrintsThePageAsItIsNowAndCloses) {
     canvas::frmCanvas& canvas = PlacedChart();
-    state::gPaperSizeCode = QStringLiteral("8");
-    state::gPaperOrientation = QStringLiteral("2");
+    state::Page().SetPaperSizeCode(QStringLiteral("8"));
+    state::Page().SetPaperOrientation(QStringLiteral("2"));
     frmPrints* dialog = openFromMenu();
     ASSERT_NE(dialog, nullptr);
     // A drawing made while the dialog is open is on the printed page.

@@ -14,6 +14,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Theme.h"
 #include "support/Screenshot.h"
 
@@ -231,7 +232,6 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
             SCOPED_TRACE(testing::Message() << "Save As " << saveAs << (closeBox ? ", close box" : ", Close"));
             main().Item(QStringLiteral("mnuFileSaveAs"))->setEnabled(saveAs);
             const QMap<QString, bool> before = menuStates();
-            state::gSkipQuitPrompt = false;
             frmGraphPrint* window = OpenPreview();
             ASSERT_NE(window, nullptr);
             for (const char* off : {"mnuEdit", "mnuView", "mnuFileExit", "mnuFileOpen", "mnuFileRecent", "mnuFileSave",
@@ -244,7 +244,6 @@ TEST_F(PrintPreviewTest, CloseBringsBackTheCanvasAndTheMenusAsTheyWere) {
 
             EXPECT_EQ(Preview(), nullptr);
             EXPECT_EQ(menuStates(), before);
-            EXPECT_TRUE(state::gSkipQuitPrompt);
             EXPECT_TRUE(state::gStepCanvas);
             for (const char* canvasWindow : kCanvasWindows) EXPECT_TRUE(shown(canvasWindow)) << canvasWindow;
         }
@@ -263,7 +262,7 @@ TEST_F(PrintPreviewTest, UnloadedByTheProgramItShowsNothingAgain) {
 TEST_F(PrintPreviewTest, PrintPanelPrintsThePageOrStaysWithTheFailure) {
     InstallControlLibrary();
     PlacedChart();
-    state::gPaperSizeCode = QStringLiteral("8");
+    state::Page().SetPaperSizeCode(QStringLiteral("8"));
     frmGraphPrint* window = OpenPreview();
     ASSERT_NE(window, nullptr);
 

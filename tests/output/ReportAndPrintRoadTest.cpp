@@ -10,7 +10,7 @@
 #include "import/frmImportShow.h"
 #include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/WindowCatalog.h"
+#include "state/ImportedTable.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -48,9 +48,9 @@ protected:
         import::CsvCommand(startDialog);
         pressEnter(Load<import::frmDelimeter>().txtDelimeter);
         auto& view = Load<import::frmImportShow>();
-        ASSERT_EQ(view.Records().RowCount(), 4);
-        view.Records().SetChecked(1, false);
-        view.Records().SetChecked(3, false);
+        ASSERT_EQ(state::ImportedTable().RowCount(), 4);
+        state::ImportedTable().SetChecked(1, false);
+        state::ImportedTable().SetChecked(3, false);
         view.cmdNext->click();
 
         auto& chooser = Load<graph::frmAcceptData>(false);

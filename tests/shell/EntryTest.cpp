@@ -71,7 +71,6 @@ TEST_F(EntryTest, TemplateWithoutDataFileIsApplied) {
     const QString path =
         WriteFile("t.ztv", testing_support::TemplateText(testing_support::PlottedLines("Year", {}, 1)));
     StartProgram(path);
-    EXPECT_TRUE(state::gOpeningProject);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(state::GetTemplateValue("Item"), QStringLiteral("Year"));
     EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());

@@ -112,7 +112,6 @@ TEST_F(MainWindowTest, OpenRecentReadsTheTemplateIntoAClearedStoreAndReplaysIt) 
     EXPECT_EQ(state::Store().lstRef.mid(0, keys.size()), keys);
     EXPECT_FALSE(state::Store().lstRef.contains("Left"));
     EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
-    EXPECT_TRUE(state::gOpeningProject);
     auto* older = platform::FormRegistry::Instance().Find("frmOptions");
     ASSERT_NE(older, nullptr);  // loaded by the open, and kept hidden
     EXPECT_FALSE(older->isVisible());
@@ -128,7 +127,6 @@ TEST_F(MainWindowTest, OpenRecentThatCannotOpenTellsAndKeepsRunning) {
     main().mnuOpenRecentVal_Click(1);
     EXPECT_EQ(dialogs.MessageLog(), (QStringList{"Database File Not Found / Import Error",
                                                  "Error occured in opening File " + gone + " / Import Error"}));
-    EXPECT_FALSE(state::gOpeningProject);
 }
 
 enum class Outcome { Stays, Ended, Closed };
@@ -141,7 +139,7 @@ struct QuitCase {
     const char* saveAs;   // the save dialog's answer; null: cancelled
     QStringList prompts;  // titles of the boxes shown
     Outcome outcome;
-    bool savedAfter, skipQuitPromptAfter;
+    bool savedAfter;
 };
 
 class QuitTest : public MainWindowTest {
@@ -168,8 +166,6 @@ protected:
         for (const auto& m : dialogs.messages) titles << m.title;
         EXPECT_EQ(titles, c.prompts);
         EXPECT_EQ(state::gProjectSaved, c.savedAfter);
-        // (The start screen's unload on the way out sets it as well.)
-        EXPECT_EQ(state::gSkipQuitPrompt, c.skipQuitPromptAfter);
         if (c.saveAs) {
             EXPECT_EQ(QFileInfo::exists(root.filePath(QString::fromLatin1(c.saveAs))), c.savedAfter);
         }
@@ -194,20 +190,20 @@ TEST_P(CloseRequestTest, DecidesOnTheStepAndProjectFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CloseRequestTest,
     ::testing::Values(
-        QuitCase{"UnsavedCanvasCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedCanvasYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedCanvasYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedCanvasNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, false, true},
-        QuitCase{"SavedCanvasEndsSilently", true, true, state::Step::Canvas, {}, nullptr, {}, Outcome::Ended, true, true},
-        QuitCase{"DesignerNoKeepsRunning", false, false, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, false, false},
-        QuitCase{"DesignerYesCloses", false, false, state::Step::Graph, {vbYes}, nullptr, {"Quit Application"}, Outcome::Closed, false, true},
-        QuitCase{"SavedCanvasAtDesignerAsks", true, true, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, true, false},
-        QuitCase{"StartScreenEndsSilently", false, false, state::Step::Start, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"DataViewEndsSilently", false, false, state::Step::ImportShow, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"ManualGridEndsSilently", false, false, state::Step::Manual, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"ChooserEndsSilently", false, false, state::Step::AcceptData, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"DelimiterEndsSilently", false, false, state::Step::Delimiter, {}, nullptr, {}, Outcome::Ended, false, true},
-        QuitCase{"PasswordPromptEndsSilently", false, false, state::Step::Password, {}, nullptr, {}, Outcome::Ended, false, true}),
+        QuitCase{"UnsavedCanvasCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false},
+        QuitCase{"UnsavedCanvasYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false},
+        QuitCase{"UnsavedCanvasYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true},
+        QuitCase{"UnsavedCanvasNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, false},
+        QuitCase{"SavedCanvasEndsSilently", true, true, state::Step::Canvas, {}, nullptr, {}, Outcome::Ended, true},
+        QuitCase{"DesignerNoKeepsRunning", false, false, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, false},
+        QuitCase{"DesignerYesCloses", false, false, state::Step::Graph, {vbYes}, nullptr, {"Quit Application"}, Outcome::Closed, false},
+        QuitCase{"SavedCanvasAtDesignerAsks", true, true, state::Step::Graph, {vbNo}, nullptr, {"Quit Application"}, Outcome::Stays, true},
+        QuitCase{"StartScreenEndsSilently", false, false, state::Step::Start, {}, nullptr, {}, Outcome::Ended, false},
+        QuitCase{"DataViewEndsSilently", false, false, state::Step::ImportShow, {}, nullptr, {}, Outcome::Ended, false},
+        QuitCase{"ManualGridEndsSilently", false, false, state::Step::Manual, {}, nullptr, {}, Outcome::Ended, false},
+        QuitCase{"ChooserEndsSilently", false, false, state::Step::AcceptData, {}, nullptr, {}, Outcome::Ended, false},
+        QuitCase{"DelimiterEndsSilently", false, false, state::Step::Delimiter, {}, nullptr, {}, Outcome::Ended, false},
+        QuitCase{"PasswordPromptEndsSilently", false, false, state::Step::Password, {}, nullptr, {}, Outcome::Ended, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FileExitTest : public QuitTest, public ::testing::WithParamInterface<QuitCase> {};
@@ -222,15 +218,15 @@ TEST_P(FileExitTest, AsksAsTheProjectNeeds) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FileExitTest,
     ::testing::Values(
-        QuitCase{"NothingToSaveNo", false, false, state::Step::Start, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, false, false},
-        QuitCase{"NothingToSaveYes", false, false, state::Step::Start, {vbYes}, nullptr, {"Exit Message"}, Outcome::Ended, false, false},
-        QuitCase{"SavedCanvasAsksToQuit", true, true, state::Step::Canvas, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, true, false},
-        QuitCase{"UnsavedCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false, false},
-        QuitCase{"UnsavedYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNoAtDesignerYes", true, false, state::Step::Graph, {vbNo, vbYes}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Ended, true, true},
-        QuitCase{"UnsavedNoAtDesignerNoKeepsRunning", true, false, state::Step::Graph, {vbNo, vbNo}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Stays, true, true}),
+        QuitCase{"NothingToSaveNo", false, false, state::Step::Start, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, false},
+        QuitCase{"NothingToSaveYes", false, false, state::Step::Start, {vbYes}, nullptr, {"Exit Message"}, Outcome::Ended, false},
+        QuitCase{"SavedCanvasAsksToQuit", true, true, state::Step::Canvas, {vbNo}, nullptr, {"Exit Message"}, Outcome::Stays, true},
+        QuitCase{"UnsavedCancel", true, false, state::Step::Canvas, {vbCancel}, nullptr, {"Save Settings"}, Outcome::Stays, false},
+        QuitCase{"UnsavedYesButSaveCancelled", true, false, state::Step::Canvas, {vbYes}, nullptr, {"Save Settings"}, Outcome::Stays, false},
+        QuitCase{"UnsavedYesSaves", true, false, state::Step::Canvas, {vbYes}, "p.ztv", {"Save Settings"}, Outcome::Ended, true},
+        QuitCase{"UnsavedNo", true, false, state::Step::Canvas, {vbNo}, nullptr, {"Save Settings"}, Outcome::Ended, true},
+        QuitCase{"UnsavedNoAtDesignerYes", true, false, state::Step::Graph, {vbNo, vbYes}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Ended, true},
+        QuitCase{"UnsavedNoAtDesignerNoKeepsRunning", true, false, state::Step::Graph, {vbNo, vbNo}, nullptr, {"Save Settings", "Quit Application"}, Outcome::Stays, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowRoutines, Placement) {

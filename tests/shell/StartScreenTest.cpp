@@ -1,3 +1,4 @@
+#include "graph/frmGraph.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
@@ -72,8 +73,9 @@ TEST_F(StartScreenTest, ClickingAnEntryOpensExactlyThatProject) {
     start().vbeExist->ItemClick(*recentBar()->Items().Item(QStringLiteral("Sales1")));
     EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("Sales"));
     EXPECT_FALSE(state::Store().lstRef.contains("Leftover"));
-    EXPECT_TRUE(state::gOpeningProject);
     EXPECT_FALSE(start().isVisible());
+    // The project was replayed into the designer.
+    EXPECT_TRUE(platform::Load<graph::frmGraph>(false).isVisible());
 }
 
 TEST_F(StartScreenTest, UnreadableOrDatalessProjectsLeaveTheStartScreenUsable) {

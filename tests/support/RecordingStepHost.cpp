@@ -1,6 +1,7 @@
 #include "support/RecordingStepHost.h"
 
 #include "platform/forms/Form.h"
+#include "state/ImportedTable.h"
 
 namespace testing_support {
 
@@ -59,6 +60,11 @@ void RecordingStepHost::HandChartToCanvas(const std::function<QImage()>& drawCha
 QImage RecordingStepHost::PagePicture() {
     note("PagePicture");
     return page;
+}
+
+void RecordingStepHost::ShowImportedTable(state::RecordTable table) {
+    note("ShowImportedTable", QStringLiteral("%1 x %2").arg(table.RowCount()).arg(table.ColumnCount()));
+    state::ImportedTable().Assign(std::move(table));
 }
 
 void RecordingStepHost::ShowPrintPreview(const QImage& page) {

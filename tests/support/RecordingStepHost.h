@@ -41,6 +41,8 @@ public:
     void ShowLoginPleaseWait() override { note("ShowLoginPleaseWait"); }
 
     void ShowDataView() override { note("ShowDataView"); }
+    // Noted, and the table made the imported table as the program would.
+    void ShowImportedTable(state::RecordTable table) override;
     void ShowColumnChooser() override { note("ShowColumnChooser"); }
     void ShowDesigner() override { note("ShowDesigner"); }
     void HandChartToCanvas(const std::function<QImage()>& drawChart) override;

@@ -5,7 +5,16 @@
 namespace platform {
 
 // How an unload was asked for, as the query-unload handlers tell it.
-enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormMDIForm = 4 };
+// kUnloadWithoutQuestion is the program's own: a step that has settled
+// with the user already closes the window, which then asks nothing.
+enum UnloadMode : int {
+    vbFormControlMenu = 0,
+    vbFormCode = 1,
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4,
+    kUnloadWithoutQuestion = 16,
+};
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 // A window of the program. Each exists once, created by its first use

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace platform {
 
 FormRegistry& FormRegistry::Instance() {
@@ -15,21 +17,17 @@ Form* FormRegistry::find(std::type_index type) const {
     return nullptr;
 }
 
-void FormRegistry::RegisterFactory(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
-
-Form* FormRegistry::LoadByName(const QString& name, bool show) {
-    if (Form* f = Find(name)) return f;
-    const auto it = factories_.find(name);
-    if (it == factories_.end()) return nullptr;
-    std::unique_ptr<Form> owned = it->second();
-    Form* form = owned.get();
-    load(std::move(owned), show);
-    return form;
+void FormRegistry::UnloadAll(int mode) {
+    for (Form* form : Loaded()) {
+        const bool stillLoaded =
+            std::any_of(entries_.begin(), entries_.end(), [form](const Entry& e) { return e.form.get() == form; });
+        if (stillLoaded) Unload(form, mode);
+    }
 }
 
 void FormRegistry::load(std::unique_ptr<Form> owned, bool show) {
     Form* form = owned.get();
-    // Other subsystems find windows by the name each gives itself.
+    // Tests find windows by the name each gives itself.
     Q_ASSERT_X(!form->objectName().isEmpty(), "FormRegistry", "a window without a name");
     const std::type_index type = typeid(*form);
     if (form->IsMdiChild() && mdiClient_) {

@@ -3,8 +3,6 @@
 
 #include <QPointer>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -46,15 +44,13 @@ public:
     }
     bool Unload(Form* form, int mode = vbFormCode);
 
-    // Windows that code of another subsystem loads by name register how
-    // they are made; LoadByName then loads them like Load<T>() does.
-    using Factory = std::function<std::unique_ptr<Form>()>;
-    void RegisterFactory(const QString& name, Factory factory);
-    // The window (loaded first when it is not); null for an unknown name.
-    Form* LoadByName(const QString& name, bool show = true);
+    // Unloads every window loaded now, oldest first, each with its handlers
+    // and the mode given (one that cancels stays); a window that another's
+    // unload took with it is not unloaded twice.
+    void UnloadAll(int mode = vbFormCode);
 
-    // A loaded window by its name (the class name the window gives itself),
-    // for code that reaches a window of another subsystem by name.
+    // A loaded window by the name it gives itself (its class name), for
+    // tests and diagnostics: the program reaches its windows by type.
     Form* Find(const QString& name) const;
     bool Unload(const QString& name, int mode = vbFormCode);
 
@@ -74,7 +70,6 @@ private:
     void detachDescendants(Form* form);
 
     std::vector<Entry> entries_;
-    std::map<QString, Factory> factories_;
     // Guarded: the client area goes with the main window that holds it.
     QPointer<QWidget> mdiClient_;
 };

@@ -83,7 +83,6 @@ TEST_F(ExcelRoad, WorkbooksWithoutASheetToReadFailCleanly) {
         EXPECT_TRUE(StartScreen().isVisible());
         EXPECT_FALSE(IsLoaded<frmImportShow>());
         EXPECT_EQ(state::Store().PairCount(), 0);
-        EXPECT_EQ(import::gXlsConn.State(), platform::data::adStateClosed);
     }
     // The failures spoil nothing for the next workbook.
     dialogs.messages.clear();
@@ -103,7 +102,6 @@ TEST_F(ExcelRoad, EmptySheet1SaysNoRecordsToImport) {
         EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
         EXPECT_EQ(Records().ColumnCount(), 0);
         EXPECT_EQ(Records().RowCount(), 0);
-        EXPECT_EQ(import::gXlsConn.State(), platform::data::adStateClosed);
     }
 
     dialogs.messages.clear();

@@ -138,14 +138,12 @@ TEST_F(ServerRoad, WrongPasswordOnEachPane) {
     Ora().cmdOraCancel->Click();
     EXPECT_TRUE(StartScreen().frmOpt->isVisibleTo(&StartScreen()));
     EXPECT_FALSE(StartScreen().picOra->isVisibleTo(&StartScreen()));
-    state::gOpeningProject = true;
     SqlServerOk(kDatabase, kUser, QStringLiteral("wrong"));
     const QStringList log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], QStringLiteral("Invalid Username/Password / Username/Password Error"));
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(" / Zentrova"))) << log[1].toStdString();  // the driver's own words
     EXPECT_EQ(dialogs.messages[1].style, platform::vbOKOnly);
-    EXPECT_FALSE(state::gOpeningProject);
     EXPECT_FALSE(state::gSrcSqlServer);
     ExpectPaneUp(StartScreen().picSql);
     // The typed values are still there for another try.

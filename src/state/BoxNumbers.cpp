@@ -1,4 +1,4 @@
-#include "graph/BoxNumbers.h"
+#include "state/BoxNumbers.h"
 
 #include "platform/chart/DataGrid.h"
 #include "platform/data/NumberText.h"
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace graph {
+namespace state {
 
 QString BoxText(double value) { return platform::data::NumberText(value); }
 
@@ -30,4 +30,4 @@ int RoundHalfEven(double value) {
 
 double RoundToCents(double value) { return std::nearbyint(value * 100.0) / 100.0; }
 
-}  // namespace graph
+}  // namespace state
