@@ -12,7 +12,7 @@ packages=("$@")
   libjpeg-dev libpng-dev libgif-dev libtiff-dev
   mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev odbc-postgresql tdsodbc
   libsqlite3-dev sqlite3 postgresql
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core openbox x11-utils xclip xdotool
   gnuplot-nox
   qpdf poppler-utils clang libclang-rt-dev
   cups printer-driver-cups-pdf chromium

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the services some tests talk to: a PostgreSQL server in a throw-away
 # cluster on a loopback port, reached by the ODBC tests through the
-# PostgreSQL ODBC driver in place of the SQL Server and Oracle servers, and
-# a printer scheduler with a PDF-writing printer (scripts/test-printer.sh).
+# PostgreSQL ODBC driver in place of the SQL Server and Oracle servers, a
+# printer scheduler with a PDF-writing printer (scripts/test-printer.sh), and
+# an X server with a window manager for the desktop tests
+# (scripts/test-display.sh).
 #
 #   test-services.sh start   create the cluster, start it, fill it (idempotent)
 #   test-services.sh stop    stop it and remove the cluster
@@ -47,6 +49,7 @@ running() {
 
 stop() {
   "$(dirname "$0")/test-printer.sh" stop
+  "$(dirname "$0")/test-display.sh" stop
   if [ -n "$pg_bin" ] && [ -f "$cluster/postmaster.pid" ]; then
     as_owner "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1
   fi
@@ -136,7 +139,11 @@ start() {
 }
 
 case "${1:-start}" in
-  start) start; started=$?; "$(dirname "$0")/test-printer.sh" start || started=1; exit $started ;;
+  start)
+    start; started=$?
+    "$(dirname "$0")/test-printer.sh" start || started=1
+    "$(dirname "$0")/test-display.sh" start || started=1
+    exit $started ;;
   stop) stop ;;
   *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 #include "canvas/CanvasGlobals.h"
 
 #include "canvas/AreaSel.h"
+#include "canvas/CanvasMenus.h"
 
 namespace canvas {
 
@@ -14,6 +15,7 @@ void ClearCanvasState() {
     gRotateDegrees = 0;
     gCanvasWidthWhole = gCanvasHeightWhole = 0;
     AreaSel::SelectionRect = {};
+    ForgetCanvasItemsSuspension();
 }
 
 }  // namespace canvas

@@ -6,4 +6,16 @@ namespace canvas {
 void SetMenuItem(const char* name, bool enabled);
 bool MenuItemEnabled(const char* name);
 
+// The canvas's own items of the Edit and View menus (the clipboard, flip,
+// undo and select commands, Graph, the tool windows, the button bar and the
+// ruler) act on the canvas only: while the designer stands in for it (Edit
+// > Graph) they are off, and what the canvas switches meanwhile is kept for
+// its return. ResumeCanvasItems gives each the state the canvas left it in;
+// it does nothing when they are not suspended.
+void SuspendCanvasItems();
+void ResumeCanvasItems();
+bool CanvasItemsSuspended();
+// A fresh start of the program: nothing suspended, no item touched.
+void ForgetCanvasItemsSuspension();
+
 }  // namespace canvas

@@ -1,5 +1,6 @@
 #include "canvas/CanvasWindows.h"
 
+#include "canvas/CanvasMenus.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
@@ -8,6 +9,8 @@
 namespace canvas {
 
 void ShowCanvasWindows() {
+    // Back from the designer: the canvas's menu items act again.
+    ResumeCanvasItems();
     platform::Load<frmCanvas>(false).Show();
     platform::Load<frmToolbox>(false).Show();
     platform::Load<frmToolOptions>(false).Show();

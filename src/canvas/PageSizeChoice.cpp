@@ -1,5 +1,6 @@
 #include "canvas/PageSizeChoice.h"
 
+#include "platform/geometry/Units.h"
 #include "state/BoxNumbers.h"
 #include "state/PagePresets.h"
 
@@ -8,7 +9,9 @@
 namespace canvas {
 
 bool PageFits(double heightInches, double widthInches) {
-    return heightInches < state::kPageHeightLimit && widthInches < state::kPageWidthLimit;
+    const auto holdsAPixel = [](double inches) { return platform::units::InchesToPixels(inches) >= 1; };
+    return heightInches < state::kPageHeightLimit && widthInches < state::kPageWidthLimit &&
+           holdsAPixel(heightInches) && holdsAPixel(widthInches);
 }
 
 std::optional<state::PageInches> PresetInOrientation(int sizeOption, int orientation) {

@@ -13,7 +13,9 @@ namespace canvas {
 enum PaneOrientation : int { kPortrait = 0, kLandscape = 1 };
 
 // A page is too large from 27 inches high or 23 wide (the unrounded sizes:
-// 26.99 x 22.99 passes).
+// 26.99 x 22.99 passes), and too small below one pixel either way (0, a
+// negative size or 0.01 inch would leave no page to draw on); a size that
+// is no number fits nowhere.
 bool PageFits(double heightInches, double widthInches);
 
 // A preset's height and width in the orientation (landscape exchanges

@@ -40,12 +40,15 @@ void floatCutArea(frmCanvas& canvas) {
 }  // namespace
 
 void FlipSelection(frmCanvas& canvas, MirrorAxis axis) {
+    // Only a Pointer selection, or the picture a flip floats, can turn: with
+    // a painting tool chosen the flip leaves the page and its menus alone.
+    if (!oClick && !gPointerMode) return;
     for (const char* name : {"mnuEditCut", "mnuEditPaste", "mnuEditCopy", "popCut", "popCopy", "popPaste",
                              "mnuEditSelAll"})
         SetMenuItem(name, false);
     if (oClick) {
         mirror(canvas, axis);
-    } else if (gPointerMode) {
+    } else {
         gFlipFloating = true;
         floatCutArea(canvas);
         mirror(canvas, axis);

@@ -10,6 +10,7 @@ class frmCanvas;
 // floats its picture mirrored over the cut area's top-left corner, with its
 // outline and the Done/Cancel bar; later flips, of either kind, mirror the
 // floating picture again. The page's mouse stays off while it floats.
+// Outside the Pointer's mode, with nothing flipped floating, it does nothing.
 void FlipSelection(frmCanvas& canvas, MirrorAxis axis);
 
 }  // namespace canvas

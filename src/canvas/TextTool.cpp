@@ -11,10 +11,6 @@
 
 namespace canvas {
 
-using platform::ControlHeight;
-using platform::ControlLeft;
-using platform::ControlTop;
-using platform::ControlWidth;
 
 void TextTool::Choose() {
     gCanvasMouseEnabled = false;
@@ -28,15 +24,12 @@ void TextTool::Choose() {
     mainPic.SetScaleMode(platform::vbTwips);
     QLabel& text = *page_.picText;
     text.setWordWrap(true);
-    text.setText(optionpane::Text());
-    // The label fits its text, and stays large enough to grab.
-    text.adjustSize();
-    text.resize(text.size().expandedTo(QSize(40, 20)));
+    text.setText(frmCanvas::FloatingTextOf(optionpane::Text()));
     platform::MoveControl(text, 250, 250);
+    // The label fits its text, and keeps fitting it as the pane changes it.
+    page_.FitFloatingText();
     text.show();
     page_.ShowDoneBar();
-    platform::MoveControl(*page_.tempshp, ControlLeft(text) - 5, ControlTop(text) - 10, ControlWidth(text) + 30,
-                          ControlHeight(text) + 30);
     page_.tempshp->show();
     ApplyBarChanges(ToolBarChanges(kToolDrawText));
     page_.lblTip->setText(state::GetTipText(QStringLiteral("11")));

@@ -22,6 +22,7 @@
 #include "state/BoxNumbers.h"
 #include "state/Globals.h"
 #include "state/MenuLists.h"
+#include "state/PagePresets.h"
 #include "state/PageSetup.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
@@ -37,6 +38,14 @@ namespace canvas {
 using platform::MoveControl;
 
 namespace {
+
+// The tip label in the top bar, in twips: right of the project buttons,
+// three lines high within the bar, a short tip in the middle of it.
+constexpr double kTipLeft = 7440;
+constexpr double kTipTop = 30;
+constexpr double kTipHeight = 700;
+constexpr double kTipLeastWidth = 1500;
+constexpr double kTipRightMargin = 120;
 
 // The page frame: its back colour, tiled over with its background picture.
 class TiledFrame : public QWidget {
@@ -161,7 +170,10 @@ void frmCanvas::buildTopBar() {
     Label7 = under(picCancel, QStringLiteral("Close"), 0x0000FF);
 
     lblTip = caption(Picture1, QStringLiteral("Tips"), 0xFFFFFF);
-    MoveControl(*lblTip, 7440, 240, 9000, 300);
+    MoveControl(*lblTip, kTipLeft, kTipTop, 9000, 300);
+    // A tip longer than the room the canvas leaves it goes on over more lines.
+    lblTip->setWordWrap(true);
+    lblTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Command1 = panel(this, -360, 750, 20000, 195, 0xFFFFFF);
 }
@@ -228,6 +240,8 @@ void frmCanvas::buildPageArea() {
     lowerrightM = panel(Frame3, 0, 0, 150, 150, 0xFFFFFF);
     lowerrightM->setCursor(Qt::SizeFDiagCursor);
     lowerrightM->hide();
+    // The ruler stays in sight over a page scrolled up under it.
+    hScale->raise();
 }
 
 void frmCanvas::buildFloatingObjects() {
@@ -246,6 +260,8 @@ void frmCanvas::buildFloatingObjects() {
     picSel->hide();
     picText = new QLabel(MainPic);
     picText->setWordWrap(true);
+    // What is typed shows as typed, markup too, as Done prints it.
+    picText->setTextFormat(Qt::PlainText);
     picText->setAttribute(Qt::WA_TranslucentBackground);
     picText->setCursor(Qt::SizeAllCursor);
     picText->hide();
@@ -277,6 +293,11 @@ void frmCanvas::Form_Load() {
     state::gCanvasOpened = true;
     ApplyThemeCanvas();
     CheckClipBoard();
+    // A picture copied in another program can be pasted as soon as it is
+    // there, not only after the canvas's own next check.
+    platform::FollowForeignChanges(*this, [this] {
+        if (!IsUnloading()) CheckClipBoard();
+    });
     // A new canvas has nothing to undo, whatever an earlier canvas left.
     SetMenuItem("mnuEditUndo", false);
     SetMenuItem("mnuEditRedo", false);
@@ -311,6 +332,7 @@ void frmCanvas::Form_Load() {
     VScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlHeight(*MainPic))));
     HScroll1->setMaximum(std::max(0, LoadScrollMaximum(platform::ControlWidth(*MainPic))));
     MoveControl(*Frame3, platform::ControlLeft(*Frame3), platform::ControlTop(*Frame3), Width(), Height());
+    endFrameAtScrollBar();
     HScroll1->setVisible(platform::ControlWidth(*MainPic) >= platform::ControlWidth(*Frame3));
     BuildRuler();
 }
@@ -323,6 +345,7 @@ void frmCanvas::Form_Unload(int&) {
     // A later project must not find the flags of a chart of this canvas.
     state::gEditingFromCanvas = false;
     state::gCanvasReentered = false;
+    ResumeCanvasItems();
 }
 
 void frmCanvas::LoadSkinCanvas() {
@@ -379,10 +402,13 @@ void frmCanvas::Initialization() {
 void frmCanvas::fillOptionPane() {
     // The designer's exact size goes into the boxes before its orientation
     // is chosen, so the orientation's handling sizes the page from it.
+    // The designer keeps a landscape page's sizes as in portrait: the boxes
+    // show the page as it lies, so a page chosen wide is laid out wide.
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     const state::PageSetup& page = state::Page().Setup();
-    options.txtHeight->setText(state::BoxText(page.heightInches));
-    options.txtWidth->setText(state::BoxText(page.widthInches));
+    const bool turned = page.orientation == state::kLandscape;
+    options.txtHeight->setText(state::BoxText(turned ? page.widthInches : page.heightInches));
+    options.txtWidth->setText(state::BoxText(turned ? page.heightInches : page.widthInches));
     options.cmbOris->SetListIndex(page.orientation);
     options.cmbSetSize->SetListIndex(page.sizeOption);
 }
@@ -414,6 +440,17 @@ void frmCanvas::placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance) {
     MoveControl(*HScroll1, platform::ControlLeft(*HScroll1), r.hscrollTop, r.hscrollWidth);
     if (r.optionsLeft) options.SetLeft(*r.optionsLeft);
     HScroll1->setVisible(r.hscrollVisible);
+    endFrameAtScrollBar();
+    // The tip ends at the canvas window's right edge, not under the option
+    // pane beside it.
+    MoveControl(*lblTip, kTipLeft, kTipTop, std::max(kTipLeastWidth, r.width - kTipLeft - kTipRightMargin),
+                kTipHeight);
+}
+
+void frmCanvas::endFrameAtScrollBar() {
+    // Nothing of the page shows below the horizontal scroll bar: the page
+    // frame ends with it.
+    platform::SetControlHeight(*Frame3, platform::ControlTop(*HScroll1) + platform::ControlHeight(*HScroll1));
 }
 
 void frmCanvas::HScroll1_Change() {
@@ -459,23 +496,5 @@ void frmCanvas::CheckClipBoard() {
 }
 
 void frmCanvas::DisableFileMenus() { state::Host().ApplyMenuList(state::menulists::CanvasNew); }
-
-void frmCanvas::PrintText(const QString& text) {
-    platform::PictureSurface& page = MainPic->Surface();
-    page.Font = picText->font();
-    page.ForeColor = platform::ForeColorOf(picText);
-    const double left = RoundHalfEven(platform::ControlLeft(*picText));
-    page.CurrentY = RoundHalfEven(platform::ControlTop(*picText));
-    if (text.isEmpty()) return;
-    page.CurrentX = left;
-    // Lines end at CR LF, or at the bare LF the pane's text box ends them with.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
-    for (const QString& line : text.split(lineEnd)) {
-        page.Print(line);
-        // One unit of the page more between lines, back to the label's left.
-        page.CurrentY += 1;
-        page.CurrentX = left;
-    }
-}
 
 }  // namespace canvas

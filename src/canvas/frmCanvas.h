@@ -126,8 +126,15 @@ public:
     void MainPic_DragDrop(QWidget& source, double x, double y);
     void ShowHandles();
     void HideHandles();
-    // Prints the lines of a text into the page from the floating text's place.
-    void PrintText(const QString& text);
+    // Prints the floating text into the page exactly as it shows: its
+    // lines, as its width wraps them, in its font and colour, from its place.
+    void PrintText();
+    // The floating text, while it waits for Done, sized to show all of its
+    // text line by line, its outline and handles following: after its text,
+    // its font, size or style changed.
+    void FitFloatingText();
+    // The text as the floating label takes it: lines end at LF.
+    static QString FloatingTextOf(const QString& typed);
 
     // The floating selection's turns. The flips mirror picSel left to right
     // or top to bottom (StorePic, the rotation's source, follows) and set
@@ -316,12 +323,16 @@ private:
     // A left-button drag's move: the object and its outline by the
     // pointer's distance from the grab point.
     void dragWithOutline(QWidget& object, const Drag& drag, double x, double y);
+    // An arrow key pressed on a floating chart, image or selection: the
+    // object and its outline one pixel that way; any other key nothing.
+    void nudgeFloating(QWidget& object, int key);
 
     void LoadSkinCanvas();
     void ApplyThemeCanvas();
     void Initialization();
     void BuildRuler();
     void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
+    void endFrameAtScrollBar();
     // The top bar's pointer handling: hover pictures and tips.
     void wireTopBarHover();
     void applyHoverChange(const HoverChange& change);
@@ -355,6 +366,9 @@ private:
     // and the Pointer back.
     void endSelection();
     void paintCutAwayBack();
+    // The inserted image's picture and drawing given back after its Done or
+    // Cancel.
+    void releaseInsertedImage();
 
     // Leaving the project: the windows unloaded and the start screen shown.
     void returnToStartScreen(std::initializer_list<state::StepWindow> windows);

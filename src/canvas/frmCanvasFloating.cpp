@@ -34,6 +34,9 @@ void enableExportItems(bool withSelectAll) {
 }  // namespace
 
 void frmCanvas::wireFloating(platform::PictureBox* object, Drag& drag, Floating kind) {
+    // A click gives the object the keys: the arrow keys nudge it.
+    object->setFocusPolicy(Qt::ClickFocus);
+    object->KeyDown = [this, object](int key, int) { nudgeFloating(*object, key); };
     object->MouseDown = [this, &drag, kind](int button, int, double x, double y) {
         if (button == platform::vbRightButton && kind == Floating::Selection) {
             if (QMenu* popup = state::Host().Menu(QStringLiteral("mnuPopup")))
@@ -83,6 +86,22 @@ void frmCanvas::dragWithOutline(QWidget& object, const Drag& drag, double x, dou
     platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx, ControlTop(*tempshp) + dy);
 }
 
+void frmCanvas::nudgeFloating(QWidget& object, int key) {
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return;
+    }
+    // One pixel a press, in the page's unit of the moment; the outline
+    // goes along as with a drag.
+    const double pixel = MainPic->ScaleMode() == platform::vbPixels ? 1.0 : platform::units::kTwipsPerPixel;
+    platform::MoveControl(object, ControlLeft(object) + dx * pixel, ControlTop(object) + dy * pixel);
+    platform::MoveControl(*tempshp, ControlLeft(*tempshp) + dx * pixel, ControlTop(*tempshp) + dy * pixel);
+}
+
 void frmCanvas::showProjectButtons() {
     picOptions->hide();
     picTools->show();
@@ -116,6 +135,7 @@ void frmCanvas::doneImage() {
     downImg = false;
     MainPic->PaintPicture(picImg->Picture(), ControlLeft(*picImg), ControlTop(*picImg));
     picImg->hide();
+    releaseInsertedImage();
     doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
@@ -191,7 +211,7 @@ void frmCanvas::doneFlippedSelection() {
 
 void frmCanvas::doneText() {
     MainPic->SetAutoRedraw(true);
-    PrintText(picText->text());
+    PrintText();
     picText->hide();
     MainPic->SetAutoRedraw(false);
     MainPic->SetScaleMode(platform::vbTwips);
@@ -220,11 +240,20 @@ void frmCanvas::cmdUnDone_Click() {
 void frmCanvas::cancelImage() {
     picImg->Cls();
     picImg->hide();
+    releaseInsertedImage();
     doneImg = false;
     setPaletteEnabled(true);
     showProjectButtons();
     enableExportItems(true);
     SetDefaultCursor();
+}
+
+void frmCanvas::releaseInsertedImage() {
+    // A photograph of millions of pixels is held twice (the picture and the
+    // box's drawing): neither is kept once the image is placed or dropped.
+    picImg->SetPicture(QImage());
+    if (picImg->AutoSize()) picImg->resize(0, 0);
+    picImg->Cls();
 }
 
 void frmCanvas::cancelSelection() {

@@ -1,3 +1,4 @@
+#include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/HandleGeometry.h"
 #include "canvas/frmCanvas.h"
@@ -7,8 +8,12 @@
 #include "platform/tooltip/CBalloonToolTip.h"
 #include "platform/widgets/MouseHandler.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
+#include <functional>
 
 // The floating text's drag and its four corner handles, and the balloon
 // tips of a floating picture.
@@ -54,6 +59,30 @@ private:
     Handler handler_;
 };
 
+// Tells a click (a left press and its release at the same place) on a
+// control whose drag is automatic: the drag itself still runs.
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QWidget& control, std::function<void()> clicked) : QObject(&control), clicked_(std::move(clicked)) {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const QPoint at = mouse->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseButtonPress) pressedAt_ = at;
+        else if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+    QPoint pressedAt_;
+};
+
 }  // namespace
 
 void frmCanvas::wireFloatingText() {
@@ -61,7 +90,14 @@ void frmCanvas::wireFloatingText() {
     upperright->setObjectName(QStringLiteral("upperright"));
     lowerleft->setObjectName(QStringLiteral("lowerleft"));
     lowerright->setObjectName(QStringLiteral("lowerright"));
-    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) platform::SetAutoDrag(*handle);
+    for (QWidget* handle : {upperleft, upperright, lowerleft, lowerright}) {
+        platform::SetAutoDrag(*handle);
+        // While an image floats, a click on a handle leaves the image at
+        // the size it has, whatever picture it holds next.
+        new ClickWatch(*handle, [this] {
+            if (doneImg) picImg->SetAutoSize(false);
+        });
+    }
     // A handle dropped on the text moves that corner of the text and of
     // its outline.
     platform::SetDragDrop(*picText, [this](QWidget& source, double x, double y) {
@@ -85,6 +121,36 @@ void frmCanvas::wireFloatingText() {
             textDrag_.active = false;
         }
     });
+}
+
+QString frmCanvas::FloatingTextOf(const QString& typed) {
+    QString text = typed;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void frmCanvas::FitFloatingText() {
+    if (!gTextPending) return;
+    QLabel& text = *picText;
+    // Its lines as typed, each on one row; large enough to grab.
+    text.setWordWrap(false);
+    const QSize natural = text.sizeHint().expandedTo(QSize(40, 20));
+    text.setWordWrap(true);
+    text.resize(natural);
+    platform::MoveControl(*tempshp, ControlLeft(text) - 5, ControlTop(text) - 10, ControlWidth(text) + 30,
+                          ControlHeight(text) + 30);
+    if (text.isVisible()) stickThem(text);
+}
+
+void frmCanvas::PrintText() {
+    QLabel& text = *picText;
+    if (text.text().isEmpty() || text.size().isEmpty()) return;
+    QImage shown(text.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    text.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    platform::PictureSurface& page = MainPic->Surface();
+    const int scale = page.ScaleMode() == platform::vbPixels ? 1 : platform::units::kTwipsPerPixel;
+    page.PaintPicture(shown, text.x() * scale, text.y() * scale);
 }
 
 void frmCanvas::stickThem(QWidget& object) {

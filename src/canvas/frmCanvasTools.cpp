@@ -164,6 +164,13 @@ void frmCanvas::MosUp(int button, int shift, double x, double y) {
 }
 
 void frmCanvas::MainPic_KeyDown(int key, int) {
+    // Esc on a selection that floats (moved, pasted or flipped) drops it as
+    // Cancel does: the area it came from comes back, and Done has nothing
+    // hidden left to place.
+    if (key == Qt::Key_Escape && (donePaste || gFlipFloating)) {
+        cmdUnDone_Click();
+        return;
+    }
     // Move keeps the pointer mode, so its floating selection answers the
     // Pointer's keys.
     CanvasTool* tool = gPointerMode ? toolFor(kToolPointer) : currentTool();

@@ -62,9 +62,11 @@ void frmToolOptions::cmbSetSize_Click() {
 void frmToolOptions::cmbOris_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
-    if (boxOrientation_ && *boxOrientation_ != orientation) {
-        // Each box takes the other's number; text that is no number moves
-        // as it stands.
+    // The page turns only when it lies the other way: a wide page stays wide
+    // in landscape, and prints so.
+    if (boxOrientation_ && *boxOrientation_ != orientation &&
+        state::LiesAgainst(state::BoxNumber(txtHeight->text()), state::BoxNumber(txtWidth->text()), orientation)) {
+        // Each box takes the other's number.
         const QString oldHeight = txtHeight->text();
         const QString oldWidth = txtWidth->text();
         const auto written = [](const QString& text) {

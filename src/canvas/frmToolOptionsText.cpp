@@ -21,6 +21,7 @@ void applyFont(QPlainTextEdit& box, Change change) {
         change(font);
         w->setFont(font);
     }
+    platform::Load<frmCanvas>(false).FitFloatingText();
 }
 
 }  // namespace
@@ -58,6 +59,10 @@ void frmToolOptions::cmbStyl_Click() {
     }
 }
 
-void frmToolOptions::txt_Change() { platform::Load<frmCanvas>(false).picText->setText(txt->toPlainText()); }
+void frmToolOptions::txt_Change() {
+    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    canvas.picText->setText(frmCanvas::FloatingTextOf(txt->toPlainText()));
+    canvas.FitFloatingText();
+}
 
 }  // namespace canvas

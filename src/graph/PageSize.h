@@ -10,7 +10,9 @@ class QWidget;
 // and the printer's paper code.
 namespace graph {
 
-enum PageOrientation : int { kPortrait = 0, kLandscape = 1 };
+using state::kLandscape;
+using state::kPortrait;
+using state::PageOrientation;
 
 // The largest chart, in inches each way: a chart of 22 inches or more is
 // refused ("Overflow").
@@ -30,6 +32,8 @@ using state::PageSizeOption;
 // values kept.
 // Any other orientation changes nothing.
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation);
+
+using state::LiesAgainst;
 
 // The presets, shared with the canvas's option pane.
 using state::PageInches;

@@ -15,6 +15,7 @@
 #include "state/MenuLists.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "state/SettingsStore.h"
 #include "state/Skins.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 namespace graph {
 
@@ -175,6 +177,7 @@ void frmGraph::cmdOk_Click() {
     if (!pageWidth) return;
 
     state::SetStep(state::Step::Canvas);
+    beforeCanvasEdit_.reset();  // what this OK hands on is the project now
     state::ClearSources();
     Store();
     StoreCanvasSettings();
@@ -190,8 +193,31 @@ void frmGraph::cmdOk_Click() {
     state::Host().Hide(state::StepWindow::DataView);
 }
 
+void frmGraph::KeepStateForCanvasEdit() {
+    const state::SettingsStore& store = state::Store();
+    beforeCanvasEdit_ = StateBeforeCanvasEdit{store.lstRef, store.lstVars, gGraphType};
+}
+
+void frmGraph::restoreStateBeforeCanvasEdit() {
+    if (!beforeCanvasEdit_) return;
+    const StateBeforeCanvasEdit before = *std::exchange(beforeCanvasEdit_, std::nullopt);
+    // The chart back to the type the canvas shows (the switch stores it;
+    // the settings below replace that).
+    if (before.graphType.isValid() && before.graphType != gGraphType)
+        for (const GraphTypeLink& link : GraphTypeLinks())
+            if (link.code == before.graphType.toInt()) {
+                switchGraphType(link);
+                break;
+            }
+    state::SettingsStore& store = state::Store();
+    store.lstRef = before.keys;
+    store.lstVars = before.values;
+    gGraphType = before.graphType;
+}
+
 void frmGraph::cmdCancel_Click() {
     if (state::gEditingFromCanvas) {
+        restoreStateBeforeCanvasEdit();
         Hide();
         state::Host().ShowCanvas();
     } else {
@@ -204,6 +230,7 @@ void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     if (state::gEditingFromCanvas) {
         cancel = 1;
         quitQuestionWaived_ = true;
+        restoreStateBeforeCanvasEdit();
         Hide();
         state::Host().ShowCanvas();
         return;

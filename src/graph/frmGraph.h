@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,10 @@ public:
 
     void cmdOk_Click();
     void cmdCancel_Click();
+    // Edit > Graph: the designer notes the project's settings and its graph
+    // type as they stand, so that a Cancel (or the close box) gives them
+    // back and nothing of the cancelled session reaches the project.
+    void KeepStateForCanvasEdit();
 
     // The four corner handles shown just outside the chart's corners.
     void stickThem();
@@ -412,6 +417,15 @@ private:
     void sizePage(double height, double width, int orientation);
     // The graph-type switch of a side-bar link.
     void switchGraphType(const GraphTypeLink& link);
+    // What KeepStateForCanvasEdit noted, given back; nothing when nothing
+    // was noted.
+    void restoreStateBeforeCanvasEdit();
+    struct StateBeforeCanvasEdit {
+        QStringList keys;
+        QStringList values;
+        QVariant graphType;
+    };
+    std::optional<StateBeforeCanvasEdit> beforeCanvasEdit_;
     // The box's number, or a message naming the box and nothing.
     std::optional<double> requireInches(QLineEdit* box, const QString& name);
     // Whether the chart size boxes are under the chart's limit; else

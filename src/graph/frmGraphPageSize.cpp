@@ -49,7 +49,10 @@ void frmGraph::sizePage(double height, double width, int orientation) {
 void frmGraph::cmbOri_Click() {
     const int orientation = cmbOri->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
-    if (boxOrientation_ && *boxOrientation_ != orientation) {
+    // The page turns only when it lies the other way: a wide page stays wide
+    // in landscape, and prints so.
+    if (boxOrientation_ && *boxOrientation_ != orientation &&
+        LiesAgainst(BoxNumber(txtCHeight->text()), BoxNumber(txtCWidth->text()), orientation)) {
         const QString oldHeight = txtCHeight->text();
         txtCHeight->setText(normalised(txtCWidth->text()));
         txtCWidth->setText(normalised(oldHeight));

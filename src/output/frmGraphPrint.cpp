@@ -122,6 +122,9 @@ void frmGraphPrint::Form_Load() {
         PrintPic_->Call(lumivex::member::LoadImage,
                         {QDir::toNativeSeparators(platform::ProgramPath(QStringLiteral("temp/print1.bmp")))});
         PrintPic_->Let(lumivex::member::Zoom, preview::kStartZoom);
+        // A page larger than the window is moved by dragging it, as the
+        // wheel scrolls it.
+        PrintPic_->Let(lumivex::member::PanActive, true);
     }
     ApplyThemeGraphPrint();
     LoadSkinGraphPrint();

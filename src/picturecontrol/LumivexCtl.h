@@ -93,6 +93,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel scrolls the picture (with Shift, or a sideways wheel, across).
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Raises an event; the host may change the arguments.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWheelEvent>
 
 namespace lumivex {
 
@@ -19,6 +20,7 @@ void LumivexCtl::connectView() {
     picView->DblClick = [this] { raiseEvent(event::DblClick); };
     picMain->DblClick = [this] { raiseEvent(event::DblClick); };
     picView->Paint = [this] { raiseEvent(event::Paint); };
+    picView->Wheel = [this](QWheelEvent& wheel) { wheelEvent(&wheel); };
     picView->KeyDown = [this](int& keyCode, int& shift) {
         QVariantList arguments{keyCode, shift};
         raiseEvent(event::KeyDown, arguments);
@@ -89,6 +91,16 @@ void LumivexCtl::picView_MouseMove(int& button, int& shift, float& x, float& y, 
     m_LastY = at.y();
     m_LastX = at.x();
     showLayout();
+}
+
+void LumivexCtl::wheelEvent(QWheelEvent* event) {
+    // One notch (120 eighths of a degree) scrolls 40 pixels.
+    constexpr int kPixelsPerNotch = 40;
+    QPoint notches = event->angleDelta();
+    if (notches.x() == 0 && (event->modifiers() & Qt::ShiftModifier)) notches = QPoint(notches.y(), 0);
+    WheelStep(engine_, -notches.x() * kPixelsPerNotch / 120, -notches.y() * kPixelsPerNotch / 120);
+    showLayout();
+    event->accept();
 }
 
 void LumivexCtl::picView_MouseUp(int& button, int& shift, float& x, float& y, QPointF) {

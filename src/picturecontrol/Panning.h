@@ -16,4 +16,9 @@ bool StartsPanDrag(bool panActive, int button, const ViewEngine& engine);
 // bar's range drops that bar's step whole, without clamping.
 void PanStep(ViewEngine& engine, int lastX, int lastY, int x, int y);
 
+// A turn of the mouse wheel: `right` and `down` pixels more of the picture
+// come into sight (negative: left, up) along each visible bar, the bar
+// stopping at its range's end.
+void WheelStep(ViewEngine& engine, int right, int down);
+
 }  // namespace lumivex

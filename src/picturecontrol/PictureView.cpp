@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace lumivex {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The host hears every move over the view, a button held or not.
+    setMouseTracking(true);
 }
 
 void PictureView::SetPicture(const QImage& picture) {
@@ -83,6 +86,11 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
     if (!alive || event->text().isEmpty() || !KeyPress) return;
     int ascii = event->text().at(0).unicode();
     KeyPress(ascii);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+    if (Wheel) Wheel(*event);
+    else event->ignore();
 }
 
 void PictureView::keyReleaseEvent(QKeyEvent* event) {

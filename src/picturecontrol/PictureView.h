@@ -44,6 +44,8 @@ public:
     KeyHandler KeyUp;
     // Raised before each repaint while persistent drawing is off.
     std::function<void()> Paint;
+    // A turn of the mouse wheel over the view; the view keeps it when told.
+    std::function<void(QWheelEvent&)> Wheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void report(const MouseHandler& handler, int button, QMouseEvent* event);

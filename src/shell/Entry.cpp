@@ -42,7 +42,9 @@ void StartProgram(const QString& commandLine) {
     platform::Load<MDImain>(false);
     const QString path = UnquoteCommandLine(commandLine);
     if (path.isEmpty()) {
-        platform::Load<frmOptionsNew>().Show();
+        frmOptionsNew& start = platform::Load<frmOptionsNew>();
+        start.BecomeStep();
+        start.Show();
         return;
     }
     OpenProjectFromCommandLine(path);

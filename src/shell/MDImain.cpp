@@ -1,5 +1,6 @@
 #include "shell/MDImain.h"
 
+#include "canvas/CanvasMenus.h"
 #include "canvas/ClipboardCommands.h"
 #include "canvas/SelectionFlip.h"
 #include "canvas/frmCanvas.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -81,6 +83,29 @@ MDImain::MDImain() {
     SetHeight(6915);
     ComDialog.DialogTitle = QStringLiteral("Import");
     buildMenus();
+    keepKeysAcrossMenus();
+}
+
+void MDImain::keepKeysAcrossMenus() {
+    for (QAction* title : menuBar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != menuBar && !qobject_cast<QMenu*>(focus)) keysBeforeMenu_ = focus;
+        });
+        // Once the menu has closed and the menu bar has taken what it takes.
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { giveKeysBack(); }); });
+    }
+}
+
+void MDImain::giveKeysBack() {
+    // Another menu of the bar opened meanwhile: the user is still in the menus.
+    if (QApplication::activePopupWidget()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != menuBar) return;
+    if (keysBeforeMenu_ && keysBeforeMenu_->isVisible() && keysBeforeMenu_->isEnabled())
+        keysBeforeMenu_->setFocus(Qt::PopupFocusReason);
 }
 
 QAction* MDImain::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
@@ -389,10 +414,14 @@ void MDImain::mnuEditGraph_Click() {
             floating->hide();
     state::Host().Hide(state::StepWindow::Canvas);
     auto& designer = platform::Load<graph::frmGraph>();
+    designer.KeepStateForCanvasEdit();
     designer.SetWindowState(platform::vbMaximized);
     designer.Show();
     state::gCanvasReentered = true;
     state::gEditingFromCanvas = true;
+    // Nothing of the canvas's Edit and View items can act while the
+    // designer is up: Paste or Select All would reach the hidden page.
+    canvas::SuspendCanvasItems();
 }
 
 void MDImain::mnuFileOpen_Click() { OpenProjectDialog(CDOpen); }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -138,6 +139,13 @@ private:
     // The View menu's list of the open child windows, made anew each time
     // the menu opens.
     void listChildWindows();
+    // The keys go back to the window that had them before a menu of the
+    // menu bar opened, once the menu closes: Esc in a menu leaves the menu
+    // bar holding them otherwise, and Delete or Esc on the canvas's page
+    // would do nothing.
+    void keepKeysAcrossMenus();
+    void giveKeysBack();
+    QPointer<QWidget> keysBeforeMenu_;
     // Set by the View toggles: the canvas's button bar, the tool palette and
     // the option pane are hidden.
     bool paneHidden = false;

@@ -79,6 +79,9 @@ bool SaveTemplateAs() {
     dialog.CancelError = true;
     dialog.DialogTitle = QStringLiteral("Save Template As");
     dialog.Flags = platform::CommonDialog::cdlOFNOverwritePrompt;
+    // A name typed without an extension is saved as a template the open
+    // dialog lists.
+    dialog.DefaultExt = QStringLiteral("ztv");
     try {
         dialog.ShowSave();
     } catch (const platform::VbError&) {

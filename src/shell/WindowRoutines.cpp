@@ -126,7 +126,7 @@ void ReturnToStartScreen() {
     main.Restore();
     main.Hide();
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
-    state::gStepStart = true;
+    start.BecomeStep();
     start.ShowSourcePanel();
     start.Show();
     state::ClearSettings();

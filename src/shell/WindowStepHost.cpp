@@ -83,7 +83,13 @@ QAction* WindowStepHost::MenuItem(const QString& name) { return mainWindow().Ite
 
 QMenu* WindowStepHost::Menu(const QString& name) { return mainWindow().Menu(name); }
 
-void WindowStepHost::ShowStartScreen() { platform::Load<frmOptionsNew>(false).Show(); }
+void WindowStepHost::ShowStartScreen() {
+    // Loaded only now, it was not the step's window before: it becomes it.
+    const bool fresh = !platform::IsLoaded<frmOptionsNew>();
+    frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
+    if (fresh) start.BecomeStep();
+    start.Show();
+}
 
 void WindowStepHost::ShowLoginPane(state::LoginPane pane) {
     auto& start = platform::Load<frmOptionsNew>(false);

@@ -88,10 +88,14 @@ void frmOptionsNew::Form_Load() {
     platform::MakeWindowRounded(*this, 75, 75);
     AddItemNew();
     LoadSourceSkins();
-    ResetSharedState();
     state::Store();
     CentreOnScreen(*this);
     UnInitialize();
+}
+
+void frmOptionsNew::BecomeStep() {
+    AddItemNew();
+    ResetSharedState();
 }
 
 void frmOptionsNew::paintEvent(QPaintEvent* event) {

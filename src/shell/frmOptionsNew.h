@@ -23,6 +23,12 @@ public:
 
     void UnInitialize() {}
     void AddItemNew() { BuildRecentBar(); }
+    // The start screen becomes the step the user is at: its recent-projects
+    // bar read from the list as it stands now, no data source chosen, the
+    // start screen the only step, the quit prompt no longer skipped. Its
+    // load does none of this: other steps load it in the background (the
+    // top buttons, the user guide's owner window) and keep their state.
+    void BecomeStep();
 
     QWidget* picBtnControls = nullptr;  // the black top strip of link buttons
     platform::HoverImagePair* imgOpen = nullptr;        // "Open Project": the open dialog

@@ -23,4 +23,11 @@ QString PaperSizeCode(int sizeOption) {
     }
 }
 
+bool LiesAgainst(std::optional<double> height, std::optional<double> width, int orientation) {
+    if (!height || !width) return false;
+    if (orientation == kLandscape) return *height > *width;
+    if (orientation == kPortrait) return *width > *height;
+    return false;
+}
+
 }  // namespace state

@@ -51,12 +51,14 @@ shell::MDImain& CanvasFixture::main() { return platform::Load<shell::MDImain>(fa
 
 bool CanvasFixture::enabled(const char* item) { return main().Item(QString::fromLatin1(item))->isEnabled(); }
 
-canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) {
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart) { return HandOverChart(chart, DesignerPage{}); }
+
+canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart, const DesignerPage& page) {
     state::SetStep(state::Step::Canvas);
-    state::Page().SetSize(11.69, 8.24);
-    state::Page().SetOrientation(0);
-    state::Page().SetSizeOption(0);
-    state::Page().SetPaperSizeCode(QStringLiteral("9"));
+    state::Page().SetSize(page.height, page.width);
+    state::Page().SetOrientation(page.orientation);
+    state::Page().SetSizeOption(page.sizeOption);
+    state::Page().SetPaperSizeCode(QString::fromLatin1(page.paper));
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);

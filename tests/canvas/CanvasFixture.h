@@ -29,6 +29,17 @@ protected:
     // persistent drawing on and its Done/Cancel bar, the chart placed, the
     // stage's menus on and the three canvas windows shown.
     canvas::frmCanvas& HandOverChart(const QImage& chart);
+    // The page as the designer hands it on: its sizes as the designer keeps
+    // them (portrait values, also for a landscape page), orientation, size
+    // option and paper code.
+    struct DesignerPage {
+        double height = 11.69;
+        double width = 8.24;
+        int16_t orientation = 0;
+        int16_t sizeOption = 0;
+        const char* paper = "9";
+    };
+    canvas::frmCanvas& HandOverChart(const QImage& chart, const DesignerPage& page);
     // A picture that looks like a small bar chart, `size` pixels.
     static QImage ChartPicture(QSize size = QSize(300, 200), QRgb bars = qRgb(0x2E, 0x6F, 0xD8));
     // The chart handed over and Done where it was placed.

@@ -4,6 +4,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/OptionPaneLink.h"
 #include "canvas/ToolBars.h"
+#include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/AutoDrag.h"
@@ -23,6 +24,7 @@
 
 using canvas::AreaSel::SelectionRect;
 using canvas::frmCanvas;
+using canvas::frmToolOptions;
 using canvas::frmToolbox;
 using platform::ControlHeight;
 using platform::ControlLeft;
@@ -224,6 +226,23 @@ TEST_F(CanvasToolsTest, EscDropsTheSelectionAndDeleteThenDoesNothing) {
     EXPECT_EQ(pushes(), ring);
 }
 
+// Esc on a moved selection drops it as Cancel does: the page as before the
+// move, the project buttons back, and a later Done places nothing.
+TEST_F(CanvasToolsTest, EscOnAMovedSelectionDropsItAsCancelDoes) {
+    const QImage before = page->MainPic->Image().copy();
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+    ASSERT_TRUE(page->donePaste);
+    ASSERT_NE(page->MainPic->Image(), before);  // the area is cut out
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(page->donePaste);
+    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_TRUE(page->picTools->isVisible());
+    EXPECT_EQ(page->MainPic->Image(), before);
+    page->cmdConfirm_Click();
+    EXPECT_EQ(page->MainPic->Image(), before);
+}
+
 TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
     dragOnPage({3000, 3000}, {1500, 1500});  // dragged up and to the left
     const int ring = pushes();
@@ -393,6 +412,52 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
     }
 }
 
+// The pixels Done changed on the page all lie inside `area` (pixels), and
+// there are some.
+void ExpectInkInside(const QImage& before, const QImage& after, const QRect& area) {
+    int inside = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) ++(area.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0) << "pixels printed outside the floating text";
+}
+
+// Two lines typed after the tool was chosen, size 24, Bold Italic: the
+// floating text grows to show both whole, its outline and handles along,
+// and Done prints nothing it did not show; a text narrowed by a handle
+// wraps, and Done prints it wrapped.
+TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
+    frmToolOptions& options = platform::Load<frmToolOptions>(false);
+    choose(canvas::kToolDrawText);
+    QLabel& label = *page->picText;
+    optionpane::SetText(QStringLiteral("Hello\nWorld of charts"));
+    options.cmbSize->SetListIndex(8);  // "24"
+    options.cmbStyl->SetListIndex(3);  // "Bold Italic"
+    ASSERT_EQ(label.font().pointSize(), 24);
+    ASSERT_TRUE(label.font().bold() && label.font().italic());
+    const QFontMetrics metrics(label.font());
+    EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("World of charts")));
+    EXPECT_GE(label.height(), 2 * metrics.height());
+    EXPECT_TRUE(page->tempshp->geometry().contains(label.geometry()));
+    EXPECT_EQ(at(*page->lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text-two-lines"));
+    QImage before = page->MainPic->Image().copy();
+    QRect shown = label.geometry();
+    page->cmdConfirm_Click();
+    ExpectInkInside(before, page->MainPic->Image(), shown);
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-text-printed"));
+
+    optionpane::SetText(QStringLiteral("Quarterly totals"));
+    choose(canvas::kToolDrawText);
+    platform::MoveControl(label, 600, 6000);
+    page->ResizeByHandle(label, *page->lowerright, ControlWidth(label) * 2 / 3, ControlHeight(label) * 3);
+    before = page->MainPic->Image().copy();
+    shown = label.geometry();
+    page->cmdConfirm_Click();
+    ExpectInkInside(before, page->MainPic->Image(), shown);
+}
+
 class InsertImageTest : public CanvasToolsTest {
 protected:
     static QImage picture() {
@@ -423,10 +488,10 @@ TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
         EXPECT_EQ(ControlWidth(*page->tempshp), 40 * 15 + 35);
         EXPECT_FALSE(toolbox().isEnabled());
         const int ring = pushes();
+        const QImage want = page->picImg->Picture().copy();  // Done gives the picture back
         page->cmdConfirm_Click();
         EXPECT_EQ(pushes(), ring + 1);
         const QImage painted = page->MainPic->Image().copy(8, 8, 40, 30);
-        const QImage want = page->picImg->Picture();
         int off = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x)
@@ -434,6 +499,67 @@ TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
         EXPECT_EQ(off, 0) << file.toStdString();
         EXPECT_GT(qRed(painted.pixel(20, 10)), 0xA0) << file.toStdString();
     }
+}
+
+// A click on what floats gives it the keys; each arrow key then moves it and
+// its outline one pixel; other keys move nothing.
+TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
+    const auto nudge = [](QWidget& object, QWidget& outline) {
+        EXPECT_EQ(object.focusPolicy(), Qt::ClickFocus) << "a click gives it the keys";
+        const QPoint at = object.pos(), outlineAt = outline.pos();
+        for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left,
+                              Qt::Key_Up, Qt::Key_Down, Qt::Key_A}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&object, &press);
+        }
+        EXPECT_EQ(object.pos(), at + QPoint(2, 2)) << object.objectName().toStdString();
+        EXPECT_EQ(outline.pos(), outlineAt + QPoint(2, 2));
+    };
+    dragOnPage({1500, 1500}, {3000, 3000});
+    choose(canvas::kToolMove);
+    ASSERT_TRUE(page->donePaste);
+    nudge(*page->picSel, *page->tempshp);
+    page->cmdUnDone_Click();
+
+    const QString bmp = root.filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(picture().save(bmp));
+    dialogs.fileAnswers.push_back(bmp);
+    choose(canvas::kToolInsertImage);
+    ASSERT_TRUE(page->doneImg);
+    nudge(*page->picImg, *page->tempshp);
+
+    // A click on a corner handle while the image floats: the image keeps
+    // its size from now on.
+    ASSERT_TRUE(page->picImg->AutoSize());
+    page->ShowHandles();
+    Drag(*page->upperleft, QPoint(2, 2), QPoint(2, 2));
+    EXPECT_FALSE(page->picImg->AutoSize());
+}
+
+// A large photograph is held only while it floats: Cancel and Done give
+// its pixels back, and the next image sizes its box anew.
+TEST_F(InsertImageTest, ThePictureIsGivenBackAfterCancelAndDone) {
+    QImage large(3000, 2000, QImage::Format_RGB32);
+    large.fill(qRgb(0x30, 0x60, 0x90));
+    const QString path = root.filePath(QStringLiteral("photo.bmp"));
+    ASSERT_TRUE(large.save(path));
+    const QString small = root.filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(picture().save(small));
+    const QImage page0 = page->MainPic->Image().copy();
+    for (const bool done : {false, true}) {
+        dialogs.fileAnswers.push_back(path);
+        choose(canvas::kToolInsertImage);
+        ASSERT_TRUE(page->doneImg);
+        ASSERT_EQ(page->picImg->Image().size(), large.size());
+        if (done) page->cmdConfirm_Click();
+        else page->cmdUnDone_Click();
+        EXPECT_TRUE(page->picImg->Picture().isNull()) << done;
+        EXPECT_TRUE(page->picImg->Image().isNull()) << done;
+        if (!done) EXPECT_EQ(page->MainPic->Image(), page0);
+    }
+    dialogs.fileAnswers.push_back(small);
+    choose(canvas::kToolInsertImage);
+    EXPECT_EQ(page->picImg->size(), picture().size());
 }
 
 TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {

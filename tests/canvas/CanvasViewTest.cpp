@@ -11,6 +11,7 @@
 #include "state/ProgramTexts.h"
 #include "support/Screenshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -250,4 +251,32 @@ TEST_F(CanvasViewTest, TheViewMenuListsTheOpenChildWindows) {
     EXPECT_EQ(names.size(), 2) << names.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("&1 Canvas")) || names.contains(QStringLiteral("&2 Canvas")));
     EXPECT_TRUE(names.contains(QStringLiteral("&1 ToolBox")) || names.contains(QStringLiteral("&2 ToolBox")));
+}
+
+// A page wider and taller than the frame, in a narrow main window: nothing
+// of the page shows below the horizontal scroll bar; scrolled down, the
+// page passes under the ruler, not over it; the tip keeps to the canvas's
+// width, on more lines where one does not fit.
+TEST_F(CanvasViewTest, ANarrowWindowScrolledDownKeepsItsBarsRulerAndTip) {
+    frmCanvas& canvas = HandOverChart(ChartPicture(), DesignerPage{16.54, 11.69, 0, 1, "8"});  // A3
+    canvas.cmdConfirm_Click();
+    main().show();
+    main().resize(1024, 700);
+    main().Form_Resize();
+    QApplication::processEvents();
+    ASSERT_TRUE(canvas.HScroll1->isVisible());
+    EXPECT_EQ(canvas.Frame3->geometry().bottom(), canvas.Frame3->y() + canvas.HScroll1->geometry().bottom())
+        << "the page frame ends with the horizontal scroll bar";
+
+    canvas.VScroll1->setValue(2);
+    ASSERT_LT(canvas.MainPic->y(), canvas.hScale->y());
+    const QPoint onRuler = canvas.hScale->geometry().center();
+    QWidget* seen = canvas.Frame3->childAt(onRuler);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen == canvas.hScale || canvas.hScale->isAncestorOf(seen)) << "the ruler stays over the page";
+
+    canvas.lblTip->setText(state::GetTipText(QStringLiteral("11")));
+    EXPECT_LE(canvas.lblTip->geometry().right(), canvas.width());
+    EXPECT_GE(canvas.lblTip->height(), canvas.lblTip->heightForWidth(canvas.lblTip->width()));
+    SaveScreenshot(main(), QStringLiteral("canvas-narrow-scrolled-down"));
 }

@@ -3,6 +3,7 @@
 // chooser, the designer, the canvas and the Edit menu.
 #include "CanvasFixture.h"
 
+#include "canvas/CanvasGlobals.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/SideBarRules.h"
@@ -11,11 +12,15 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
 #include "shell/TemplateFile.h"
+#include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QCoreApplication>
+#include <vector>
 #include <gtest/gtest.h>
 
 using platform::Load;
@@ -102,10 +107,27 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     auto& canvas = Load<canvas::frmCanvas>(false);
     canvas.cmdConfirm->click();
     const QImage firstChart = canvas.MainPic->Image().copy();
+    // A picture to paste, and Select All: both on before Edit > Graph.
+    clipboard.SetImage(ChartPicture(QSize(60, 40)));
+    canvas.CheckClipBoard();
+    ASSERT_TRUE(enabled("mnuEditPaste"));
+    ASSERT_TRUE(enabled("mnuEditSelAll"));
+    const char* const canvasItems[] = {"mnuEditPaste", "mnuEditSelAll", "mnuEditGraph", "mnuViewTool",
+                                       "mnuViewProp",  "mnuViewPane",   "mnuViewHori"};
+    std::vector<bool> before;
+    for (const char* item : canvasItems) before.push_back(enabled(item));
 
     main().Item("mnuEditGraph")->trigger();
     EXPECT_TRUE(designer.isVisible());
     EXPECT_EQ(designer.WindowState(), platform::vbMaximized);
+    // Nothing of the canvas's Edit and View items acts on the hidden canvas:
+    // they are off, so their keys (Ctrl+V, Ctrl+A) do nothing either.
+    for (const char* item : canvasItems) EXPECT_FALSE(enabled(item)) << item;
+    for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuViewTool"}) main().Item(item)->trigger();
+    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_FALSE(canvas::gSelectAll);
+    EXPECT_FALSE(Load<canvas::frmToolbox>(false).isVisible());
+    testing_support::SaveScreenshot(main(), QStringLiteral("edit-graph-designer-menus"));
     for (QWidget* window : {static_cast<QWidget*>(&canvas), static_cast<QWidget*>(&Load<canvas::frmToolbox>(false)),
                             static_cast<QWidget*>(&Load<canvas::frmToolOptions>(false))})
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
@@ -118,4 +140,102 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     EXPECT_FALSE(canvas.HoldGraph->isVisible());
     EXPECT_EQ(canvas.MainPic->Image(), firstChart);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    // Back on the canvas, its items are as it left them.
+    std::vector<bool> after;
+    for (const char* item : canvasItems) after.push_back(enabled(item));
+    EXPECT_EQ(after, before);
+
+    // Through the designer's OK: one chart floats, and Done places only it.
+    main().Item("mnuEditGraph")->trigger();
+    main().Item("mnuEditPaste")->trigger();
+    designer.cmdOk->click();
+    EXPECT_TRUE(canvas.doneHold);
+    EXPECT_FALSE(canvas.donePaste);
+    EXPECT_TRUE(enabled("mnuEditPaste"));
+}
+
+// The start screen loaded behind a step (Help > Content owns the guide's
+// window by it; the designer's Cancel shows its top buttons) leaves that
+// step as it is: in the designer, closing the main window still asks; on
+// the canvas, the main window's resize still lays the canvas out; and the
+// recent-projects bar, read when the start screen comes back, lists a
+// project saved meanwhile.
+TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
+    DesignBarChart(false);
+    auto& designer = Load<graph::frmGraph>(false);
+    ASSERT_TRUE(state::gStepGraph);
+    ASSERT_TRUE(state::gSrcCsv);
+    main().Item("mnuHelpContent")->trigger();
+    EXPECT_EQ(processes.opened.size(), 1);
+    EXPECT_TRUE(state::gStepGraph);
+    EXPECT_FALSE(state::gStepStart);
+    EXPECT_TRUE(state::gSrcCsv);
+    dialogs.messageAnswers.push_back(platform::vbNo);
+    int cancel = 0;
+    main().Form_QueryUnload(cancel, 0);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Do you want to Quit / Quit Application"});
+    EXPECT_EQ(cancel, 1);
+    dialogs.messages.clear();
+
+    designer.cmdOk->click();
+    auto& canvas = Load<canvas::frmCanvas>(false);
+    canvas.cmdConfirm->click();
+    for (const bool byHelp : {false, true}) {
+        SCOPED_TRACE(byHelp ? "Help > Content" : "the designer's Cancel");
+        if (byHelp) {
+            main().Item("mnuHelpContent")->trigger();
+        } else {
+            main().Item("mnuEditGraph")->trigger();
+            designer.cmdCancel->click();
+        }
+        EXPECT_TRUE(state::gStepCanvas);
+        EXPECT_FALSE(state::gStepStart);
+        const int before = canvas.width();
+        main().resize(main().width() - 200, main().height());
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(canvas.width(), before - 200, 1);
+    }
+
+    const QString project = root.filePath(QStringLiteral("later.ztv"));
+    dialogs.fileAnswers.push_back(project);
+    ASSERT_TRUE(shell::SaveTemplateAs());
+    dialogs.messageAnswers.push_back(platform::vbYes);  // "Do you want to quit"
+    canvas.picCancel_Click();
+    auto& start = Load<shell::frmOptionsNew>(false);
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_TRUE(state::gStepStart);
+    const platform::ExplorerBar* recent = start.vbeExist->Bars().Item(1);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->Items().Item(1)->ToolTipText(), project);
+}
+
+// A graph type chosen in a designer reached by Edit > Graph and then left by
+// Cancel or by its close box reaches neither the saved template nor the
+// designer's next showing: both keep the bar chart the canvas shows.
+TEST_F(EditGraphRoadTest, ACancelledDesignerSessionLeavesTheProjectAsItWas) {
+    DesignBarChart(false);
+    auto& designer = Load<graph::frmGraph>(false);
+    designer.cmdOk->click();
+    Load<canvas::frmCanvas>(false).cmdConfirm->click();
+    const QString barType = QString::number(platform::chart::kBar2D);
+    ASSERT_TRUE(state::Store().lstRef.contains(QString::fromLatin1(state::keys::GraphType)));
+    platform::ExplorerBar* types = designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+    ASSERT_NE(types, nullptr);
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
+        main().Item("mnuEditGraph")->trigger();
+        designer.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1h")));  // 2D Area
+        ASSERT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kArea2D);
+        if (closeBox) designer.close();
+        else designer.cmdCancel->click();
+        EXPECT_FALSE(designer.isVisible());
+        EXPECT_EQ(designer.MSChart1->Chart().ChartType(), platform::chart::kBar2D);
+        const QString project = root.filePath(closeBox ? QStringLiteral("closed.ztv") : QStringLiteral("cancelled.ztv"));
+        dialogs.fileAnswers.push_back(project);
+        ASSERT_TRUE(shell::SaveTemplateAs());
+        EXPECT_TRUE(QString::fromLatin1(ReadFile(project)).contains(QStringLiteral("\r\nGraphType:") + barType + "\r\n"))
+            << ReadFile(project).constData();
+        EXPECT_FALSE(QString::fromLatin1(ReadFile(project))
+                         .contains(QStringLiteral("GraphType:") + QString::number(platform::chart::kArea2D)));
+    }
 }

@@ -4,6 +4,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/PictureTurns.h"
 #include "canvas/frmDeg.h"
+#include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
 #include "support/Screenshot.h"
@@ -156,4 +157,29 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
         EXPECT_FALSE(canvas::oClick);
         choosePointer();
     }
+}
+
+// A selection made with the Pointer, then a painting tool chosen (the flips
+// stay enabled): a flip leaves the page, its menus and the tool as they are,
+// and the tool still draws.
+TEST_F(MenuFlipTest, AFlipWithAPaintingToolChosenDoesNothing) {
+    select({1500, 1500}, {3000, 3000});
+    platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(canvas::kToolFreeHand);
+    ASSERT_TRUE(enabled("mnuEditFIH"));
+    const QImage page0 = page->MainPic->Image();
+    const bool selectAll = enabled("mnuEditSelAll");
+    for (const char* flip : {"mnuEditFIH", "popFIV"}) {
+        click(flip);
+        EXPECT_FALSE(canvas::gFlipFloating) << flip;
+        EXPECT_FALSE(page->picSel->isVisible()) << flip;
+        EXPECT_FALSE(page->picOptions->isVisible()) << flip;
+        EXPECT_EQ(page->MainPic->Image(), page0) << flip;
+        EXPECT_TRUE(canvas::gCanvasMouseEnabled) << flip;
+        EXPECT_EQ(enabled("mnuEditSelAll"), selectAll) << flip;
+    }
+    // Free Hand still draws.
+    page->MainPic->MouseDown(platform::vbLeftButton, 0, 50, 400);
+    page->MainPic->MouseMove(platform::vbLeftButton, 0, 250, 400);
+    page->MainPic->MouseUp(platform::vbLeftButton, 0, 250, 400);
+    EXPECT_NE(page->MainPic->Image(), page0);
 }

@@ -5,6 +5,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/PalettePicture.h"
 #include "canvas/frmToolOptions.h"
+#include "output/PagePrinting.h"
 #include "platform/drawing/Colors.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/AutoDrag.h"
@@ -234,6 +235,46 @@ TEST_F(ToolOptionsTest, SizeListAndOrientationList) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A wide custom page stays wide when Landscape is chosen and prints wide on
+// landscape paper; Portrait then turns it. A landscape page of the designer
+// opens wide on the canvas.
+TEST_F(ToolOptionsTest, AWidePageStaysWideInLandscapeAndPrintsWide) {
+    frmCanvas& canvas = PlacedChart();
+    frmToolOptions& options = pane();
+    options.cmbSetSize->SetListIndex(4);  // Custom
+    options.txtHeight->setText(QStringLiteral("7.41"));
+    options.txtWidth->setText(QStringLiteral("10.55"));
+    options.cmdSizeOk_Click();
+    options.cmbOris->SetListIndex(1);
+    EXPECT_EQ(options.txtHeight->text(), QStringLiteral("7.41"));
+    EXPECT_EQ(options.txtWidth->text(), QStringLiteral("10.55"));
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 7.41 * 1440);
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 10.55 * 1440);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-wide-page-landscape"));
+    ASSERT_TRUE(output::PrintPagePicture(canvas.MainPic->Image(), QStringLiteral("Medium"), QStringLiteral("1")));
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto& printed = printer.documents[0];
+    EXPECT_EQ(printed.job.orientation, 2);
+    EXPECT_GT(printed.job.picture.width(), printed.job.picture.height());
+    EXPECT_GT(printed.paperInches.width(), printed.paperInches.height());
+
+    options.cmbOris->SetListIndex(0);  // Portrait turns the wide page
+    EXPECT_EQ(options.txtHeight->text(), QStringLiteral("10.55"));
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 7.41 * 1440);
+}
+
+TEST_F(ToolOptionsTest, ALandscapePageOfTheDesignerOpensWide) {
+    // Custom, landscape: the designer keeps 10.55 x 7.41 (height x width).
+    frmCanvas& canvas = HandOverChart(ChartPicture(), DesignerPage{10.55, 7.41, 1, 4, "256"});
+    EXPECT_EQ(pane().txtHeight->text(), QStringLiteral("7.41"));
+    EXPECT_EQ(pane().txtWidth->text(), QStringLiteral("10.55"));
+    EXPECT_GT(ControlWidth(*canvas.MainPic), ControlHeight(*canvas.MainPic));
+    EXPECT_EQ(canvas::gCanvasWidthWhole, 11);
+    EXPECT_EQ(canvas::gCanvasHeightWhole, 7);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+}
+
 TEST_F(ToolOptionsTest, TypedSizeWithOk) {
     frmCanvas& canvas = PlacedChart();
     frmToolOptions& options = pane();
@@ -260,6 +301,11 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
     for (const Refused& r : {Refused{"27", "8", "Overflow / Canvas Size Error"},
                              Refused{"30", "10", "Overflow / Canvas Size Error"},
                              Refused{"12", "23", "Overflow / Canvas Size Error"},
+                             // No page to draw on: refused like one too large.
+                             Refused{"0", "8", "Overflow / Canvas Size Error"},
+                             Refused{"-5", "8", "Overflow / Canvas Size Error"},
+                             Refused{"0.01", "8", "Overflow / Canvas Size Error"},
+                             Refused{"12", "0", "Overflow / Canvas Size Error"},
                              Refused{"", "8", "Please Input Height / Value Input Error"},
                              Refused{"12", " ", "Please Input Width / Value Input Error"},
                              Refused{"12a", "8", "Invalid Character / Value Error"},
@@ -272,6 +318,18 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
         now.widthBox = kept.widthBox;
         EXPECT_EQ(now, kept) << r.height << " x " << r.width;
     }
+    // The chart was never cropped away: a page of 12 x 8 still shows it.
+    const QImage beforeRefusals = canvas.MainPic->Image().copy(0, 0, 400, 300);
+    dialogs.messages.clear();
+    ok("12", "8");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(canvas.MainPic->Image().copy(0, 0, 400, 300), beforeRefusals);
+    // Turning a page whose box holds no page leaves it as it is.
+    const QSize sized = canvas.MainPic->size();
+    options.txtHeight->setText(QStringLiteral("0"));
+    options.cmbOris->SetListIndex(1);
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Overflow / Canvas Size Error"});
+    EXPECT_EQ(canvas.MainPic->size(), sized);
 
     // A page too small to scroll: nothing to scroll, not a negative range.
     options.SetScrollMax1(3, 2);

@@ -9,6 +9,9 @@
 #include "support/Screenshot.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,15 +117,50 @@ TEST_F(ChartRotationTest, OkAndCancelLeaveItTurningUnseen) {
     state::gEditingFromCanvas = false;
 }
 
+// Where, across the chart's red bars, the highest red pixel stands: 0 at the
+// bars' left end, 1 at their right end.
+double TallestRedAcross(const QImage& chart) {
+    int left = chart.width(), right = -1, top = chart.height(), topX = -1;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            if (c.red() < 120 || c.green() > 90 || c.blue() > 90) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (y < top) {
+                top = y;
+                topX = x;
+            }
+        }
+    if (right <= left) return -1;
+    return double(topX - left) / (right - left);
+}
+
+// A 3D bar of one series whose last year stands far above the others: seen
+// from 20 degrees round to the right the years run left to right, so the
+// tall bar stands at the right end; from 120 degrees the chart is seen from
+// behind its right side and the years run the other way.
 TEST_F(ChartRotationTest, AThreeDBarAtTwoAngles) {
     InstallSkins();
-    graph::frmGraph& d = PlotSales(chooser().Opt3dBar);
+    graph::frmGraph& d = Plot(MakeRecords({"Year", "Sales"}, {{"2001", "5"}, {"2002", "5"}, {"2003", "5"}, {"2004", "5"},
+                                                             {"2005", "40"}}),
+                              QStringLiteral("Year"), {QStringLiteral("Sales")}, chooser().Opt3dBar);
+    d.SetColor(1, 0x0000FF);  // red
     OpenSideBar(graph::kBar3DEffects);
-    for (const float rotation : {20.0f, 120.0f}) {
+    QImage seen[2];
+    for (const int i : {0, 1}) {
+        const float rotation = i == 0 ? 20.0f : 120.0f;
         d.SetElevationRotation(25, rotation);
         QApplication::processEvents();
         testing_support::SaveScreenshot(main(), QStringLiteral("designer-3d-bar-rotation-%1").arg(rotation));
+        seen[i] = d.MSChart1->RenderImage();
     }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_GT(TallestRedAcross(seen[0]), 0.55) << "the tall bar at the right";
+    const double from120 = TallestRedAcross(seen[1]);
+    EXPECT_GE(from120, 0);
+    EXPECT_LT(from120, 0.45) << "the tall bar at the left";
+
     d.picRotate->click();
     QApplication::processEvents();
     testing_support::SaveScreenshot(*d.vbeGraph, QStringLiteral("designer-3d-panel-rotating"));

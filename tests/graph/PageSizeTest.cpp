@@ -101,6 +101,25 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(d.hs->maximum(), 2);
 }
 
+// A page typed wide stays wide when Landscape is chosen (it prints wide);
+// Portrait then turns it.
+TEST_F(DesignerPageViewTest, AWidePageStaysWideInLandscape) {
+    graph::frmGraph& d = PlotSales();
+    d.txtCHeight->setText(QStringLiteral("7.41"));
+    d.txtCWidth->setText(QStringLiteral("10.55"));
+    d.cmdSetSize_Click();
+    ASSERT_NEAR(ControlWidth(*d.page), 10.55 * 1440, 1);
+    d.cmbOri->SetListIndex(graph::kLandscape);
+    EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("7.41"));
+    EXPECT_EQ(d.txtCWidth->text(), QStringLiteral("10.55"));
+    EXPECT_NEAR(ControlWidth(*d.page), 10.55 * 1440, 1);
+    EXPECT_NEAR(ControlHeight(*d.page), 7.41 * 1440, 1);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+    d.cmbOri->SetListIndex(graph::kPortrait);
+    EXPECT_EQ(d.txtCHeight->text(), QStringLiteral("10.55"));
+    EXPECT_NEAR(ControlWidth(*d.page), 7.41 * 1440, 1);
+}
+
 TEST_F(DesignerPageViewTest, RulersHaveATilePerInch) {
     graph::frmGraph& d = PlotSales();
     const struct {

@@ -59,7 +59,7 @@ TEST(BlackAndWhiteDither, FlatPictures) {
     }
 }
 
-TEST(BlackAndWhiteDither, TheLastColumnAndRowReceiveOnlyWhatThePartGives) {
+TEST(BlackAndWhiteDither, TheLastColumnAndRowReceiveNoErrorFromBeyondThem) {
     // 3 x 1 of grey 100: pixel 0 is white and passes -29 to pixel 1, which
     // turns black; nothing reaches the last column from its row.
     cDIB row;

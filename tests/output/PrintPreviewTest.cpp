@@ -20,7 +20,10 @@
 
 #include <QFile>
 #include <QMap>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using output::frmGraphPrint;
@@ -117,6 +120,7 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     EXPECT_TRUE(control->Get(member::AllowZoomIn).toBool());
     EXPECT_TRUE(control->Get(member::AllowZoomOut).toBool());
     EXPECT_FALSE(control->Get(member::UseQuickBar).toBool());
+    EXPECT_TRUE(control->Get(member::PanActive).toBool()) << "a page larger than the window is dragged";
     auto* view = qobject_cast<QWidget*>(control->Get(member::hwnd).value<QObject*>());
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->width(), canvasPage.width() * 0.6, 1);
@@ -172,6 +176,32 @@ TEST_F(PrintPreviewTest, FilePrintPreviewOpensItAsThePreviewButtonDoes) {
     EXPECT_EQ(page(), Canvas()->MainPic->Image());
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
     EXPECT_FALSE(enabled("mnuFilePrev"));
+}
+
+// Zoomed in past the window, the page moves under a left-button drag and
+// scrolls with the wheel.
+TEST_F(PrintPreviewTest, TheZoomedPageIsDraggedAndScrolled) {
+    InstallControlLibrary();
+    PlacedChart();
+    frmGraphPrint* window = OpenPreview();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 10; ++i) window->cmdZoomIn_Click();
+    auto* view = qobject_cast<QWidget*>(window->PrintPic()->Get(member::hwnd).value<QObject*>());
+    ASSERT_NE(view, nullptr);
+    const QPoint start = view->pos();
+    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {280, 270}, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {280, 270}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(view->pos(), start) << "the drag moved the page";
+    const QPoint dragged = view->pos();
+    QWheelEvent wheel(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_LT(view->y(), dragged.y()) << "the wheel scrolled it down";
 }
 
 TEST_F(PrintPreviewTest, ZoomButtonsStopAtTenAndAThousand) {

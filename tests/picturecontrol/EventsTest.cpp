@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,13 @@ void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
 }
 void Move(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
     Mouse(w, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+// A move with no button held, as the pointer passes over.
+void Hover(QWidget* w, QPoint at) { Move(w, at, Qt::NoButton); }
+void Wheel(QWidget* w, QPoint at, QPoint notches, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWheelEvent event(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), notches * 120, Qt::NoButton, m,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
 }
 void Release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     Mouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
@@ -95,6 +104,32 @@ TEST_F(Events, ClicksKeysAndMiceOfTheViewReachTheHost) {
     QWidget* client = view->parentWidget();
     Mouse(client, QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(Ids(), std::vector<DispId>{event::DblClick});
+}
+
+// Every move over the view reaches the host, a button held or not.
+TEST_F(Events, EveryMoveOverTheViewIsReported) {
+    Open({100, 80});
+    Hover(view, {30, 20});
+    Move(view, {31, 22}, Qt::RightButton);
+    ASSERT_EQ(Ids(), (std::vector<DispId>{event::MouseMove, event::MouseMove}));
+    EXPECT_EQ(host->events[0].arguments, (QVariantList{0, 0, 30.0f, 20.0f}));
+    EXPECT_EQ(host->events[1].arguments, (QVariantList{2, 0, 31.0f, 22.0f}));
+}
+
+// The wheel scrolls a picture larger than the viewport: down, across with
+// Shift, and no further than its ends.
+TEST_F(Events, TheWheelScrollsThePicture) {
+    Open({900, 700});
+    QScrollBar* h = host->Bar(Qt::Horizontal);
+    QScrollBar* v = host->Bar(Qt::Vertical);
+    ASSERT_TRUE(h->isVisible() && v->isVisible());
+    const QPoint start = view->pos();
+    Wheel(view, {50, 50}, {0, -1});  // one notch down: more of the lower part
+    EXPECT_EQ(view->pos(), start - QPoint(0, 40));
+    Wheel(view, {50, 50}, {0, -1}, Qt::ShiftModifier);  // across
+    EXPECT_EQ(view->pos(), start - QPoint(40, 40));
+    for (int i = 0; i < 100; ++i) Wheel(view, {50, 50}, {0, 1});
+    EXPECT_EQ(view->y(), 0) << "the top of the picture, no further";
 }
 
 TEST_F(Events, MouseCoordinatesAreViewPixelsWhereverTheViewIsScrolled) {

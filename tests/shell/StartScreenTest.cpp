@@ -1,4 +1,6 @@
 #include "graph/frmGraph.h"
+#include "import/SourceCommands.h"
+#include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/FormRegistry.h"
 #include "shell/Entry.h"
 #include "shell/MDImain.h"
@@ -125,4 +127,32 @@ TEST_F(StartScreenTest, OlderTwinLoadsHiddenWithItsLinksBar) {
     older.vbeExist->ItemClick(*others->Items().Item(QStringLiteral("L-0004")));
     EXPECT_EQ(processes.opened.size(), 1);  // the product page
     EXPECT_FALSE(older.isVisible());
+}
+
+// After a CSV or a Manual import has closed the start screen, Help > Content
+// loads it again (the guide's window belongs to it): the import's step and
+// source stay, and the start screen stays hidden.
+TEST_F(StartScreenTest, HelpContentAfterAnImportLeavesItsStep) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "Manual" : "CSV");
+        StartProgram(QString());
+        platform::CommonDialog dialog;
+        if (manual) {
+            import::ManualCommand();
+        } else {
+            dialogs.fileAnswers.push_back(WriteFile(QStringLiteral("sales.csv"), "Year,Sales\r\n2001,5\r\n"));
+            import::CsvCommand(dialog);
+        }
+        ASSERT_FALSE(platform::IsLoaded<frmOptionsNew>());
+        platform::Load<MDImain>(false).Item(QStringLiteral("mnuHelpContent"))->trigger();
+        EXPECT_EQ(processes.opened.size(), 1);
+        processes.opened.clear();
+        EXPECT_EQ(state::gStepManual, manual);
+        EXPECT_EQ(state::gStepDelimiter, !manual);
+        EXPECT_FALSE(state::gStepStart);
+        EXPECT_EQ(state::gSrcManual, manual);
+        EXPECT_EQ(state::gSrcCsv, !manual);
+        EXPECT_FALSE(platform::Load<frmOptionsNew>(false).isVisible());
+        platform::FormRegistry::Instance().DiscardAll();
+    }
 }

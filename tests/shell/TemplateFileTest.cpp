@@ -48,6 +48,25 @@ TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
     EXPECT_EQ(TemplateLines(), QString::fromUtf8(ReadFile(path)).split("\r\n", Qt::SkipEmptyParts));
 }
 
+// A name typed without an extension is saved as a template the open dialog
+// (*.ztv) lists, and listed as such among the recent projects; a name with
+// an extension of its own keeps it.
+TEST_F(TemplateFileTest, ANameWithoutExtensionIsSavedAsATemplate) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"proj", "proj.ztv"}, {"sales.v2", "sales.v2"}, {"old.ztv", "old.ztv"}};
+    for (const auto& c : cases) {
+        state::AppendSetting("Legend", "True");
+        dialogs.fileAnswers.push_back(root.filePath(QString::fromLatin1(c.typed)));
+        ASSERT_TRUE(SaveTemplateAs()) << c.typed;
+        EXPECT_EQ(dialogs.files.back().defaultSuffix, QStringLiteral("ztv"));
+        EXPECT_TRUE(QFile::exists(root.filePath(QString::fromLatin1(c.written)))) << c.typed;
+        EXPECT_EQ(listLines().last(), FileBaseName(c.written) + ":" + root.filePath(QString::fromLatin1(c.written)));
+    }
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("proj"))));
+}
+
 TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
     const QString path = WriteFile("old.ztv", "XTitle:Ums\xE4tze\r\nstray line\r\nYTitle:\x80\r\n");
     ASSERT_TRUE(ReadTemplateFile(path));

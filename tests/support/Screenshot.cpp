@@ -26,6 +26,10 @@ void SaveScreenshot(QWidget& widget, const QString& name) {
     if (!qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) save(widget.grab(), name);
 }
 
+void SaveScreenshotImage(const QImage& picture, const QString& name) {
+    if (!qEnvironmentVariableIsEmpty("ZV_SCREENSHOTS")) save(QPixmap::fromImage(picture), name);
+}
+
 QImage Screenshot(QWidget& widget, const QString& name) {
     const QPixmap picture = widget.grab();
     save(picture, name);

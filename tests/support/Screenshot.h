@@ -10,6 +10,9 @@ namespace testing_support {
 // environment variable ZV_SCREENSHOTS; does nothing when it is not set.
 // Lets a developer look at what a window shows without a display.
 void SaveScreenshot(QWidget& widget, const QString& name);
+// The same for a picture already taken (a grab of the screen, with the
+// window manager's frames).
+void SaveScreenshotImage(const QImage& picture, const QString& name);
 // The widget's picture, saved as SaveScreenshot saves it; the test checks
 // it with ExpectShowsAWindow whether or not it is saved.
 QImage Screenshot(QWidget& widget, const QString& name);

@@ -1,3 +1,5 @@
+#include "support/DesktopDisplay.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -37,10 +39,12 @@ private:
 }  // namespace
 
 // Every test program runs with a Qt application (offscreen platform) so
-// window tests and models that use Qt's painting work alike.
+// window tests and models that use Qt's painting work alike; those whose
+// tests need a real window system run on the test services' X server.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                        : qgetenv("QT_QPA_PLATFORM"));
+    testing_support::PointAtServicesDisplayWhenAsked();
     const QString childLog =
         QDir::temp().filePath(QStringLiteral("zv-child-errors-%1.log").arg(QCoreApplication::applicationPid()));
     qputenv("ZV_CHILD_ERROR_LOG", QFile::encodeName(childLog));

@@ -31,6 +31,14 @@ using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
 
 }  // namespace
 
+void FollowForeignChanges(QObject& owner, std::function<void()> handler) {
+    QClipboard* desktop = QGuiApplication::clipboard();
+    QObject::connect(desktop, &QClipboard::dataChanged, &owner, [desktop, handler = std::move(handler)] {
+        // The program's own writes are known to it already.
+        if (!desktop->ownsClipboard()) handler();
+    });
+}
+
 Clipboard& SystemClipboard() { return ClipboardSlot::Current(); }
 
 void SetClipboard(Clipboard* clipboard) { ClipboardSlot::Install(clipboard); }

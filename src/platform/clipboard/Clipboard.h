@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -21,6 +23,11 @@ public:
 
 Clipboard& SystemClipboard();
 void SetClipboard(Clipboard* clipboard);  // nullptr: the desktop's clipboard
+
+// Tells `handler` each time another program puts something on the desktop's
+// clipboard or takes it away (the program's own writes tell nothing), for
+// as long as `owner` lives.
+void FollowForeignChanges(QObject& owner, std::function<void()> handler);
 
 // A clipboard of the process alone, for tests. Like the desktop's it holds
 // one thing at a time: a picture or a text another program put there.

@@ -21,6 +21,7 @@ void CommonDialog::show(FileRequest::Kind kind) {
     request.initDir = InitDir;
     request.overwritePrompt = (Flags & cdlOFNOverwritePrompt) != 0;
     request.fileMustExist = (Flags & cdlOFNFileMustExist) != 0;
+    request.defaultSuffix = DefaultExt;
     request.chosenFilter = &FilterIndex;
     const auto chosen = Dialogs().File(request);
     if (!chosen) {

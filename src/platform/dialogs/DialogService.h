@@ -30,6 +30,9 @@ struct FileRequest {
     QString initDir;
     bool overwritePrompt = false;
     bool fileMustExist = false;
+    // The extension (without its dot) a typed name without one receives,
+    // before the dialog asks whether to replace a file of that name.
+    QString defaultSuffix;
     // Receives the filter the user left chosen (counted from 1) when the
     // dialog is accepted, where given.
     int* chosenFilter = nullptr;

@@ -106,6 +106,7 @@ void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
     dialog.setFileMode(request.kind == FileRequest::Open && request.fileMustExist ? QFileDialog::ExistingFile
                                                                                   : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     const QStringList filters = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);

@@ -14,6 +14,12 @@ PrinterService& Printers() { return PrinterSlot::Current(); }
 
 void SetPrinterService(PrinterService* service) { PrinterSlot::Install(service); }
 
+namespace {
+
+constexpr int kCustomPaper = 256;
+
+}  // namespace
+
 std::optional<QPageSize> PaperForCode(int code, QSizeF customInches) {
     switch (code) {
     case 8: return QPageSize(QPageSize::A3);
@@ -21,8 +27,9 @@ std::optional<QPageSize> PaperForCode(int code, QSizeF customInches) {
     // The printer numbers 12 and 13 are the Japanese B sizes.
     case 12: return QPageSize(QPageSize::JisB4);
     case 13: return QPageSize(QPageSize::JisB5);
-    case 256:
+    case kCustomPaper:
         if (customInches.isEmpty()) return std::nullopt;
+        if (customInches.width() > customInches.height()) customInches.transpose();
         return QPageSize(customInches, QPageSize::Inch, QString(), QPageSize::ExactMatch);
     default: return std::nullopt;
     }
@@ -34,6 +41,12 @@ std::optional<QPageLayout::Orientation> OrientationForCode(int code) {
     case 2: return QPageLayout::Landscape;
     default: return std::nullopt;
     }
+}
+
+std::optional<QPageLayout::Orientation> SheetOrientation(const PrintJob& job) {
+    const std::optional<QPageLayout::Orientation> chosen = OrientationForCode(job.orientation);
+    if (!chosen || job.paperSize != kCustomPaper) return chosen;
+    return job.picture.width() > job.picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 int ResolutionForQuality(int quality) {

@@ -43,10 +43,15 @@ void SetPrinterService(PrinterService* service);
 // What every printer service makes of a job's numbers.
 //
 // The paper of a paper number (the printer codes of the paper sizes);
-// nothing for a number no paper has. 256 is a paper of `customInches`.
+// nothing for a number no paper has. 256 is a paper of `customInches`,
+// defined standing (its shorter side across).
 std::optional<QPageSize> PaperForCode(int code, QSizeF customInches);
 // 1 portrait, 2 landscape; nothing for any other number.
 std::optional<QPageLayout::Orientation> OrientationForCode(int code);
+// How the sheet of a job lies: as its orientation says; a sheet of the
+// page's own size (256) lies as the page does, so a wide page prints wide
+// whatever the orientation. Nothing for an orientation number of no kind.
+std::optional<QPageLayout::Orientation> SheetOrientation(const PrintJob& job);
 // Dots per inch of a quality number; 0 for the printer's own.
 int ResolutionForQuality(int quality);
 // The picture's size in inches (96 pixels an inch).

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform {
 
@@ -38,7 +41,22 @@ std::vector<ButtonAnswer> buttonsOf(int style) {
     }
 }
 
+// Room the window frame takes beside the title: its buttons and margins.
+constexpr int kFrameButtonsRoom = 140;
+
 }  // namespace
+
+void WidenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    // The title bar's font is the window manager's: the application's bold
+    // font is as wide as the ones it commonly takes.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kFrameButtonsRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 int QtDialogService::Message(const MessageRequest& request) {
     QMessageBox box(iconOf(request.style), request.title, request.text, QMessageBox::NoButton,
@@ -46,6 +64,7 @@ int QtDialogService::Message(const MessageRequest& request) {
     const auto buttons = buttonsOf(request.style);
     for (const auto& b : buttons) box.addButton(b.button);
     box.setDefaultButton(buttons.front().button);
+    WidenForTitle(box);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& b : buttons)
         if (b.button == clicked) return b.answer;

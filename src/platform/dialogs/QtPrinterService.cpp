@@ -18,7 +18,7 @@ bool QtPrinterService::Print(const PrintJob& job, QString* failure) {
     const std::optional<QPageSize> paper = PaperForCode(job.paperSize, PictureInches(job.picture));
     if (!paper || !printer.setPageSize(*paper))
         return fail(QStringLiteral("The printer does not take the paper size %1.").arg(job.paperSize));
-    const std::optional<QPageLayout::Orientation> orientation = OrientationForCode(job.orientation);
+    const std::optional<QPageLayout::Orientation> orientation = SheetOrientation(job);
     if (!orientation || !printer.setPageOrientation(*orientation))
         return fail(QStringLiteral("The printer does not take the orientation %1.").arg(job.orientation));
     if (const int dotsPerInch = ResolutionForQuality(job.quality); dotsPerInch > 0)

@@ -14,7 +14,7 @@ bool ScriptedPrinterService::Print(const PrintJob& job, QString* failure) {
     if (noPrinter) return fail(QStringLiteral("There is no default printer."));
     const std::optional<QPageSize> paper = PaperForCode(job.paperSize, PictureInches(job.picture));
     if (!paper) return fail(QStringLiteral("The printer does not take the paper size %1.").arg(job.paperSize));
-    const std::optional<QPageLayout::Orientation> orientation = OrientationForCode(job.orientation);
+    const std::optional<QPageLayout::Orientation> orientation = SheetOrientation(job);
     if (!orientation)
         return fail(QStringLiteral("The printer does not take the orientation %1.").arg(job.orientation));
 

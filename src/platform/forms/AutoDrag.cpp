@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -92,7 +93,8 @@ private:
     }
 
     QWidget& control_;
-    DragOutline* outline_ = nullptr;
+    // The outline belongs to the window: a window that goes first takes it.
+    QPointer<DragOutline> outline_;
     bool dragging_ = false;
     QPoint grab_;
 };

@@ -139,7 +139,7 @@ TEST(NeighbourhoodFilters, EmbossAndEngraveMatchTheFormulas) {
     }
 }
 
-TEST(NeighbourhoodFilters, ThePartsExamples) {
+TEST(NeighbourhoodFilters, ASpikeAFlatAndAnEvenPicture) {
     cDIBFilter f;
     cDIB dib;
 

@@ -1,0 +1,245 @@
+// The canvas on a real window system, driven as a person drives it: the
+// pointer and the keys through the X server (xdotool), and a picture put
+// on the clipboard by another program (xclip).
+#include "../CanvasFixture.h"
+
+#include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasMenus.h"
+#include "canvas/frmToolbox.h"
+#include "graph/frmGraph.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/QtDialogService.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/widgets/PictureButton.h"
+#include "support/DesktopDisplay.h"
+#include "support/MissingService.h"
+#include "support/RoadSteps.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+// This program's tests run on the test services' X server (the test main
+// reads this before it makes the application).
+[[maybe_unused]] const bool kOnDesktop = qputenv("ZV_TEST_DESKTOP", "1");
+
+// The X and D-Bus client libraries keep what they allocate until the
+// process ends: not this program's leaks.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+// Lets the program answer what the window system sends for `ms`.
+void Settle(int ms = 300) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// Waits, answering the window system, until `done` holds or `ms` passed.
+bool SettleUntil(const std::function<bool()>& done, int ms = 5000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// One xdotool command through the X server, the program answering meanwhile.
+void Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(tool.waitForStarted(5000)) << "xdotool (scripts/deps.sh installs it)";
+    while (!tool.waitForFinished(10)) QApplication::processEvents();
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    Settle();
+}
+
+QStringList At(const QPoint& global) {
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+}  // namespace
+
+class DesktopCanvasTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        QString why;
+        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+    }
+    void TearDown() override {
+        if (opener.state() != QProcess::NotRunning) {
+            opener.kill();
+            opener.waitForFinished(2000);
+        }
+        CanvasFixture::TearDown();
+    }
+
+    // The main window shown, active, with the canvas and its first chart placed.
+    canvas::frmCanvas& OpenCanvas() {
+        main().resize(1280, 880);
+        main().show();
+        canvas::frmCanvas& page = PlacedChart();
+        EXPECT_TRUE(SettleUntil([this] {
+            return QApplication::activeWindow() == &main() && main().windowHandle()->isExposed();
+        }, 10000));
+        Settle(500);
+        return page;
+    }
+    QPoint OnPage(canvas::frmCanvas& page, QPoint pixels) { return page.MainPic->mapToGlobal(pixels); }
+
+    QProcess opener;
+};
+
+// Select with the Pointer, open the Edit menu from the menu bar and close it
+// again: Delete still reaches the page and whitens the selection, and Esc
+// after a new selection still ends it.
+TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
+    canvas::frmCanvas& page = OpenCanvas();
+    const QPoint from = OnPage(page, {100, 100}), to = OnPage(page, {200, 200});
+    Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
+    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
+    ASSERT_NE(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
+
+    QMenuBar* bar = main().menuBar;
+    QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
+    const QPoint title = bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center());
+    Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); })) << "the Edit menu opened";
+    testing_support::SaveScreenshot(main(), QStringLiteral("desktop-edit-menu-open"));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
+
+    Xdotool({QStringLiteral("key"), QStringLiteral("Delete")});
+    SettleUntil([&page] { return page.MainPic->Image().pixel(150, 150) == qRgb(255, 255, 255); }, 3000);
+    EXPECT_EQ(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255)) << "Delete reached the page";
+
+    // The same with a menu closed by a click on its title.
+    Xdotool(At(OnPage(page, {250, 100})) + QStringList{"mousedown", "1"} + At(OnPage(page, {300, 150})) +
+            QStringList{"mouseup", "1"});
+    ASSERT_TRUE(SettleUntil([&page] { return page.selectionMade; }));
+    Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); }));
+    Xdotool(At(title) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    SettleUntil([&page] { return !page.selectionMade; }, 3000);
+    EXPECT_FALSE(page.selectionMade) << "Esc reached the page";
+}
+
+// A picture copied in another program: Paste comes on without anything done
+// in this one, and pastes that picture.
+TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
+    canvas::frmCanvas& page = OpenCanvas();
+    platform::SetClipboard(nullptr);  // the desktop's clipboard from here on
+    platform::SystemClipboard().Clear();
+    Settle();
+    // Paste off, as the chart's Done left it with nothing to paste.
+    for (const char* item : {"mnuEditPaste", "popPaste"}) canvas::SetMenuItem(item, false);
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(0x20, 0xA0, 0x40));
+    const QString file = root.filePath(QStringLiteral("copied.png"));
+    ASSERT_TRUE(picture.save(file));
+    opener.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                           QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                           QStringLiteral("image/png"), QStringLiteral("-i"), file});
+    ASSERT_TRUE(opener.waitForStarted(5000)) << "xclip (scripts/deps.sh installs it)";
+    EXPECT_TRUE(SettleUntil([this] { return enabled("mnuEditPaste"); })) << "Paste follows the clipboard";
+    EXPECT_TRUE(enabled("popPaste"));
+
+    main().Item("mnuEditPaste")->trigger();
+    Settle();
+    ASSERT_TRUE(page.donePaste);
+    EXPECT_EQ(page.picSel->size(), picture.size());
+    EXPECT_EQ(page.picSel->Image().pixel(10, 10), picture.pixel(10, 10));
+    page.cmdUnDone_Click();
+    platform::SystemClipboard().Clear();  // xclip lets go and ends
+}
+
+// The designer reached by Edit > Graph: the Edit menu opened from the menu
+// bar shows the canvas's items off, and Ctrl+V pastes nothing onto the
+// hidden canvas.
+TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
+    main().resize(1280, 880);
+    testing_support::ImportCsv(dialogs, testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"), ",");
+    testing_support::PlotBarOf(QStringLiteral("Year"), QStringLiteral("Mean"));
+    auto& designer = platform::Load<graph::frmGraph>(false);
+    designer.cmdOk->click();
+    auto& page = platform::Load<canvas::frmCanvas>(false);
+    page.cmdConfirm->click();
+    page.CheckClipBoard();
+    clipboard.SetImage(ChartPicture(QSize(60, 40)));
+    page.CheckClipBoard();
+    ASSERT_TRUE(enabled("mnuEditPaste"));
+    main().Item("mnuEditGraph")->trigger();
+    ASSERT_TRUE(SettleUntil([&designer] { return designer.isVisible() && QApplication::activeWindow(); }));
+    Settle(500);
+
+    Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")});
+    EXPECT_FALSE(page.donePaste) << "Ctrl+V reached the hidden canvas";
+
+    QMenuBar* bar = main().menuBar;
+    QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
+    Xdotool(At(bar->mapToGlobal(bar->actionGeometry(edit->menuAction()).center())) + QStringList{"click", "1"});
+    ASSERT_TRUE(SettleUntil([edit] { return edit->isVisible(); }));
+    for (const char* item : {"mnuEditPaste", "mnuEditSelAll", "mnuEditUndo"}) EXPECT_FALSE(enabled(item)) << item;
+    testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                         QStringLiteral("desktop-designer-edit-menu"));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    designer.cmdCancel->click();
+    Settle();
+    EXPECT_TRUE(enabled("mnuEditPaste"));
+}
+
+// A message box of a short message shows its whole title in the window
+// manager's title bar.
+TEST_F(DesktopCanvasTest, AMessageBoxShowsItsWholeTitle) {
+    main().show();
+    platform::QtDialogService real;
+    platform::SetDialogService(&real);
+    QImage seen;
+    int width = 0;
+    // Looked at once the window manager has framed and shown it.
+    QTimer watch;
+    QDeadlineTimer framed(10000);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || box->frameGeometry() == box->geometry()) {
+            if (!framed.hasExpired()) return;
+            if (box) box->close();
+            return;
+        }
+        watch.stop();
+        Settle(300);
+        width = box->frameGeometry().width();
+        const QRect around = box->frameGeometry().adjusted(-20, -20, 20, 20);
+        seen = QGuiApplication::primaryScreen()
+                   ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                   .toImage();
+        box->close();
+    });
+    watch.start(50);
+    platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
+    platform::SetDialogService(&dialogs);
+    ASSERT_FALSE(seen.isNull()) << "the message box was shown";
+    testing_support::SaveScreenshotImage(seen, QStringLiteral("desktop-message-box-title"));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Canvas Size Error")) + 140);
+}
