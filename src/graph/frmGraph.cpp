@@ -156,7 +156,7 @@ std::optional<double> frmGraph::requireInches(QLineEdit* box, const QString& nam
 
 bool frmGraph::requireChartSize() {
     for (QLineEdit* box : {txtWidth, txtHeight}) {
-        if (BoxNumber(box->text()).value_or(0) < kChartInchesLimit) continue;
+        if (ChartInchesFit(BoxNumber(box->text()).value_or(0))) continue;
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
         box->setFocus();
         box->selectAll();

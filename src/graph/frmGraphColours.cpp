@@ -53,10 +53,13 @@ void frmGraph::SetLBackCol(int32_t colour) {
 }
 
 void frmGraph::SetGBCol(int32_t colour) {
-    // A graph border colour brings a single frame (none while the graph
-    // back box is empty), whatever the border list chose.
+    // A border the user chose keeps its style (a double line stays double,
+    // as its list says); without one, the colour brings a single frame, and
+    // none while the graph back box is empty.
     pc::ChartFrame& frame = MSChart1->Chart().Plot().Backdrop().Frame();
-    frame.SetStyle(txtGBCol->text().isEmpty() ? pc::kFrameNone : pc::kFrameSingle);
+    const int chosen = cmbGBorder->ListIndex();
+    if (borders.graphBorderOn && chosen >= pc::kFrameNone && chosen <= pc::kFrameThickOuter) frame.SetStyle(chosen);
+    else frame.SetStyle(txtGBCol->text().isEmpty() ? pc::kFrameNone : pc::kFrameSingle);
     paint(frame.FrameColor(), colour);
 }
 

@@ -190,11 +190,24 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
         if (row.key) EXPECT_EQ(PairsWithKey(row.key), 0) << row.key;
 }
 
-TEST_F(DesignerColoursTest, GraphBorderColourBringsASingleFrameOnlyWithAGraphBackColour) {
+// A border the user chose keeps its style when coloured, whatever the list
+// shows; without a chosen border the colour brings a single frame, and only
+// with a graph back colour.
+TEST_F(DesignerColoursTest, GraphBorderColourKeepsTheChosenBorder) {
     PlotSales();
     pc::ChartFrame& frame = chart().Plot().Backdrop().Frame();
     d().optGB->SetValue(1);
-    d().cmbGBorder->SetListIndex(pc::kFrameThickOuter);
+    for (const int style : {pc::kFrameDouble, pc::kFrameThickOuter}) {
+        d().cmbGBorder->SetListIndex(style);
+        for (const QString& back : {QStringLiteral("FFFFFF"), QString()}) {
+            d().txtGBCol->setText(back);
+            Set(d().txtGBRCol, d().cmdGBRCol, QStringLiteral("FF"));
+            EXPECT_EQ(frame.Style(), style) << d().cmbGBorder->Text().toStdString();
+            EXPECT_EQ(colourOf(frame.FrameColor()), QColor(255, 0, 0));
+        }
+    }
+
+    d().optGB->SetValue(0);
     d().txtGBCol->setText(QStringLiteral("FFFFFF"));
     Set(d().txtGBRCol, d().cmdGBRCol, QStringLiteral("FF"));
     EXPECT_EQ(frame.Style(), pc::kFrameSingle);

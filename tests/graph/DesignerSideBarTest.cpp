@@ -9,6 +9,7 @@
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/Settings.h"
+#include "support/Screenshot.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -285,6 +286,7 @@ TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
         c.typeAndEnter();
         c.check();
         EXPECT_EQ(openBars(*d.vbeGraph), std::vector<int>{c.bar});
+        testing_support::SaveScreenshot(main(), QStringLiteral("designer-enter-in-panel-%1").arg(c.bar));
     }
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
 }

@@ -2,12 +2,11 @@
 
 #include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartError.h"
+#include "platform/chart/GridRange.h"
 
 #include <cmath>
 
 namespace platform::chart {
-
-namespace {
 
 ValueRange RangeOf(const DataGrid& grid) {
     ValueRange range;
@@ -19,8 +18,6 @@ ValueRange RangeOf(const DataGrid& grid) {
     }
     return range;
 }
-
-}  // namespace
 
 ChartModel::ChartModel()
     : grid_(&sink_),
