@@ -240,6 +240,11 @@ void frmCanvas::buildPageArea() {
     lowerrightM = panel(Frame3, 0, 0, 150, 150, 0xFFFFFF);
     lowerrightM->setCursor(Qt::SizeFDiagCursor);
     lowerrightM->hide();
+    // The square where the two scroll bars meet shows no page under it.
+    scrollCorner_ = new QWidget(Frame3);
+    scrollCorner_->setAutoFillBackground(true);
+    scrollCorner_->setBackgroundRole(QPalette::Button);
+    scrollCorner_->hide();
     // The ruler stays in sight over a page scrolled up under it.
     hScale->raise();
 }
@@ -451,6 +456,19 @@ void frmCanvas::endFrameAtScrollBar() {
     // Nothing of the page shows below the horizontal scroll bar: the page
     // frame ends with it.
     platform::SetControlHeight(*Frame3, platform::ControlTop(*HScroll1) + platform::ControlHeight(*HScroll1));
+    coverScrollCorner();
+}
+
+void frmCanvas::coverScrollCorner() {
+    // Right of the horizontal bar and below the vertical one.
+    const QRect h = HScroll1->geometry();
+    const QRect v = VScroll1->geometry();
+    const QRect corner(QPoint(h.right() + 1, v.bottom() + 1), QPoint(v.right(), h.bottom()));
+    const bool shown = !HScroll1->isHidden() && !VScroll1->isHidden() && !corner.isEmpty();
+    scrollCorner_->setVisible(shown);
+    if (!shown) return;
+    scrollCorner_->setGeometry(corner);
+    scrollCorner_->raise();
 }
 
 void frmCanvas::HScroll1_Change() {

@@ -333,6 +333,7 @@ private:
     void BuildRuler();
     void placeInMainWindow(LayoutCase layoutCase, int vscrollAllowance);
     void endFrameAtScrollBar();
+    void coverScrollCorner();
     // The top bar's pointer handling: hover pictures and tips.
     void wireTopBarHover();
     void applyHoverChange(const HoverChange& change);
@@ -406,6 +407,7 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
+    QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 
 }  // namespace canvas

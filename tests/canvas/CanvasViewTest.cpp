@@ -254,7 +254,8 @@ TEST_F(CanvasViewTest, TheViewMenuListsTheOpenChildWindows) {
 }
 
 // A page wider and taller than the frame, in a narrow main window: nothing
-// of the page shows below the horizontal scroll bar; scrolled down, the
+// of the page shows below the horizontal scroll bar or where the two bars
+// meet; scrolled down, the
 // page passes under the ruler, not over it; the tip keeps to the canvas's
 // width, on more lines where one does not fit.
 TEST_F(CanvasViewTest, ANarrowWindowScrolledDownKeepsItsBarsRulerAndTip) {
@@ -267,6 +268,10 @@ TEST_F(CanvasViewTest, ANarrowWindowScrolledDownKeepsItsBarsRulerAndTip) {
     ASSERT_TRUE(canvas.HScroll1->isVisible());
     EXPECT_EQ(canvas.Frame3->geometry().bottom(), canvas.Frame3->y() + canvas.HScroll1->geometry().bottom())
         << "the page frame ends with the horizontal scroll bar";
+    const QPoint betweenBars(canvas.VScroll1->geometry().center().x(), canvas.HScroll1->geometry().center().y());
+    QWidget* inCorner = canvas.Frame3->childAt(betweenBars);
+    EXPECT_TRUE(inCorner != canvas.MainPic && !canvas.MainPic->isAncestorOf(inCorner))
+        << "no page shows where the two scroll bars meet";
 
     canvas.VScroll1->setValue(2);
     ASSERT_LT(canvas.MainPic->y(), canvas.hScale->y());
