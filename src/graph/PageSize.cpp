@@ -4,7 +4,15 @@
 #include "platform/picture/ControlGeometry.h"
 #include "state/PageSetup.h"
 
+#include <cmath>
+
 namespace graph {
+
+bool ChartInchesVisible(double inches) {
+    return std::isfinite(inches) && std::lround(platform::units::InchesToPixels(inches)) >= 1;
+}
+
+bool ChartInchesFit(double inches) { return ChartInchesVisible(inches) && inches < kChartInchesLimit; }
 
 void SetCanvasPageSize(QWidget& page, double height, double width, int orientation) {
     if (orientation != kPortrait && orientation != kLandscape) return;

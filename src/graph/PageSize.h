@@ -17,6 +17,11 @@ using state::PageOrientation;
 // The largest chart, in inches each way: a chart of 22 inches or more is
 // refused ("Overflow").
 inline constexpr double kChartInchesLimit = 22;
+// Whether a chart this many inches one way has at least one pixel (it is
+// whole pixels, the nearest ones): one of none vanishes from its page.
+bool ChartInchesVisible(double inches);
+// Visible and under the limit: a chart size the designer takes.
+bool ChartInchesFit(double inches);
 using state::kPageHeightLimit;
 using state::kPageWidthLimit;
 using state::kSizeA3;

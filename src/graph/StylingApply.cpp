@@ -203,7 +203,8 @@ LabelRefusals ApplyStyling(const ChartStyling& s, pc::ChartModel& chart, LabelSt
     if (s.limits) ApplyLimits(chart, *s.limits);
     for (ChartElement element : kLaterElements) {
         if (!s.Colour(element)) continue;
-        if (element == ChartElement::GraphBorder) ApplyFrame(chart, FramePlace::Graph, pc::kFrameSingle);
+        if (element == ChartElement::GraphBorder)
+            ApplyFrame(chart, FramePlace::Graph, GraphBorderFrameForColour(s.graphBorder, true));
         PaintElement(chart, element, *s.Colour(element), labels);
     }
     if (s.view) ApplyView(chart, *s.view);
@@ -265,6 +266,13 @@ double PartFontSize(FontPart part, double points) {
 bool TakesFontSize(FontPart part, double points) { return pc::VtFont::TakesSize(PartFontSize(part, points)); }
 
 bool TakesFontStyle(int style) { return pc::VtFont::TakesStyle(style); }
+
+int GraphBorderFrameForColour(const BorderStyling& border, bool framed) {
+    if (border.on.value_or(false) && border.style && *border.style >= pc::kFrameNone &&
+        *border.style <= pc::kFrameThickOuter)
+        return *border.style;
+    return framed ? pc::kFrameSingle : pc::kFrameNone;
+}
 
 bool ApplyFrame(pc::ChartModel& chart, FramePlace place, int style) {
     if (style < pc::kFrameNone || style > pc::kFrameThickOuter) return false;

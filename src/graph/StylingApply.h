@@ -72,6 +72,10 @@ enum class FramePlace { Graph, Legend };
 // The frame style 0 to 4 of the plot's or the legend's backdrop; false
 // (and nothing changed) for any other.
 bool ApplyFrame(platform::chart::ChartModel& chart, FramePlace place, int style);
+// The frame a graph border colour brings: a border the user chose keeps its
+// style (a double line stays double, as its list says); without one, a
+// single frame, or none where `framed` is false.
+int GraphBorderFrameForColour(const BorderStyling& border, bool framed);
 
 // The colour of an element and nothing else: the graph and legend backs
 // keep their fill style, the graph border its frame style. The values'

@@ -53,6 +53,7 @@ frmGraph::frmGraph() {
     Timer2->setInterval(100);
     picPlot = new QWidget(this);
     platform::MoveControl(*picPlot, -6000, -6000, 1215, 975);
+    buildScrollView();
 
     connectHandlers();
 }
@@ -151,7 +152,7 @@ std::optional<double> frmGraph::requireInches(QLineEdit* box, const QString& nam
 
 bool frmGraph::requireChartSize() {
     for (QLineEdit* box : {txtWidth, txtHeight}) {
-        if (BoxNumber(box->text()).value_or(0) < kChartInchesLimit) continue;
+        if (ChartInchesFit(BoxNumber(box->text()).value_or(0))) continue;
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
         box->setFocus();
         box->selectAll();

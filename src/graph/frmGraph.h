@@ -15,6 +15,14 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+class QScrollArea;
+
+namespace platform {
+class PictureBox;
+class PictureButton;
+}  // namespace platform
+
 namespace graph {
 
 // The graph designer ("Plot Graph"): the chart on a white page with inch
@@ -286,6 +294,8 @@ private:
     void buildBottomBar();
     void buildSettingsPanels();
     void buildColorPanels();
+    // Puts everything built so far on one surface inside a scroll view.
+    void buildScrollView();
     void connectHandlers();
     void connectColourHandlers();
     void connectBorderHandlers();
@@ -367,6 +377,8 @@ private:
 
     ChartStyling styling_;
     std::array<FontTexts, kFontParts> fontsAtLoad_;
+    QScrollArea* scrollView_ = nullptr;  // fills the window; scrolls below the least size
+    QWidget* surface_ = nullptr;         // what it scrolls: every control of the window
     std::optional<int> boxOrientation_;  // the orientation the page boxes were last filled in
     View3DTurning turning_;
     // Set by the close box while the designer edits the canvas's chart: no

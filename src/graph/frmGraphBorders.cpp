@@ -18,6 +18,11 @@ void frmGraph::connectBorderHandlers() {
     cmbLBorder->Click = [this] { cmbLBorder_Click(); };
     cmdTitle->Click = [this] { cmdTitle_Click(); };
     cmdSet->Click = [this] { cmdSet_Click(); };
+    // Enter in a box of a form with a Set button runs that Set.
+    for (QLineEdit* box : {txtXTitle, txtYTitle})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdTitle_Click(); });
+    for (QLineEdit* box : {txtMinLim, txtMaxLim, txtMinDiv, txtMaxDiv})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdSet_Click(); });
 }
 
 frmGraph::BorderRowControls frmGraph::borderRow(FramePlace place) {

@@ -2,6 +2,7 @@
 // inches with OK and Cancel, and the "FreeHand" box that lets the mouse
 // move and resize the chart on its page.
 #include "graph/BoxNumbers.h"
+#include "graph/PageSize.h"
 #include "graph/frmGraph.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/geometry/Units.h"
@@ -13,23 +14,24 @@
 
 namespace graph {
 
-namespace {
-
-// The chart takes no size of 22 inches or more either way.
-constexpr double kChartSizeLimit = 22;
-
-}  // namespace
-
 void frmGraph::connectChartSizeHandlers() {
     optFree->Click = [this] { optFree_Click(); };
     cmdSizeOk->Click = [this] { cmdSizeOk_Click(); };
     cmdSizeCancel->Click = [this] { cmdSizeCancel_Click(); };
+    for (QLineEdit* box : {txtHeight, txtWidth})
+        connect(box, &QLineEdit::returnPressed, this, [this] { cmdSizeOk_Click(); });
 }
 
 bool frmGraph::acceptChartSize(std::optional<double> width, std::optional<double> height) {
-    const auto isSize = [](std::optional<double> inches) { return inches && std::isfinite(*inches) && *inches > 0; };
-    if (isSize(width) && isSize(height)) return true;
-    platform::MsgBox(QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"));
+    const auto isNumber = [](std::optional<double> inches) { return inches && std::isfinite(*inches); };
+    if (!isNumber(width) || !isNumber(height)) {
+        platform::MsgBox(QStringLiteral("Invalid Character"), platform::vbExclamation, QStringLiteral("Value Error"));
+        return false;
+    }
+    // Under one pixel the chart would vanish from its page (0.001, 0, less):
+    // the size message, as for a chart too large.
+    if (ChartInchesVisible(*width) && ChartInchesVisible(*height)) return true;
+    platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
     return false;
 }
 
@@ -56,7 +58,7 @@ void frmGraph::cmdSizeOk_Click() {
     const std::optional<double> height = BoxNumber(txtHeight->text());
     const std::optional<double> width = BoxNumber(txtWidth->text());
     if (!acceptChartSize(width, height)) return;
-    if (*height >= kChartSizeLimit || *width >= kChartSizeLimit) {
+    if (!ChartInchesFit(*height) || !ChartInchesFit(*width)) {
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Error"));
         return;
     }

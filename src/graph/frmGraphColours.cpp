@@ -56,9 +56,7 @@ void frmGraph::SetLBackCol(int32_t colour) {
 }
 
 void frmGraph::SetGBCol(int32_t colour) {
-    // A graph border colour brings a single frame (none while the graph
-    // back box is empty), whatever the border list chose.
-    ApplyFrame(Chart(), FramePlace::Graph, txtGBCol->text().isEmpty() ? pc::kFrameNone : pc::kFrameSingle);
+    ApplyFrame(Chart(), FramePlace::Graph, GraphBorderFrameForColour(styling_.graphBorder, !txtGBCol->text().isEmpty()));
     setElementColour(ChartElement::GraphBorder, colour);
 }
 

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace graph {
 
@@ -41,6 +42,11 @@ constexpr int kFrameTop = 120;
 // fills.
 constexpr int kOuterExtraWidth = 120;
 constexpr int kOuterExtraHeight = 765;
+// The least room the layout takes: the side bar or the colour bar, a strip
+// of the page, and OK and Cancel side by side below it. In a smaller main
+// window the designer scrolls, so OK stays within reach.
+constexpr int kLeastWidth = 8700;
+constexpr int kLeastHeight = 5400;
 
 QWidget* whitePanel(QWidget* parent) {
     auto* panel = new QWidget(parent);
@@ -111,11 +117,35 @@ void frmGraph::buildPageView() {
     }
 }
 
+void frmGraph::buildScrollView() {
+    surface_ = new QWidget;
+    const QObjectList built = children();
+    for (QObject* child : built) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control) continue;
+        const bool hidden = control->isHidden();
+        control->setParent(surface_);
+        control->setVisible(!hidden);
+    }
+    scrollView_ = new QScrollArea(this);
+    scrollView_->setFrameShape(QFrame::NoFrame);
+    scrollView_->setWidgetResizable(false);
+    scrollView_->setWidget(surface_);
+    // The window's own colour shows through.
+    for (QWidget* w : {static_cast<QWidget*>(scrollView_), scrollView_->viewport(), surface_})
+        w->setAutoFillBackground(false);
+    scrollView_->setGeometry(rect());
+}
+
 void frmGraph::ResizeControls(int which) {
-    // The main window's outer size, as the layout measures it.
+    // The main window's outer size, as the layout measures it, no less
+    // than the layout needs.
     const QWidget* area = parentWidget() ? parentWidget() : &state::Host().MainWindow();
-    const int W = PixelsToTwips(area->width()) + kOuterExtraWidth;
-    const int H = PixelsToTwips(area->height()) + kOuterExtraHeight;
+    const int W = std::max(PixelsToTwips(area->width()), kLeastWidth) + kOuterExtraWidth;
+    const int H = std::max(PixelsToTwips(area->height()), kLeastHeight) + kOuterExtraHeight;
+    scrollView_->setGeometry(rect());
+    surface_->resize(std::max(width(), platform::units::TwipsToPixels(W - kOuterExtraWidth)),
+                     std::max(height(), platform::units::TwipsToPixels(H - kOuterExtraHeight)));
 
     const int sideBar = which == 1 ? vbeColors->Width() + 450 : vbeGraph->Width() + 400;
     const double frameWidth = W - sideBar;

@@ -2,6 +2,8 @@
 // Settings"): each form's Set button and the setters behind it.
 #include "graph/ValueLimits.h"
 #include "graph/frmGraph.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/chart/GridRange.h"
 #include "platform/dialogs/DialogService.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
@@ -25,8 +27,8 @@ void frmGraph::TitleSettings(const QString& xTitle, const QString& yTitle) {
 }
 
 void frmGraph::cmdSet_Click() {
-    const auto limits =
-        ReadLimitTexts({txtMinLim->text(), txtMaxLim->text(), txtMinDiv->text(), txtMaxDiv->text()});
+    const auto limits = ReadLimitTexts({txtMinLim->text(), txtMaxLim->text(), txtMinDiv->text(), txtMaxDiv->text()},
+                                       pc::RangeOf(MSChart1->Chart().Grid()));
     if (const QString* refusal = std::get_if<QString>(&limits)) {
         platform::MsgBox(*refusal);
         return;

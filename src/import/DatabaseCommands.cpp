@@ -70,12 +70,18 @@ void showWorkbook() {
     view.ShowForSource();
 }
 
+// The failure's own account after the fixed text, so the user learns what
+// is wrong with the file (no sheet named sheet1, and the sheets it has).
+QString WithReason(const QString& text, const QString& reason) {
+    return reason.isEmpty() ? text : text + u'\n' + reason;
+}
+
 }  // namespace
 
-void AbandonFileImport(FileSource source) {
+void AbandonFileImport(FileSource source, const QString& reason) {
     if (platform::IsLoaded<frmImportShow>()) platform::Load<frmImportShow>().Hide();
-    platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile, platform::vbInformation,
-                     QStringLiteral("Open Error"));
+    platform::MsgBox(WithReason(QStringLiteral("Error occured in opening File ") + state::gDataFile, reason),
+                     platform::vbInformation, QStringLiteral("Open Error"));
     state::Host().ShowStartScreen();
     state::Host().Close(state::StepWindow::PleaseWait);
     if (source == FileSource::Access)
@@ -124,7 +130,7 @@ void ExcelCommand(platform::CommonDialog& dialog) {
         state::Host().ApplyMenuList(state::menulists::SourceCommands);
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return stopFileImport();
-        AbandonFileImport(FileSource::Excel);
+        AbandonFileImport(FileSource::Excel, failure.Description());
     }
 }
 
@@ -155,7 +161,8 @@ void ImportXlsMenuCommand(platform::CommonDialog& dialog) {
         showWorkbook();
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return;
-        platform::MsgBox(QStringLiteral("Unknown error occured in opening File ") + state::gDataFile);
+        platform::MsgBox(
+            WithReason(QStringLiteral("Unknown error occured in opening File ") + state::gDataFile, failure.Description()));
     }
 }
 

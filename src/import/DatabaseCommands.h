@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace platform {
 class CommonDialog;
@@ -28,9 +29,10 @@ void ImportSqlServerMenuCommand();
 
 enum class FileSource { Access, Excel };
 // The end of an Access or Excel import that failed: "Error occured in
-// opening File <gDataFile>" titled "Open Error", the start screen back,
-// the data view closed. After an Access file the main window is hidden,
-// after a workbook it stays up in its normal state.
-void AbandonFileImport(FileSource source);
+// opening File <gDataFile>" titled "Open Error" (with the reason on a line
+// of its own when one is given), the start screen back, the data view
+// closed. After an Access file the main window is hidden, after a workbook
+// it stays up in its normal state.
+void AbandonFileImport(FileSource source, const QString& reason = QString());
 
 }  // namespace import

@@ -41,6 +41,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace shell {
 
@@ -254,6 +255,32 @@ void MDImain::showEvent(QShowEvent* event) {
     if (!shownOnce_ && WindowState() == platform::vbNormal) CentreOnScreen(*this);
     shownOnce_ = true;
     Form::showEvent(event);
+}
+
+void MDImain::Maximise() {
+    // The restored window stands centred the first time too, even when the
+    // first step shows it maximised.
+    if (!shownOnce_ && WindowState() == platform::vbNormal) CentreOnScreen(*this);
+    const QRect restored = geometry();
+    const bool wasMaximised = WindowState() == platform::vbMaximized;
+    SetWindowState(platform::vbMaximized);
+    Show();
+    // A platform without window management (offscreen, a bare X server)
+    // leaves the size as it was: give it the screen. A window manager that
+    // has not maximised it yet is about to give it that size anyway.
+    if (QScreen* screen = this->screen()) {
+        const QRect screenArea = screen->availableGeometry();
+        const QSize frame = frameGeometry().size();
+        if (frame.width() * 10 < screenArea.width() * 9 || frame.height() * 10 < screenArea.height() * 9) {
+            if (!wasMaximised && !restoredPlace_) restoredPlace_ = restored;
+            setGeometry(screenArea);
+        }
+    }
+}
+
+void MDImain::Restore() {
+    SetWindowState(platform::vbNormal);
+    if (restoredPlace_) setGeometry(*std::exchange(restoredPlace_, std::nullopt));
 }
 
 void MDImain::Form_Load() {

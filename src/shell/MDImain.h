@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -28,6 +29,12 @@ public:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
+
+    // Maximised and shown for a step; back in its restored state, with the
+    // size and place the user gave it (on a platform that does not manage
+    // windows too, where maximising only gave it the screen's area).
+    void Maximise();
+    void Restore();
 
     // A menu item (or a menu's own entry) by its name, e.g. "mnuFileSave".
     // Null for a name it does not have: asserts in a debug build and logs
@@ -155,6 +162,7 @@ private:
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
     bool shownOnce_ = false;
+    std::optional<QRect> restoredPlace_;  // kept while the window was given the screen by hand
 };
 
 }  // namespace shell

@@ -120,12 +120,12 @@ void ShowStartButtons() {
 
 void ReturnToStartScreen() {
     ShowStartButtons();
+    // The main window goes out of sight in its restored state, keeping the
+    // size and place the user gave it for the next project.
     MDImain& main = platform::Load<MDImain>(false);
-    main.SetWindowState(platform::vbNormal);
+    main.Restore();
     main.Hide();
     frmOptionsNew& start = platform::Load<frmOptionsNew>(false);
-    main.SetHeight(start.Height() - 300);
-    main.SetWidth(start.Width() - 300);
     start.BecomeStep();
     start.ShowSourcePanel();
     start.Show();

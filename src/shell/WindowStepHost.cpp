@@ -25,7 +25,6 @@
 #include "state/StepHost.h"
 
 #include <QImage>
-#include <QScreen>
 
 namespace shell {
 
@@ -72,22 +71,9 @@ void WindowStepHost::ShowCentered(platform::Form& window) { shell::ShowCentered(
 
 void WindowStepHost::CenterPicture(QWidget& panel, QWidget& window) { shell::CenterPicture(panel, &window); }
 
-void WindowStepHost::MaximiseMainWindow() {
-    MDImain& main = mainWindow();
-    main.SetWindowState(platform::vbMaximized);
-    main.Show();
-    // A platform without window management (offscreen, a bare X server)
-    // leaves the size as it was: give it the screen. A window manager that
-    // has not maximised it yet is about to give it that size anyway.
-    if (QScreen* screen = main.screen()) {
-        const QRect screenArea = screen->availableGeometry();
-        const QSize frame = main.frameGeometry().size();
-        if (frame.width() * 10 < screenArea.width() * 9 || frame.height() * 10 < screenArea.height() * 9)
-            main.setGeometry(screenArea);
-    }
-}
+void WindowStepHost::MaximiseMainWindow() { mainWindow().Maximise(); }
 
-void WindowStepHost::RestoreMainWindow() { mainWindow().SetWindowState(platform::vbNormal); }
+void WindowStepHost::RestoreMainWindow() { mainWindow().Restore(); }
 
 void WindowStepHost::HideMainWindow() { mainWindow().Hide(); }
 

@@ -135,6 +135,18 @@ TEST_F(DesignerBordersTest, LimitBoxesThatAreNotValidAreRefusedAndChangeNothing)
         {"20", "10", "1", "5", "Please enter valid values"},
         {"0", "10", "0", "5", "Please enter valid values"},
         {"0", "10", "1", "40000", "Please enter valid values"},
+        // Limits the chart cannot draw: beyond what a double holds whole, or
+        // a range that leaves the values (36 at most) a sliver.
+        {"0", "1e308", "1", "5",
+         "Please enter valid values\n\nThe limits must lie between -1000000000000000 and 1000000000000000."},
+        {"-1000000000000001", "10", "1", "5",
+         "Please enter valid values\n\nThe limits must lie between -1000000000000000 and 1000000000000000."},
+        {"0", "1000000000000", "1", "5",
+         "Please enter valid values\n\nWith this minimum the maximum may be at most 36000: the range may be 1000 "
+         "times the values' reach from the minimum, a wider one squeezes the chart to a sliver."},
+        {"10", "26011", "1", "5",
+         "Please enter valid values\n\nWith this minimum the maximum may be at most 26010: the range may be 1000 "
+         "times the values' reach from the minimum, a wider one squeezes the chart to a sliver."},
     };
     const bool automatic = yScale().Auto();
     const int pairs = state::Store().PairCount();
@@ -150,7 +162,9 @@ TEST_F(DesignerBordersTest, LimitBoxesThatAreNotValidAreRefusedAndChangeNothing)
 }
 
 TEST_F(DesignerBordersTest, LimitsAreRoundedHalfEvenAndAppendedOnEverySet) {
-    PlotSales();
+    // Figures of a size that the largest limits below still show.
+    Plot(MakeRecords({"Year", "Units"}, {{"2001", "1200"}, {"2002", "950"}}), QStringLiteral("Year"),
+         {QStringLiteral("Units")});
     SetLimits("2.5", "3.5", "1.5", "2.5");
     EXPECT_FALSE(yScale().Auto());
     EXPECT_EQ(yScale().Minimum(), 2);
@@ -169,6 +183,25 @@ TEST_F(DesignerBordersTest, LimitsAreRoundedHalfEvenAndAppendedOnEverySet) {
     EXPECT_TRUE(pairs.contains("MinLimit:40000"));
     EXPECT_TRUE(pairs.contains("MaxLimit:1000000"));
     EXPECT_EQ(lastPairs(4), (QStringList{"MinLimit:0", "MaxLimit:150000", "MinDiv:2", "MaxDiv:5"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The widest limits taken still give a chart with its axes: the value
+// labels' ink at the plot's left, where 1e308 left nothing.
+TEST_F(DesignerBordersTest, TheWidestLimitsAreDrawn) {
+    PlotSales();
+    SetLimits("-1000000000000000", "1000000000000000", "1", "5");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    EXPECT_EQ(yScale().Maximum(), 1e15);
+    EXPECT_EQ(lastPairs(4), (QStringList{"MinLimit:-1000000000000000", "MaxLimit:1000000000000000", "MinDiv:1",
+                                         "MaxDiv:5"}));
+    const QImage chartImage = DesignerUi(d()).MSChart1->RenderImage();
+    const QRgb back = chartImage.pixel(1, chartImage.height() / 2);
+    int ink = 0;
+    for (int y = 0; y < chartImage.height(); ++y)
+        for (int x = 0; x < chartImage.width() / 4; ++x) ink += qGray(chartImage.pixel(x, y)) < qGray(back) - 100;
+    EXPECT_GT(ink, 200);
+    SetLimits("0", "36000", "1", "5");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -192,11 +192,24 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
         if (row.element) EXPECT_EQ(PairsWithKey(graph::ElementKey(*row.element)), 0) << row.caption;
 }
 
-TEST_F(DesignerColoursTest, GraphBorderColourBringsASingleFrameOnlyWithAGraphBackColour) {
+// A border the user chose keeps its style when coloured, whatever the list
+// shows; without a chosen border the colour brings a single frame, and only
+// with a graph back colour.
+TEST_F(DesignerColoursTest, GraphBorderColourKeepsTheChosenBorder) {
     PlotSales();
     pc::ChartFrame& frame = chart().Plot().Backdrop().Frame();
     DesignerUi(d()).optGB->SetValue(1);
-    DesignerUi(d()).cmbGBorder->SetListIndex(pc::kFrameThickOuter);
+    for (const int style : {pc::kFrameDouble, pc::kFrameThickOuter}) {
+        DesignerUi(d()).cmbGBorder->SetListIndex(style);
+        for (const QString& back : {QStringLiteral("FFFFFF"), QString()}) {
+            DesignerUi(d()).txtGBCol->setText(back);
+            Set(DesignerUi(d()).txtGBRCol, DesignerUi(d()).cmdGBRCol, QStringLiteral("FF"));
+            EXPECT_EQ(frame.Style(), style) << DesignerUi(d()).cmbGBorder->Text().toStdString();
+            EXPECT_EQ(colourOf(frame.FrameColor()), QColor(255, 0, 0));
+        }
+    }
+
+    DesignerUi(d()).optGB->SetValue(0);
     DesignerUi(d()).txtGBCol->setText(QStringLiteral("FFFFFF"));
     Set(DesignerUi(d()).txtGBRCol, DesignerUi(d()).cmdGBRCol, QStringLiteral("FF"));
     EXPECT_EQ(frame.Style(), pc::kFrameSingle);

@@ -66,3 +66,29 @@ TEST_F(DesignerLookTest, EverySettingsPanelOpenAlone) {
     EXPECT_TRUE(DesignerUi(d).vbeColors->Visible());
     testing_support::SaveScreenshot(main(), QStringLiteral("designer-colour-bar"));
 }
+
+// Every value figure of three series with Show Data, at the default size and
+// larger, and the region names with the X grid at 8 and at 14 points.
+TEST_F(DesignerLookTest, ValueFiguresRegionNamesAndTheXGrid) {
+    InstallSkins();
+    graph::frmGraph& d = Plot(MakeRecords({"Region", "North", "South", "East"}, {{"North America", "120", "118", "64"},
+                                                                                 {"South America", "80", "83", "91"},
+                                                                                 {"Europe", "95", "97", "40"},
+                                                                                 {"Asia Pacific", "60", "58", "61"}}),
+                              QStringLiteral("Region"),
+                              {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")});
+    main().resize(1280, 880);
+    DesignerUi(d).chkData->SetValue(1);
+    DesignerUi(d).chkXgrid->SetValue(1);
+    const struct {
+        const char* name;
+        double values, names;
+    } looks[] = {{"designer-values-8pt-names-8pt", 8, 8}, {"designer-values-14pt-names-14pt", 14, 14}};
+    for (const auto& look : looks) {
+        d.SetFontSizeVals(look.values);
+        d.Font_SizeX(look.names);
+        QApplication::processEvents();
+        testing_support::ExpectShowsAWindow(testing_support::Screenshot(main(), QString::fromLatin1(look.name)), main());
+    }
+}
+

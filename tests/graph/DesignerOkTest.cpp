@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Please Input Chart Height / Value Input Error"},
         // A chart of 22 inches or more would take gigabytes to draw.
         BadBoxCase{"chart_width_34000", &graph::DesignerControls::txtWidth, "34000", "Overflow / Error"},
-        BadBoxCase{"chart_height_22", &graph::DesignerControls::txtHeight, "22", "Overflow / Error"}),
+        BadBoxCase{"chart_height_22", &graph::DesignerControls::txtHeight, "22", "Overflow / Error"},
+        // A chart of no pixel would leave the page empty.
+        BadBoxCase{"chart_height_thousandth", &graph::DesignerControls::txtHeight, "0.001", "Overflow / Error"}),
     [](const ::testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {

@@ -10,9 +10,12 @@
 #include "platform/picture/ControlGeometry.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
+#include "support/Screenshot.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::ExplorerBar;
@@ -219,4 +222,72 @@ TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
     EXPECT_EQ(DesignerUi(d).txtMaxLim->text(), QString::number(scale.Maximum()));
     EXPECT_EQ(DesignerUi(d).txtMinDiv->text(), QString::number(scale.MinorDivision()));
     EXPECT_EQ(DesignerUi(d).txtMaxDiv->text(), QString::number(scale.MajorDivision()));
+}
+
+// Enter in a box on an open panel: the box's own Set runs where the form
+// has one, and the panel stays open.
+TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
+    graph::frmGraph& d = PlotSales();
+    const auto enter = [](QWidget* box) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(box, &key);
+        }
+    };
+    const struct {
+        int bar;
+        std::function<void()> typeAndEnter;
+        std::function<void()> check;
+    } cases[] = {
+        {graph::kBarGraphProperties,
+         [&] {
+             DesignerUi(d).txtYTitle->setText(QStringLiteral("  Sales  "));
+             enter(DesignerUi(d).txtYTitle);
+         },
+         [&] {
+             EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Title().Text(), QStringLiteral("Sales"));
+             EXPECT_EQ(ValuesOf("Ytitle"), QStringList{"Sales"});
+         }},
+        {graph::kBarFonts,
+         [&] {
+             DesignerUi(d).cmbComp->SetListIndex(2);  // "Y - Axis"
+             DesignerUi(d).Combo2->setEditText(QStringLiteral("14"));
+             enter(DesignerUi(d).Combo2->lineEdit());
+         },
+         [&] {
+             EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).Labels().First().Font().Size(), 14.0f);
+             EXPECT_EQ(ValuesOf("FontSizeY"), QStringList{"14"});
+         }},
+        {graph::kBarCanvasSize,
+         [&] {
+             DesignerUi(d).txtCHeight->setText(QStringLiteral("9"));
+             DesignerUi(d).txtCWidth->setText(QStringLiteral("7"));
+             enter(DesignerUi(d).txtCHeight);
+         },
+         [&] {
+             EXPECT_EQ(platform::ControlHeight(*DesignerUi(d).page), 9 * 1440);
+             EXPECT_EQ(DesignerUi(d).cmbSizeOpts->Text(), QStringLiteral("Custom"));
+         }},
+        {graph::kBarGraphSettings,
+         [&] {
+             DesignerUi(d).txtMinLim->setText(QStringLiteral("0"));
+             DesignerUi(d).txtMaxLim->setText(QStringLiteral("80"));
+             enter(DesignerUi(d).txtMaxLim);
+         },
+         [&] { EXPECT_EQ(chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 80.0); }},
+    };
+    main().resize(1280, 880);
+    DesignerUi(d).vbeGraph->SetAnimated(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        // Opened as the user opens it: a click on its header.
+        bar(c.bar).SetExpanded(false);
+        click(DesignerUi(d).vbeGraph->widget(), DesignerUi(d).vbeGraph->HeaderRect(bar(c.bar)).center());
+        ASSERT_EQ(openBars(*DesignerUi(d).vbeGraph), std::vector<int>{c.bar});
+        c.typeAndEnter();
+        c.check();
+        EXPECT_EQ(openBars(*DesignerUi(d).vbeGraph), std::vector<int>{c.bar});
+        testing_support::SaveScreenshot(main(), QStringLiteral("designer-enter-in-panel-%1").arg(c.bar));
+    }
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
 }

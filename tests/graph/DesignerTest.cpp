@@ -18,8 +18,11 @@
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using platform::ControlHeight;
@@ -120,6 +123,33 @@ TEST_F(DesignerTest, FollowsTheMainWindowsSize) {
     // The scroll ranges reach the whole page: its inches rounded, and two more.
     EXPECT_EQ(DesignerUi(d).vs->maximum(), graph::RoundHalfEven(ControlHeight(*DesignerUi(d).page) / 1440) + 2);
     EXPECT_EQ(DesignerUi(d).hs->maximum(), graph::RoundHalfEven(ControlWidth(*DesignerUi(d).page) / 1440) + 2);
+}
+
+// In a main window smaller than its layout the designer scrolls: OK and
+// Cancel can always be brought into view, and a large window needs no
+// scrolling at all.
+TEST_F(DesignerTest, OkAndCancelStayWithinReachInASmallMainWindow) {
+    graph::frmGraph& d = PlotSales();
+    auto* view = d.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+
+    main().resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(d.geometry(), d.parentWidget()->rect());
+    for (QWidget* button : {static_cast<QWidget*>(DesignerUi(d).cmdOk), static_cast<QWidget*>(DesignerUi(d).cmdCancel)}) {
+        view->ensureWidgetVisible(button, 0, 0);
+        const QRect shown(button->mapTo(&d, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(view->viewport()->geometry().contains(shown)) << button->toolTip().toStdString();
+        // Nothing of the window lies over it: a click there reaches it.
+        EXPECT_EQ(d.childAt(shown.center()), button) << button->toolTip().toStdString();
+    }
+    // Back to a large window, the whole layout is on view again.
+    main().resize(1280, 880);
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(DesignerTest, QuitQuestionAnsweredNoKeepsEverything) {

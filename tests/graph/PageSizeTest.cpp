@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using platform::ControlHeight;
@@ -300,8 +301,13 @@ TEST_F(DesignerPageViewTest, ChartSizeOkAndCancel) {
         {"4", "6", ""},
         {"", "5", "Invalid Character / Value Error"},
         {"5", "wide", "Invalid Character / Value Error"},
-        {"0", "5", "Invalid Character / Value Error"},
-        {"5", "-1", "Invalid Character / Value Error"},
+        // A chart of no pixel would vanish: the size message, as for one too large.
+        {"0", "5", "Overflow / Error"},
+        {"0.001", "5", "Overflow / Error"},
+        {"5", "0.004", "Overflow / Error"},
+        {"5", "-1", "Overflow / Error"},
+        {"0.006", "5", ""},  // over half a pixel rounds to one
+        {"4", "6", ""},
     };
     double height = 0, width = 0;
     for (const auto& c : cases) {
@@ -330,12 +336,16 @@ TEST_F(DesignerPageViewTest, ChartSizeOkAndCancel) {
     EXPECT_EQ(DesignerUi(d).MSChart1->Width(), 6 * 1440);
 
     // SetSize with no size says so and changes nothing, the stored size included.
-    dialogs.messages.clear();
     state::AppendSetting(QStringLiteral("PageWidth"), QStringLiteral("6"));
-    d.SetSize(0, 3);
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{QStringLiteral("Invalid Character / Value Error")});
-    EXPECT_EQ(DesignerUi(d).MSChart1->Width(), 6 * 1440);
-    EXPECT_EQ(PairsWithKey("PageWidth"), 1);
+    for (const double width : {0.0, 0.001, std::nan("")}) {
+        dialogs.messages.clear();
+        d.SetSize(width, 3);
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(std::isnan(width) ? "Invalid Character / Value Error"
+                                                                                         : "Overflow / Error")})
+            << width;
+        EXPECT_EQ(DesignerUi(d).MSChart1->Width(), 6 * 1440);
+        EXPECT_EQ(PairsWithKey("PageWidth"), 1);
+    }
 }
 
 TEST_F(DesignerPageViewTest, LayoutLeavesRoomForEitherSideBar) {

@@ -12,6 +12,7 @@
 #include "state/MenuIds.h"
 #include "state/MenuLists.h"
 #include "state/Settings.h"
+#include "state/StepHost.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/TemplateText.h"
@@ -343,20 +344,41 @@ TEST_F(MainWindowTest, ReturnToStartScreenClearsTheProject) {
     state::AppendSetting("Legend", "True");
     state::Store().lstImport << "Legend:True";
     main().Show();
+    main().setGeometry(140, 100, 900, 640);
     ReturnToStartScreen();
     EXPECT_EQ(state::Store().PairCount(), 0);
     EXPECT_TRUE(state::Store().lstImport.isEmpty());
     EXPECT_TRUE(platform::Load<frmOptionsNew>().isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(main().WindowState(), platform::vbNormal);
-    const auto& start = platform::Load<frmOptionsNew>();
-    EXPECT_NEAR(main().Height(), start.Height() - 300, platform::units::kTwipsPerPixel);
-    EXPECT_NEAR(main().Width(), start.Width() - 300, platform::units::kTwipsPerPixel);
+    // The main window keeps the size and place the user gave it.
+    EXPECT_EQ(main().geometry(), QRect(140, 100, 900, 640));
     EXPECT_TRUE(state::gStepStart);
     for (const char* off : {"mnuFileImport", "mnuFileSave", "mnuFileExport", "mnuFilePrev", "mnuFilePrint", "mnuEdit",
                             "mnuView", "mnuPopup"})
         EXPECT_FALSE(enabled(off)) << off;
     EXPECT_TRUE(enabled("mnuFileNew"));  // not a project menu: stays as the last list left it
+}
+
+// A step that maximises the main window and the way back to the start
+// screen leave its restored size and place as they were: restoring it
+// later brings back what the user had, not a start-screen-sized window
+// in the corner.
+TEST_F(MainWindowTest, KeepsItsRestoredSizeAndPlaceAcrossSteps) {
+    StartProgram(QString());
+    state::Host().MaximiseMainWindow();
+    state::Host().RestoreMainWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((main().geometry().center() - screen.center()).manhattanLength(), 40) << "centred from the start";
+
+    main().setGeometry(140, 100, 900, 640);
+    for (int round = 0; round < 2; ++round) {
+        state::Host().MaximiseMainWindow();
+        ReturnToStartScreen();
+        state::Host().RestoreMainWindow();
+        main().Show();
+        EXPECT_EQ(main().geometry(), QRect(140, 100, 900, 640)) << round;
+    }
 }
 
 TEST_F(MainWindowTest, UserGuideOpensWithTheDesktopViewer) {

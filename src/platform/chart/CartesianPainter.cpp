@@ -15,6 +15,8 @@ namespace platform::chart {
 
 namespace {
 
+constexpr double kTurnedNamesShare = 0.3;  // of the plot's height that names turned upright may take
+
 // The parts of one axis as this chart draws them.
 struct AxisLook {
     bool shown = false;
@@ -94,13 +96,24 @@ private:
         gap_ = kit_.Px(4);
         const double pad = kit_.Px(6);
         const double labelHeight = kit_.Metrics(y_.labelFont).height();
-        xLabelHeight_ = x_.shown ? kit_.Metrics(x_.labelFont).height() : 0.0;
 
         double left = pad, right = pad + kit_.Px(6), top = pad + labelHeight / 2, bottom = pad;
         if (y_.shown) left += WidestText(kit_, frame_.ticks.texts, y_.labelFont) + gap_ + tick_;
         if (y_.titleHeight > 0) left += y_.titleHeight + gap_;
         if (y2_.shown) right += WidestText(kit_, frame_.ticks.texts, y2_.labelFont) + gap_ + tick_;
         if (y2_.titleHeight > 0) right += y2_.titleHeight + gap_;
+        // The slot's width does not hang on the room below the plot, so the
+        // names' form (and with it that room) is chosen first.
+        frame_.data = region.adjusted(left, top, -right, -bottom);
+        if (x_.shown) {
+            names_ = ChoosePointNameLayout(kit_, view_, x_.labelFont, frame_.Slot(), kit_.Px(8),
+                                           region.height() * kTurnedNamesShare);
+        } else {
+            names_ = {};
+            names_.stride = LabelStride(kit_.Px(8), frame_.Slot());
+            names_.height = 0.0;
+        }
+        xLabelHeight_ = names_.height;
         if (x_.shown) bottom += tick_ + gap_ + xLabelHeight_;
         if (x_.titleHeight > 0) bottom += x_.titleHeight + gap_;
         frame_.data = region.adjusted(left, top, -right, -bottom);
@@ -146,7 +159,7 @@ private:
         }
         const ChartPen& xMajor = plot_.Axis(kAxisX).Grid().MajorPen();
         if (xMajor.Drawn() && frame_.points > 0) {
-            const int stride = Stride();
+            const int stride = MarkStride();
             for (int point = 0; point <= frame_.points; point += stride) {
                 const double x = data.left() + point * frame_.Slot();
                 DrawLine(painter, {x, data.top()}, {x, data.bottom()}, xMajor.Color().ToQColor(), width);
@@ -182,7 +195,7 @@ private:
             // Bars and areas below zero hang from a zero line.
             if (frame_.ticks.minimum < 0.0 && frame_.ticks.maximum > 0.0)
                 DrawLine(painter, {data.left(), frame_.BaseY()}, {data.right(), frame_.BaseY()}, color, width);
-            const int stride = Stride();
+            const int stride = MarkStride();
             for (int point = 0; point <= frame_.points; point += stride) {
                 const double x = data.left() + point * frame_.Slot();
                 DrawLine(painter, {x, data.bottom()}, {x, data.bottom() + tick_}, color, width);
@@ -211,13 +224,11 @@ private:
         }
     }
 
-    int Stride() {
-        if (stride_ == 0) {
-            const double widest = x_.shown ? WidestPointName(kit_, view_, x_.labelFont) : 0.0;
-            stride_ = LabelStride(widest + kit_.Px(8), frame_.Slot());
-        }
-        return stride_;
-    }
+    int Stride() const { return names_.stride; }
+
+    // Every how many points a grid line and a tick mark stand: at every
+    // point while the points lie a few pixels apart, else with the names.
+    int MarkStride() const { return frame_.Slot() >= kit_.Px(3) ? 1 : Stride(); }
 
     void PaintPointNames() {
         if (!x_.shown || frame_.points == 0) return;
@@ -225,15 +236,42 @@ private:
         const QFontMetricsF metrics = kit_.Metrics(x_.labelFont);
         const int stride = Stride();
         const double room = stride * frame_.Slot();
+        const double top = data.bottom() + tick_ + gap_;
         LabelPlacer placer(region_, kit_.Px(2));
         for (int point = 0; point < frame_.points; point += stride) {
-            const QString text = metrics.elidedText(view_.PointName(point), Qt::ElideRight, std::max(room, kit_.Px(20)));
-            if (text.isEmpty()) continue;
-            const double width = metrics.horizontalAdvance(text);
-            double left = frame_.X(point) - width / 2;
-            left = std::clamp(left, region_.left(), std::max(region_.left(), region_.right() - width));
-            const QRectF box(left, data.bottom() + tick_ + gap_, width, xLabelHeight_);
-            if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, x_.labelFont, x_.labelColor);
+            const QString name = view_.PointName(point);
+            if (name.isEmpty()) continue;
+            const double x = frame_.X(point);
+            switch (names_.form) {
+            case PointNameLayout::Form::Turned: {
+                const QString text = metrics.elidedText(name, Qt::ElideRight, xLabelHeight_);
+                const double length = metrics.horizontalAdvance(text);
+                // Reading upwards, each name ends at its point's tick.
+                const QRectF box(x - metrics.height() / 2, top, metrics.height(), length);
+                if (placer.TryPlace(box))
+                    kit_.DrawTurnedText(box.center(), -90, text, x_.labelFont, x_.labelColor);
+                break;
+            }
+            case PointNameLayout::Form::Wrapped: {
+                QStringList lines = WrapName(metrics, name, room - kit_.Px(8), names_.lines);
+                if (lines.isEmpty()) lines << metrics.elidedText(name, Qt::ElideRight, room);  // not among those measured
+                double width = 0.0;
+                for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+                const QRectF box(x - width / 2, top, width, lines.size() * metrics.height());
+                if (placer.TryPlace(box))
+                    kit_.DrawText(box, Qt::AlignHCenter | Qt::AlignTop, lines.join(u'\n'), x_.labelFont, x_.labelColor);
+                break;
+            }
+            case PointNameLayout::Form::Flat: {
+                const QString text = metrics.elidedText(name, Qt::ElideRight, std::max(room, kit_.Px(20)));
+                const double width = metrics.horizontalAdvance(text);
+                double left = x - width / 2;
+                left = std::clamp(left, region_.left(), std::max(region_.left(), region_.right() - width));
+                const QRectF box(left, top, width, xLabelHeight_);
+                if (placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, x_.labelFont, x_.labelColor);
+                break;
+            }
+            }
         }
     }
 
@@ -265,7 +303,7 @@ private:
     CartesianFrame frame_;
     QRectF region_;
     double tick_ = 0, gap_ = 0, xLabelHeight_ = 0;
-    int stride_ = 0;
+    PointNameLayout names_;
 };
 
 }  // namespace

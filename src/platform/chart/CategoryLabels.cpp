@@ -11,6 +11,7 @@ namespace platform::chart {
 namespace {
 
 constexpr int kMostMeasured = 400;
+constexpr int kMostWrappedLines = 3;
 
 // Calls `measure` with the width of each sampled name: every name of a few
 // hundred, an even sample of more, and the last one always.
@@ -33,11 +34,18 @@ double WidestPointName(const PaintKit& kit, const SeriesView& view, const QFont&
     return widest;
 }
 
-double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font) {
+double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font, bool broken) {
     double narrowest = 0.0;
     MeasurePointNames(kit, view, font, [&](const QString& name, const QFontMetricsF& metrics) {
         if (name.isEmpty()) return;
-        const double width = metrics.horizontalAdvance(name);
+        double width = 0.0;
+        if (broken) {
+            for (const QString& word : name.split(u' ', Qt::SkipEmptyParts))
+                width = std::max(width, metrics.horizontalAdvance(word));
+        } else {
+            width = metrics.horizontalAdvance(name);
+        }
+        if (width <= 0.0) return;
         if (narrowest == 0.0 || width < narrowest) narrowest = width;
     });
     return narrowest;
@@ -51,6 +59,65 @@ int LabelStride(double needed, double slotWidth) {
         for (int mantissa : {1, 2, 5})
             if (mantissa * power >= raw) return static_cast<int>(mantissa * power);
     return 1000000000;
+}
+
+QStringList WrapName(const QFontMetricsF& metrics, const QString& name, double width, int mostLines) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width) return {};
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        lines << line;
+        line = word;
+    }
+    if (!line.isEmpty()) lines << line;
+    if (lines.size() > mostLines) return {};
+    return lines;
+}
+
+int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines) {
+    int lines = 1;
+    MeasurePointNames(kit, view, font, [&](const QString& name, const QFontMetricsF& metrics) {
+        if (metrics.horizontalAdvance(name) <= width) return;
+        lines = std::max(lines, static_cast<int>(WrapName(metrics, name, width, mostLines).size()));
+    });
+    return lines;
+}
+
+PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
+                                      double gap, double tallest) {
+    const QFontMetricsF metrics = kit.Metrics(font);
+    const double lineHeight = metrics.height();
+    const double widest = WidestPointName(kit, view, font);
+    PointNameLayout layout;
+    layout.height = lineHeight;
+    if (view.PointCount() == 0 || widest + gap <= slot) return layout;
+
+    int lines = 1;
+    bool wraps = true;
+    MeasurePointNames(kit, view, font, [&](const QString& name, const QFontMetricsF& m) {
+        if (!wraps || name.isEmpty()) return;
+        const qsizetype count = WrapName(m, name, slot - gap, kMostWrappedLines).size();
+        if (count == 0) wraps = false;
+        lines = std::max(lines, static_cast<int>(count));
+    });
+    if (wraps) {
+        layout.form = PointNameLayout::Form::Wrapped;
+        layout.lines = lines;
+        layout.height = lines * lineHeight;
+        return layout;
+    }
+    if (lineHeight + gap / 2 <= slot) {
+        layout.form = PointNameLayout::Form::Turned;
+        layout.height = std::min(widest, std::max(tallest, lineHeight));
+        return layout;
+    }
+    layout.stride = LabelStride(widest + gap, slot);
+    return layout;
 }
 
 }  // namespace platform::chart

@@ -1,5 +1,7 @@
 #pragma once
 #include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
 
 namespace platform::chart {
 
@@ -10,11 +12,37 @@ class SeriesView;
 // hundred names when there are more.
 double WidestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font);
 // The width of the narrowest point name that is not empty, on the same
-// sample; 0 when every name is empty.
-double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font);
+// sample; 0 when every name is empty. Broken at its blanks, a name is as
+// wide as its widest word.
+double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font, bool broken = false);
 
 // Labelling every k-th of many evenly spaced slots: the smallest k of the
 // form 1, 2 or 5 x 10^n for which k slots hold a text of `needed` width.
 int LabelStride(double needed, double slotWidth);
+
+// A name broken at its blanks into lines no wider than `width`; empty when
+// a word alone is wider, or when it takes more than `mostLines` lines.
+QStringList WrapName(const QFontMetricsF& metrics, const QString& name, double width, int mostLines);
+
+// The most lines a point name takes when each is broken at its blanks to
+// `width` (1 for names that fit or cannot be broken so), on the sample.
+int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines);
+
+// How the point names stand along a 2D chart's bottom edge. Every name is
+// shown whenever some form lets it: side by side while the widest fits its
+// slot, else broken onto a few lines at its blanks, else turned to read
+// upwards while a line of text fits the slot. Only when none of these
+// does (thousands of points) is every k-th name shown, side by side.
+struct PointNameLayout {
+    enum class Form { Flat, Wrapped, Turned };
+    Form form = Form::Flat;
+    int stride = 1;
+    int lines = 1;        // of the wrapped names
+    double height = 0.0;  // the room the names take below the axis
+};
+// `slot` is one point's width, `gap` the room kept between two names,
+// `tallest` the most height turned names may take (longer ones are cut).
+PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
+                                      double gap, double tallest);
 
 }  // namespace platform::chart

@@ -2,6 +2,7 @@
 
 #include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartError.h"
+#include "platform/chart/GridRange.h"
 #include "platform/runtime/ParallelRanges.h"
 
 #include <cmath>
@@ -13,6 +14,8 @@ namespace {
 
 // Cells a thread of a large table's range takes at least.
 constexpr std::size_t kCellsPerThread = 262144;
+
+}  // namespace
 
 // The figures' range, column after column as the grid keeps them: in
 // ranges of cells on several threads for a large table, each range's
@@ -36,8 +39,6 @@ ValueRange RangeOf(const DataGrid& grid) {
     }
     return range;
 }
-
-}  // namespace
 
 ChartModel::ChartModel()
     : grid_(&sink_),

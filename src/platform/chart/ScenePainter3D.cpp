@@ -26,12 +26,34 @@ constexpr double kBlockDepth = 0.72;   // of a series' row taken by its bars, st
 constexpr double kRibbonDepth = 0.6;   // of a row taken by a ribbon
 constexpr double kRibbonThickness = 0.025;  // of the scene's height
 constexpr double kPixelsPerBlock = 1.5;
+constexpr int kMostNameLines = 3;  // a point name broken at its blanks
 
 double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 Vec3 Normalised(const Vec3& v) {
     const double length = std::sqrt(Dot(v, v));
     return length > 0.0 ? Vec3{v.x / length, v.y / length, v.z / length} : Vec3{0, 0, 1};
+}
+
+// The smallest convex polygon round the points (Andrew's monotone chain).
+QPolygonF ConvexHull(std::vector<QPointF> points) {
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    const auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const QPointF& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
 }
 
 // A value the scene draws at: the point's own, or for a block of points
@@ -88,7 +110,14 @@ private:
             left += widest + 2 * gap_;
         }
         left += TitleHeight(y);
-        if (showX_) bottom += kit_.Metrics(xFont_).height() + 2 * gap_;
+        if (showX_) {
+            // Room for names broken onto lines where the front edge leaves
+            // them less than their width (the edge takes most of the room's
+            // width, less as the scene turns).
+            const double slot = region_.width() * 0.6 / std::max(1, view_.PointCount());
+            const int lines = WrappedLines(kit_, view_, xFont_, slot - kit_.Px(4), kMostNameLines);
+            bottom += lines * kit_.Metrics(xFont_).height() + 2 * gap_;
+        }
         bottom += TitleHeight(x);
         // Series names stand beside the floor's side edge nearest the viewer.
         Projection3D probe(plot_.View3D().Rotation(), plot_.View3D().Elevation(), size_);
@@ -240,7 +269,11 @@ private:
         const ChartPen& xGrid = plot_.Axis(kAxisX).Grid().MajorPen();
         const int points = view_.PointCount();
         if (xGrid.Drawn() && points > 0) {
-            for (int point = 0; point <= points; point += PointStride()) {
+            // A line at every point while the points lie a few pixels apart.
+            const QPointF a = projection_->Project({0, 0, size_.z});
+            const QPointF b = projection_->Project({size_.x, 0, size_.z});
+            const int stride = std::fabs(b.x() - a.x()) / points >= kit_.Px(3) ? 1 : PointStride();
+            for (int point = 0; point <= points; point += stride) {
                 const double x = point * size_.x / points;
                 Line3D({x, 0, 0}, {x, 0, d}, xGrid.Color().ToQColor());
                 Line3D({x, 0, backZ_}, {x, size_.y, backZ_}, xGrid.Color().ToQColor());
@@ -300,10 +333,27 @@ private:
             const ColumnSummary& s = summaries[static_cast<std::size_t>(block)];
             if (s.empty) continue;
             const double x = BlockX(block);
-            if (s.low < base) Box(x - half, x + half, Height(s.low), Height(base), z0, z1, color, series);
-            if (s.high > base || s.low >= base)
+            if (s.low < base) {
+                Box(x - half, x + half, Height(s.low), Height(base), z0, z1, color, series);
+                KeepOutline(series, block, {x - half, Height(s.low), z0}, {x + half, Height(base), z1});
+            }
+            if (s.high > base || s.low >= base) {
                 Box(x - half, x + half, Height(base), Height(std::max(s.high, base)), z0, z1, color, series);
+                KeepOutline(series, block, {x - half, Height(base), z0}, {x + half, Height(std::max(s.high, base)), z1});
+            }
         }
+    }
+
+    // The outline a drawn block takes on the screen, in drawing order, for
+    // the figures to keep clear of the blocks in front of their own.
+    void KeepOutline(int series, int block, const Vec3& low, const Vec3& high) {
+        if (reduced_ || !view_.AnyLabels()) return;
+        std::vector<QPointF> corners;
+        for (double x : {low.x, high.x})
+            for (double y : {low.y, high.y})
+                for (double z : {low.z, high.z}) corners.push_back(projection_->Project({x, y, z}));
+        const QPolygonF hull = ConvexHull(corners);
+        outlines_.push_back({hull, hull.boundingRect(), series, block});
     }
 
     // The runs of a series between empty blocks, as points along x.
@@ -408,7 +458,8 @@ private:
     // --- Axis texts -----------------------------------------------------------------
 
     // Every how many points a name is tried along the front edge: every
-    // point while the narrowest names could stand side by side; a name that
+    // point while the narrowest names (broken at their blanks) could stand
+    // side by side; a name that
     // would overlap the one before it is then left out as it is drawn. Many
     // more points than could ever be named are thinned here, so that only
     // a few hundred names are tried.
@@ -418,7 +469,7 @@ private:
             const QPointF a = projection_->Project({0, 0, size_.z});
             const QPointF b = projection_->Project({size_.x, 0, size_.z});
             const double slot = std::max(std::fabs(b.x() - a.x()) / points, 1e-6);
-            const double narrowest = std::max(NarrowestPointName(kit_, view_, xFont_), kit_.Px(8));
+            const double narrowest = std::max(NarrowestPointName(kit_, view_, xFont_, true), kit_.Px(8));
             stride_ = LabelStride(narrowest + kit_.Px(2), slot);
         }
         return stride_;
@@ -475,14 +526,29 @@ private:
             // The names among themselves: one that would overlap a name
             // already written is left out, never moved.
             LabelPlacer names(region_, kit_.Px(2));
+            const QPointF first = projection_->Project({0, 0, nearZ});
+            const QPointF last = projection_->Project({size_.x, 0, nearZ});
+            const double slot = std::fabs(last.x() - first.x()) / std::max(points, 1);
             for (int point = 0; point < points; point += PointStride()) {
-                const QString text = view_.PointName(point);
+                QString text = view_.PointName(point);
                 if (text.isEmpty()) continue;
                 const QPointF at = projection_->Project({(point + 0.5) * size_.x / points, 0, nearZ});
-                const double width = metrics.horizontalAdvance(text);
-                QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, metrics.height());
+                double width = metrics.horizontalAdvance(text);
+                int lines = 1;
+                // A name wider than its point's room is broken at its
+                // blanks, when that makes it fit, before it is left out.
+                if (width > slot - kit_.Px(4)) {
+                    const QStringList wrapped = WrapName(metrics, text, slot - kit_.Px(4), kMostNameLines);
+                    if (!wrapped.isEmpty()) {
+                        text = wrapped.join(u'\n');
+                        lines = static_cast<int>(wrapped.size());
+                        width = 0;
+                        for (const QString& line : wrapped) width = std::max(width, metrics.horizontalAdvance(line));
+                    }
+                }
+                QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, lines * metrics.height());
                 if (!names.TryPlace(box) || !PlaceOrLower(placer, box)) continue;
-                kit_.DrawText(box, Qt::AlignCenter, text, xFont_, color);
+                kit_.DrawText(box, Qt::AlignHCenter | Qt::AlignTop, text, xFont_, color);
                 textBottom_ = std::max(textBottom_, box.bottom());
             }
         }
@@ -537,12 +603,29 @@ private:
         }
     }
 
+    // Whether a figure's box lies over a block drawn after the outline
+    // `own` (that is, in front of the figure's own block).
+    bool CoversBlockInFront(const QRectF& box, std::size_t own) const {
+        const QPolygonF outline(box);
+        for (std::size_t i = own + 1; i < outlines_.size(); ++i)
+            if (outlines_[i].bounds.intersects(box) && outlines_[i].hull.intersects(outline)) return true;
+        return false;
+    }
+
     void PaintPointLabels() {
         if (!view_.AnyLabels() || reduced_) return;
         LabelPlacer placer(region_, kit_.Px(2));
         const bool blocks = type_ == kBar3D || type_ == kStep3D;
         QColor halo = plot_.Wall().Brush().Painted() ? plot_.Wall().Brush().FillColor().ToQColor() : QColor(Qt::white);
         halo.setAlpha(200);
+        // Each block's last outline in drawing order (a block across the
+        // base is drawn as two).
+        std::vector<std::vector<std::size_t>> lastOutline(
+            static_cast<std::size_t>(view_.SeriesCount()),
+            std::vector<std::size_t>(static_cast<std::size_t>(std::max(blocks_, 0)), outlines_.size()));
+        for (std::size_t i = 0; i < outlines_.size(); ++i)
+            lastOutline[static_cast<std::size_t>(outlines_[i].series)][static_cast<std::size_t>(outlines_[i].block)] = i;
+        const double shrinks[] = {1.0, 0.85, 0.7};
         for (int series : RowsBackToFront()) {
             const PointLabel& label = view_.Label(series);
             if (label.LocationType() == kLabelNone) continue;
@@ -556,12 +639,48 @@ private:
                 const QString text = LabelText(label, value, total);
                 if (text.isEmpty()) continue;
                 const QPointF at = projection_->Project({BlockX(point), Height(value), blocks ? RowZ(series) : frontZ});
-                const QSizeF size = kit_.TextSize(text, font);
-                const QRectF box(at.x() - size.width() / 2, at.y() - gap_ - size.height(), size.width(), size.height());
-                if (!placer.TryPlace(box)) continue;
-                // The figures stand over the blocks and ribbons behind them.
-                kit_.DrawHalo(box, text, font, halo);
-                kit_.DrawText(box, Qt::AlignCenter, text, font, color);
+                const std::size_t own = point < blocks_
+                                            ? lastOutline[static_cast<std::size_t>(series)][static_cast<std::size_t>(point)]
+                                            : outlines_.size();
+                // Above its own block, else raised clear of the blocks in
+                // front of it (a line leads back down to the block), else
+                // smaller.
+                std::optional<QRectF> chosen;
+                QFont used = font;
+                for (double shrink : shrinks) {
+                    if (shrink < 1.0 && font.pointSizeF() * shrink < 6.0) break;
+                    QFont tried = font;
+                    tried.setPointSizeF(font.pointSizeF() * shrink);
+                    const QSizeF size = kit_.TextSize(text, tried);
+                    for (QRectF box(at.x() - size.width() / 2, at.y() - gap_ - size.height(), size.width(), size.height());
+                         box.top() >= region_.top(); box.translate(0, -size.height() * 0.6)) {
+                        if (CoversBlockInFront(box, own) || !placer.TryPlace(box)) continue;
+                        chosen = box;
+                        used = tried;
+                        break;
+                    }
+                    if (chosen) break;
+                }
+                if (!chosen) {
+                    const QSizeF size = kit_.TextSize(text, font);
+                    chosen = QRectF(at.x() - size.width() / 2, at.y() - gap_ - size.height(), size.width(), size.height());
+                    placer.Reserve(*chosen);
+                }
+                if (chosen->bottom() < at.y() - gap_ - 1.0) {
+                    // Raised over the blocks in front: a line in the series'
+                    // colour leads down to its block, and the figure stands
+                    // on a tint of that colour, so it reads as that series'.
+                    const QColor own = blocks ? view_.FillColor(series) : view_.LineColor(series);
+                    QPainter& painter = kit_.painter;
+                    painter.setPen(QPen(Lit(own, 0.7), kit_.Px(1)));
+                    painter.drawLine(at, QPointF(at.x(), chosen->bottom()));
+                    painter.setBrush(Lit(own, 1.75));
+                    painter.drawRoundedRect(chosen->adjusted(-kit_.Px(1), 0, kit_.Px(1), 0), kit_.Px(2), kit_.Px(2));
+                } else {
+                    // The figures stand over the blocks and ribbons behind them.
+                    kit_.DrawHalo(*chosen, text, used, halo);
+                }
+                kit_.DrawText(*chosen, Qt::AlignCenter, text, used, color);
             }
         }
     }
@@ -588,6 +707,13 @@ private:
     double textBottom_ = -1e300;  // the lowest edge of the point and series names
     double textLeft_ = 1e300;     // the left edge of the value labels
     std::vector<std::shared_ptr<const std::vector<ColumnSummary>>> summaries_;
+    struct Outline {
+        QPolygonF hull;
+        QRectF bounds;
+        int series;
+        int block;
+    };
+    std::vector<Outline> outlines_;  // of the blocks, in drawing order
 };
 
 }  // namespace

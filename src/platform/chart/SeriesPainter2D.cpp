@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace platform::chart {
 
@@ -151,18 +153,23 @@ QRectF KeptInside(QRectF box, const QRectF& data, double margin) {
     return box;
 }
 
-// Where a figure stands and whether the line leaves it clear.
+// Where a figure may stand: its box; whether it lies over the series'
+// line (taken only when no place beside it is left) and so whether it needs
+// a halo of the plot's colour to read over what lies under it; whether it
+// is turned to read upwards (the box then stands upright).
 struct FigurePlace {
     QRectF box;
-    bool clear;
+    bool overLine = false;
+    bool halo = false;
+    bool turned = false;
 };
 
 // A line (or an area's edge) runs through its points: a point's figure
-// takes the first side the segments to its neighbours do not cross (above,
-// above to the left, above to the right, below, below to the right, below
-// to the left), else it stands above the point over the line.
-FigurePlace BesideLine(const SeriesValues& values, int point, const CartesianFrame& frame, const QSizeF& size,
-                       double gap, double margin) {
+// takes a side the segments to its neighbours do not cross (above, above
+// to the left, above to the right, below, below to the right, below to
+// the left, in this order), then any of them over the line.
+std::vector<FigurePlace> BesideLine(const SeriesValues& values, int point, const CartesianFrame& frame,
+                                    const QSizeF& size, double gap, double margin) {
     const double x = frame.X(point), y = frame.Y(values[point]);
     const QPointF at(x, y);
     std::vector<QLineF> edges;
@@ -170,7 +177,7 @@ FigurePlace BesideLine(const SeriesValues& values, int point, const CartesianFra
         if (neighbour >= 0 && neighbour < values.count && !std::isnan(values[neighbour]))
             edges.emplace_back(at, QPointF(frame.X(neighbour), frame.Y(values[neighbour])));
     const double w = size.width(), h = size.height();
-    const QRectF candidates[] = {
+    const QRectF sides[] = {
         {x - w / 2, y - gap - h, w, h},  // above
         {x - w - gap, y - gap - h, w, h},  // above, to the left
         {x + gap, y - gap - h, w, h},  // above, to the right
@@ -178,12 +185,48 @@ FigurePlace BesideLine(const SeriesValues& values, int point, const CartesianFra
         {x + gap, y + gap, w, h},  // below, to the right
         {x - w - gap, y + gap, w, h},  // below, to the left
     };
-    for (const QRectF& candidate : candidates) {
-        const QRectF box = KeptInside(candidate, frame.data, margin);
-        if (std::none_of(edges.begin(), edges.end(), [&](const QLineF& e) { return Crosses(e, box); }))
-            return {box, true};
+    std::vector<FigurePlace> clear, crossed;
+    for (const QRectF& side : sides) {
+        const QRectF box = KeptInside(side, frame.data, margin);
+        const bool free = std::none_of(edges.begin(), edges.end(), [&](const QLineF& e) { return Crosses(e, box); });
+        (free ? clear : crossed).push_back({box, !free, !free});
     }
-    return {KeptInside(candidates[0], frame.data, margin), false};
+    clear.insert(clear.end(), crossed.begin(), crossed.end());
+    return clear;
+}
+
+// A bar's figure: at its end (beyond it, or just within it for labels
+// inside), then on the other side of its end, then moved further out a
+// line or two, then turned upright beyond and within its end. A figure
+// wider than the room between its bar and the next (`room`) is turned
+// first, so figures of neighbouring bars do not crowd each other. Each
+// stays over its own bar; one within it only where the bar is long
+// enough, with a halo to read over the bar.
+std::vector<FigurePlace> AtBarEnd(double x, double end, double base, bool inside, double room,
+                                  const CartesianFrame& frame, const QSizeF& size, double gap, double margin) {
+    const bool up = end <= base;
+    const double w = size.width(), h = size.height();
+    const auto beyond = [&](double length, double further) {
+        return up ? end - gap - length - further : end + gap + further;
+    };
+    const auto within = [&](double length) { return up ? end + gap : end - gap - length; };
+    const auto holds = [&](double length) { return std::fabs(base - end) >= length + 2 * gap; };
+    std::vector<FigurePlace> places;
+    const auto flat = [&](double top, bool halo) {
+        places.push_back({KeptInside(QRectF(x - w / 2, top, w, h), frame.data, margin), false, halo});
+    };
+    const auto turned = [&] {
+        for (bool in : {inside, !inside})
+            if (!in || holds(w)) places.push_back({QRectF(x - h / 2, in ? within(w) : beyond(w, 0), h, w), false, in, true});
+    };
+    const bool crowded = w + gap > room;
+    if (crowded) turned();
+    flat(inside ? within(h) : beyond(h, 0), false);
+    if (inside) flat(beyond(h, 0), false);
+    else if (holds(h)) flat(within(h), true);
+    for (int line = 1; line <= 2; ++line) flat(beyond(h, line * (h + gap / 2)), false);
+    if (!crowded) turned();
+    return places;
 }
 
 }  // namespace
@@ -301,6 +344,13 @@ void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const Carte
     const double group = frame.Slot() * kGroupShare;
     const double baseY = frame.BaseY();
     const double gap = kit.Px(3);
+    // From one bar's middle to the next one's in a group of bars; a lone
+    // bar's figure may spread over its neighbours' room.
+    const double room = bars && seriesCount > 1 ? group / seriesCount : std::numeric_limits<double>::infinity();
+    // Figures that find no free place are tried again smaller, down to a
+    // size still read with ease.
+    const double shrinks[] = {1.0, 0.85, 0.7};
+    const double smallestPoints = 6.0;
     for (int series = 0; series < seriesCount; ++series) {
         const PointLabel& label = view.Label(series);
         if (label.LocationType() == kLabelNone) continue;
@@ -309,31 +359,57 @@ void PaintPointLabels2D(const PaintKit& kit, const SeriesView& view, const Carte
         const QFont font = kit.Font(label.Font());
         const QColor color = label.Font().Color().ToQColor();
         const bool besideLine = !bars && label.LocationType() != kLabelInside;
+        const bool inside = label.LocationType() == kLabelInside;
         for (int point = 0; point < values.count; ++point) {
             const double value = values[point];
             const QString text = LabelText(label, value, total);
             if (text.isEmpty()) continue;
-            const QSizeF size = kit.TextSize(text, font);
-            FigurePlace place;
-            if (besideLine) {
-                place = BesideLine(values, point, frame, size, gap, margin);
-            } else {
-                const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
-                const double y = frame.Y(value);
-                const bool up = y <= baseY;
-                double top;
-                if (label.LocationType() == kLabelInside)
-                    top = up ? y + gap : y - gap - size.height();
-                else
-                    top = up ? y - gap - size.height() : y + gap;
-                place = {KeptInside(QRectF(x - size.width() / 2, top, size.width(), size.height()), frame.data, margin),
-                         true};
+            const double x = bars ? frame.X(point) - group / 2 + (series + 0.5) * group / seriesCount : frame.X(point);
+            // A bar that runs past the plot's edge ends at that edge.
+            const double end = std::clamp(frame.Y(value), frame.data.top(), frame.data.bottom());
+            const auto placesFor = [&](const QSizeF& size) {
+                return besideLine ? BesideLine(values, point, frame, size, gap, margin)
+                                  : AtBarEnd(x, end, baseY, inside, room, frame, size, gap, margin);
+            };
+            // First a place clear of the line, at the figure's size or
+            // smaller; then any place.
+            std::optional<FigurePlace> chosen;
+            QFont used = font;
+            for (bool besideOnly : {true, false}) {
+                for (double shrink : shrinks) {
+                    if (shrink < 1.0 && font.pointSizeF() * shrink < smallestPoints) break;
+                    QFont tried = font;
+                    tried.setPointSizeF(font.pointSizeF() * shrink);
+                    for (const FigurePlace& place : placesFor(kit.TextSize(text, tried))) {
+                        if ((besideOnly && place.overLine) || !placer.TryPlace(place.box)) continue;
+                        chosen = place;
+                        used = tried;
+                        break;
+                    }
+                    if (chosen) break;
+                }
+                if (chosen) break;
             }
-            if (!placer.TryPlace(place.box)) continue;
-            // Where the line leaves no side free, a halo of the plot's colour
-            // keeps the figure readable over it.
-            if (!place.clear) kit.DrawHalo(place.box, text, font, behind);
-            kit.DrawText(place.box, Qt::AlignCenter, text, font, color);
+            if (!chosen) {
+                // Crowded past every place: the figure still shows, at its
+                // own point, drawn clear of what lies under it.
+                chosen = placesFor(kit.TextSize(text, font)).front();
+                chosen->halo = true;
+                placer.Reserve(chosen->box);
+            }
+            QPainter& painter = kit.painter;
+            painter.save();
+            QRectF box = chosen->box;
+            if (chosen->turned) {
+                painter.translate(box.center());
+                painter.rotate(-90);
+                box = QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width());
+            }
+            // Where the line or the bar leaves no side free, a halo of the
+            // plot's colour keeps the figure readable over it.
+            if (chosen->halo) kit.DrawHalo(box, text, used, behind);
+            kit.DrawText(box, Qt::AlignCenter, text, used, color);
+            painter.restore();
         }
     }
 }

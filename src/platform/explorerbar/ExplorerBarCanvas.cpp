@@ -175,6 +175,13 @@ void ExplorerBarCanvas::resizeEvent(QResizeEvent* event) {
 bool ExplorerBarCanvas::eventFilter(QObject* watched, QEvent* event) {
     // A hosted panel that changes its height moves the bars below it.
     if (event->type() == QEvent::Resize && !layingOut_) Relayout();
+    // A key that a box or list on a hosted panel left alone (Enter in a
+    // text box, an arrow in a line) is that panel's: it goes no further,
+    // so it can neither fold a bar nor walk the headers.
+    if (event->type() == QEvent::KeyPress && IsBarKey(static_cast<QKeyEvent*>(event)->key())) {
+        event->accept();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -304,6 +311,19 @@ void ExplorerBarCanvas::MoveFocus(int step) {
         control_.ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
     }
     update();
+}
+
+bool ExplorerBarCanvas::IsBarKey(int key) {
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return false;
+    }
 }
 
 void ExplorerBarCanvas::keyPressEvent(QKeyEvent* event) {

@@ -62,6 +62,8 @@ private:
     void SetHover(const ExplorerBarHit& hit);
     void Activate(const ExplorerBarHit& hit);
     bool IsActive(const ExplorerBarHit& hit) const;  // a header or a link
+    // The keys the bars answer to from the keyboard.
+    static bool IsBarKey(int key);
     std::vector<ExplorerBarHit> FocusChain() const;
     void MoveFocus(int step);
     const ExplorerBarItem* ItemAt(const ExplorerBarHit& hit) const;

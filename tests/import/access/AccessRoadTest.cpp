@@ -201,9 +201,14 @@ TEST_F(AccessRoad, CancelAndTheMemoryBudgetStopARunawayQuery) {
 
 TEST_F(AccessRoad, FailedOrRefusedQueryLeavesTheListAsItWas) {
     ChooseMdb(TestData(QStringLiteral("jackcess_testV1997.mdb")));
+    // Before any result, a failed query leaves Next off.
+    RunQuery(QStringLiteral("select * from NoSuchTable"));
+    EXPECT_FALSE(DataView().cmdNext->isEnabled());
+    dialogs.messages.clear();
     RunQuery(QStringLiteral("select * from Table1"));
     ASSERT_EQ(Records().RowCount(), 2);
     const int columns = Records().ColumnCount();
+    const QStringList stored = StoreLines();
     struct Case {
         const char* query;
         QString message;
@@ -226,6 +231,10 @@ TEST_F(AccessRoad, FailedOrRefusedQueryLeavesTheListAsItWas) {
         EXPECT_EQ(dialogs.MessageLog(), QStringList{c.message});
         EXPECT_EQ(Records().RowCount(), 2);
         EXPECT_EQ(Records().ColumnCount(), columns);
+        // The earlier result is still the project's: Next takes it on.
+        EXPECT_TRUE(DataView().cmdNext->isEnabled());
+        EXPECT_TRUE(DataViewShown());
+        EXPECT_EQ(StoreLines(), stored);
     }
     // Nothing of a failed query is stored; the last good one stays.
     EXPECT_TRUE(StoreLines().contains(QStringLiteral("SQL=select * from Table1")));

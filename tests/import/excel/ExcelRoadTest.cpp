@@ -70,7 +70,15 @@ TEST_F(ExcelRoad, WorkbooksWithoutASheetToReadFailCleanly) {
         SCOPED_TRACE(path.toStdString());
         dialogs.messages.clear();
         ChooseXls(path);
-        EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error occured in opening File " + path + " / Open Error"});
+        // The fixed text, then why on a line of its own.
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Open Error"));
+        const QStringList lines = dialogs.messages[0].text.split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], "Error occured in opening File " + path);
+        EXPECT_FALSE(lines[1].isEmpty());
+        if (path == noSheet1)
+            EXPECT_EQ(lines[1], QStringLiteral("The workbook has no sheet named sheet1; its sheets are: mtcars, chickwts, quakes."));
         EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
         EXPECT_TRUE(StartScreen().isVisible());
         EXPECT_FALSE(IsLoaded<frmImportShow>());
@@ -84,12 +92,17 @@ TEST_F(ExcelRoad, WorkbooksWithoutASheetToReadFailCleanly) {
 }
 
 TEST_F(ExcelRoad, EmptySheet1SaysNoRecordsToImport) {
-    ChooseXls(TestData(QStringLiteral("poi_46670_ref_airline.xls")));
-    ChooseXls(TestData(QStringLiteral("empty-sheet1.xls")));
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{"No Records to Import / Import"});
-    EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
-    EXPECT_EQ(Records().ColumnCount(), 0);
-    EXPECT_EQ(Records().RowCount(), 0);
+    // An empty sheet, and one whose only row (five dates) names the columns.
+    for (const char* file : {"empty-sheet1.xls", "readxl_dates-1900.xls"}) {
+        SCOPED_TRACE(file);
+        dialogs.messages.clear();
+        ChooseXls(TestData(QStringLiteral("poi_46670_ref_airline.xls")));
+        ChooseXls(TestData(QString::fromLatin1(file)));
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{"No Records to Import / Import"});
+        EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
+        EXPECT_EQ(Records().ColumnCount(), 0);
+        EXPECT_EQ(Records().RowCount(), 0);
+    }
 
     dialogs.messages.clear();
     ChooseXls(TestData(QStringLiteral("poi_46670_ref_airline.xls")));
@@ -133,7 +146,9 @@ TEST_F(ExcelRoad, ImportMenuShowsTheSheetWithoutRecordingIt) {
     const QString noSheet1 = TestData(QStringLiteral("readxl_datasets.xls"));
     dialogs.fileAnswers.push_back(noSheet1);
     main.Item(QStringLiteral("mnuImportXls"))->trigger();
-    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Unknown error occured in opening File " + noSheet1 + " / Zentrova"});
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{"Unknown error occured in opening File " + noSheet1 +
+                          "\nThe workbook has no sheet named sheet1; its sheets are: mtcars, chickwts, quakes. / Zentrova"});
     EXPECT_EQ(Records().RowCount(), 32);  // the list as it was
 }
 

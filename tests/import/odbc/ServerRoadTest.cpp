@@ -155,11 +155,15 @@ TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     RunQuery(QStringLiteral("select count(*) as n from sales"));
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
 
-    // A query the server refuses: its own message, the list as it was.
+    // A query the server refuses: its own message, the list, Next and the
+    // stored query as they were.
+    const QStringList stored = StoreLines();
     RunQuery(QStringLiteral("select * from nosuchtable"));
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Please Check your Query / SQL Error"});
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
     EXPECT_TRUE(DataViewShown());
+    EXPECT_TRUE(DataView().cmdNext->isEnabled());
+    EXPECT_EQ(StoreLines(), stored);
 }
 
 TEST_F(ServerRoad, WrongPasswordOnEachPane) {

@@ -36,8 +36,8 @@ public:
             Fail(kErrCommand, QStringLiteral("A workbook takes only queries of the form "
                                              "Select * from \"sheet$A1:B2\"."));
         if (!sheets_.contains(parsed->sheet, Qt::CaseInsensitive))
-            Fail(kErrNoSuchTable,
-                 QStringLiteral("The workbook '%1' has no sheet named '%2'.").arg(path_, parsed->sheet));
+            Fail(kErrNoSuchTable, QStringLiteral("The workbook has no sheet named %1; its sheets are: %2.")
+                                      .arg(parsed->sheet, sheets_.join(QStringLiteral(", "))));
         FreeXlWorkbook book = ReadWithFreeXl(path_, parsed->sheet, parsed->range);
         if (book.status != FreeXlWorkbook::Read || !book.sheet)
             Fail(kErrGeneralFailure, QStringLiteral("The workbook '%1' cannot be read.").arg(path_));
