@@ -28,7 +28,7 @@ void frmGraph::TitleSettings(const QString& xTitle, const QString& yTitle) {
 
 void frmGraph::cmdSet_Click() {
     const auto limits = ReadLimitTexts({txtMinLim->text(), txtMaxLim->text(), txtMinDiv->text(), txtMaxDiv->text()},
-                                       pc::RangeOf(MSChart1->Chart().Grid()));
+                                       platform::chart::RangeOf(Chart().Grid()));
     if (const QString* refusal = std::get_if<QString>(&limits)) {
         platform::MsgBox(*refusal);
         return;

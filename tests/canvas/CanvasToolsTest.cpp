@@ -605,7 +605,7 @@ TEST_F(InsertImageTest, HostilePicturesAreRefusedAtOnceWithAClearMessage) {
         choose(canvas::kToolInsertImage);
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].text, c.message);
-        EXPECT_FALSE(page->doneImg);
+        EXPECT_FALSE(canvas::ToolState().doneImg);
         EXPECT_FALSE(page->picImg->isVisible());
     }
     EXPECT_FALSE(waiting.WriterCame());
@@ -622,7 +622,7 @@ TEST_F(InsertImageTest, ALargePictureWithinTheLimitFloats) {
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("large.jpg")));
     choose(canvas::kToolInsertImage);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    ASSERT_TRUE(page->doneImg);
+    ASSERT_TRUE(canvas::ToolState().doneImg);
     EXPECT_EQ(page->picImg->Picture().size(), QSize(6000, 6000));
     page->picCancel_Click();
 }
