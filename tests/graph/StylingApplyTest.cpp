@@ -75,9 +75,10 @@ TEST(StylingApply, EverySettingReachesItsElement) {
     EXPECT_EQ(chart.Legend().Font().Style(), 3);
     EXPECT_EQ(chart.Legend().Font().Size(), 18.0f);
 
-    // Frames: the legend's from its row, the graph's single from its border colour.
+    // Frames: each from its row; the graph's border colour keeps the border
+    // its row chose (as the designer's colour setter does).
     EXPECT_EQ(chart.Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
-    EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameSingle);
+    EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
     EXPECT_EQ(plot.Backdrop().Fill().Style(), pc::kFillBrush);
     EXPECT_EQ(chart.Legend().Backdrop().Fill().Style(), pc::kFillBrush);
     const struct {

@@ -49,6 +49,13 @@ TEST_F(PictureReading, OnlyRegularFilesAreOpened) {
               PictureProblem::NotAPicture);
 }
 
+namespace {
+
+// The scan bomb's bytes after its start of image marker.
+QByteArray bombAfterStart(const QByteArray& progressive) { return WithLastScanRepeated(progressive, 1000).mid(2); }
+
+}  // namespace
+
 TEST_F(PictureReading, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded) {
     const QByteArray progressive = ProgressiveJpeg({64, 48});
     const int scans = platform::CountJpegScans(progressive);
@@ -88,6 +95,11 @@ TEST_F(PictureReading, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded) {
     ASSERT_TRUE(noise.save(&buffer, "JPEG", 100));
     EXPECT_TRUE(baseline.contains(QByteArray("\xFF\x00", 2)));
     EXPECT_EQ(platform::CountJpegScans(baseline), 1);
+
+    // A segment that gives a length under 2 skips nothing, as the decoder
+    // reads it; the scans after it still count.
+    const QByteArray app0OfNoLength = QByteArray("\xFF\xD8\xFF\xE0\x00\x00", 6) + bombAfterStart(progressive);
+    EXPECT_EQ(platform::ReadPictureData(app0OfNoLength).problem, PictureProblem::TooManyScans);
 }
 
 TEST_F(PictureReading, PicturesUpToAGibibyteOfPixelsAreRead) {

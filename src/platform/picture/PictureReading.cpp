@@ -95,7 +95,9 @@ int countScans(QIODevice& device) {
         const int low = walk.Next();
         if (low < 0) return scans;
         const int length = (high << 8) | low;
-        if (length < 2 || !walk.Skip(length - 2)) return scans;
+        // A length under 2 skips nothing, as the decoder reads it: stopping
+        // there would leave the scans after it uncounted.
+        if (length >= 2 && !walk.Skip(length - 2)) return scans;
         if (code == 0xDA) ++scans;
     }
 }
