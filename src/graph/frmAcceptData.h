@@ -24,37 +24,37 @@ public:
     // selected), the 2D bar chosen and both Remove buttons off.
     void FillAcceptDataColumns();
 
-    QWidget* frmData = nullptr;
-    QLabel* Label8 = nullptr;
-    QWidget* Frame3 = nullptr;
-    QLabel* Label9 = nullptr;
-    platform::VbListBox* listCol = nullptr;
-    QWidget* Picture2 = nullptr;
-    state::look::PictureButton* cmdAddItem = nullptr;
-    state::look::PictureButton* cmdAddValue = nullptr;
-    state::look::PictureButton* cmdRmItem = nullptr;
-    state::look::PictureButton* cmdRmValue = nullptr;
-    QWidget* Frame2 = nullptr;
-    QLabel* Label10 = nullptr;
-    platform::VbListBox* lstItemLabel = nullptr;
-    QWidget* Frame4 = nullptr;
-    QLabel* Label11 = nullptr;
-    platform::VbListBox* lstValues = nullptr;
-    QWidget* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    GraphTypeButton* opt2dBar = nullptr;
-    GraphTypeButton* opt2dLine = nullptr;
-    GraphTypeButton* Opt2dPie = nullptr;
-    GraphTypeButton* opt2dArea = nullptr;
-    GraphTypeButton* opt3DArea = nullptr;
-    GraphTypeButton* Opt3dBar = nullptr;
-    GraphTypeButton* opt3dSteps = nullptr;
-    GraphTypeButton* opt3dLine = nullptr;
-    QWidget* Picture1 = nullptr;
-    state::look::PictureButton* cmdClose = nullptr;
-    state::look::PictureButton* cmdCancel = nullptr;
-    state::look::PictureButton* cmdPlot = nullptr;
-    QWidget* Command1 = nullptr;
+    QWidget* frmData = nullptr;  // the "Select Columns to Draw Graph" panel
+    QLabel* Label8 = nullptr;  // its heading
+    QWidget* Frame3 = nullptr;  // the "Columns" box
+    QLabel* Label9 = nullptr;  // its heading
+    platform::VbListBox* listCol = nullptr;  // the imported table's columns
+    QWidget* Picture2 = nullptr;  // the strip of the four move buttons
+    state::look::PictureButton* cmdAddItem = nullptr;  // "Item": the column becomes the items (X axis)
+    state::look::PictureButton* cmdAddValue = nullptr;  // "Value": the column becomes a value (Y axis)
+    state::look::PictureButton* cmdRmItem = nullptr;  // takes the item column back
+    state::look::PictureButton* cmdRmValue = nullptr;  // takes a value column back
+    QWidget* Frame2 = nullptr;  // the "Columns as Items(X-Axis)" box
+    QLabel* Label10 = nullptr;  // its heading
+    platform::VbListBox* lstItemLabel = nullptr;  // the item column chosen
+    QWidget* Frame4 = nullptr;  // the "Columns As Values(Y-Axis)" box
+    QLabel* Label11 = nullptr;  // its heading
+    platform::VbListBox* lstValues = nullptr;  // the value columns chosen
+    QWidget* Frame1 = nullptr;  // the "Choose Graph Type" panel
+    QLabel* Label1 = nullptr;  // its heading
+    GraphTypeButton* opt2dBar = nullptr;  // 2D bar
+    GraphTypeButton* opt2dLine = nullptr;  // 2D line
+    GraphTypeButton* Opt2dPie = nullptr;  // 2D pie
+    GraphTypeButton* opt2dArea = nullptr;  // 2D area
+    GraphTypeButton* opt3DArea = nullptr;  // 3D area
+    GraphTypeButton* Opt3dBar = nullptr;  // 3D bar
+    GraphTypeButton* opt3dSteps = nullptr;  // 3D steps
+    GraphTypeButton* opt3dLine = nullptr;  // 3D line
+    QWidget* Picture1 = nullptr;  // the bottom bar
+    state::look::PictureButton* cmdClose = nullptr;  // the close cross
+    state::look::PictureButton* cmdCancel = nullptr;  // "Back" to the data view
+    state::look::PictureButton* cmdPlot = nullptr;  // "Plot": opens the designer
+    QWidget* Command1 = nullptr;  // the disabled rule along the right edge
 
     void cmdAddItem_Click();
     void cmdAddValue_Click();
