@@ -115,19 +115,23 @@ void BM_Fill_MillionRows(benchmark::State& state) {
 // The floor of the fill: each value cell's bytes read as a number in
 // place, into two new columns of numbers (made as the chart makes its own,
 // on huge pages).
+void BareFromChars(const state::RecordTable& table, std::vector<double>& columns) {
+    columns.reserve(2 * static_cast<size_t>(kMillion));
+    platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
+    columns.resize(2 * static_cast<size_t>(kMillion));
+    for (int row = 0; row < kMillion; ++row)
+        for (int field = 1; field <= 2; ++field) {
+            const std::string_view cell = table.FieldBytes(row, field);
+            double& value = columns[static_cast<size_t>(field - 1) * kMillion + static_cast<size_t>(row)];
+            if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc()) value = 0;
+        }
+}
+
 void BM_BareFromChars_MillionRows(benchmark::State& state) {
     const state::RecordTable& table = MillionRowTable();
     for (auto _ : state) {
         std::vector<double> columns;
-        columns.reserve(2 * static_cast<size_t>(kMillion));
-        platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
-        columns.resize(2 * static_cast<size_t>(kMillion));
-        for (int row = 0; row < kMillion; ++row)
-            for (int field = 1; field <= 2; ++field) {
-                const std::string_view cell = table.FieldBytes(row, field);
-                double& value = columns[static_cast<size_t>(field - 1) * kMillion + static_cast<size_t>(row)];
-                if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc()) value = 0;
-            }
+        BareFromChars(table, columns);
         benchmark::DoNotOptimize(columns.data());
     }
     state.SetItemsProcessed(state.iterations() * 2LL * kMillion);
@@ -267,17 +271,7 @@ int Goals() {
         },
         [&] {
             columns = std::vector<double>();
-            return Time([&] {
-                columns.reserve(2 * static_cast<size_t>(kMillion));
-                platform::AdviseHugePages(columns.data(), 2 * sizeof(double) * kMillion);
-                columns.resize(2 * static_cast<size_t>(kMillion));
-                for (int row = 0; row < kMillion; ++row)
-                    for (int field = 1; field <= 2; ++field) {
-                        const std::string_view cell = table.FieldBytes(row, field);
-                        double& value = columns[static_cast<size_t>(field - 1) * kMillion + static_cast<size_t>(row)];
-                        if (std::from_chars(cell.data(), cell.data() + cell.size(), value).ec != std::errc()) value = 0;
-                    }
-            });
+            return Time([&] { BareFromChars(table, columns); });
         });
     PrintRounds("chart_fill", rounds, "fill (values and row labels)", "bare from_chars");
     PrintPairGoal("chart_fill_1M_vs_bare_from_chars", rounds, 1.2);
