@@ -335,7 +335,9 @@ void frmCanvas::Form_Load() {
     gCanvasHeightWhole = RoundHalfEven(page.heightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    double height = gCanvasHeightWhole, width = gCanvasWidthWhole;
+    // The page as the designer made it: a named paper keeps its own size
+    // (A4's 11.69 x 8.24), not the whole inches nearest to it.
+    const double height = page.heightInches, width = page.widthInches;
     options.SetFormSize(height, width, page.orientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());

@@ -312,7 +312,8 @@ private:
     void StoreCanvasSettings();
     void SetPaperSize(int sizeOption);
     void ShowPreparingCanvas();
-    void SetCanvasSizeBoxes(int height, int width);
+    // The page boxes show a size in inches as it is (a paper's 8.24, not 8).
+    void SetCanvasSizeBoxes(double height, double width);
     // Shows "Invalid Character" when a chart size is no size.
     bool acceptChartSize(std::optional<double> width, std::optional<double> height);
     // The chart's place and size after a handle's drop; a size of none

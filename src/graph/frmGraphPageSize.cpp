@@ -78,7 +78,9 @@ void frmGraph::cmbSizeOpts_Click() {
     double height = preset->height, width = preset->width;
     if (orientation == kLandscape) std::swap(height, width);
     sizePage(height, width, orientation);
-    SetCanvasSizeBoxes(RoundHalfEven(height), RoundHalfEven(width));
+    // The boxes hold the paper's own size: OK hands them to the canvas, so
+    // whole inches here would make every named paper a different page.
+    SetCanvasSizeBoxes(height, width);
     state::Page().SetSizeOption(option);
     SetScrollMax(height, width);
 }

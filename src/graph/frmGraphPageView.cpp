@@ -195,9 +195,9 @@ void frmGraph::SetScrollMax(double height, double width) {
     hs->setMaximum(std::max(0, RoundHalfEven(width) - 6));
 }
 
-void frmGraph::SetCanvasSizeBoxes(int height, int width) {
-    txtCHeight->setText(QString::number(height));
-    txtCWidth->setText(QString::number(width));
+void frmGraph::SetCanvasSizeBoxes(double height, double width) {
+    txtCHeight->setText(BoxText(height));
+    txtCWidth->setText(BoxText(width));
     BuildRulers();
 }
 

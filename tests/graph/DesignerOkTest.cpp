@@ -5,6 +5,7 @@
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
+#include "graph/PageSize.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
@@ -103,17 +104,52 @@ TEST_F(DesignerOkTest, PaperCodeOfEachSizeOption) {
         const char* code;
         const char* height;
         const char* width;
-    } cases[] = {{0, "9", "12", "8"}, {1, "8", "17", "12"}, {2, "12", "14", "10"}, {3, "13", "10", "7"}};
+    } cases[] = {{0, "9", "11.69", "8.24"}, {1, "8", "16.54", "11.69"}, {2, "12", "13.94", "9.84"}, {3, "13", "10.12", "7.17"}};
     for (const auto& c : cases) {
         d.Show();
         DesignerUi(d).cmbSizeOpts->SetListIndex(c.option);
         d.cmdOk_Click();
         EXPECT_EQ(state::Page().Setup().paperSizeCode, QString::fromLatin1(c.code)) << c.option;
         EXPECT_TRUE(StorePairs().contains(QStringLiteral("SizeOpt:%1").arg(c.option)));
-        // The canvas takes the page the boxes show.
+        // The canvas takes the page the boxes show: the paper's own size.
+        EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QString::fromLatin1(c.height)) << c.option;
+        EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QString::fromLatin1(c.width)) << c.option;
         EXPECT_EQ(state::Page().Setup().heightInches, QString::fromLatin1(c.height).toDouble()) << c.option;
         EXPECT_EQ(state::Page().Setup().widthInches, QString::fromLatin1(c.width).toDouble()) << c.option;
     }
+}
+
+// A4 landscape is an A4 page from the designer's OK on: the canvas's page,
+// the image and the PDF written from it, and the print job.
+TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
+    graph::frmGraph& d = PlotSales();
+    DesignerUi(d).cmbOri->SetListIndex(graph::kLandscape);
+    DesignerUi(d).cmbSizeOpts->SetListIndex(graph::kSizeA4);
+    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("8.24"));
+    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("11.69"));
+    DesignerUi(d).cmdOk->click();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    EXPECT_EQ(state::Page().Setup().paperSizeCode, QStringLiteral("9"));
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
+
+    canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
+    EXPECT_NEAR(platform::ControlWidth(*canvas.MainPic), 11.69 * 1440, 1);
+    EXPECT_NEAR(platform::ControlHeight(*canvas.MainPic), 8.24 * 1440, 1);
+    const QSize a4Pixels(std::lround(11.69 * 96), std::lround(8.24 * 96));  // 1122 x 791
+    EXPECT_EQ(canvas.MainPic->Image().size(), a4Pixels);
+
+    const QString png = root.filePath(QStringLiteral("a4.png"));
+    dialogs.fileAnswers.push_back(png);
+    dialogs.filterAnswers.push_back(4);
+    main().mnuFileExportImg_Click();
+    EXPECT_EQ(QImage(png).size(), a4Pixels);
+
+    const QString pdf = root.filePath(QStringLiteral("a4.pdf"));
+    dialogs.fileAnswers.push_back(pdf);
+    main().muFileExportPdf_Click();
+    // 11.69 x 8.24 inches are 841.68 x 593.28 points.
+    EXPECT_TRUE(ReadFile(pdf).contains("/MediaBox [ 0 0 842 593]")) << ReadFile(pdf).left(400).toStdString();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
 }
 
 struct BadBoxCase {

@@ -83,8 +83,8 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(DesignerUi(d).skaleb.size(), 8u);
 
     DesignerUi(d).cmbSizeOpts->SetListIndex(graph::kSizeA4);
-    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("8"));
-    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("12"));
+    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("8.24"));  // the paper's own size
+    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("11.69"));
     EXPECT_FLOAT_EQ(ControlHeight(*DesignerUi(d).page), 8.24f * 1440);
     EXPECT_FLOAT_EQ(ControlWidth(*DesignerUi(d).page), 11.69f * 1440);
     EXPECT_EQ(DesignerUi(d).vs->maximum(), 5);
@@ -95,10 +95,10 @@ TEST_F(DesignerPageViewTest, LandscapeThenAFourTurnsThePageAndFillsTheBoxes) {
     EXPECT_EQ(DesignerUi(d).skale.size(), 12u);  // the rulers follow the page
 
     DesignerUi(d).cmbOri->SetListIndex(graph::kPortrait);
-    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("12"));
-    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("8"));
+    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("11.69"));
+    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("8.24"));
     DesignerUi(d).cmbOri->SetListIndex(graph::kPortrait);  // the same orientation again leaves them
-    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("12"));
+    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("11.69"));
     EXPECT_EQ(DesignerUi(d).vs->maximum(), 9);
     EXPECT_EQ(DesignerUi(d).hs->maximum(), 2);
 }
