@@ -32,6 +32,11 @@ int LoadScrollMaximum(double sideTwips) {
     return RoundHalfEven(platform::units::TwipsToInches(sideTwips) / 2);
 }
 
-int ScrollMaximumForInches(double inches) { return RoundHalfEven(inches) - 4; }
+int ScrollMaximumForInches(double inches) {
+    // A part inch counts as a whole one: at the maximum the page's end,
+    // 11.69 inches as 12, comes no further in than a whole page's does.
+    // (The tolerance keeps a whole size a hair over from counting twice.)
+    return static_cast<int>(std::ceil(inches - 1e-9)) - 4;
+}
 
 }  // namespace canvas

@@ -53,7 +53,9 @@ int PageTopForScroll(int value);
 
 // The scroll maximum the canvas load gives a page side: half its inches.
 int LoadScrollMaximum(double sideTwips);
-// The scroll maximum a page-size change gives: whole inches less four.
+// The scroll maximum a page-size change gives: the side's inches counted up
+// to whole ones, less four, so that at the maximum the page's end (a part
+// inch too) lies within four inches of the frame's start.
 int ScrollMaximumForInches(double inches);
 
 }  // namespace canvas

@@ -335,9 +335,10 @@ void frmCanvas::Form_Load() {
     gCanvasHeightWhole = RoundHalfEven(page.heightInches);
     fillOptionPane();
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
-    // The page as the designer made it: a named paper keeps its own size
-    // (A4's 11.69 x 8.24), not the whole inches nearest to it.
-    const double height = page.heightInches, width = page.widthInches;
+    // The page as the option pane now shows it: as it lies, and at its own
+    // size (a named paper's 11.69 x 8.24, not the whole inches nearest).
+    const double height = state::BoxNumber(options.txtHeight->text()).value_or(page.heightInches);
+    const double width = state::BoxNumber(options.txtWidth->text()).value_or(page.widthInches);
     options.SetFormSize(height, width, page.orientation);
     options.SetScrollMax1(width, height);
     picIniBuf.SetPixelSize(MainPic->size());

@@ -193,8 +193,35 @@ TEST_F(CanvasWindowTest, ScrollBarsMoveThePageAnInchAStep) {
     platform::Load<canvas::frmToolOptions>(false).chkManual->SetValue(1);
     canvas.VScroll1->setValue(2);
     EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.lowerrightM), -2880 + 17280);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.lowerrightM), 120 + 11520);
+    EXPECT_DOUBLE_EQ(ControlTop(*canvas.lowerrightM), -2880 + 11.69 * 1440);  // A4's own 11.69 x 8.24
+    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.lowerrightM), 120 + 8.24 * 1440);
+}
+
+// At their maxima the scroll bars bring the page's far edges into the frame:
+// the part inch past A4's last whole inch (8.24, 11.69) can be reached.
+TEST_F(CanvasWindowTest, ScrollBarsReachThePagesFarEdges) {
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        DesignerPage a4;
+        a4.orientation = static_cast<int16_t>(orientation);
+        frmCanvas& canvas = HandOverChart(ChartPicture(), a4);
+        for (const bool loadMaxima : {true, false}) {
+            // Then as a page-size change sets them.
+            if (!loadMaxima)
+                platform::Load<canvas::frmToolOptions>(false).SetScrollMax1(ControlWidth(*canvas.MainPic) / 1440,
+                                                                            ControlHeight(*canvas.MainPic) / 1440);
+            canvas.HScroll1->setValue(canvas.HScroll1->maximum());
+            canvas.VScroll1->setValue(canvas.VScroll1->maximum());
+            EXPECT_GT(canvas.HScroll1->maximum(), 0);
+            EXPECT_LE(ControlLeft(*canvas.MainPic) + ControlWidth(*canvas.MainPic), ControlLeft(*canvas.VScroll1))
+                << loadMaxima;
+            EXPECT_LE(ControlTop(*canvas.MainPic) + ControlHeight(*canvas.MainPic), ControlTop(*canvas.HScroll1))
+                << loadMaxima;
+        }
+        dialogs.messageAnswers = {platform::vbYes};
+        state::gProjectSaved = true;
+        canvas.picCancel_Click();
+    }
 }
 
 TEST_F(CanvasWindowTest, PageSizeLimits) {
@@ -204,7 +231,7 @@ TEST_F(CanvasWindowTest, PageSizeLimits) {
     options.SetFormSize(20, 23);
     EXPECT_EQ(dialogs.MessageLog(),
               (QStringList{"Overflow / Canvas Size Error", "Overflow / Canvas Size Error"}));
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 17280);
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 11.69 * 1440);  // A4's own height
     options.SetFormSize(26.99, 22.99);
     EXPECT_NEAR(ControlHeight(*canvas.MainPic), 26.99 * 1440, 1e-6);
     EXPECT_NEAR(ControlWidth(*canvas.MainPic), 22.99 * 1440, 1e-6);
@@ -219,7 +246,7 @@ TEST_F(CanvasWindowTest, RestoreDefaultBeforeAnyChartGivesAWhitePage) {
     dialogs.messageAnswers = {vbYes};
     canvas.picClear_Click();
     const QImage page = canvas.MainPic->Image();
-    EXPECT_EQ(page.size(), QSize(768, 1152));
+    EXPECT_EQ(page.size(), QSize(791, 1122));  // A4's 8.24 x 11.69 inches at 96 dpi
     QImage white(page.size(), page.format());
     white.fill(Qt::white);
     EXPECT_EQ(page, white);

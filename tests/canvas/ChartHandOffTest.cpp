@@ -28,8 +28,8 @@ TEST_F(ChartHandOffTest, ChartArrivesOnAnA4Page) {
     const QImage chart = ChartPicture();
     frmCanvas& canvas = HandOverChart(chart);
 
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 11520);
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 17280);
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 8.24 * 1440);  // A4's own size
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 11.69 * 1440);
     EXPECT_EQ(canvas::gCanvasWidthWhole, 8);
     EXPECT_EQ(canvas::gCanvasHeightWhole, 12);
     EXPECT_EQ(canvas.HScroll1->maximum(), 4);

@@ -47,8 +47,8 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
 
     // The chart floats on the page, waiting for Done.
     auto& canvas = Load<canvas::frmCanvas>(false);
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 11520);
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 17280);
+    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 8.24 * 1440);  // A4's own size
+    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 11.69 * 1440);
     EXPECT_EQ(canvas.HScroll1->maximum(), 4);
     EXPECT_EQ(canvas.VScroll1->maximum(), 6);
     EXPECT_DOUBLE_EQ(ControlLeft(*canvas.HoldGraph), 200);
@@ -83,5 +83,5 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
     main().muFileExportPdf_Click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
-    ExpectOnePageJpegPdf(pdf, QSize(576, 864), QSize(768, 1152));
+    ExpectOnePageJpegPdf(pdf, QSize(593, 842), QSize(791, 1122));  // A4: 593.28 x 841.68 points
 }

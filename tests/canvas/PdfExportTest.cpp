@@ -35,7 +35,8 @@ TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
     EXPECT_EQ(dialogs.files.back().filter, QStringLiteral("PDF (*.pdf)"));
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
     EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));  // the File menu keeps it
-    ExpectOnePageJpegPdf(written, QSize(576, 864), QSize(768, 1152));
+    // A4's 8.24 x 11.69 inches: 593.28 x 841.68 points, 791 x 1122 pixels.
+    ExpectOnePageJpegPdf(written, QSize(593, 842), QSize(791, 1122));
     // The page's JPEG is embedded as pdf.jpg holds it (the page at full
     // quality), and the scratch files leave nothing beside them.
     EXPECT_TRUE(ReadFile(written).contains(ReadFile(ProgramFile("temp/pdf.jpg"))));

@@ -202,8 +202,8 @@ TEST_F(ToolOptionsTest, OpensWithTheDesignersPage) {
     const PageState opened = page(canvas);
     EXPECT_EQ(opened.heightBox, QStringLiteral("11.69"));
     EXPECT_EQ(opened.widthBox, QStringLiteral("8.24"));
-    EXPECT_DOUBLE_EQ(opened.heightTwips, 12 * 1440);
-    EXPECT_DOUBLE_EQ(opened.widthTwips, 8 * 1440);
+    EXPECT_DOUBLE_EQ(opened.heightTwips, 11.69 * 1440);  // the page is what the boxes say
+    EXPECT_DOUBLE_EQ(opened.widthTwips, 8.24 * 1440);
     EXPECT_EQ(pane().cmbOris->Text(), QStringLiteral("Potrait"));
     EXPECT_EQ(pane().cmbSetSize->Text(), QStringLiteral("A4"));
 }
@@ -222,7 +222,8 @@ TEST_F(ToolOptionsTest, SizeListAndOrientationList) {
 
     options.cmbOris->SetListIndex(1);
     options.cmbSetSize->SetListIndex(3);  // B5, landscape
-    EXPECT_EQ(page(canvas), (PageState{7.17 * 1440, 10.12 * 1440, "7.17", "10.12", 10, 7, 6, 3, "13", "2"}));
+    // A part inch counts whole in the maxima: 10.12 as 11, 7.17 as 8.
+    EXPECT_EQ(page(canvas), (PageState{7.17 * 1440, 10.12 * 1440, "7.17", "10.12", 10, 7, 7, 4, "13", "2"}));
     // The scroll values go back to the page's start.
     EXPECT_EQ(canvas.HScroll1->value(), 0);
     EXPECT_EQ(canvas.VScroll1->value(), 0);
@@ -359,8 +360,8 @@ TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
     EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 400 * 15);
     EXPECT_EQ(options.txtWidth->text(), QStringLiteral("5.21"));
     EXPECT_EQ(options.txtHeight->text(), QStringLiteral("4.17"));
-    EXPECT_EQ(canvas.HScroll1->maximum(), 1);
-    EXPECT_EQ(canvas.VScroll1->maximum(), 0);
+    EXPECT_EQ(canvas.HScroll1->maximum(), 2);  // 5.21 counted as 6, 4.17 as 5
+    EXPECT_EQ(canvas.VScroll1->maximum(), 1);
     EXPECT_EQ(canvas.HScroll1->value(), 0);
     EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-handle"));

@@ -7,6 +7,7 @@
 #include "canvas/frmToolbox.h"
 #include "graph/PageSize.h"
 #include "import/frmImportShow.h"
+#include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
 #include "shell/frmProgress.h"
@@ -150,6 +151,31 @@ TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
     // 11.69 x 8.24 inches are 841.68 x 593.28 points.
     EXPECT_TRUE(ReadFile(pdf).contains("/MediaBox [ 0 0 842 593]")) << ReadFile(pdf).left(400).toStdString();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+
+    // Printed on A4 laid wide, the whole page fits the sheet (a 12-inch
+    // page would lose its right edge past A4's 11.69): a mark in the page's
+    // lower-right corner is printed too.
+    canvas.cmdConfirm_Click();
+    QImage mark(20, 20, QImage::Format_RGB32);
+    mark.fill(Qt::red);
+    const QSize pixels = canvas.MainPic->Image().size();
+    canvas.MainPic->SetAutoRedraw(true);
+    canvas.MainPic->PaintPicture(mark, (pixels.width() - 20) * 15.0, (pixels.height() - 20) * 15.0);
+    ASSERT_EQ(canvas.MainPic->Image().pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(Qt::red));
+    main().mnuFilePrint_Click();
+    Load<output::frmPrints>(false).cmdOkPrint->click();
+    ASSERT_EQ(printer.documents.size(), 1u) << dialogs.MessageLog().join("; ").toStdString();
+    const platform::ScriptedPrinterService::Document& printed = printer.documents[0];
+    EXPECT_EQ(printed.job.paperSize, 9);
+    EXPECT_EQ(printed.job.orientation, 2);
+    EXPECT_NEAR(printed.paperInches.width(), 11.69, 0.01);
+    EXPECT_NEAR(printed.paperInches.height(), 8.27, 0.01);
+    ASSERT_EQ(printed.pages.size(), 1u);
+    const QImage sheet = printed.pages[0];
+    const QImage page = canvas.MainPic->Image().convertToFormat(sheet.format());
+    ASSERT_LE(page.width(), sheet.width());
+    ASSERT_LE(page.height(), sheet.height());
+    EXPECT_EQ(sheet.copy(QRect(QPoint(0, 0), page.size())), page);
 }
 
 struct BadBoxCase {

@@ -374,8 +374,8 @@ TEST_F(DesignerPageViewTest, ALandscapeAThreePageScrolledByAnInch) {
     OpenSideBar(graph::kBarCanvasSize);
     DesignerUi(d).cmbOri->SetListIndex(graph::kLandscape);
     DesignerUi(d).cmbSizeOpts->SetListIndex(graph::kSizeA3);
-    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("12"));
-    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("17"));
+    EXPECT_EQ(DesignerUi(d).txtCHeight->text(), QStringLiteral("11.69"));
+    EXPECT_EQ(DesignerUi(d).txtCWidth->text(), QStringLiteral("16.54"));
     EXPECT_EQ(DesignerUi(d).skale.size(), 17u);
     EXPECT_EQ(DesignerUi(d).skaleb.size(), 12u);
     DesignerUi(d).hs->setValue(1);

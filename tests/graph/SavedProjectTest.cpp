@@ -140,7 +140,12 @@ TEST_F(SavedProjectTest, ProjectSavedAfterOkReopensWhereItsUserLeftIt) {
     EXPECT_EQ(saved.values, (QStringList{"Mean", "Uncertainty"}));
     EXPECT_EQ(saved.records, 67);
     EXPECT_EQ(saved.labelLocation, pc::kLabelAbove);
-    EXPECT_EQ(page, (CanvasPage{12, 17, "8", "2"}));
+    EXPECT_EQ(page, (CanvasPage{11.69, 16.54, "8", "2"}));  // A3's own size, laid wide
+    // Under the keys projects have always had, in their format.
+    EXPECT_EQ(StoredValue(QStringLiteral("CanvasHeight")), QStringLiteral("11.69"));
+    EXPECT_EQ(StoredValue(QStringLiteral("CanvasWidth")), QStringLiteral("16.54"));
+    EXPECT_EQ(StoredValue(QStringLiteral("CanvasOri")), QStringLiteral("1"));
+    EXPECT_EQ(StoredValue(QStringLiteral("SizeOpt")), QStringLiteral("1"));
 
     const QString path = root.filePath(QStringLiteral("co2 project.ztv"));
     dialogs.fileAnswers.push_back(path);

@@ -129,8 +129,14 @@ TEST_F(TemplateApplierTest, CsvProjectReopensInTheDesigner) {
         {"2D bars, custom portrait page", pc::kBar2D, 1, "10", "7.5", "0", "4", "10", "7.5", 10, 7.5},
         {"2D lines, eleven columns, custom landscape page", pc::kLine2D, 11, "7.5", "10", "1", "4", "7.5", "10", 10,
          7.5},
-        {"2D pie, eleven columns, A3 portrait", pc::kPie2D, 11, "17", "12", "0", "1", "17", "12", 17, 12},
-        {"3D area, two columns, A4 landscape", pc::kArea3D, 2, "8", "12", "1", "0", "8", "12", 12, 8},
+        // A named paper comes back at its own size, also from a project
+        // that stored it in whole inches.
+        {"2D pie, eleven columns, A3 portrait, stored whole", pc::kPie2D, 11, "17", "12", "0", "1", "16.54", "11.69",
+         16.54, 11.69},
+        {"3D area, two columns, A4 landscape, stored whole", pc::kArea3D, 2, "8", "12", "1", "0", "8.24", "11.69",
+         11.69, 8.24},
+        {"3D area, two columns, A4 landscape", pc::kArea3D, 2, "8.24", "11.69", "1", "0", "8.24", "11.69", 11.69,
+         8.24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

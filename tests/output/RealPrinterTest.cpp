@@ -8,6 +8,7 @@
 #include "platform/dialogs/PrinterService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
+#include "state/PageSetup.h"
 #include "support/MissingService.h"
 #include "support/TestPrinter.h"
 
@@ -71,4 +72,25 @@ TEST_F(RealPrinterTest, FilePrintPrintsTwoCopiesAtHighOnA4) {
     dialog->cmdOkPrint->click();
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     ExpectTwoA4Pages();
+}
+
+// A4 chosen in landscape: the page is A4's own 11.69 x 8.24 inches, and
+// the printer is asked for A4 (the PDF printer lays a landscape job on the
+// A4 sheet as it stands, turning the print).
+TEST_F(RealPrinterTest, ALandscapeA4PagePrintsOnA4) {
+    DesignerPage a4Landscape;
+    a4Landscape.orientation = 1;
+    HandOverChart(ChartPicture(), a4Landscape).cmdConfirm_Click();
+    state::Page().SetPaperOrientation(QStringLiteral("2"));  // as the designer's orientation list sets it
+    ASSERT_EQ(Canvas()->MainPic->Image().size(), QSize(1122, 791));
+    main().Item(QStringLiteral("mnuFilePrint"))->trigger();
+    auto* dialog = dynamic_cast<output::frmPrints*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmPrints")));
+    ASSERT_NE(dialog, nullptr);
+    dialog->cmdOkPrint->click();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    const QString info = testing_support::AwaitPrintedPdf(*printer_, before_);
+    ASSERT_FALSE(info.isEmpty()) << "no PDF appeared in " << printer_->output.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(595(\\.\\d+)? x 842|842(\\.\\d+)? x 595)"))))
+        << info.toStdString();
 }
