@@ -27,11 +27,20 @@ std::variant<ChartLimits, QString> ReadLimitTexts(const LimitTexts& texts, platf
         numbers[i] = *number;
     }
     if (numbers[0] == 0 && numbers[1] == 0 && numbers[2] == 0 && numbers[3] == 0) return refused;
-    ChartLimits limits;
-    limits.minimum = WholeLimit(numbers[0]);
-    limits.maximum = WholeLimit(numbers[1]);
-    const double perLabel = WholeLimit(numbers[2]);
-    const double perTick = WholeLimit(numbers[3]);
+    // A division count the chart cannot take becomes 0, which is refused
+    // below with the others.
+    const auto divisions = [](double number) {
+        const double whole = WholeLimit(number);
+        return whole >= 1 && whole <= kMostDivisions ? static_cast<int>(whole) : 0;
+    };
+    const ChartLimits limits{WholeLimit(numbers[0]), WholeLimit(numbers[1]), divisions(numbers[2]),
+                             divisions(numbers[3])};
+    if (const std::optional<QString> refusal = LimitsRefusal(limits, values)) return *refusal;
+    return limits;
+}
+
+std::optional<QString> LimitsRefusal(const ChartLimits& limits, platform::chart::ValueRange values) {
+    const QString refused = QStringLiteral("Please enter valid values");
     if (!(limits.minimum < limits.maximum)) return refused;
     // A limit the chart cannot draw is refused as a minimum over the maximum
     // is, the message saying how far it may go.
@@ -48,11 +57,9 @@ std::variant<ChartLimits, QString> ReadLimitTexts(const LimitTexts& texts, platf
                                             "the chart to a sliver.")
                                  .arg(LimitText(widest), LimitText(kWidestRangePerReach));
     }
-    for (double divisions : {perLabel, perTick})
+    for (int divisions : {limits.divisionPerLabel, limits.divisionPerTick})
         if (divisions < 1 || divisions > kMostDivisions) return refused;
-    limits.divisionPerLabel = static_cast<int>(perLabel);
-    limits.divisionPerTick = static_cast<int>(perTick);
-    return limits;
+    return std::nullopt;
 }
 
 double WholeLimit(double value) { return std::nearbyint(value) + 0.0; }  // + 0.0: no negative zero

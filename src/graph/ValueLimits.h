@@ -3,6 +3,7 @@
 #include "platform/chart/AutoScale.h"
 
 #include <QString>
+#include <optional>
 #include <variant>
 
 // The Y value limits as the designer's limit boxes give them and as the
@@ -37,6 +38,11 @@ inline constexpr double kWidestRangePerReach = 1000;
 // leave the range free).
 std::variant<ChartLimits, QString> ReadLimitTexts(const LimitTexts& texts,
                                                   platform::chart::ValueRange values = {});
+
+// Why the chart cannot draw `limits` over `values` (the message the limit
+// boxes' Set shows), or nothing when it can: the checks of ReadLimitTexts
+// past the texts, for limits that come from elsewhere (a reopened project).
+std::optional<QString> LimitsRefusal(const ChartLimits& limits, platform::chart::ValueRange values = {});
 
 // A limit rounded to a whole number, halves to the even neighbour.
 double WholeLimit(double value);

@@ -7,6 +7,7 @@
 #include "graph/ValueLimits.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
+#include "platform/chart/GridRange.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/drawing/Colors.h"
 #include "platform/widgets/PictureButton.h"
@@ -35,7 +36,19 @@ bool setsAFrame(const ChartStyling& s) {
 
 }  // namespace
 
-void frmGraph::ReplayStyling(const ChartStyling& stored) {
+void frmGraph::ReplayStyling(const ChartStyling& read) {
+    ChartStyling stored = read;
+    // Limits the chart cannot draw (an older project may keep a maximum of
+    // 1e308, which Set now refuses) would leave it blank: the chart keeps
+    // its automatic scale, and the project forgets them, so that it is
+    // saved as it is drawn.
+    const bool undrawableLimits =
+        stored.limits && LimitsRefusal(*stored.limits, pc::RangeOf(Chart().Grid())).has_value();
+    if (undrawableLimits) {
+        stored.limits.reset();
+        for (const char* key : {keys::MinLimit, keys::MaxLimit, keys::MinDiv, keys::MaxDiv})
+            state::PurgeSetting(QString::fromLatin1(key));
+    }
     recordReplay(stored);
     // A project whose labels were set on a pie is one of a pie.
     if (stored.pieLabels) gIsPie = true;
@@ -48,6 +61,8 @@ void frmGraph::ReplayStyling(const ChartStyling& stored) {
         pieValsShown = dataShown && isPie;
     }
     showStyling();
+    // The limit boxes show the scale the chart uses.
+    if (undrawableLimits) ShowAxisLimits();
     if (setsAFrame(stored)) foldChartSizeBar();
     if (stored.view) picRotate->setEnabled(true);
     if (refused.values) platform::MsgBox(QStringLiteral("Unable to Show Data"));

@@ -278,6 +278,51 @@ TEST_F(TemplateApplierTest, TitlesBordersAndLimitsComeBackFromEitherSpelling) {
     EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 40000);
 }
 
+// An older project may keep limits the chart cannot draw (Set refuses them
+// now): reopened, the chart draws with its own scale, as the same project
+// without limits does, the limit boxes show that scale, and the project
+// forgets the limits, so that it is saved as it is drawn.
+TEST_F(TemplateApplierTest, StoredLimitsTheChartCannotDrawGiveWayToItsOwnScale) {
+    const QStringList project = CsvSource(WriteMonthsCsv()) + PlottedLines("Month", ValueColumns(3), pc::kBar2D);
+    Reopen(WriteProject("plain.ztv", project));
+    ExpectDesignerAsAfterPlot();
+    const QImage ownScale = DesignerUi(Designer()).MSChart1->RenderImage();
+    const pc::ScaleLimits automatic = Chart().Plot().Axis(pc::kAxisY).ValueScale().Limits();
+
+    const struct {
+        const char* name;
+        QStringList limits;
+    } cases[] = {
+        {"309 digits", {"MinLimit:0", "MaxLimit:1" + QString(308, QLatin1Char('0')), "MinDiv:1", "MaxDiv:2"}},
+        {"1e308", {"MinLimit:0", "MaxLimit:1e308", "MinDiv:1", "MaxDiv:2"}},
+        {"a sliver", {"MinLimit:0", "MaxLimit:1000000000000", "MinDiv:1", "MaxDiv:2"}},
+        {"far below", {"MinLimit:-1e300", "MaxLimit:100", "MinDiv:1", "MaxDiv:2"}},
+        {"minimum over maximum", {"MinLimit:50", "MaxLimit:10", "MinDiv:1", "MaxDiv:2"}},
+        {"no divisions", {"MinLimit:0", "MaxLimit:500", "MinDiv:0", "MaxDiv:2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reopen(WriteProject("huge.ztv", project + c.limits));
+        ExpectDesignerAsAfterPlot();
+        graph::frmGraph& d = Designer();
+        const pc::AxisValueScale& scale = Chart().Plot().Axis(pc::kAxisY).ValueScale();
+        EXPECT_TRUE(scale.Auto());
+        EXPECT_EQ(DesignerUi(d).MSChart1->RenderImage(), ownScale);
+        EXPECT_EQ((QStringList{DesignerUi(d).txtMinLim->text(), DesignerUi(d).txtMaxLim->text(),
+                               DesignerUi(d).txtMinDiv->text(), DesignerUi(d).txtMaxDiv->text()}),
+                  (QStringList{graph::BoxText(automatic.minimum), graph::BoxText(automatic.maximum),
+                               QString::number(automatic.minorDivision), QString::number(automatic.majorDivision)}));
+        EXPECT_FALSE(d.Styling().limits.has_value());
+        for (const char* key : {"MinLimit", "MaxLimit", "MinDiv", "MaxDiv"})
+            EXPECT_FALSE(state::Store().lstRef.contains(QString::fromLatin1(key))) << key;
+    }
+
+    // Drawable limits stay as stored.
+    Reopen(WriteProject("fine.ztv", project + QStringList{"MinLimit:0", "MaxLimit:500", "MinDiv:2", "MaxDiv:4"}));
+    EXPECT_EQ(Chart().Plot().Axis(pc::kAxisY).ValueScale().Maximum(), 500);
+    EXPECT_NE(DesignerUi(Designer()).MSChart1->RenderImage(), ownScale);
+}
+
 // A reopened project's store holds the template's pairs, then what the
 // designer's controls record as they take the stored settings, pair for pair
 // and in the same places: the project saved again is the file it was.
