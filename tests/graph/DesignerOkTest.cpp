@@ -15,6 +15,7 @@
 #include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
+#include "support/Screenshot.h"
 
 #include <QLocale>
 #include <cmath>
@@ -138,6 +139,7 @@ TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
     EXPECT_NEAR(platform::ControlHeight(*canvas.MainPic), 8.24 * 1440, 1);
     const QSize a4Pixels(std::lround(11.69 * 96), std::lround(8.24 * 96));  // 1122 x 791
     EXPECT_EQ(canvas.MainPic->Image().size(), a4Pixels);
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-a4-landscape-after-ok"));
 
     const QString png = root.filePath(QStringLiteral("a4.png"));
     dialogs.fileAnswers.push_back(png);
