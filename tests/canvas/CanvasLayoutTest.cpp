@@ -57,10 +57,15 @@ TEST(CanvasLayout, WholeInchesAndScrollMaxima) {
     EXPECT_EQ(LoadScrollMaximum(11520), 4);
     EXPECT_EQ(LoadScrollMaximum(17280), 6);
     EXPECT_EQ(LoadScrollMaximum(1440 * 9), 4);  // 4.5 goes to 4
-    // A page-size change: whole inches less four.
-    EXPECT_EQ(ScrollMaximumForInches(8.24), 4);
+    // A page-size change: whole inches less four, a part inch counted
+    // whole so that the page's end is reached (8.24 as 9, 11.69 as 12).
+    EXPECT_EQ(ScrollMaximumForInches(8), 4);
+    EXPECT_EQ(ScrollMaximumForInches(12), 8);
+    EXPECT_EQ(ScrollMaximumForInches(8.24), 5);
     EXPECT_EQ(ScrollMaximumForInches(11.69), 8);
-    EXPECT_EQ(ScrollMaximumForInches(3.4), -1);
+    EXPECT_EQ(ScrollMaximumForInches(8.5), 5);
+    EXPECT_EQ(ScrollMaximumForInches(3.4), 0);
+    EXPECT_EQ(ScrollMaximumForInches(2), -2);
 }
 
 TEST(CanvasLayout, EachViewCaseTakesTheRoomItsToolWindowsLeave) {
