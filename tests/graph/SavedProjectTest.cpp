@@ -229,8 +229,7 @@ TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
 }
 
 // The styling a user gives the chart comes back from the saved project:
-// palette colours (typed ones live in the chart only), borders, axis
-// titles and value limits.
+// palette and typed colours, borders, axis titles and value limits.
 TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     Restart(QString());
     PlotCo2();
@@ -270,7 +269,8 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     const pc::ChartPlot& plot = DesignerUi(r).MSChart1->Chart().Plot();
     EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), red);
     EXPECT_EQ(DesignerUi(r).txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
-    EXPECT_NE(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
+    EXPECT_EQ(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
+    EXPECT_EQ(DesignerUi(r).txtYCol->text(), QStringLiteral("FF00"));
     EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
     EXPECT_EQ(DesignerUi(r).MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
     EXPECT_EQ(DesignerUi(r).optGB->Value(), 1);
