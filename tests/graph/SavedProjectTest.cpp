@@ -285,4 +285,14 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     EXPECT_EQ(scale.MajorDivision(), 3);
     testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-project"));
     testing_support::SaveScreenshot(*DesignerUi(r).MSChart1, QStringLiteral("reopened-styled-chart"));
+    // The limit boxes and the title boxes show what the chart shows.
+    EXPECT_EQ(DesignerUi(r).txtMaxLim->text(), QStringLiteral("450"));
+    EXPECT_EQ(DesignerUi(r).txtYTitle->text(), QStringLiteral("CO2 (ppm)"));
+    DesignerUi(r).vbeGraph->SetAnimated(false);
+    for (int open : {graph::kBarGraphSettings, graph::kBarGraphProperties}) {
+        for (int bar = graph::kBarGraphType; bar <= graph::kBarColorSettings; ++bar)
+            DesignerUi(r).vbeGraph->Bars().Item(bar)->SetExpanded(bar == open);
+        QApplication::processEvents();
+        testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-bar-%1").arg(open));
+    }
 }
