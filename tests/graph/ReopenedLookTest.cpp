@@ -297,20 +297,25 @@ TEST_F(ReopenedLookTest, EveryPanelStyledComesBackTheSame) {
     ui.cmbGBorder->SetListIndex(pc::kFrameThickInner);
     // Colours, typed and picked: the backs, the wall, labels, grids, axes,
     // titles, the values, the borders and two series.
-    TypeColour(ui.txtLBCol, ui.cmdLBCol, QStringLiteral("E0F0FF"));
-    PickColour(ui.cmdGBCol, {10, 20});
-    TypeColour(ui.txtGWCol, ui.cmdWCol, QStringLiteral("F0FFF0"));
-    TypeColour(ui.txtXValCol, ui.cmdXVCol, QStringLiteral("800000"));
-    PickColour(ui.cmdYVCOl, {40, 20});
-    TypeColour(ui.txtYGCol, ui.cmdYGCol, QStringLiteral("C0C0C0"));
-    PickColour(ui.cmdXGCol, {70, 30});
-    TypeColour(ui.txtXCol, ui.cmdXCol, QStringLiteral("FF"));
-    TypeColour(ui.txtYTCol, ui.cmdYTCol, QStringLiteral("8000"));
-    PickColour(ui.cmdXTCol, {100, 10});
-    TypeColour(ui.txtValCol, ui.cmdValCol, QStringLiteral("404040"));
-    TypeColour(ui.txtLBRCol, ui.cmdLBRCol, QStringLiteral("FF00"));
-    PickColour(ui.cmdGBRCol, {130, 25});
-    TypeColour(ui.txtLLCol, ui.cmdLLCol, QStringLiteral("600060"));
+    // A row with a text is typed, one without is picked at a pixel of the palette.
+    const struct {
+        QLineEdit* box;
+        platform::PictureButton* set;
+        const char* typed;
+        QPoint picked;
+    } rows[] = {{ui.txtLBCol, ui.cmdLBCol, "E0F0FF", {}},  {ui.txtGBCol, ui.cmdGBCol, nullptr, {10, 20}},
+                {ui.txtGWCol, ui.cmdWCol, "F0FFF0", {}},   {ui.txtXValCol, ui.cmdXVCol, "800000", {}},
+                {ui.txtYValCol, ui.cmdYVCOl, nullptr, {40, 20}}, {ui.txtYGCol, ui.cmdYGCol, "C0C0C0", {}},
+                {ui.txtXGCol, ui.cmdXGCol, nullptr, {70, 30}}, {ui.txtXCol, ui.cmdXCol, "FF", {}},
+                {ui.txtYTCol, ui.cmdYTCol, "8000", {}},    {ui.txtXTCol, ui.cmdXTCol, nullptr, {100, 10}},
+                {ui.txtValCol, ui.cmdValCol, "404040", {}}, {ui.txtLBRCol, ui.cmdLBRCol, "FF00", {}},
+                {ui.txtGBRCol, ui.cmdGBRCol, nullptr, {130, 25}}, {ui.txtLLCol, ui.cmdLLCol, "600060", {}}};
+    for (const auto& row : rows) {
+        if (row.typed)
+            TypeColour(row.box, row.set, QString::fromLatin1(row.typed));
+        else
+            PickColour(row.set, row.picked);
+    }
     ui.MSChart1->SeriesSelected(1);
     TypeColour(ui.txtGCol, ui.cmdGCol, QStringLiteral("FFA000"));
     ui.MSChart1->SeriesSelected(3);
