@@ -35,6 +35,7 @@ void Overlay(ChartStyling& base, const ChartStyling& over) {
         overlay(row->style, from->style);
     }
     for (int element = 0; element < kChartElements; ++element) overlay(base.colours[element], over.colours[element]);
+    for (int element = 0; element < kFilledElements; ++element) overlay(base.fills[element], over.fills[element]);
     for (const SeriesColour& series : over.seriesColours) base.SetSeriesColour(series.series, series.colour);
     if (!over.xTitle.isEmpty() || !over.yTitle.isEmpty()) {
         base.xTitle = over.xTitle;

@@ -55,6 +55,9 @@ enum class ChartElement {
     Values,
 };
 inline constexpr int kChartElements = 23;
+// The first three elements (the graph back, the legend back, the wall) are
+// filled or not.
+inline constexpr int kFilledElements = 3;
 
 // The colour of one series (numbered from 1): its line on the line types,
 // the fill of its points on the others.
@@ -109,6 +112,10 @@ struct ChartStyling {
     BorderStyling legendBorder;
     BorderStyling graphBorder;
     std::array<std::optional<QColor>, kChartElements> colours;
+    // Whether the graph back, the legend back and the wall are filled, in
+    // that order: an emptied box takes a fill away, a typed colour keeps
+    // the fill as it stands, a picked one fills.
+    std::array<std::optional<bool>, kFilledElements> fills;
     std::vector<SeriesColour> seriesColours;
     // Empty: no title. Two empty titles leave the chart's own.
     QString xTitle;
@@ -120,6 +127,9 @@ struct ChartStyling {
     const FontStyling& Font(FontPart part) const { return fonts[static_cast<int>(part)]; }
     std::optional<QColor>& Colour(ChartElement element) { return colours[static_cast<int>(element)]; }
     const std::optional<QColor>& Colour(ChartElement element) const { return colours[static_cast<int>(element)]; }
+    // The fill of the graph back, the legend back or the wall.
+    std::optional<bool>& Fill(ChartElement element) { return fills.at(static_cast<size_t>(element)); }
+    const std::optional<bool>& Fill(ChartElement element) const { return fills.at(static_cast<size_t>(element)); }
     // Sets the series' colour, in place of any it had.
     void SetSeriesColour(int series, const QColor& colour);
 

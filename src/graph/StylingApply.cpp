@@ -156,13 +156,20 @@ void applyFontPart(pc::ChartModel& chart, FontPart part, const std::optional<Val
     }
 }
 
-void applyFonts(const ChartStyling& s, pc::ChartModel& chart, const LabelState& labels) {
+// One part's name, size and style, in that order (a legend name resets
+// the legend's style); the parts are independent of one another.
+void applyFont(const ChartStyling& s, FontPart part, pc::ChartModel& chart, const LabelState& labels) {
     const auto name = [](pc::ChartModel& c, FontPart p, const QString& n, const LabelState& l) { ApplyFontName(c, p, n, l); };
     const auto size = [](pc::ChartModel& c, FontPart p, const double& v, const LabelState& l) { ApplyFontSize(c, p, v, l); };
     const auto style = [](pc::ChartModel& c, FontPart p, const int& v, const LabelState& l) { ApplyFontStyle(c, p, v, l); };
-    for (int i = 0; i < kFontParts; ++i) applyFontPart<QString>(chart, FontPart(i), s.fonts[i].name, labels, name);
-    for (int i = 0; i < kFontParts; ++i) applyFontPart<double>(chart, FontPart(i), s.fonts[i].size, labels, size);
-    for (int i = 0; i < kFontParts; ++i) applyFontPart<int>(chart, FontPart(i), s.fonts[i].style, labels, style);
+    const FontStyling& font = s.Font(part);
+    applyFontPart<QString>(chart, part, font.name, labels, name);
+    applyFontPart<double>(chart, part, font.size, labels, size);
+    applyFontPart<int>(chart, part, font.style, labels, style);
+}
+
+void applyFonts(const ChartStyling& s, pc::ChartModel& chart, const LabelState& labels) {
+    for (int i = 0; i < kFontParts; ++i) applyFont(s, FontPart(i), chart, labels);
 }
 
 void applyBorderRow(pc::ChartModel& chart, FramePlace place, const BorderStyling& row) {
@@ -207,8 +214,17 @@ LabelRefusals ApplyStyling(const ChartStyling& s, pc::ChartModel& chart, LabelSt
             ApplyFrame(chart, FramePlace::Graph, GraphBorderFrameForColour(s.graphBorder, true));
         PaintElement(chart, element, *s.Colour(element), labels);
     }
+    // A fill as it was left: a back coloured above may have had its fill
+    // taken away, or kept none while a colour was typed.
+    for (int i = 0; i < kFilledElements; ++i)
+        if (s.fills[i]) ApplyFill(chart, static_cast<ChartElement>(i), *s.fills[i]);
     if (s.view) ApplyView(chart, *s.view);
     return refusals;
+}
+
+void ApplyValueLabelStyling(const ChartStyling& s, pc::ChartModel& chart, const LabelState& labels) {
+    applyFont(s, FontPart::Values, chart, labels);
+    if (s.Colour(ChartElement::Values)) PaintElement(chart, ChartElement::Values, *s.Colour(ChartElement::Values), labels);
 }
 
 void ApplySeriesOrientation(pc::ChartModel& chart, bool inRows, bool legend) {
@@ -316,6 +332,15 @@ void PaintElement(pc::ChartModel& chart, ChartElement element, const QColor& col
 
 bool HasFill(ChartElement element) {
     return element == ChartElement::GraphBack || element == ChartElement::LegendBack || element == ChartElement::Wall;
+}
+
+bool IsFilled(const pc::ChartModel& chart, ChartElement element) {
+    switch (element) {
+    case ChartElement::GraphBack: return chart.Plot().Backdrop().Fill().Style() == pc::kFillBrush;
+    case ChartElement::LegendBack: return chart.Legend().Backdrop().Fill().Style() == pc::kFillBrush;
+    case ChartElement::Wall: return chart.Plot().Wall().Brush().Style() == pc::kFillBrush;
+    default: return false;
+    }
 }
 
 void ApplyFill(pc::ChartModel& chart, ChartElement element, bool filled) {

@@ -34,8 +34,8 @@ struct LabelRefusals {
 // styles, as a legend name resets the legend's style), the border rows,
 // the graph and legend backs (filled), the series colours, the graph
 // border's style once more, the titles, the value limits, the other
-// element colours (the graph border colour bringing a single frame) and
-// the 3D view. A font setting the chart refuses is left out; a limit or
+// element colours (the graph border colour bringing a single frame), the
+// fills of the backs and the wall as they were left, and the 3D view. A font setting the chart refuses is left out; a limit or
 // a view the chart refuses throws its error (platform::VbError) with the
 // settings before it applied.
 LabelRefusals ApplyStyling(const ChartStyling& styling, platform::chart::ChartModel& chart, LabelState& labels);
@@ -53,6 +53,11 @@ void ApplySecondYAxis(platform::chart::ChartModel& chart, bool shown);
 // or values above the points, at 10 points; the chart's refusal number of
 // the first series that refused them, or 0.
 long WriteDataLabels(platform::chart::ChartModel& chart, bool percentages, bool on);
+
+// The values' font and colour of the styling on the labels "Show Data"
+// has just put on (which come in the chart's default font), as a reopened
+// project puts them on after its labels.
+void ApplyValueLabelStyling(const ChartStyling& styling, platform::chart::ChartModel& chart, const LabelState& labels);
 
 // One font setting of a part; a value the chart does not take throws its
 // error before any text changes. The values' labels change only while
@@ -88,6 +93,7 @@ void PaintElement(platform::chart::ChartModel& chart, ChartElement element, cons
 // have no fill.
 bool HasFill(ChartElement element);
 void ApplyFill(platform::chart::ChartModel& chart, ChartElement element, bool filled);
+bool IsFilled(const platform::chart::ChartModel& chart, ChartElement element);
 // The colour of a series; a series the chart does not have changes nothing.
 void PaintSeries(platform::chart::ChartModel& chart, const SeriesColour& colour);
 

@@ -24,6 +24,9 @@ constexpr const char* kElementKeys[kChartElements] = {
     keys::XCol,      keys::YCol,      keys::Y2Col,      keys::ZCol,       keys::XTitleCol, keys::YTitleCol,
     keys::Y2TitleCol, keys::ZTitleCol, keys::GBRCol,    keys::LBRCol,     keys::ValCol};
 
+// The fill keys of the graph back, the legend back and the wall.
+constexpr const char* kFillKeys[kFilledElements] = {keys::GBFill, keys::LBFill, keys::GWFill};
+
 // The grid keys by axis.
 constexpr const char* kGridKeys[4] = {keys::XGrid, keys::YGrid, keys::Y2Grid, keys::ZGrid};
 
@@ -165,6 +168,8 @@ ChartStyling DecodeStyling(const QStringList& templateLines) {
     decodeLimits(lines, s);
     for (ChartElement element : kLaterElements)
         if (lines.Has(ElementKey(element))) s.Colour(element) = lines.Colour(ElementKey(element));
+    for (int i = 0; i < kFilledElements; ++i)
+        if (lines.Has(kFillKeys[i])) s.fills[i] = lines.IsTrue(kFillKeys[i]);
     decodeView(lines, s);
     return s;
 }
@@ -195,6 +200,8 @@ QStringList EncodeStyling(const ChartStyling& s) {
     }
     for (int i = 0; i < kChartElements; ++i)
         if (s.colours[i]) add(out, kElementKeys[i], ColourText(*s.colours[i]));
+    for (int i = 0; i < kFilledElements; ++i)
+        if (s.fills[i]) add(out, kFillKeys[i], keys::Bool(*s.fills[i]));
     for (const SeriesColour& series : s.seriesColours)
         add(out, keys::BarCol(series.series), SeriesColourText(series));
     add(out, keys::Xtitle, s.xTitle);
@@ -213,6 +220,10 @@ QStringList EncodeStyling(const ChartStyling& s) {
 }
 
 const char* ElementKey(ChartElement element) { return kElementKeys[static_cast<int>(element)]; }
+
+const char* FillKey(ChartElement element) {
+    return HasFill(element) ? kFillKeys[static_cast<int>(element)] : nullptr;
+}
 
 QString FontSizeText(double points) { return BoxText(points); }
 

@@ -26,6 +26,10 @@ QStringList EncodeStyling(const ChartStyling& styling);
 // The store key of an element's colour ("GBCol", "XLCol", ...).
 const char* ElementKey(ChartElement element);
 
+// The store key of the fill of the graph back, the legend back or the wall
+// ("GBFill", "LBFill", "GWFill"); null for the elements that have none.
+const char* FillKey(ChartElement element);
+
 // Texts as stored: a font size ("10.5"), a colour (its value 0x00BBGGRR in
 // decimal), a series colour ("2,16711680"), a 3D angle ("35.5").
 QString FontSizeText(double points);

@@ -15,6 +15,8 @@
 #include "state/ImportedTable.h"
 #include "state/StoreKeys.h"
 
+#include <cmath>
+
 namespace graph::replay {
 
 namespace keys = state::keys;
@@ -58,6 +60,19 @@ void restoreChartSize(frmGraph& designer) {
     const double width = storedInches(keys::PageWidth, kChartInchesLimit);
     const double height = storedInches(keys::PageHeight, kChartInchesLimit);
     designer.RestoreChartSize(width, height);
+}
+
+// A place stored whole, each inch count within the largest page either
+// way; older projects have none and keep the designer's place.
+void restoreChartPlace(frmGraph& designer) {
+    if (Stored(keys::ChartLeft).isEmpty() || Stored(keys::ChartTop).isEmpty()) return;
+    const auto inches = [](const char* key) {
+        const double place = StoredNumber(key);
+        if (!(std::abs(place) < kPageHeightLimit)) throw BadTemplateValue(QString::fromLatin1(key), Stored(key));
+        return place;
+    };
+    const double left = inches(keys::ChartLeft);
+    designer.RestoreChartPlace(left, inches(keys::ChartTop));
 }
 
 // Only a page stored whole comes back.
@@ -108,6 +123,7 @@ void SetGraphTypeFlags() {
 void RebuildGraph(frmGraph& designer, const ReplayState& state) {
     restoreColumns(state.imported);
     restoreChartSize(designer);
+    restoreChartPlace(designer);
     restorePageSize(designer);
     restoreGraphType(designer);
 }

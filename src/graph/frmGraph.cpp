@@ -113,6 +113,7 @@ void frmGraph::Form_Load() {
     ResizeControls(0);
     initialChartWidth = static_cast<float>(platform::units::TwipsToInches(MSChart1->Width()));
     initialChartHeight = static_cast<float>(platform::units::TwipsToInches(MSChart1->Height()));
+    chartPlaceAtLoad_ = {MSChart1->Left(), MSChart1->Top()};
     txtCHeight->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlHeight(*page)))));
     txtCWidth->setText(BoxText(RoundToCents(platform::units::TwipsToInches(platform::ControlWidth(*page)))));
     cmbOri->SetListIndex(kPortrait);
@@ -177,6 +178,7 @@ void frmGraph::cmdOk_Click() {
     state::ClearSources();
     Store();
     StoreCanvasSettings();
+    StoreChartPlace();
     CopyGraph();
     SetPaperSize(state::Page().Setup().sizeOption);
     state::Page().SetSize(*pageHeight, *pageWidth);

@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 
 #include <QLineEdit>
+#include <QPoint>
 #include <QVariant>
 #include <array>
 #include <cstdint>
@@ -76,6 +77,12 @@ public:
     void Show3DEffects(bool shown);
     // A reopened project's chart size (inches) in the boxes and on the chart.
     void RestoreChartSize(double width, double height);
+    // Where the chart stands on its page, into the store (at OK): its
+    // top-left corner in inches, or nothing while it stands where the
+    // designer put it.
+    void StoreChartPlace();
+    // A reopened project's chart place (inches from the page's corner).
+    void RestoreChartPlace(double left, double top);
     // A reopened project's page (the portrait height and width in inches,
     // the orientation and the size option as the two lists number them),
     // through the page's own lists.
@@ -353,6 +360,16 @@ private:
     void setFontStyle(FontPart part, int style);
     // An element's colour on the chart, then in the styling.
     void setElementColour(ChartElement element, int32_t colour);
+    // The graph back, the legend back or the wall filled or not, on the
+    // chart, then in the styling.
+    void fillElement(ChartElement element, bool filled);
+    // What a colour row's Set or a palette pick left, into the store: the
+    // element's fill as the chart has it (for the backs and the wall), then
+    // its colour, as a reopened project puts them on.
+    void storeColourRow(const ColourRow& row);
+    // The series last clicked in that colour, into the store (whether or
+    // not the chart has such a series).
+    void storeSeriesColour(int32_t colour);
     // The font panel's chosen part, or none: entry 0 ("Select") is told, no
     // entry at all is not.
     std::optional<FontPart> chosenFontPart();
@@ -377,6 +394,7 @@ private:
     void showStyling();
 
     ChartStyling styling_;
+    QPoint chartPlaceAtLoad_;  // the chart's top-left corner on its page, twips
     std::array<FontTexts, kFontParts> fontsAtLoad_;
     QScrollArea* scrollView_ = nullptr;  // fills the window; scrolls below the least size
     QWidget* surface_ = nullptr;         // what it scrolls: every control of the window

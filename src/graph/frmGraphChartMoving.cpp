@@ -4,6 +4,9 @@
 #include "graph/BoxNumbers.h"
 #include "graph/frmGraph.h"
 #include "platform/forms/AutoDrag.h"
+#include "platform/geometry/Units.h"
+#include "state/Settings.h"
+#include "state/StoreKeys.h"
 
 #include <cmath>
 
@@ -12,6 +15,12 @@ namespace graph {
 namespace {
 
 int wholeTwips(double twips) { return static_cast<int>(std::lround(twips)); }
+
+// A place in inches to four decimals: a tenth of a twip at most, so the
+// chart comes back on the very twip it stood on.
+QString placeText(int twips) {
+    return BoxText(std::round(platform::units::TwipsToInches(twips) * 10000) / 10000);
+}
 
 // The corner a handle stands for, told by the handle's name.
 enum class Corner { None, UpperLeft, UpperRight, LowerLeft, LowerRight };
@@ -81,6 +90,21 @@ void frmGraph::resizeChart(double left, double top, double width, double height)
     if (wholeTwips(width) <= 0 || wholeTwips(height) <= 0) return;
     MSChart1->Move(wholeTwips(left), wholeTwips(top), wholeTwips(width), wholeTwips(height));
     showChartSize();
+}
+
+void frmGraph::StoreChartPlace() {
+    const QString left = QString::fromLatin1(state::keys::ChartLeft), top = QString::fromLatin1(state::keys::ChartTop);
+    if (QPoint(MSChart1->Left(), MSChart1->Top()) == chartPlaceAtLoad_) {
+        state::PurgeSetting(left);
+        state::PurgeSetting(top);
+        return;
+    }
+    state::ReplaceSetting(left, placeText(MSChart1->Left()));
+    state::ReplaceSetting(top, placeText(MSChart1->Top()));
+}
+
+void frmGraph::RestoreChartPlace(double left, double top) {
+    MSChart1->Move(wholeTwips(platform::units::InchesToTwips(left)), wholeTwips(platform::units::InchesToTwips(top)));
 }
 
 void frmGraph::page_DragDrop(QWidget& source, double x, double y) {

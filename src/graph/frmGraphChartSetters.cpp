@@ -66,8 +66,13 @@ void frmGraph::ShowValsOnBar(bool on) { writePointLabels(false, on); }
 void frmGraph::ShowValsOnPie(bool on) { writePointLabels(true, on); }
 
 void frmGraph::writePointLabels(bool percentages, bool on) {
-    if (WriteDataLabels(Chart(), percentages, on) != pc::kErrLabelLocationRefused) return;
-    platform::MsgBox(percentages ? QStringLiteral("Pie Chart is not Selected") : QStringLiteral("Unable to Show Data"));
+    if (WriteDataLabels(Chart(), percentages, on) == pc::kErrLabelLocationRefused) {
+        platform::MsgBox(percentages ? QStringLiteral("Pie Chart is not Selected") : QStringLiteral("Unable to Show Data"));
+        return;
+    }
+    // Labels put on show the values' font and colour the user chose, also
+    // while they did not show: as the saved project will show them.
+    if (on) ApplyValueLabelStyling(styling_, Chart(), {percentages, true});
 }
 
 void frmGraph::ShowAxisLimits() {

@@ -47,11 +47,29 @@ void frmGraph::setElementColour(ChartElement element, int32_t colour) {
     styling_.Colour(element) = shade;
 }
 
+void frmGraph::fillElement(ChartElement element, bool filled) {
+    ApplyFill(Chart(), element, filled);
+    styling_.Fill(element) = filled;
+}
+
+void frmGraph::storeColourRow(const ColourRow& row) {
+    if (!row.element) return;
+    const ChartElement element = *row.element;
+    if (HasFill(element)) {
+        // A typed colour keeps the fill as it stands, which a reopened
+        // project would otherwise give the colour.
+        styling_.Fill(element) = IsFilled(Chart(), element);
+        state::ReplaceSetting(QString::fromLatin1(FillKey(element)), state::keys::Bool(*styling_.Fill(element)));
+    }
+    if (const std::optional<QColor>& colour = styling_.Colour(element))
+        state::ReplaceSetting(QString::fromLatin1(ElementKey(element)), ColourText(*colour));
+}
+
 void frmGraph::SetGBackCol(int32_t colour) { setElementColour(ChartElement::GraphBack, colour); }
 
 void frmGraph::SetLBackCol(int32_t colour) {
     // The legend's back shows while its box holds a colour.
-    ApplyFill(Chart(), ChartElement::LegendBack, !txtLBCol->text().isEmpty());
+    fillElement(ChartElement::LegendBack, !txtLBCol->text().isEmpty());
     setElementColour(ChartElement::LegendBack, colour);
 }
 
@@ -96,13 +114,21 @@ void frmGraph::ColourSet_Click(int number) {
     colours.ColorTarget = number;
     const QString text = (this->*row.box)->text();
     if (text.isEmpty()) {
-        // An empty back or wall box takes the fill away; its colour stays.
-        if (row.element && HasFill(*row.element)) ApplyFill(Chart(), *row.element, false);
+        // An empty back or wall box takes the fill away; the chart keeps its
+        // colour, unseen, and the project keeps none, as the box shows: a
+        // colour given later brings its own.
+        if (row.element && HasFill(*row.element)) {
+            fillElement(*row.element, false);
+            styling_.Colour(*row.element).reset();
+            state::PurgeSetting(QString::fromLatin1(ElementKey(*row.element)));
+            storeColourRow(row);
+        }
         return;
     }
     const bool series = number == ColourPicking::kSeriesTarget;
+    int32_t colour = 0;
     try {
-        const int32_t colour = ReadHexColour(text);
+        colour = ReadHexColour(text);
         if (series)
             SetColor(colours.curSeries, colour);
         else
@@ -110,7 +136,18 @@ void frmGraph::ColourSet_Click(int number) {
     } catch (const platform::VbError& error) {
         if (series) platform::MsgBox(error.Description() + QLatin1Char(' ') + QString::number(error.Number()));
         tellInvalidColour();
+        return;
     }
+    // A typed colour is the project's as much as a picked one.
+    if (series)
+        storeSeriesColour(colour);
+    else
+        storeColourRow(row);
+}
+
+void frmGraph::storeSeriesColour(int32_t colour) {
+    state::ReplaceSetting(state::keys::BarCol(colours.curSeries),
+                          SeriesColourText({colours.curSeries, platform::ToQColor(colour)}));
 }
 
 // --- The palette ------------------------------------------------------------
@@ -134,18 +171,17 @@ void frmGraph::picColor_Click() {
     const ColourRow& row = ColourRowAt(target);
     if (target == ColourPicking::kSeriesTarget) {
         SetColor(colours.curSeries, picked);
-        state::ReplaceSetting(state::keys::BarCol(colours.curSeries),
-                              SeriesColourText({colours.curSeries, platform::ToQColor(picked)}));
+        storeSeriesColour(picked);
     } else {
         try {
-            if (HasFill(*row.element)) ApplyFill(Chart(), *row.element, true);
+            if (HasFill(*row.element)) fillElement(*row.element, true);
             (this->*row.setter)(picked);
         } catch (const platform::VbError&) {
             // Nothing is stored that the chart did not take.
             tellInvalidColour();
             return;
         }
-        state::ReplaceSetting(QString::fromLatin1(ElementKey(*row.element)), ColourText(platform::ToQColor(picked)));
+        storeColourRow(row);
     }
     (this->*row.box)->setText(HexColour(picked));
 }

@@ -135,9 +135,14 @@ void frmGraph::showStyling() {
         row.styles->setCurrentIndex(on ? row.styling.style.value_or(-1) : 0);
         row.styles->setEnabled(on);
     }
-    for (const ColourRow& row : ColourRows())
-        if (row.element && s.Colour(*row.element))
-            (this->*row.box)->setText(HexColour(platform::FromQColor(*s.Colour(*row.element))));
+    for (const ColourRow& row : ColourRows()) {
+        if (!row.element) continue;
+        const ChartElement element = *row.element;
+        if (s.Colour(element))
+            (this->*row.box)->setText(HexColour(platform::FromQColor(*s.Colour(element))));
+        else if (HasFill(element) && s.Fill(element) == false)
+            (this->*row.box)->clear();  // emptied, which took the fill away
+    }
     if (!s.xTitle.isEmpty() || !s.yTitle.isEmpty()) {
         txtXTitle->setText(s.xTitle);
         txtYTitle->setText(s.yTitle);

@@ -38,6 +38,10 @@ inline QString Value(int index) { return QStringLiteral("Value%1").arg(index); }
 inline constexpr char Legend[] = "Legend";
 inline constexpr char PageWidth[] = "PageWidth";
 inline constexpr char PageHeight[] = "PageHeight";
+// Where the chart stands on its page (its top-left corner, inches); older
+// projects lack them and keep the chart where the designer puts it.
+inline constexpr char ChartLeft[] = "ChartLeft";
+inline constexpr char ChartTop[] = "ChartTop";
 inline constexpr char XGrid[] = "XGrid";
 inline constexpr char YGrid[] = "YGrid";
 inline constexpr char Y2Grid[] = "Y2Grid";
@@ -106,6 +110,11 @@ inline constexpr char Y2TitleCol[] = "Y2TitleCol";
 inline constexpr char ZTitleCol[] = "ZTitleCol";
 inline constexpr char ValCol[] = "ValCol";
 inline constexpr char LLCol[] = "LLCol";
+// Whether the graph back, the legend back and the wall are filled ("True"
+// or "False"); older projects lack them and fill a stored back colour.
+inline constexpr char GBFill[] = "GBFill";
+inline constexpr char LBFill[] = "LBFill";
+inline constexpr char GWFill[] = "GWFill";
 // "BarCol" + series number; value "series,colour".
 inline QString BarCol(int series) { return QStringLiteral("BarCol%1").arg(series); }
 

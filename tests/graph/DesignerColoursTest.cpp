@@ -1,5 +1,5 @@
-// The colour page and the palette: typed colours on the chart and nowhere
-// else, palette colours on the chart and in the store, the series click.
+// The colour page and the palette: typed and palette colours on the chart
+// and in the store, the series click.
 #include "DesignerFixture.h"
 
 #include "graph/ColourRows.h"
@@ -73,7 +73,7 @@ TEST(ColourTextTest, TypedHexadecimalColours) {
     EXPECT_EQ(graph::HexColour(0xFFFFFF), QStringLiteral("FFFFFF"));
 }
 
-TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
+TEST_F(DesignerColoursTest, TypedColoursReachTheChartAndTheStoreAndBadOnesAreTold) {
     PlotSales();
     struct Case {
         const char* text;
@@ -87,7 +87,7 @@ TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
         EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QString::fromLatin1(c.text));
     }
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(PairsWithKey("XCol"), 0);
+    EXPECT_EQ(ValuesOf("XCol"), QStringList{"65535"});  // the last colour typed, as a saved project keeps it
 
     for (const char* bad : {"GG", "123456789"}) {
         SCOPED_TRACE(bad);
@@ -100,6 +100,7 @@ TEST_F(DesignerColoursTest, TypedColoursReachTheChartOnlyAndBadOnesAreTold) {
         EXPECT_EQ(xAxis(), QColor(255, 255, 0));
         EXPECT_EQ(DesignerState(d()).colours.ColorTarget, 13);
         EXPECT_EQ(DesignerUi(d()).txtXCol->text(), QString::fromLatin1(bad));
+        EXPECT_EQ(ValuesOf("XCol"), QStringList{"65535"});  // nothing stored that the chart did not take
     }
 
     // The series row tells the reading's own failure first.
@@ -188,8 +189,11 @@ TEST_F(DesignerColoursTest, EachSetterColoursItsElement) {
         EXPECT_EQ(label.LocationType(), pc::kLabelAbove);
     }
     EXPECT_TRUE(dialogs.messages.empty());
+    // Each typed colour is stored under its element's key.
     for (const graph::ColourRow& row : graph::ColourRows())
-        if (row.element) EXPECT_EQ(PairsWithKey(graph::ElementKey(*row.element)), 0) << row.caption;
+        if (row.element)
+            EXPECT_EQ(ValuesOf(graph::ElementKey(*row.element)), QStringList{QString::number(given[row.row - 1].second)})
+                << row.caption;
 }
 
 // A border the user chose keeps its style when coloured, whatever the list

@@ -137,12 +137,13 @@ TEST_F(DesignerFontsTest, SizesRoundForLabelsAndTheLegendOnly) {
     EXPECT_EQ(legend().Size(), 10.0f);
     EXPECT_EQ(title(pc::kAxisX).Size(), 10.5f);
     for (int s = 1; s <= chart().SeriesCount(); ++s) EXPECT_EQ(values(s).Size(), 10.5f);
-    // Show Data off and on again puts the values back at 10; the key stays.
+    // Show Data off and on again shows the values in the size chosen, as
+    // the saved project (which keeps the key) shows them.
     component(kValues);
     size(QStringLiteral("16"));
     DesignerUi(d()).chkData->SetValue(0);
     DesignerUi(d()).chkData->SetValue(1);
-    EXPECT_EQ(values().Size(), 10.0f);
+    EXPECT_EQ(values().Size(), 16.0f);
     EXPECT_EQ(ValuesOf("ValsFontSize"), QStringList{"16"});
 }
 

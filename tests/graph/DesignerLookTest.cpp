@@ -2,6 +2,7 @@
 // (set ZV_SCREENSHOTS to a folder).
 #include "DesignerFixture.h"
 
+#include "graph/SideBarRules.h"
 #include "import/SourceCommands.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
@@ -90,5 +91,13 @@ TEST_F(DesignerLookTest, ValueFiguresRegionNamesAndTheXGrid) {
         QApplication::processEvents();
         testing_support::ExpectShowsAWindow(testing_support::Screenshot(main(), QString::fromLatin1(look.name)), main());
     }
+    // The same figures on 3D bars: each beside its own bar, not over another's.
+    platform::ExplorerBar* types = DesignerUi(d).vbeGraph->Bars().Item(graph::kBarGraphType);
+    ASSERT_NE(types, nullptr);
+    d.vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1d")));
+    d.SetFontSizeVals(8);
+    QApplication::processEvents();
+    testing_support::ExpectShowsAWindow(testing_support::Screenshot(main(), QStringLiteral("designer-3d-bar-values-8pt")),
+                                        main());
 }
 

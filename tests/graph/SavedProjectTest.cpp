@@ -234,8 +234,7 @@ TEST_F(SavedProjectTest, APieStaysOnePieOfAllRecordsWhenReopened) {
 }
 
 // The styling a user gives the chart comes back from the saved project:
-// palette colours (typed ones live in the chart only), borders, axis
-// titles and value limits.
+// palette and typed colours, borders, axis titles and value limits.
 TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     Restart(QString());
     PlotCo2();
@@ -275,7 +274,8 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     const pc::ChartPlot& plot = DesignerUi(r).MSChart1->Chart().Plot();
     EXPECT_EQ(plot.Axis(pc::kAxisX).Pen().Color().ToQColor(), red);
     EXPECT_EQ(DesignerUi(r).txtXCol->text(), graph::frmGraph::HexVals(red.red(), red.green(), red.blue()));
-    EXPECT_NE(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
+    EXPECT_EQ(plot.Axis(pc::kAxisY).Pen().Color().ToQColor(), typedY);
+    EXPECT_EQ(DesignerUi(r).txtYCol->text(), QStringLiteral("FF00"));
     EXPECT_EQ(plot.Backdrop().Frame().Style(), pc::kFrameThickOuter);
     EXPECT_EQ(DesignerUi(r).MSChart1->Chart().Legend().Backdrop().Frame().Style(), pc::kFrameDouble);
     EXPECT_EQ(DesignerUi(r).optGB->Value(), 1);
@@ -290,4 +290,14 @@ TEST_F(SavedProjectTest, StylingSavedWithTheProjectComesBack) {
     EXPECT_EQ(scale.MajorDivision(), 3);
     testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-project"));
     testing_support::SaveScreenshot(*DesignerUi(r).MSChart1, QStringLiteral("reopened-styled-chart"));
+    // The limit boxes and the title boxes show what the chart shows.
+    EXPECT_EQ(DesignerUi(r).txtMaxLim->text(), QStringLiteral("450"));
+    EXPECT_EQ(DesignerUi(r).txtYTitle->text(), QStringLiteral("CO2 (ppm)"));
+    DesignerUi(r).vbeGraph->SetAnimated(false);
+    for (int open : {graph::kBarGraphSettings, graph::kBarGraphProperties}) {
+        for (int bar = graph::kBarGraphType; bar <= graph::kBarColorSettings; ++bar)
+            DesignerUi(r).vbeGraph->Bars().Item(bar)->SetExpanded(bar == open);
+        QApplication::processEvents();
+        testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("reopened-styled-bar-%1").arg(open));
+    }
 }

@@ -190,3 +190,30 @@ TEST(StylingApply, LabelsFollowThePieAndRefusalsAreReported) {
     limits.limits = graph::ChartLimits{0, 10, 0, 5};
     EXPECT_THROW(graph::ApplyStyling(limits, bars, labels), platform::VbError);
 }
+
+// A back coloured and filled by an older project, and one whose fill the
+// user took away: the fill as it was left, the colour kept beneath it.
+TEST(StylingApply, AFillTakenAwayStaysAwayUnderItsColour) {
+    ChartStyling s;
+    s.Colour(ChartElement::GraphBack) = QColor(255, 0, 0);
+    s.Colour(ChartElement::LegendBack) = QColor(0, 255, 0);
+    s.Colour(ChartElement::Wall) = QColor(0, 0, 255);
+    pc::ChartModel older;
+    Fill(older, pc::kBar3D);
+    graph::LabelState labels;
+    graph::ApplyStyling(s, older, labels);
+    EXPECT_EQ(older.Plot().Backdrop().Fill().Style(), pc::kFillBrush);
+    EXPECT_EQ(older.Legend().Backdrop().Fill().Style(), pc::kFillBrush);
+    EXPECT_EQ(older.Plot().Wall().Brush().Style(), pc::kFillBrush);
+
+    s.Fill(ChartElement::GraphBack) = false;
+    s.Fill(ChartElement::Wall) = false;
+    pc::ChartModel chart;
+    Fill(chart, pc::kBar3D);
+    graph::ApplyStyling(s, chart, labels);
+    EXPECT_EQ(chart.Plot().Backdrop().Fill().Style(), pc::kFillNone);
+    EXPECT_EQ(colourOf(chart.Plot().Backdrop().Fill().Brush().FillColor()), QColor(255, 0, 0));
+    EXPECT_EQ(chart.Legend().Backdrop().Fill().Style(), pc::kFillBrush);
+    EXPECT_EQ(chart.Plot().Wall().Brush().Style(), pc::kFillNone);
+    EXPECT_EQ(colourOf(chart.Plot().Wall().Brush().FillColor()), QColor(0, 0, 255));
+}

@@ -146,3 +146,23 @@ TEST(StylingCodec, ValuesThatDoNotConvertAreToldByKey) {
         }
     }
 }
+
+// Whether the backs and the wall are filled goes under keys of its own;
+// a project without them (an older one) leaves the fills to the colours.
+TEST(StylingCodec, FillsAreStoredBesideTheirColoursAndOlderProjectsLackThem) {
+    ChartStyling s;
+    s.Colour(ChartElement::GraphBack) = QColor(255, 0, 0);
+    s.Fill(ChartElement::GraphBack) = false;
+    s.Fill(ChartElement::LegendBack) = true;
+    s.Fill(ChartElement::Wall) = false;
+    const QStringList lines = EncodeStyling(s);
+    for (const char* line : {"GBFill:False", "LBFill:True", "GWFill:False", "GBCol:255"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(DecodeStyling(lines), s);
+
+    const ChartStyling older = DecodeStyling({QStringLiteral("GBCol:255"), QStringLiteral("LBCol:65280")});
+    for (ChartElement filled : {ChartElement::GraphBack, ChartElement::LegendBack, ChartElement::Wall})
+        EXPECT_FALSE(older.Fill(filled).has_value()) << int(filled);
+    // Anything but "True" is no fill, as for the other switches.
+    EXPECT_EQ(DecodeStyling({QStringLiteral("GWFill:yes")}).Fill(ChartElement::Wall), std::optional<bool>(false));
+}

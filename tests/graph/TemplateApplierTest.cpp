@@ -451,6 +451,11 @@ TEST_F(TemplateApplierTest, ValuesThatDoNotConvertEndAtTheStartScreen) {
         {"landscape page 24 inches wide", CsvSource(csv) + plotted +
                                               QStringList{"CanvasHeight:24", "CanvasWidth:10", "CanvasOri:1", "SizeOpt:4"},
          "Invalid CanvasHeight \"24\" in the Project File, Can't Import"},
+        // A chart place that is no number, or off any page the designer makes.
+        {"chart place that is no number", CsvSource(csv) + plotted + QStringList{"ChartLeft:left", "ChartTop:1"},
+         "Invalid ChartLeft \"left\" in the Project File, Can't Import"},
+        {"chart place 1e308 inches down", CsvSource(csv) + plotted + QStringList{"ChartLeft:1", "ChartTop:1e308"},
+         "Invalid ChartTop \"1e308\" in the Project File, Can't Import"},
         // A stored column the data does not hold.
         {"value column not in the data", CsvSource(csv) + PlottedLines("Month", {"C1", "Nope"}, 1),
          "Column \"Nope\" (Value1) is not in the Data, Can't Import"},

@@ -1,0 +1,370 @@
+// A project saved and reopened in a fresh program looks as it was left:
+// the same pixels on the designer's page and the same values in every box
+// of its panels, whatever the user styled, typed or picked, and wherever
+// the chart was moved.
+#include "DesignerFixture.h"
+#include "graph/ColourRows.h"
+#include "graph/SideBarRules.h"
+#include "graph/frmAcceptData.h"
+#include "graph/frmGraph.h"
+#include "platform/chart/ChartCodes.h"
+#include "platform/drawing/Colors.h"
+#include "platform/forms/AutoDrag.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/widgets/PictureButton.h"
+#include "shell/MDImain.h"
+#include "shell/TemplateFile.h"
+#include "state/PageSetup.h"
+#include "state/Settings.h"
+#include "support/DesignerAccess.h"
+#include "support/ProgramSandbox.h"
+#include "support/RoadSteps.h"
+#include "support/Screenshot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using platform::Load;
+namespace pc = platform::chart;
+
+namespace {
+
+graph::frmGraph& Designer() { return Load<graph::frmGraph>(false); }
+graph::DesignerControls& Ui() { return DesignerUi(Designer()); }
+
+// A mouse event on the chart with the pointer at a point of the page (pixels).
+void MouseOnChart(QEvent::Type type, QPoint onPage) {
+    pc::ChartWidget& chart = *Ui().MSChart1;
+    const QPoint local = onPage - chart.pos();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(local), QPointF(chart.mapToGlobal(local)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &event);
+}
+
+// FreeHand on, the chart dragged by `by` pixels, FreeHand off.
+void MoveChart(QPoint by) {
+    Ui().optFree->SetValue(1);
+    const QPoint grab = Ui().MSChart1->pos() + QPoint(60, 40);
+    MouseOnChart(QEvent::MouseButtonPress, grab);
+    MouseOnChart(QEvent::MouseMove, grab + by);
+    MouseOnChart(QEvent::MouseButtonRelease, grab + by);
+    Ui().optFree->SetValue(0);
+}
+
+void TypeColour(QLineEdit* box, platform::PictureButton* set, const QString& hex) {
+    box->setText(hex);
+    set->Click();
+}
+
+// The palette's colour at a pixel of its picture, picked for `set`'s row.
+void PickColour(platform::PictureButton* set, QPoint at) {
+    set->Click();
+    const QColor colour = Ui().picColor->Picture().pixelColor(at);
+    ASSERT_TRUE(HoverPalette(Designer(), colour));
+    Ui().picColor->Click();
+}
+
+// What the designer shows: its page as pixels (the chart where it stands,
+// and nothing else on it) and every box of its panels.
+struct DesignerLook {
+    QImage page;
+    QImage chart;
+    QStringList boxes;
+};
+
+// "kind#n: value" for every box, list, check box and option button of the
+// designer, in the order the window makes them. The font lists show the
+// font of the part the component list chose, so they are read for each
+// part in turn; the series colour box shows the series last clicked, so it
+// is read after a click on series 2. FreeHand is a way of working, not a
+// setting of the project, and is left out.
+QStringList PanelBoxes() {
+    graph::frmGraph& d = Designer();
+    graph::DesignerControls& ui = Ui();
+    QStringList boxes;
+    for (int part = 1; part <= graph::kFontParts; ++part) {
+        ui.cmbComp->SetListIndex(part);
+        boxes << QStringLiteral("font %1: %2 / %3 / %4")
+                     .arg(part)
+                     .arg(ui.Combo1->currentText(), ui.Combo2->currentText(), ui.Combo3->currentText());
+    }
+    ui.MSChart1->SeriesSelected(2);
+    const QWidget* const skipped[] = {ui.cmbComp, ui.Combo1, ui.Combo2, ui.Combo3, ui.optFree};
+    const auto shown = [&](const QWidget* w) {
+        return std::find(std::begin(skipped), std::end(skipped), w) == std::end(skipped);
+    };
+    int n = 0;
+    for (const QLineEdit* box : d.findChildren<QLineEdit*>())
+        if (shown(box) && !qobject_cast<const QComboBox*>(box->parentWidget()))
+            boxes << QStringLiteral("box#%1: \"%2\"%3").arg(n++).arg(box->text(), box->isEnabled() ? "" : " (off)");
+    n = 0;
+    for (const QComboBox* list : d.findChildren<QComboBox*>())
+        if (shown(list))
+            boxes << QStringLiteral("list#%1: %2 \"%3\"%4")
+                         .arg(n++)
+                         .arg(list->currentIndex())
+                         .arg(list->currentText(), list->isEnabled() ? "" : " (off)");
+    n = 0;
+    for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
+        if (shown(button) && button->isCheckable())
+            boxes << QStringLiteral("check#%1 %2: %3%4")
+                         .arg(n++)
+                         .arg(button->text())
+                         .arg(button->isChecked())
+                         .arg(button->isEnabled() ? "" : " (off)");
+    boxes << QStringLiteral("Rotate enabled: %1").arg(ui.picRotate->isEnabled());
+    return boxes;
+}
+
+DesignerLook LookOfDesigner() {
+    DesignerLook look;
+    // A font's first use may place its glyphs a little apart from every
+    // later use (its fallback faces are looked up then): the pictures are
+    // taken once the fonts have been drawn.
+    Ui().page->grab();
+    look.page = Ui().page->grab().toImage();
+    look.chart = Ui().MSChart1->RenderImage();
+    look.boxes = PanelBoxes();
+    return look;
+}
+
+// How many pixels two pictures of one size differ in.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int differ = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) differ += x.pixel(col, row) != y.pixel(col, row);
+    return differ;
+}
+
+// The same pixels and the same boxes; the two pictures of a chart or a
+// page that differ are kept to look at (ZV_SCREENSHOTS).
+void ExpectSameLook(const DesignerLook& before, const DesignerLook& after, const QString& name) {
+    const struct {
+        const char* what;
+        const QImage& saved;
+        const QImage& reopened;
+    } pictures[] = {{"chart", before.chart, after.chart}, {"page", before.page, after.page}};
+    for (const auto& p : pictures) {
+        const int differ = DifferentPixels(p.reopened, p.saved);
+        EXPECT_EQ(differ, 0) << "pixels of the " << p.what;
+        if (differ == 0) continue;
+        testing_support::SaveScreenshotImage(p.saved, name + QStringLiteral("-%1-saved").arg(p.what));
+        testing_support::SaveScreenshotImage(p.reopened, name + QStringLiteral("-%1-reopened").arg(p.what));
+    }
+    EXPECT_EQ(after.boxes, before.boxes);
+}
+
+}  // namespace
+
+class ReopenedLookTest : public testing_support::ProgramSandbox {
+protected:
+    // Region, North, South, East: four records, plotted as `type`.
+    void PlotRegions(testing_support::GraphTypeOption type) {
+        Restart(QString());
+        const QString csv = WriteFile(QStringLiteral("regions.csv"),
+                                      "Region,North,South,East\r\nWest,12,30,18\r\nCentre,25,14,22\r\n"
+                                      "Coast,8,21,35\r\nHills,17,26,11\r\n");
+        testing_support::ImportCsv(dialogs, csv, QStringLiteral(","));
+        testing_support::PlotChartOf(QStringLiteral("Region"),
+                                     {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")}, type);
+        ASSERT_TRUE(Designer().isVisible());
+        // Room for the chart's whole page beside the side bar.
+        Load<shell::MDImain>(false).resize(1500, 1000);
+        QApplication::processEvents();
+    }
+
+    // OK, the project saved, and the program started afresh on it: the
+    // store emptied and every window gone first.
+    void SaveAndReopen() {
+        Designer().cmdOk_Click();
+        savedPage = state::Page().Setup();
+        const QString path = root.filePath(QStringLiteral("look.ztv"));
+        dialogs.fileAnswers.push_back(path);
+        ASSERT_TRUE(shell::SaveTemplateAs());
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        state::Store().Clear();
+        Restart(path);
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_TRUE(platform::IsLoaded<graph::frmGraph>());
+        ASSERT_TRUE(Designer().isVisible());
+    }
+
+    state::PageSetup savedPage;  // the page the first OK gave the canvas
+};
+
+// Colours typed into the hexadecimal boxes are the project's as much as
+// picked ones; an emptied back or wall box takes its fill away for good;
+// the chart stays where FreeHand put it.
+TEST_F(ReopenedLookTest, TypedColoursEmptiedBoxesAndAMovedChartComeBack) {
+    PlotRegions(&graph::frmAcceptData::Opt3dBar);
+    graph::DesignerControls& ui = Ui();
+    ui.chkData->SetValue(1);
+    // Every element row typed, each colour its own; the wall emptied first
+    // (no fill) and then coloured, the graph back emptied and left so.
+    TypeColour(ui.txtGWCol, ui.cmdWCol, QString());
+    int32_t colour = 0x203040;
+    for (const graph::ColourRow& row : graph::ColourRows()) {
+        if (!row.element) continue;
+        colour += 0x0A0B0C;
+        TypeColour(ui.*row.box, ui.*row.button, graph::HexColour(colour));
+    }
+    TypeColour(ui.txtGBCol, ui.cmdGBCol, QString());
+    // Series 2 typed (after a click on it), series 3 typed as its click
+    // left it and then changed.
+    ui.MSChart1->SeriesSelected(2);
+    TypeColour(ui.txtGCol, ui.cmdGCol, QStringLiteral("8000FF"));
+    ui.MSChart1->SeriesSelected(3);
+    TypeColour(ui.txtGCol, ui.cmdGCol, QStringLiteral("A0B0"));
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    const pc::ChartModel& chart = ui.MSChart1->Chart();
+    ASSERT_EQ(chart.Plot().Wall().Brush().Style(), pc::kFillNone);
+    ASSERT_EQ(chart.Plot().Backdrop().Fill().Style(), pc::kFillNone);
+    ASSERT_EQ(chart.Legend().Backdrop().Fill().Style(), pc::kFillBrush);
+    const QColor wallColour = chart.Plot().Wall().Brush().FillColor().ToQColor();
+    MoveChart({70, 45});
+    const QPoint moved(ui.MSChart1->Left(), ui.MSChart1->Top());
+    const DesignerLook before = LookOfDesigner();
+    testing_support::SaveScreenshot(Designer(), QStringLiteral("typed-colours-before-save"));
+
+    SaveAndReopen();
+    EXPECT_EQ(QPoint(Ui().MSChart1->Left(), Ui().MSChart1->Top()), moved);
+    pc::ChartModel& reopened = Ui().MSChart1->Chart();
+    EXPECT_EQ(reopened.Plot().Wall().Brush().Style(), pc::kFillNone);
+    EXPECT_EQ(reopened.Plot().Backdrop().Fill().Style(), pc::kFillNone);
+    EXPECT_EQ(reopened.Plot().Wall().Brush().FillColor().ToQColor(), wallColour);
+    EXPECT_EQ(reopened.Legend().Backdrop().Fill().Brush().FillColor().ToQColor(),
+              platform::ToQColor(0x203040 + 2 * 0x0A0B0C));
+    EXPECT_EQ(reopened.Plot().SeriesCollection().Item(2).DataPoints(pc::kAllPoints).Brush().FillColor().ToQColor(),
+              platform::ToQColor(0x8000FF));
+    ExpectSameLook(before, LookOfDesigner(), QStringLiteral("typed-colours"));
+    testing_support::SaveScreenshot(Designer(), QStringLiteral("typed-colours-after-reopen"));
+}
+
+// The road a user takes: every panel styled, saved, reopened in a fresh
+// program: the same picture and the same boxes.
+TEST_F(ReopenedLookTest, EveryPanelStyledComesBackTheSame) {
+    PlotRegions(&graph::frmAcceptData::Opt3dBar);
+    graph::DesignerControls& ui = Ui();
+    // Graph mode: series in rows.
+    ui.optColRow->SetValue(true);
+    // Graph settings: every grid, the second Y axis, the values shown, and
+    // limits typed.
+    for (platform::VbCheckBox* box : {ui.chkXgrid, ui.chkYgrid, ui.chkY2grid, ui.chkZGrid, ui.chkYaxis, ui.chkData})
+        box->SetValue(1);
+    ui.txtMinLim->setText(QStringLiteral("0"));
+    ui.txtMaxLim->setText(QStringLiteral("40"));
+    ui.txtMinDiv->setText(QStringLiteral("2"));
+    ui.txtMaxDiv->setText(QStringLiteral("4"));
+    ui.cmdSet->Click();
+    // Fonts: each part its own name, size and style.
+    const int fonts = ui.Combo1->count();
+    ASSERT_GE(fonts, 2);
+    for (int part = 1; part <= graph::kFontParts; ++part) {
+        ui.cmbComp->SetListIndex(part);
+        ui.Combo1->SetListIndex(part % fonts);
+        ui.Combo2->SetListIndex(7 + part);  // 8 to 15 points
+        ui.Combo3->SetListIndex(part % 4);
+    }
+    // Chart size, then an A4 page in landscape.
+    ui.txtWidth->setText(QStringLiteral("6.5"));
+    ui.txtHeight->setText(QStringLiteral("4.25"));
+    ui.cmdSizeOk->Click();
+    ui.cmbSizeOpts->SetListIndex(0);
+    ui.cmbOri->SetListIndex(1);
+    // 3D: turned a few degrees, then stopped.
+    ui.picRotate->Click();
+    QElapsedTimer turning;
+    turning.start();
+    while (turning.elapsed() < 350) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ui.picStop->Click();
+    // Legend shown; titles; both borders.
+    ui.optLegendOn->SetValue(true);
+    ui.txtXTitle->setText(QStringLiteral("Region"));
+    ui.txtYTitle->setText(QStringLiteral("Sales (units)"));
+    ui.cmdTitle->Click();
+    ui.optLB->SetValue(1);
+    ui.cmbLBorder->SetListIndex(pc::kFrameDouble);
+    ui.optGB->SetValue(1);
+    ui.cmbGBorder->SetListIndex(pc::kFrameThickInner);
+    // Colours, typed and picked: the backs, the wall, labels, grids, axes,
+    // titles, the values, the borders and two series.
+    // A row with a text is typed, one without is picked at a pixel of the palette.
+    const struct {
+        QLineEdit* box;
+        platform::PictureButton* set;
+        const char* typed;
+        QPoint picked;
+    } rows[] = {{ui.txtLBCol, ui.cmdLBCol, "E0F0FF", {}},  {ui.txtGBCol, ui.cmdGBCol, nullptr, {10, 20}},
+                {ui.txtGWCol, ui.cmdWCol, "F0FFF0", {}},   {ui.txtXValCol, ui.cmdXVCol, "800000", {}},
+                {ui.txtYValCol, ui.cmdYVCOl, nullptr, {40, 20}}, {ui.txtYGCol, ui.cmdYGCol, "C0C0C0", {}},
+                {ui.txtXGCol, ui.cmdXGCol, nullptr, {70, 30}}, {ui.txtXCol, ui.cmdXCol, "FF", {}},
+                {ui.txtYTCol, ui.cmdYTCol, "8000", {}},    {ui.txtXTCol, ui.cmdXTCol, nullptr, {100, 10}},
+                {ui.txtValCol, ui.cmdValCol, "404040", {}}, {ui.txtLBRCol, ui.cmdLBRCol, "FF00", {}},
+                {ui.txtGBRCol, ui.cmdGBRCol, nullptr, {130, 25}}, {ui.txtLLCol, ui.cmdLLCol, "600060", {}}};
+    for (const auto& row : rows) {
+        if (row.typed)
+            TypeColour(row.box, row.set, QString::fromLatin1(row.typed));
+        else
+            PickColour(row.set, row.picked);
+    }
+    ui.MSChart1->SeriesSelected(1);
+    TypeColour(ui.txtGCol, ui.cmdGCol, QStringLiteral("FFA000"));
+    ui.MSChart1->SeriesSelected(3);
+    PickColour(ui.cmdGCol, {20, 40});
+    ui.cmdColDone->Click();
+    // The chart moved on its page, and made larger by its lower right handle.
+    MoveChart({35, 25});
+    ui.optFree->SetValue(1);
+    const QPoint corner = ui.MSChart1->geometry().bottomRight() + QPoint(1, 1);
+    EXPECT_TRUE(platform::DropControl(*ui.lowerRight, ui.page->mapToGlobal(corner + QPoint(30, 20))));
+    ui.optFree->SetValue(0);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    const DesignerLook before = LookOfDesigner();
+    testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("road-styled-before-save"));
+
+    SaveAndReopen();
+    ExpectSameLook(before, LookOfDesigner(), QStringLiteral("road-styled"));
+    testing_support::SaveScreenshot(Load<shell::MDImain>(false), QStringLiteral("road-styled-after-reopen"));
+    // OK again hands the canvas the same page.
+    Designer().cmdOk_Click();
+    const state::PageSetup page = state::Page().Setup();
+    EXPECT_EQ(page.heightInches, savedPage.heightInches);
+    EXPECT_EQ(page.widthInches, savedPage.widthInches);
+    EXPECT_EQ(page.paperSizeCode, savedPage.paperSizeCode);
+    EXPECT_EQ(page.paperOrientation, savedPage.paperOrientation);
+}
+
+// The values' font and colour chosen while "Show Data" is not ticked, then
+// the labels shown, then the graph type chosen again: the labels the user
+// sees are the ones the reopened project shows.
+TEST_F(ReopenedLookTest, ValueLabelsStyledBeforeTheyShowComeBackAsShown) {
+    PlotRegions(&graph::frmAcceptData::opt2dBar);
+    graph::DesignerControls& ui = Ui();
+    ui.cmbComp->SetListIndex(7);  // "Values"
+    ui.Combo1->SetListIndex(1);
+    ui.Combo2->SetListIndex(13);  // 14 points
+    ui.Combo3->SetListIndex(1);   // bold
+    TypeColour(ui.txtValCol, ui.cmdValCol, QStringLiteral("C00000"));
+    ui.chkData->SetValue(1);
+    pc::PointLabel& label =
+        ui.MSChart1->Chart().Plot().SeriesCollection().Item(1).DataPoints(pc::kAllPoints).DataPointLabel();
+    EXPECT_EQ(label.Font().Size(), 14.0f);
+    EXPECT_EQ(label.Font().Color().ToQColor(), QColor(0, 0, 0xC0));
+    platform::ExplorerBar* types = ui.vbeGraph->Bars().Item(graph::kBarGraphType);
+    ASSERT_NE(types, nullptr);
+    Designer().vbeGraph_ItemClick(*types->Items().Item(QStringLiteral("1a")));
+    EXPECT_EQ(label.Font().Size(), 14.0f);
+    const DesignerLook before = LookOfDesigner();
+
+    SaveAndReopen();
+    ExpectSameLook(before, LookOfDesigner(), QStringLiteral("value-labels"));
+}
