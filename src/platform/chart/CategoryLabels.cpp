@@ -88,6 +88,15 @@ int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font,
     return lines;
 }
 
+bool SomeNameOverflows(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines) {
+    bool overflows = false;
+    MeasurePointNames(kit, view, font, [&](const QString& name, const QFontMetricsF& metrics) {
+        if (overflows || metrics.horizontalAdvance(name) <= width) return;
+        overflows = WrapName(metrics, name, width, mostLines).isEmpty();
+    });
+    return overflows;
+}
+
 PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
                                       double gap, double tallest) {
     const QFontMetricsF metrics = kit.Metrics(font);

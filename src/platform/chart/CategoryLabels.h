@@ -24,6 +24,10 @@ int LabelStride(double needed, double slotWidth);
 // a word alone is wider, or when it takes more than `mostLines` lines.
 QStringList WrapName(const QFontMetricsF& metrics, const QString& name, double width, int mostLines);
 
+// Whether some point name on the sample is wider than `width` and cannot
+// be broken at its blanks into at most `mostLines` lines that fit.
+bool SomeNameOverflows(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines);
+
 // The most lines a point name takes when each is broken at its blanks to
 // `width` (1 for names that fit or cannot be broken so), on the sample.
 int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines);

@@ -26,6 +26,12 @@ void LabelPlacer::Cells(const QRectF& rect, int& x0, int& y0, int& x1, int& y1) 
 }
 
 bool LabelPlacer::TryPlace(const QRectF& rect) {
+    if (!Fits(rect)) return false;
+    Reserve(rect);
+    return true;
+}
+
+bool LabelPlacer::Fits(const QRectF& rect) const {
     if (!bounds_.contains(rect)) return false;
     const QRectF padded = rect.adjusted(-gap_, -gap_, gap_, gap_);
     int x0, y0, x1, y1;
@@ -34,7 +40,6 @@ bool LabelPlacer::TryPlace(const QRectF& rect) {
         for (int x = x0; x <= x1; ++x)
             for (int index : buckets_[static_cast<std::size_t>(y) * columns_ + x])
                 if (placed_[static_cast<std::size_t>(index)].intersects(padded)) return false;
-    Reserve(rect);
     return true;
 }
 

@@ -11,6 +11,8 @@ class LabelPlacer {
 public:
     LabelPlacer(const QRectF& bounds, double gap);
     bool TryPlace(const QRectF& rect);
+    // Whether TryPlace would place it, placing nothing.
+    bool Fits(const QRectF& rect) const;
     // Reserves a rectangle without testing it (a title, a legend).
     void Reserve(const QRectF& rect);
 

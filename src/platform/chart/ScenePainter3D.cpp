@@ -27,6 +27,11 @@ constexpr double kRibbonDepth = 0.6;   // of a row taken by a ribbon
 constexpr double kRibbonThickness = 0.025;  // of the scene's height
 constexpr double kPixelsPerBlock = 1.5;
 constexpr int kMostNameLines = 3;  // a point name broken at its blanks
+// Where a point name finds no room: the rows below its place it tries, and
+// the sizes it is tried at, down to one still read with ease.
+constexpr int kNameRows = 3;
+constexpr double kNameShrinks[] = {1.0, 0.85, 0.7};
+constexpr double kSmallestNamePoints = 6.0;
 
 double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -116,7 +121,10 @@ private:
             // width, less as the scene turns).
             const double slot = region_.width() * 0.6 / std::max(1, view_.PointCount());
             const int lines = WrappedLines(kit_, view_, xFont_, slot - kit_.Px(4), kMostNameLines);
-            bottom += lines * kit_.Metrics(xFont_).height() + 2 * gap_;
+            // Names too wide for their room even broken stand in two rows,
+            // every other one lower.
+            nameRows_ = SomeNameOverflows(kit_, view_, xFont_, slot - kit_.Px(4), kMostNameLines) ? 2 : 1;
+            bottom += (lines + nameRows_ - 1) * kit_.Metrics(xFont_).height() + 2 * gap_;
         }
         bottom += TitleHeight(x);
         // Series names stand beside the floor's side edge nearest the viewer.
@@ -459,10 +467,9 @@ private:
 
     // Every how many points a name is tried along the front edge: every
     // point while the narrowest names (broken at their blanks) could stand
-    // side by side; a name that
-    // would overlap the one before it is then left out as it is drawn. Many
-    // more points than could ever be named are thinned here, so that only
-    // a few hundred names are tried.
+    // side by side in the rows the names take. Many more points than could
+    // ever be named are thinned here, so that only a few hundred names are
+    // tried.
     int PointStride() {
         if (stride_ == 0) {
             const int points = std::max(1, view_.PointCount());
@@ -470,7 +477,7 @@ private:
             const QPointF b = projection_->Project({size_.x, 0, size_.z});
             const double slot = std::max(std::fabs(b.x() - a.x()) / points, 1e-6);
             const double narrowest = std::max(NarrowestPointName(kit_, view_, xFont_, true), kit_.Px(8));
-            stride_ = LabelStride(narrowest + kit_.Px(2), slot);
+            stride_ = LabelStride(narrowest + kit_.Px(2), slot * nameRows_);
         }
         return stride_;
     }
@@ -482,6 +489,40 @@ private:
         if (placer.TryPlace(box)) return true;
         box.translate(0, box.height() * 0.75);
         return placer.TryPlace(box);
+    }
+
+    // Writes one point name below `at`, broken at its blanks when wider
+    // than its point's room, in the first of a few rows down where it
+    // overlaps neither another name nor the other texts; false when none.
+    bool PlacePointName(LabelPlacer& names, LabelPlacer& placer, QString text, const QPointF& at, double slot,
+                        const QFont& font, const QColor& color) {
+        const QFontMetricsF metrics = kit_.Metrics(font);
+        double width = metrics.horizontalAdvance(text);
+        int lines = 1;
+        if (width > slot - kit_.Px(4)) {
+            const QStringList wrapped = WrapName(metrics, text, slot - kit_.Px(4), kMostNameLines);
+            if (!wrapped.isEmpty()) {
+                text = wrapped.join(u'\n');
+                lines = static_cast<int>(wrapped.size());
+                width = 0;
+                for (const QString& line : wrapped) width = std::max(width, metrics.horizontalAdvance(line));
+            }
+        }
+        // Centred under its point, kept within the chart's edges.
+        const double left = std::clamp(at.x() - width / 2, region_.left(), std::max(region_.left(), region_.right() - width));
+        const QRectF first(left, at.y() + gap_ + kit_.Px(3), width, lines * metrics.height());
+        // A row lower clears a name of the row above beside it, though the
+        // front edge slants down or up from one point to the next.
+        const double step = metrics.height() + 2 * nameSlant_ + kit_.Px(2);
+        for (int row = 0; row < kNameRows; ++row) {
+            const QRectF box = first.translated(0, row * step);
+            if (!names.Fits(box) || !placer.TryPlace(box)) continue;
+            names.Reserve(box);
+            kit_.DrawText(box, Qt::AlignHCenter | Qt::AlignTop, text, font, color);
+            textBottom_ = std::max(textBottom_, box.bottom());
+            return true;
+        }
+        return false;
     }
 
     void PaintAxisLabels() {
@@ -521,35 +562,25 @@ private:
             const ChartAxis& axis = plot_.Axis(kAxisX);
             if (axis.Pen().Drawn()) Line3D({0, 0, nearZ}, {size_.x, 0, nearZ}, axis.Pen().Color().ToQColor());
             const QColor color = axis.Labels().First().Font().Color().ToQColor();
-            const QFontMetricsF metrics = kit_.Metrics(xFont_);
             const int points = view_.PointCount();
             // The names among themselves: one that would overlap a name
-            // already written is left out, never moved.
+            // already written tries a row lower, then a smaller size,
+            // before it is left out.
             LabelPlacer names(region_, kit_.Px(2));
             const QPointF first = projection_->Project({0, 0, nearZ});
             const QPointF last = projection_->Project({size_.x, 0, nearZ});
             const double slot = std::fabs(last.x() - first.x()) / std::max(points, 1);
+            nameSlant_ = std::fabs(last.y() - first.y()) / std::max(points, 1);
             for (int point = 0; point < points; point += PointStride()) {
-                QString text = view_.PointName(point);
-                if (text.isEmpty()) continue;
+                const QString name = view_.PointName(point);
+                if (name.isEmpty()) continue;
                 const QPointF at = projection_->Project({(point + 0.5) * size_.x / points, 0, nearZ});
-                double width = metrics.horizontalAdvance(text);
-                int lines = 1;
-                // A name wider than its point's room is broken at its
-                // blanks, when that makes it fit, before it is left out.
-                if (width > slot - kit_.Px(4)) {
-                    const QStringList wrapped = WrapName(metrics, text, slot - kit_.Px(4), kMostNameLines);
-                    if (!wrapped.isEmpty()) {
-                        text = wrapped.join(u'\n');
-                        lines = static_cast<int>(wrapped.size());
-                        width = 0;
-                        for (const QString& line : wrapped) width = std::max(width, metrics.horizontalAdvance(line));
-                    }
+                for (double shrink : kNameShrinks) {
+                    if (shrink < 1.0 && xFont_.pointSizeF() * shrink < kSmallestNamePoints) break;
+                    QFont font = xFont_;
+                    font.setPointSizeF(xFont_.pointSizeF() * shrink);
+                    if (PlacePointName(names, placer, name, at, slot, font, color)) break;
                 }
-                QRectF box(at.x() - width / 2, at.y() + gap_ + kit_.Px(3), width, lines * metrics.height());
-                if (!names.TryPlace(box) || !PlaceOrLower(placer, box)) continue;
-                kit_.DrawText(box, Qt::AlignHCenter | Qt::AlignTop, text, xFont_, color);
-                textBottom_ = std::max(textBottom_, box.bottom());
             }
         }
         if (showZ_ && view_.SeriesCount() > 0) {
@@ -704,6 +735,8 @@ private:
     bool reduced_ = false;
     double blockWidth_ = 1.0;
     int stride_ = 0;
+    int nameRows_ = 1;  // the rows the point names stand in, every other one lower
+    double nameSlant_ = 0;  // how far the front edge drops or climbs from one point to the next
     double textBottom_ = -1e300;  // the lowest edge of the point and series names
     double textLeft_ = 1e300;     // the left edge of the value labels
     std::vector<std::shared_ptr<const std::vector<ColumnSummary>>> summaries_;

@@ -224,6 +224,34 @@ TEST(ChartTextRoomTest, EveryPointNameShowsWrappedOrTurnedBeforeAnyIsLeftOut) {
     }
 }
 
+// On a 3D chart the names stand below the floor's front edge, which the
+// turn shortens: a name that finds no room beside the one before it goes a
+// row lower or smaller, never away. Each name shows where the picture
+// loses green when that name alone is left empty.
+TEST(ChartTextRoomTest, EveryPointNameOfA3DChartShows) {
+    const std::vector<QString> regions = {"North America", "South America", "Europe", "Asia Pacific"};
+    const QColor green(0, 150, 0);
+    const auto greenPixels = [&](const std::vector<QString>& names, double points) {
+        ChartModel chart;
+        Fill(chart, names, {{120, 80, 95, 60}, {118, 83, 97, 58}, {64, 91, 40, 61}});
+        chart.SetChartType(kBar3D);
+        VtFont& font = chart.Plot().Axis(kAxisX).Labels().Item(1).Font();
+        font.SetSize(static_cast<float>(points));
+        font.Color().Set(green.red(), green.green(), green.blue());
+        const QImage image = RenderChartImage(chart, kDefaultChart, 96);
+        return PixelsIn(image, green, 0, image.width()).count;
+    };
+    for (double points : {8.0, 14.0, 20.0}) {
+        SCOPED_TRACE(points);
+        const int all = greenPixels(regions, points);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            std::vector<QString> without = regions;
+            without[i] = QString();
+            EXPECT_GT(all - greenPixels(without, points), 40) << regions[i].toStdString();
+        }
+    }
+}
+
 TEST(ChartTextRoomTest, TheXGridHasALineAtEveryPoint) {
     for (int type : {kBar2D, kLine2D}) {
         SCOPED_TRACE(type);
