@@ -120,9 +120,9 @@ for type in $(awk -F, 'NR > 1 { n = $1; gsub(/"/, "", n); split(n, p, "/"); prin
 done
 
 # --- image export, palettes, filters, the canvas PDF ---------------------------------
-if [ -f "$here/bench/imaging/compare_imaging.sh" ]; then bash "$here/bench/imaging/compare_imaging.sh" | keep_goals; fi
-
-bash "$here/bench/imaging/compare_imaging.sh" || echo "bench/imaging/compare_imaging.sh failed"
+# Run once: its rounds and figures are printed as they come, and its goal
+# lines join the list at the end.
+bash "$here/bench/imaging/compare_imaging.sh" | keep_goals || echo "bench/imaging/compare_imaging.sh failed"
 echo
 echo "load: $(uptime)"
 awk '!seen[$0]++' "$ZV_GOALS"

@@ -18,6 +18,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/ClipboardCommands.h"
 #include "canvas/SelectionFlip.h"
+#include "canvas/ToolSelectionState.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <QClipboard>
@@ -41,11 +42,11 @@ QClipboard& Desktop() { return *QGuiApplication::clipboard(); }
 // The whole page selected with the Pointer, as a drag over it leaves it,
 // with nothing floating.
 void SelectWholePage(canvas::frmCanvas& canvas) {
-    canvas::oClick = canvas::gFlipFloating = false;
+    canvas::ToolState().oClick = canvas::ToolState().flipFloating = false;
     canvas.SetPointer(canvas::kToolPointer);
     canvas::AreaSel::SelectionRect = {0, 0, static_cast<int32_t>(canvas.MainPic->ScaleWidth()),
                                       static_cast<int32_t>(canvas.MainPic->ScaleHeight())};
-    canvas.selectionMade = true;
+    canvas::ToolState().SetSelectionMade(true);
 }
 
 void BM_CopyWholePage(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "shell/WindowStepHost.h"
 #include "state/Globals.h"
+#include "state/PageSetup.h"
 #include "state/Theme.h"
 
 #include <QDir>
@@ -114,6 +115,9 @@ Session& TheSession() {
 canvas::frmCanvas& CanvasWithPage(PageSize page) {
     TheSession();
     state::SetStep(state::Step::Canvas);
+    // An A4 page set up, as the program starts with one: the option pane
+    // the canvas loads sizes the page from it first.
+    state::Page().SetSize(11.69, 8.24);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
     auto& options = platform::Load<canvas::frmToolOptions>(false);
     if (page == kLargest)

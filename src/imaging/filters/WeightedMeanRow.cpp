@@ -22,7 +22,7 @@ WeightedMeanRow::WeightedMeanRow(int32_t weight, int32_t divisor, bool eight, in
     // (Sharpen), and clamps to 0 whatever its quotient.
     const int64_t highest = lowest_ + static_cast<int64_t>(table_.size()) - 1;
     const bool fits = lowest_ >= INT16_MIN && highest <= INT16_MAX && weight_ >= INT16_MIN && weight_ <= INT16_MAX &&
-                      divisor > 0;
+                      divisor > 0 && (sign_ == 1 || sign_ == -1);
     for (int s = 0; s < 16 && fits && shift_ < 0; ++s) {
         const int64_t m = ((int64_t{1} << (16 + s)) + divisor - 1) / divisor;
         if (m > 0xFFFF) break;
@@ -77,8 +77,11 @@ int WeightedMeanRow::RunSse2(const uint8_t* below, const uint8_t* centre, const 
                              uint8_t* out, int width, int16_t* columns) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i weights = _mm_set1_epi16(static_cast<int16_t>(weight_));
-    const __m128i signs = _mm_set1_epi16(static_cast<int16_t>(sign_));
+    // With the eight neighbours, w x c + sign x (the nine's sum - c) is
+    // (w - sign) x c + sign x the nine's sum: the column sums are taken
+    // whole. The 16-bit lanes wrap alike either way.
+    const int16_t centreWeight = static_cast<int16_t>(eight_ ? weight_ - sign_ : weight_);
+    const __m128i weights = _mm_set1_epi16(centreWeight);
     const __m128i magics = _mm_set1_epi16(static_cast<int16_t>(magic_));
     const __m128i shifts = _mm_cvtsi32_si128(shift_);
     auto load = [](const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); };
@@ -100,16 +103,15 @@ int WeightedMeanRow::RunSse2(const uint8_t* below, const uint8_t* centre, const 
     }
     // Two pixels (eight bytes) from byte `from`: their quotients.
     auto half = [&](int from) {
-        const __m128i mid = wide(centre + from);
         __m128i sum;
         if (eight_)
-            sum = _mm_sub_epi16(_mm_add_epi16(_mm_add_epi16(load(columns + from - 4), load(columns + from)),
-                                              load(columns + from + 4)),
-                                mid);
+            sum = _mm_add_epi16(_mm_add_epi16(load(columns + from - 4), load(columns + from)), load(columns + from + 4));
         else
             sum = _mm_add_epi16(_mm_add_epi16(wide(centre + from - 4), wide(centre + from + 4)),
                                 _mm_add_epi16(wide(below + from), wide(above + from)));
-        const __m128i n = _mm_add_epi16(_mm_mullo_epi16(weights, mid), _mm_mullo_epi16(signs, sum));
+        if (centreWeight == 0 && sign_ > 0) return _mm_srl_epi16(_mm_mulhi_epu16(sum, magics), shifts);  // Blur
+        const __m128i weighted = _mm_mullo_epi16(weights, wide(centre + from));
+        const __m128i n = sign_ > 0 ? _mm_add_epi16(weighted, sum) : _mm_sub_epi16(weighted, sum);
         return _mm_srl_epi16(_mm_mulhi_epu16(_mm_max_epi16(n, zero), magics), shifts);
     };
     int at = 4;
@@ -137,23 +139,25 @@ ZV_AVX2 __m256i Wide256(const uint8_t* p) {
 }
 
 struct Avx2Constants {
-    __m256i weights, signs, magics;
+    __m256i weights, magics;  // the centre's weight as RunSse2 takes it
     __m128i shifts;
+    bool plainSum;  // the centre's weight 0, the sum added: the quotient of the sum alone
+    bool subtract;  // the sum taken away
 };
 
 // Four pixels (sixteen bytes) from byte `from`: their quotients.
 ZV_AVX2 __m256i QuotientsAvx2(const Avx2Constants& k, bool eight, const uint8_t* below, const uint8_t* centre,
                               const uint8_t* above, const int16_t* columns, int from) {
-    const __m256i mid = Wide256(centre + from);
     __m256i sum;
     if (eight)
-        sum = _mm256_sub_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(Load256(columns + from - 4), Load256(columns + from)), Load256(columns + from + 4)),
-            mid);
+        sum = _mm256_add_epi16(_mm256_add_epi16(Load256(columns + from - 4), Load256(columns + from)),
+                               Load256(columns + from + 4));
     else
         sum = _mm256_add_epi16(_mm256_add_epi16(Wide256(centre + from - 4), Wide256(centre + from + 4)),
                                _mm256_add_epi16(Wide256(below + from), Wide256(above + from)));
-    const __m256i n = _mm256_add_epi16(_mm256_mullo_epi16(k.weights, mid), _mm256_mullo_epi16(k.signs, sum));
+    if (k.plainSum) return _mm256_srl_epi16(_mm256_mulhi_epu16(sum, k.magics), k.shifts);
+    const __m256i weighted = _mm256_mullo_epi16(k.weights, Wide256(centre + from));
+    const __m256i n = k.subtract ? _mm256_sub_epi16(weighted, sum) : _mm256_add_epi16(weighted, sum);
     return _mm256_srl_epi16(_mm256_mulhi_epu16(_mm256_max_epi16(n, _mm256_setzero_si256()), k.magics), k.shifts);
 }
 
@@ -163,8 +167,9 @@ __attribute__((target("avx2"))) int WeightedMeanRow::RunAvx2(const uint8_t* belo
                                                               const uint8_t* above, const uint8_t* next, uint8_t* out,
                                                               int width, int16_t* columns) const {
     const __m256i fourth = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const Avx2Constants k{_mm256_set1_epi16(static_cast<int16_t>(weight_)), _mm256_set1_epi16(static_cast<int16_t>(sign_)),
-                          _mm256_set1_epi16(static_cast<int16_t>(magic_)), _mm_cvtsi32_si128(shift_)};
+    const auto centreWeight = static_cast<int16_t>(eight_ ? weight_ - sign_ : weight_);
+    const Avx2Constants k{_mm256_set1_epi16(centreWeight), _mm256_set1_epi16(static_cast<int16_t>(magic_)),
+                          _mm_cvtsi32_si128(shift_), centreWeight == 0 && sign_ > 0, sign_ < 0};
     if (eight_) {
         int i = 0;
         for (; i + 16 <= width * 4; i += 16) {

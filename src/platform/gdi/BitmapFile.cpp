@@ -2,10 +2,8 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
-#include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -95,9 +93,6 @@ private:
     }
 };
 
-// Rows gathered before a piece goes out.
-constexpr int64_t kPieceBytes = int64_t{1} << 16;
-
 }  // namespace
 
 QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows) {
@@ -115,19 +110,9 @@ bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {
     char headers[kHeadersSize];
     layout->Headers(headers);
     if (!platform::gdi::WriteFullyAt(fd, headers, sizeof headers, 0)) return false;
-    std::atomic<bool> failed{false};
-    const int rowsAPiece = static_cast<int>(std::max<int64_t>(1, kPieceBytes / layout->rowBytes));
-    platform::ForEachBand(layout->height, platform::BandRows(layout->width), [&](int first, int last) {
-        std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, last - first + 1) * layout->rowBytes));
-        for (int from = first; from <= last && !failed; from += rowsAPiece) {
-            const int to = std::min(last, from + rowsAPiece - 1);
-            layout->Rows(from, to, piece.data(), bottomUpRows);
-            if (!platform::gdi::WriteFullyAt(fd, reinterpret_cast<const char*>(piece.data()), static_cast<size_t>((to - from + 1) * layout->rowBytes),
-                         kHeadersSize + from * layout->rowBytes))
-                failed = true;
-        }
-    });
-    return !failed;
+    return platform::gdi::WriteRowsInPieces(
+        fd, kHeadersSize, layout->height, static_cast<size_t>(layout->rowBytes),
+        [&](int first, int last, uint8_t* out) { layout->Rows(first, last, out, bottomUpRows); });
 }
 
 }  // namespace platform::gdi

@@ -17,9 +17,8 @@ namespace platform::gdi {
 QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows = nullptr);
 
 // The same file written to the descriptor of an empty file, with
-// `bottomUpRows` filled the same way: the rows in bands side by side, each
-// band a few rows at a time through a small buffer of its own, each piece
-// written at its place in the file (no buffer of the whole file is made:
+// `bottomUpRows` filled the same way: a few rows at a time through a
+// small buffer (WriteRowsInPieces; no buffer of the whole file is made:
 // a large new buffer costs a page fault for every few kilobytes). False
 // for a null image, one too large for the format, or a failed write.
 bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows = nullptr);

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -93,6 +95,21 @@ bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset) {
         next += written;
         size -= static_cast<size_t>(written);
         offset += written;
+    }
+    return true;
+}
+
+bool WriteRowsInPieces(int fd, int64_t offset, int rows, size_t rowBytes,
+                       const std::function<void(int first, int last, uint8_t* out)>& pack) {
+    // 64 KiB: a buffer the allocator keeps, in the processor's cache.
+    constexpr size_t kPieceBytes = size_t{1} << 16;
+    const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / std::max<size_t>(1, rowBytes)));
+    std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, std::max(rows, 0))) * rowBytes);
+    for (int from = 0; from < rows; from += rowsAPiece) {
+        const int to = std::min(rows - 1, from + rowsAPiece - 1);
+        pack(from, to, piece.data());
+        const size_t bytes = rowBytes * static_cast<size_t>(to - from + 1);
+        if (!WriteFullyAt(fd, piece.data(), bytes, offset + static_cast<int64_t>(rowBytes) * from)) return false;
     }
     return true;
 }

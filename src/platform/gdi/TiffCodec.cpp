@@ -3,13 +3,11 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
-#include "platform/runtime/ParallelBands.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <new>
 #include <vector>
@@ -25,14 +23,10 @@ namespace {
 // libtiff makes by default).
 uint32_t RowsPerStrip(size_t rowBytes) { return static_cast<uint32_t>(std::max<size_t>(1, 8192 / rowBytes)); }
 
-// Rows gathered before a piece goes out.
-constexpr size_t kPieceBytes = size_t{1} << 16;
-
 // Writes the baseline TIFF file of the image, little-endian, to the
 // descriptor of an empty file: the header, the pixels (red, green, blue,
-// rows top first, in strips: bands of rows side by side, a few rows at a
-// time, each piece at its place in the file), then the one directory and
-// the values that do not fit in it. False when a write fails or the file
+// rows top first, in strips, written a few rows at a time), then the one
+// directory and the values that do not fit in it. False when a write fails or the file
 // would pass the format's 4 GiB.
 bool WriteTiffFile(const GpImage& image, int fd) {
     const auto width = static_cast<uint32_t>(image.Width());
@@ -96,20 +90,12 @@ bool WriteTiffFile(const GpImage& image, int fd) {
         }
 
     if (!platform::gdi::WriteFullyAt(fd, head.data(), head.size(), 0)) return false;
-    std::atomic<bool> failed{false};
-    const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / rowBytes));
-    platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
-        std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, last - first + 1)) * rowBytes);
-        for (int from = first; from <= last && !failed; from += rowsAPiece) {
-            const int to = std::min(last, from + rowsAPiece - 1);
-            for (int y = from; y <= to; ++y)
-                platform::gdi::PackRgbRow(image.Row(y), image.Width(), piece.data() + rowBytes * static_cast<size_t>(y - from));
-            if (!platform::gdi::WriteFullyAt(fd, piece.data(), rowBytes * static_cast<size_t>(to - from + 1),
-                                             static_cast<int64_t>(kHeader + rowBytes * static_cast<size_t>(from))))
-                failed = true;
-        }
-    });
-    return !failed && platform::gdi::WriteFullyAt(fd, tail.data(), tail.size(), static_cast<int64_t>(base));
+    if (!platform::gdi::WriteRowsInPieces(fd, kHeader, image.Height(), rowBytes, [&](int first, int last, uint8_t* out) {
+            for (int y = first; y <= last; ++y)
+                platform::gdi::PackRgbRow(image.Row(y), image.Width(), out + rowBytes * static_cast<size_t>(y - first));
+        }))
+        return false;
+    return platform::gdi::WriteFullyAt(fd, tail.data(), tail.size(), static_cast<int64_t>(base));
 }
 
 }  // namespace
