@@ -8,7 +8,15 @@ namespace platform {
 
 namespace {
 
-constexpr qsizetype kMappedFrom = qsizetype{1} << 20;
+constexpr qint64 kHugePage = qint64{2} << 20;
+
+// Huge pages where the image fills them well: whole huge pages add at most
+// an eighth to its memory (a page of 960 x 960 pixels takes 4 MiB for its
+// 3.5), so a few large images do not lift the program's peak much.
+bool WorthHugePages(qint64 bytes) {
+    const qint64 whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    return bytes >= (qint64{1} << 20) && (whole - bytes) * 8 <= bytes;
+}
 
 struct MappedPixels {
     void* block;
@@ -29,7 +37,7 @@ QImage NewImage(QSize size, QImage::Format format) {
     const qint64 bitsPerRow = qint64{size.width()} * QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 bytesPerLine = ((bitsPerRow + 31) / 32) * 4;
     const qint64 bytes = bytesPerLine * size.height();
-    if (bytes < kMappedFrom || bytesPerLine > std::numeric_limits<int>::max() ||
+    if (!WorthHugePages(bytes) || bytesPerLine > std::numeric_limits<int>::max() ||
         bytes > std::numeric_limits<qsizetype>::max() / 2)
         return QImage(size, format);
     size_t mapped = 0;
