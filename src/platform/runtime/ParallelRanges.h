@@ -13,10 +13,9 @@ unsigned WorkerThreads();
 std::size_t RangeCount(std::size_t count, std::size_t least);
 
 // Runs work(range, begin, end) over [0, count) cut into RangeCount ranges
-// in order (range k ends where range k + 1 begins), on this thread and up
-// to WorkerThreads() others, each taking the next range left (a few ranges
-// a thread, in no set order), and returns when all are done. Work that
-// throws ends the program: it must not.
+// in order (range k ends where range k + 1 begins), the first on this
+// thread and each other on a thread of its own, and returns when all are
+// done. Work that throws ends the program: it must not.
 void ForEachRange(std::size_t count, std::size_t least,
                   const std::function<void(std::size_t range, std::size_t begin, std::size_t end)>& work);
 
