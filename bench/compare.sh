@@ -28,7 +28,7 @@ build="$here/build/compare"
 export ZV_COMPARE_BUILD="$build"
 echo "building the benchmarks in $build ..."
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target bench_chart bench_graph_fill bench_csv bench_road >/dev/null
+cmake --build "$build" -j3 --target bench_chart bench_graph_fill bench_csv bench_road >/dev/null
 bin="$build/bench"
 
 work="$(mktemp -d)"

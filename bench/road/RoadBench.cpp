@@ -31,6 +31,7 @@
 #include "shell/MDImain.h"
 #include "shell/TemplateFile.h"
 #include "state/Globals.h"
+#include "../../tests/support/DesignerAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,12 +114,22 @@ double ThreadCpuMs() {
 // The processor time of this thread over the last step timed.
 double gStepCpu = 0;
 
+// Each step's start and end on the monotonic clock go to the error
+// stream, to line up with a profiler's samples (perf record -k mono).
+double MonotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 template <typename Step>
 double Ms(Step&& step) {
+    std::fprintf(stderr, "step from %.6f\n", MonotonicSeconds());
     const double cpu = ThreadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     step();
     gStepCpu = ThreadCpuMs() - cpu;
+    std::fprintf(stderr, "step to %.6f\n", MonotonicSeconds());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -139,7 +150,7 @@ using platform::Load;
 void UntilChartPainted(PaintCount& count) {
     const int before = count.paints;
     Settle();
-    if (count.paints == before) Load<graph::frmGraph>(false).MSChart1->repaint();
+    if (count.paints == before) DesignerUi(Load<graph::frmGraph>(false)).MSChart1->repaint();
 }
 
 int Road(const QString& csv) {
@@ -172,9 +183,9 @@ int Road(const QString& csv) {
               PressEnter(prompt.txtDelimeter);
               Settle();
           }));
-    if (Load<import::frmImportShow>(false).Records().RowCount() != kRows) {
+    if (Load<import::frmImportShow>(false).DBTableView->Records().RowCount() != kRows) {
         std::fprintf(stderr, "the data view holds %lld rows\n",
-                     static_cast<long long>(Load<import::frmImportShow>(false).Records().RowCount()));
+                     static_cast<long long>(Load<import::frmImportShow>(false).DBTableView->Records().RowCount()));
         return 1;
     }
     Load<import::frmImportShow>(false).cmdNext->click();
@@ -193,19 +204,19 @@ int Road(const QString& csv) {
     Print("plot", Ms([&] {
               chooser.cmdPlot->click();
               auto& designer = Load<graph::frmGraph>(false);
-              designer.MSChart1->installEventFilter(&chartPaints);
+              DesignerUi(designer).MSChart1->installEventFilter(&chartPaints);
               UntilChartPainted(chartPaints);
           }));
     auto& designer = Load<graph::frmGraph>(false);
-    if (!designer.isVisible() || designer.MSChart1->Chart().RowCount() != kRows) {
+    if (!designer.isVisible() || DesignerUi(designer).MSChart1->Chart().RowCount() != kRows) {
         std::fprintf(stderr, "no designer of %d rows: %s\n", kRows, qPrintable(dialogs.MessageLog().join("; ")));
         return 1;
     }
-    Print("designer_repaint", Ms([&] { designer.MSChart1->repaint(); }));
+    Print("designer_repaint", Ms([&] { DesignerUi(designer).MSChart1->repaint(); }));
 
     // OK: the chart floats on the page; Done places it.
     Print("ok", Ms([&] {
-              designer.cmdOk->click();
+              DesignerUi(designer).cmdOk->click();
               Settle();
           }));
     auto& canvas = Load<canvas::frmCanvas>(false);
@@ -243,10 +254,10 @@ int Road(const QString& csv) {
               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               shell::StartProgram(project);
               auto& reopened = Load<graph::frmGraph>(false);
-              reopened.MSChart1->installEventFilter(&reopenedPaints);
+              DesignerUi(reopened).MSChart1->installEventFilter(&reopenedPaints);
               UntilChartPainted(reopenedPaints);
           }));
-    if (!Load<graph::frmGraph>(false).isVisible() || Load<graph::frmGraph>(false).MSChart1->Chart().RowCount() != kRows) {
+    if (!Load<graph::frmGraph>(false).isVisible() || DesignerUi(Load<graph::frmGraph>(false)).MSChart1->Chart().RowCount() != kRows) {
         std::fprintf(stderr, "the project did not reopen: %s\n", qPrintable(dialogs.MessageLog().join("; ")));
         return 1;
     }
@@ -257,7 +268,6 @@ int Road(const QString& csv) {
     std::printf("ROAD peak_per_file %.2f\n", static_cast<double>(Memory("VmHWM:") - before) / file);
     std::fflush(stdout);
 
-    state::gSkipQuitPrompt = true;
     platform::FormRegistry::Instance().DiscardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetClipboard(nullptr);

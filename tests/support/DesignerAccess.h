@@ -1,6 +1,5 @@
 #pragma once
 #include "graph/frmGraph.h"
-#include "support/DesignerAccess.h"
 
 // The designer keeps its controls and window state to itself; tests reach
 // them here, to click and read them as a user would.

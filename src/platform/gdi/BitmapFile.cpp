@@ -2,6 +2,7 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,6 +100,8 @@ QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows) {
     const std::optional<Layout> layout = Layout::Of(image);
     if (!layout) return {};
     QByteArray file(static_cast<qsizetype>(layout->fileBytes), Qt::Uninitialized);
+    // Written whole at once below: huge pages spare a fault per page.
+    platform::AdviseHugePages(file.data(), static_cast<size_t>(file.size()));
     layout->Headers(file.data());
     layout->Rows(0, layout->height - 1, reinterpret_cast<uint8_t*>(file.data()) + kHeadersSize, bottomUpRows);
     return file;

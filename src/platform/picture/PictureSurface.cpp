@@ -3,6 +3,7 @@
 #include "platform/drawing/Colors.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ImageCopy.h"
+#include "platform/picture/LargeImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,7 +19,8 @@ constexpr int kDotsPerMeter = 3780;
 
 QImage blankImage(QSize size) {
     if (size.isEmpty()) return QImage();
-    QImage image(size, QImage::Format_RGB32);
+    // Filled at once by its owner: a page-sized surface takes huge pages.
+    QImage image = NewImage(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     return image;

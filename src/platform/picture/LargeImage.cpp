@@ -1,0 +1,53 @@
+#include "platform/picture/LargeImage.h"
+
+#include "platform/memory/HugePageBlock.h"
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr qint64 kHugePage = qint64{2} << 20;
+
+// Huge pages where the image fills them well: whole huge pages add at most
+// an eighth to its memory (a page of 960 x 960 pixels takes 4 MiB for its
+// 3.5), so a few large images do not lift the program's peak much.
+bool WorthHugePages(qint64 bytes) {
+    const qint64 whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    return bytes >= (qint64{1} << 20) && (whole - bytes) * 8 <= bytes;
+}
+
+struct MappedPixels {
+    void* block;
+    size_t mapped;
+};
+
+void ReleaseMappedPixels(void* info) {
+    auto* pixels = static_cast<MappedPixels*>(info);
+    UnmapHugePages(pixels->block, pixels->mapped);
+    delete pixels;
+}
+
+}  // namespace
+
+QImage NewImage(QSize size, QImage::Format format) {
+    if (size.isEmpty() || format == QImage::Format_Invalid) return QImage(size, format);
+    // The rows as QImage lays out its own: 32-bit aligned.
+    const qint64 bitsPerRow = qint64{size.width()} * QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = ((bitsPerRow + 31) / 32) * 4;
+    const qint64 bytes = bytesPerLine * size.height();
+    if (!WorthHugePages(bytes) || bytesPerLine > std::numeric_limits<int>::max() ||
+        bytes > std::numeric_limits<qsizetype>::max() / 2)
+        return QImage(size, format);
+    size_t mapped = 0;
+    void* block = MapHugePages(static_cast<size_t>(bytes), mapped);
+    if (!block) return QImage(size, format);
+    auto* pixels = new MappedPixels{block, mapped};
+    QImage image(static_cast<uchar*>(block), size.width(), size.height(), static_cast<qsizetype>(bytesPerLine), format,
+                 ReleaseMappedPixels, pixels);
+    if (image.isNull()) ReleaseMappedPixels(pixels);
+    return image;
+}
+
+}  // namespace platform
