@@ -1,7 +1,8 @@
 #pragma once
+#include "canvas/CanvasControls.h"
 #include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/CanvasTool.h"
-#include "canvas/CanvasToolEnvironment.h"
 #include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/TopBarHover.h"
@@ -23,26 +24,21 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-class PictureButton;
-}
-namespace imaging {
-class cDIBDither;
-class cDIBFilter;
-class cDIBPal;
-class cDIBSave;
-class ucCanvas;
-}  // namespace imaging
-
 namespace canvas {
-
 
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
 // while a chart, an image, a selection or a text floats over the page. It is
-// the environment its tools see (CanvasToolEnvironment).
-class frmCanvas : public platform::Form, public CanvasToolEnvironment {
+// the environment its tools see (CanvasToolEnvironment) and the page its
+// commands and tool windows reach (CanvasPage).
+//
+// It declares no public data: its controls (CanvasControls) and window state
+// (CanvasWindowState) are private bases; tests reach them through
+// tests/support/CanvasAccess.h.
+class frmCanvas : public platform::Form, public CanvasPage, private CanvasControls, private CanvasWindowState {
     Q_OBJECT
+    friend struct CanvasAccess;
+
 public:
     frmCanvas();
     ~frmCanvas() override;
@@ -97,10 +93,18 @@ public:
     // vertical scroll bar longer.
     void ResizeMyParent(LayoutCase layoutCase = LayoutCase::Both);
     void LayoutCanvas(LayoutCase layoutCase);
+    // What the main window's View and Edit menus change on the page: the
+    // inch ruler, the top bar (the page's frame moving up in its place),
+    // and the chart, the image and the selection hidden for Edit Graph.
+    void ShowRuler(bool show);
+    void ShowButtonBar(bool show);
+    void HideFloatingObjects();
+    // The page's drawing as it stands, for the print preview.
+    QImage PagePicture() const;
     // Back to the Pointer tool, on the palette and on the page.
     void SetDefaultCursor();
     // Chooses a tool on the page (1..11): the tool sets the page up for it.
-    void SetPointer(int index);
+    void SetPointer(int index) override;
     // The page's mouse routines: each passes its event to the current tool
     // (CanvasTool), the page's scale mode giving x and y.
     void MosDon(int button, int shift, double x, double y);
@@ -116,11 +120,11 @@ public:
     // (a text pastes nothing: Paste then does nothing); never disables them.
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
-    void stickToCanvas();
+    void stickToCanvas() override;
     // The page picture and the hidden image view sized in twips, the
     // page's drawing kept at the top left and new area in its back colour;
     // no undo snapshot.
-    void SizePage(double widthTwips, double heightTwips);
+    void SizePage(double widthTwips, double heightTwips) override;
     // Drops on the page frame and on the page: the page-resize handle
     // resizes the page; any drop brings the handle into view.
     void Frame3_DragDrop(QWidget& source, double x, double y);
@@ -140,15 +144,12 @@ public:
     // the rotation to 90 degrees. rtDeg turns picSel by the rotation: a quarter
     // turn goes into the page at the selection's top-left corner at once,
     // any other angle stays floating in the square of the diagonal.
-    Q_INVOKABLE void fPicH();
-    Q_INVOKABLE void fPicV();
-    Q_INVOKABLE void rtDeg();
+    Q_INVOKABLE void fPicH() override;
+    Q_INVOKABLE void fPicV() override;
+    Q_INVOKABLE void rtDeg() override;
 
     // The tools on the page: their choice, the page's mouse and keys, the
     // floating text's handles and the inserted image.
-    //
-    // The red dotted outline of a select-all.
-    platform::Shape* ShpSelAll = nullptr;
     // The option pane's text panel on or off (only Draw Text enables it).
     void E_DTextControls(bool enabled);
     // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
@@ -206,99 +207,8 @@ public:
     void Timer1_Timer();
     void Timer5_Timer();
 
-    // The file name the image save dialog proposes, and the file type the
-    // dialog chose; the last folder and whether the dialog shows a preview.
-    QString LastFilename;
-    QString FileExt;
-    QString LastPath;
-    bool DialogPreview = false;
-
-    // The hidden image view whose DIB holds the page the image and PDF
-    // exports save; never shown, sized to the page.
-    imaging::ucCanvas* Canvas = nullptr;
-    // The bitmap helpers of an export, from the imaging start to its stop
-    // (the palette and the BMP writer from their first use).
-    std::unique_ptr<imaging::cDIBFilter> DIBFilter;
-    std::unique_ptr<imaging::cDIBDither> DIBDither;
-    std::unique_ptr<imaging::cDIBPal> DIBPal;
-    std::unique_ptr<imaging::cDIBSave> DIBSave;
-    // The depth of the loaded snapshot (1, 4, 8 or 24; 0 when none).
-    uint8_t DIBbpp = 0;
-
-    // Top bar.
-    QWidget* Picture1 = nullptr;
-    QWidget* picTools = nullptr;
-    platform::PictureBox* picNew = nullptr;
-    platform::PictureBox* picOpen = nullptr;
-    platform::PictureBox* picSave = nullptr;
-    platform::PictureBox* picPre = nullptr;
-    platform::PictureBox* picRepNorm = nullptr;
-    platform::PictureBox* picClear = nullptr;
-    platform::PictureBox* picCancel = nullptr;
-    QLabel* Label3 = nullptr;  // "New"
-    QLabel* Label4 = nullptr;  // "Open"
-    QLabel* Label5 = nullptr;  // "Save"
-    QLabel* Label6 = nullptr;  // "Preview"
-    QLabel* Label2 = nullptr;  // "Report"
-    QLabel* Label8 = nullptr;  // "Restore Default"
-    QLabel* Label7 = nullptr;  // "Close"
-    // The hover pictures of the seven buttons and the copies of their
-    // resting pictures (images kept off the window).
-    QImage imgNew, imgNewTmp, imgOpen, imgOpenTmp, imgSave, imgSaveTmp, imgPre, imgPreTmp, imgRepHov, imgRepTemp,
-        imgClear, imgClearTmp, imgClose, imgCloseTmp;
-    QWidget* picOptions = nullptr;
-    QWidget* picDone = nullptr;
-    platform::PictureButton* cmdConfirm = nullptr;
-    QLabel* lblDone = nullptr;
-    platform::Shape* shpDone = nullptr;
-    QWidget* picCan = nullptr;
-    platform::PictureButton* cmdUnDone = nullptr;
-    QLabel* Label9 = nullptr;  // "Cancel"
-    platform::Shape* Shape2 = nullptr;
-    QLabel* lblTip = nullptr;
-    QWidget* Command1 = nullptr;
-
-    // Page area.
-    QWidget* Frame3 = nullptr;
-    QImage Image1;  // the frame's background tile
-    platform::PictureBox* MainPic = nullptr;
-    QWidget* hScale = nullptr;
-    // The ruler's one-inch tiles and their inch numbers: element 0 stands
-    // at design, BuildRuler adds the others for the page's width.
-    std::vector<platform::PictureBox*> hSkale;
-    std::vector<QLabel*> lblH;
-    QScrollBar* HScroll1 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QWidget* lowerrightM = nullptr;
-
-    // Floating objects on the page and their outline and corner handles.
-    platform::PictureBox* HoldGraph = nullptr;
-    platform::PictureBox* picImg = nullptr;
-    platform::PictureBox* picSel = nullptr;
-    QLabel* picText = nullptr;
-    platform::Shape* tempshp = nullptr;
-    QWidget* upperleft = nullptr;
-    QWidget* upperright = nullptr;
-    QWidget* lowerleft = nullptr;
-    QWidget* lowerright = nullptr;
-
-    // Hidden buffers.
-    platform::PictureSurface picIniBuf;  // the restore image
-    platform::PictureSurface picBackUp;  // what the last cut or move took away
-    platform::PictureSurface picCut;
-    platform::PictureSurface StorePic;
-    platform::PictureSurface picSize;
-
-    platform::CommonDialog cdImport;
-    platform::CommonDialog cd;
-    platform::CommonDialog CDOpen;
-
-    QTimer Timer1;
-    QTimer Timer5;
-
-    // The hover looks of the top bar's buttons; RestoreToolbarImages puts
-    // every resting picture back as a click behind the buttons does.
-    TopBarHover TopBar;
+    // The top bar's hover looks: whether one shows; RestoreToolbarImages
+    // puts every resting picture back as a click behind the buttons does.
     bool barHover() const { return TopBar.barHover(); }
     void RestoreToolbarImages();
 
@@ -321,6 +231,14 @@ private:
     void PushUndoSnapshot() override { SetImageBuffer(); }
     int32_t DrawingColour() const override;
     int PenSize() const override;
+    // The page as its commands and tool windows reach it.
+    platform::PictureSurface& TakenAwayBuffer() override { return picBackUp; }
+    void AwaitChart() override;
+    bool FloatChart(const QImage& chart) override;
+    void HidePageHandle() override;
+    void SetScrollMaxima(int horizontal, int vertical) override;
+    void ShowPageWindow() override { Show(); }
+    int PageWindowHeight() const override { return Height(); }
 
     struct Drag {
         bool active = false;

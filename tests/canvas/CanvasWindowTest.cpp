@@ -8,6 +8,7 @@
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "support/CanvasAccess.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -178,23 +179,23 @@ TEST_F(CanvasWindowTest, ToolWindowsLoadDisabledBesideTheCanvas) {
 
 TEST_F(CanvasWindowTest, ScrollBarsMoveThePageAnInchAStep) {
     frmCanvas& canvas = PlacedChart();
-    canvas.HScroll1->setValue(3);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.MainPic), -4320);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.hScale), -4320);
-    canvas.HScroll1->setValue(0);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.MainPic), 120);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.hScale), 120);
-    canvas.VScroll1->setValue(1);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), -1440);
-    canvas.VScroll1->setValue(0);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 550);
+    CanvasUi(canvas).HScroll1->setValue(3);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).MainPic), -4320);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).hScale), -4320);
+    CanvasUi(canvas).HScroll1->setValue(0);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).MainPic), 120);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).hScale), 120);
+    CanvasUi(canvas).VScroll1->setValue(1);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), -1440);
+    CanvasUi(canvas).VScroll1->setValue(0);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), 550);
 
     // With "Resize Manually" ticked the page handle follows the page.
     platform::Load<canvas::frmToolOptions>(false).chkManual->SetValue(1);
-    canvas.VScroll1->setValue(2);
-    EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.lowerrightM), -2880 + 17280);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.lowerrightM), 120 + 11520);
+    CanvasUi(canvas).VScroll1->setValue(2);
+    EXPECT_TRUE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).lowerrightM), -2880 + 17280);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).lowerrightM), 120 + 11520);
 }
 
 TEST_F(CanvasWindowTest, PageSizeLimits) {
@@ -204,21 +205,21 @@ TEST_F(CanvasWindowTest, PageSizeLimits) {
     options.SetFormSize(20, 23);
     EXPECT_EQ(dialogs.MessageLog(),
               (QStringList{"Overflow / Canvas Size Error", "Overflow / Canvas Size Error"}));
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 17280);
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 17280);
     options.SetFormSize(26.99, 22.99);
-    EXPECT_NEAR(ControlHeight(*canvas.MainPic), 26.99 * 1440, 1e-6);
-    EXPECT_NEAR(ControlWidth(*canvas.MainPic), 22.99 * 1440, 1e-6);
+    EXPECT_NEAR(ControlHeight(*CanvasUi(canvas).MainPic), 26.99 * 1440, 1e-6);
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).MainPic), 22.99 * 1440, 1e-6);
     options.SetScrollMax1(22.99, 26.99);
-    EXPECT_EQ(canvas.HScroll1->maximum(), 19);
-    EXPECT_EQ(canvas.VScroll1->maximum(), 23);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->maximum(), 19);
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->maximum(), 23);
 }
 
 TEST_F(CanvasWindowTest, RestoreDefaultBeforeAnyChartGivesAWhitePage) {
     frmCanvas& canvas = HandOverChart(ChartPicture());
-    canvas.MainPic->PaintPicture(ChartPicture(QSize(40, 40)), 0, 0);
+    CanvasUi(canvas).MainPic->PaintPicture(ChartPicture(QSize(40, 40)), 0, 0);
     dialogs.messageAnswers = {vbYes};
     canvas.picClear_Click();
-    const QImage page = canvas.MainPic->Image();
+    const QImage page = CanvasUi(canvas).MainPic->Image();
     EXPECT_EQ(page.size(), QSize(768, 1152));
     QImage white(page.size(), page.format());
     white.fill(Qt::white);
