@@ -46,9 +46,12 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    Q_INVOKABLE void NewVoz();
-    Q_INVOKABLE void pUndo();
-    Q_INVOKABLE void pRedo();
+    // File > New: asks, offers to save, and leaves the project for the
+    // start screen.
+    void NewVoz();
+    // Edit > Undo and Redo: the page as the ring's step before or after.
+    void pUndo();
+    void pRedo();
     // The page leaves as an image file, a PDF or a preview. Every write
     // replaces its file only once the whole new file is written; a failed
     // one is shown and leaves no partial file.
@@ -56,12 +59,12 @@ public:
     // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
     // the one loading that file gives), with the imaging started. False,
     // with no bitmap there and the imaging stopped, when it fails.
-    Q_INVOKABLE bool CreateImg();
+    bool CreateImg();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
     // the last CreateImg in the type chosen; then stops the imaging, also
     // after a cancel.
-    Q_INVOKABLE void SaveImage();
+    void SaveImage();
     // The file name with its extension replaced by FileExt's, or FileExt's
     // appended when it has none.
     QString correctExt(const QString& name) const;
@@ -70,20 +73,18 @@ public:
     // and FileExt at "*.jpg". False when it fails: a
     // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
     bool CreateJpg();
-    Q_INVOKABLE void WritePDF();
+    void WritePDF();
     // Writes the page as temp/print1.bmp and opens the print preview on it
     // in place of the canvas and its two tool windows.
-    Q_INVOKABLE void ShowPreview();
-    // The imaging start and stop around an export: the codec library's
-    // token and the bitmap helpers.
-    void GDIInitialization();
+    void ShowPreview();
+    // The imaging stop after an export: the codec library's token and the
+    // bitmap helpers released.
     void UnloadVars();
     // The token of the running imaging; 0 when it is stopped.
     uintptr_t ImagingToken() const { return gdipToken; }
 
     // The undo ring of the page.
     void SetImageBuffer();
-    void ClearImageBuffer();
     const UndoRing& Ring() const { return ring_; }
 
     // The canvas, the tool palette and the option pane laid out inside the
@@ -101,21 +102,8 @@ public:
     void HideFloatingObjects();
     // The page's drawing as it stands, for the print preview.
     QImage PagePicture() const;
-    // Back to the Pointer tool, on the palette and on the page.
-    void SetDefaultCursor();
     // Chooses a tool on the page (1..11): the tool sets the page up for it.
     void SetPointer(int index) override;
-    // The page's mouse routines: each passes its event to the current tool
-    // (CanvasTool), the page's scale mode giving x and y.
-    void MosDon(int button, int shift, double x, double y);
-    void MosMov(int button, int shift, double x, double y);
-    void MosUp(int button, int shift, double x, double y);
-    // Fill Color at a point of the page: the connected area of the colour
-    // there, in the drawing colour, shown at once.
-    void FillArea(double x, double y) override;
-    // The page in the Pointer tool's modes: pen 1, drawing on the screen
-    // only, twips, the pointer's cursor.
-    void EnterPointerMode() override;
     // Enables both Paste items when the clipboard holds a picture or a text
     // (a text pastes nothing: Paste then does nothing); never disables them.
     void CheckClipBoard();
@@ -128,34 +116,18 @@ public:
     // Drops on the page frame and on the page: the page-resize handle
     // resizes the page; any drop brings the handle into view.
     void Frame3_DragDrop(QWidget& source, double x, double y);
-    void MainPic_DragDrop(QWidget& source, double x, double y);
+    // The four corner handles shown where they stand.
     void ShowHandles();
-    void HideHandles();
-    // Prints the floating text into the page exactly as it shows: its
-    // lines, as its width wraps them, in its font and colour, from its place.
-    void PrintText();
-    // The floating text, while it waits for Done, sized to show all of its
-    // text line by line, its outline and handles following: after its text,
-    // its font, size or style changed.
-    void FitFloatingText() override;
 
     // The floating selection's turns. The flips mirror picSel left to right
     // or top to bottom (StorePic, the rotation's source, follows) and set
     // the rotation to 90 degrees. rtDeg turns picSel by the rotation: a quarter
     // turn goes into the page at the selection's top-left corner at once,
     // any other angle stays floating in the square of the diagonal.
-    Q_INVOKABLE void fPicH() override;
-    Q_INVOKABLE void fPicV() override;
-    Q_INVOKABLE void rtDeg() override;
+    void fPicH() override;
+    void fPicV() override;
+    void rtDeg() override;
 
-    // The tools on the page: their choice, the page's mouse and keys, the
-    // floating text's handles and the inserted image.
-    // The option pane's text panel on or off (only Draw Text enables it).
-    void E_DTextControls(bool enabled);
-    // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
-    // it in picImg. False when no file was chosen, and when the file cannot
-    // be read ("Unexpected error loading image"; picImg keeps what it had).
-    bool OpenInsertImage() override;
     // The Done/Cancel bar in place of the project buttons, the tip "01",
     // the palette disabled: something floats.
     void ShowDoneBar() override;
@@ -170,6 +142,59 @@ public:
     // (x, y) of the object's own coordinates; a drop that would leave a
     // side of 0 or less changes nothing. The handles are placed again.
     void ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y);
+
+    // The button bar.
+    void picPre_Click();
+    void picClear_Click();
+    void picCancel_Click();
+    // The Done/Cancel bar.
+    void cmdConfirm_Click();
+    void cmdUnDone_Click();
+
+    // The top bar's hover looks: whether one shows.
+    bool barHover() const { return TopBar.barHover(); }
+
+private:
+    // The imaging start before an export: the codec library's token.
+    void GDIInitialization();
+
+    // The undo ring emptied, for a new project.
+    void ClearImageBuffer();
+
+    // Back to the Pointer tool, on the palette and on the page.
+    void SetDefaultCursor();
+
+    // The page's mouse routines: each passes its event to the current tool
+    // (CanvasTool), the page's scale mode giving x and y.
+    void MosDon(int button, int shift, double x, double y);
+    void MosMov(int button, int shift, double x, double y);
+    void MosUp(int button, int shift, double x, double y);
+    // Fill Color at a point of the page: the connected area of the colour
+    // there, in the drawing colour, shown at once.
+    void FillArea(double x, double y) override;
+    // The page in the Pointer tool's modes: pen 1, drawing on the screen
+    // only, twips, the pointer's cursor.
+    void EnterPointerMode() override;
+
+    void MainPic_DragDrop(QWidget& source, double x, double y);
+    void HideHandles();
+    // Prints the floating text into the page exactly as it shows: its
+    // lines, as its width wraps them, in its font and colour, from its place.
+    void PrintText();
+    // The floating text, while it waits for Done, sized to show all of its
+    // text line by line, its outline and handles following: after its text,
+    // its font, size or style changed.
+    void FitFloatingText() override;
+
+    // The tools on the page: their choice, the page's mouse and keys, the
+    // floating text's handles and the inserted image.
+    // The option pane's text panel on or off (only Draw Text enables it).
+    void E_DTextControls(bool enabled);
+    // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
+    // it in picImg. False when no file was chosen, and when the file cannot
+    // be read ("Unexpected error loading image"; picImg keeps what it had).
+    bool OpenInsertImage() override;
+
     // The same with the drop point in the coordinates of the object's
     // container.
     // Nothing calls it now (drops arrive in the object's coordinates); kept
@@ -182,7 +207,6 @@ public:
     // The chart, the image and the selection were all pressed since their
     // last Done; the Pointer then drags no band.
     bool everyObjectPressed() const { return downHold && downImg && downSel; }
-    int EraserCursorNo() const override { return eraserCursorNo; }
     // The page's mouse events as the page box reports them: each reaches
     // the tools while the state lets the mouse through; a right-button release in
     // pointer mode, or with a select-all pending, opens the context menu.
@@ -190,30 +214,24 @@ public:
     void MainPic_MouseMove(int button, int shift, double x, double y);
     void MainPic_MouseUp(int button, int shift, double x, double y);
 
-    // The button bar.
+    // The project buttons the user reaches only by the mouse.
     void picNew_Click();
     void picOpen_Click();
     void picSave_Click();
-    void picPre_Click();
     void picRepNorm_Click();
-    void picClear_Click();
-    void picCancel_Click();
-    // The Done/Cancel bar.
-    void cmdConfirm_Click();
-    void cmdUnDone_Click();
+
     // Scrolling and timers.
     void HScroll1_Change();
     void VScroll1_Change();
     void Timer1_Timer();
     void Timer5_Timer();
 
-    // The top bar's hover looks: whether one shows; RestoreToolbarImages
-    // puts every resting picture back as a click behind the buttons does.
-    bool barHover() const { return TopBar.barHover(); }
+    // Every resting picture of the top bar back, as a click behind the
+    // buttons does.
     void RestoreToolbarImages();
 
-private:
     // The tools' environment, as the page implements it.
+    int EraserCursorNo() const override { return eraserCursorNo; }
     platform::PictureBox& Page() override { return *MainPic; }
     platform::PictureSurface& Surface() override;
     platform::PictureBox& FloatingSelection() override { return *picSel; }
