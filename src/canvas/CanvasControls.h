@@ -27,9 +27,10 @@ class ucCanvas;
 }  // namespace imaging
 
 // The canvas window's controls, under the names the program gives them, and
-// its window state. frmCanvas holds both privately: its own files reach
-// them by name, the canvas's commands, its tool windows and the shell only
-// through the page's member functions (CanvasPage, CanvasToolEnvironment).
+// its window state. The page window (frmCanvas) keeps both private: its own
+// files reach them by name, the canvas's commands, its tool windows and the
+// shell only through the page's member functions (CanvasPage,
+// CanvasToolEnvironment).
 namespace canvas {
 
 struct CanvasControls {
