@@ -1,10 +1,12 @@
 #include "canvas/AreaSel.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "canvas/frmCanvas.h"
+#include "canvas/CanvasPage.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
 
 #include <QPainter>
 #include <utility>
@@ -26,10 +28,10 @@ QSize pixelsOf(const AreaRect& r) {
 
 // picSel cleared and sized to `picture`, which it then holds, and the
 // clipboard holding it alone.
-void holdAndPutOnClipboard(frmCanvas& canvas, const QImage& picture) {
-    platform::PictureBox& sel = *canvas.picSel;
+void holdAndPutOnClipboard(CanvasPage& canvas, const QImage& picture) {
+    platform::PictureBox& sel = canvas.FloatingSelection();
     sel.Cls();
-    const platform::PictureSurface& page = canvas.MainPic->Surface();
+    const platform::PictureSurface& page = canvas.Page().Surface();
     platform::MoveControl(sel, platform::ControlLeft(sel), platform::ControlTop(sel),
                           page.FromPixels(picture.width()), page.FromPixels(picture.height()));
     sel.PaintPicture(picture, 0, 0);
@@ -40,17 +42,17 @@ void holdAndPutOnClipboard(frmCanvas& canvas, const QImage& picture) {
 
 // The white block sized to `pixels`, and what the clipboard now holds kept
 // in picBackUp for a Cancel.
-void prepareCut(frmCanvas& canvas, QSize pixels) {
-    canvas.picCut.SetPixelSize(pixels);
+void prepareCut(CanvasPage& canvas, QSize pixels) {
+    canvas.CutBuffer().SetPixelSize(pixels);
     const QImage taken = platform::SystemClipboard().GetImage();
-    canvas.picBackUp.SetPixelSize(taken.size());
-    canvas.picBackUp.SetPicture(taken);
+    canvas.TakenAwayBuffer().SetPixelSize(taken.size());
+    canvas.TakenAwayBuffer().SetPicture(taken);
 }
 
 }  // namespace
 
-void DrawSelectionBand(frmCanvas& canvas) {
-    platform::PictureSurface& page = canvas.MainPic->Surface();
+void DrawSelectionBand(CanvasPage& canvas) {
+    platform::PictureSurface& page = canvas.Page().Surface();
     page.DrawMode = 6;
     page.DrawStyle = 2;
     const AreaRect& r = SelectionRect;
@@ -58,36 +60,36 @@ void DrawSelectionBand(frmCanvas& canvas) {
     page.DrawStyle = 0;
 }
 
-void CopySelection(frmCanvas& canvas) {
+void CopySelection(CanvasPage& canvas) {
     AreaRect& r = SelectionRect;
     r.Normalise();
     const QSize pixels = pixelsOf(r);
     // Beyond the page's edge (a drag may leave it) the area is white.
     QImage area(pixels, QImage::Format_RGB32);
     area.fill(Qt::white);
-    QPainter(&area).drawImage(QPoint(0, 0), canvas.MainPic->Image(),
+    QPainter(&area).drawImage(QPoint(0, 0), canvas.Page().Image(),
                               QRect(QPoint(platform::units::TwipsToPixels(r.X1), platform::units::TwipsToPixels(r.Y1)),
                                     pixels));
-    canvas.picSel->show();
+    canvas.FloatingSelection().show();
     holdAndPutOnClipboard(canvas, area);
 }
 
-void CutSelection(frmCanvas& canvas) {
+void CutSelection(CanvasPage& canvas) {
     CopySelection(canvas);
     const AreaRect& r = SelectionRect;
     prepareCut(canvas, pixelsOf(r));
     ToolState().cutOriginX = r.X1;
     ToolState().cutOriginY = r.Y1;
-    canvas.MainPic->PaintPicture(canvas.picCut.Image(), r.X1, r.Y1, r.Width(), r.Height());
+    canvas.Page().PaintPicture(canvas.CutBuffer().Image(), r.X1, r.Y1, r.Width(), r.Height());
 }
 
-void CopyWholeCanvas(frmCanvas& canvas) { holdAndPutOnClipboard(canvas, canvas.MainPic->Image()); }
+void CopyWholeCanvas(CanvasPage& canvas) { holdAndPutOnClipboard(canvas, canvas.Page().Image()); }
 
-void CutWholeCanvas(frmCanvas& canvas) {
+void CutWholeCanvas(CanvasPage& canvas) {
     CopyWholeCanvas(canvas);
-    platform::PictureBox& page = *canvas.MainPic;
+    platform::PictureBox& page = canvas.Page();
     prepareCut(canvas, page.Image().size());
-    page.PaintPicture(canvas.picCut.Image(), 0, 0, page.ScaleWidth(), page.ScaleHeight());
+    page.PaintPicture(canvas.CutBuffer().Image(), 0, 0, page.ScaleWidth(), page.ScaleHeight());
 }
 
 }  // namespace AreaSel

@@ -44,12 +44,6 @@ void SetMenuItem(MenuId id, bool enabled) {
     if (QAction* action = MenuAction(id)) action->setEnabled(enabled);
 }
 
-bool MenuItemEnabled(MenuId id) {
-    if (auto kept = suspended().find(id); kept != suspended().end()) return kept->second;
-    QAction* action = MenuAction(id);
-    return action && action->isEnabled();
-}
-
 void SuspendCanvasItems() {
     if (CanvasItemsSuspended()) return;
     for (MenuId id : kCanvasItems) {

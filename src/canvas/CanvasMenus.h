@@ -7,7 +7,6 @@ class QAction;
 namespace canvas {
 
 void SetMenuItem(state::MenuId id, bool enabled);
-bool MenuItemEnabled(state::MenuId id);
 // The main window's action for an id; null, after an error naming the id
 // (an assertion in a debug build), when the host does not map it.
 QAction* MenuAction(state::MenuId id);

@@ -1,7 +1,7 @@
 #include "canvas/CanvasWindows.h"
 
 #include "canvas/CanvasMenus.h"
-#include "canvas/frmCanvas.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
@@ -11,7 +11,7 @@ namespace canvas {
 void ShowCanvasWindows() {
     // Back from the designer: the canvas's menu items act again.
     ResumeCanvasItems();
-    platform::Load<frmCanvas>(false).Show();
+    PageWindow().ShowPageWindow();
     platform::Load<frmToolbox>(false).Show();
     platform::Load<frmToolOptions>(false).Show();
 }

@@ -3,9 +3,12 @@
 #include "canvas/AreaSel.h"
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
-#include "canvas/frmCanvas.h"
+#include "canvas/CanvasPage.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureSurface.h"
+#include "platform/picture/Shape.h"
 
 namespace canvas::clipboardcmd {
 
@@ -15,28 +18,28 @@ namespace {
 
 state::MenuId pasteItem(EditMenu menu) { return menu == EditMenu::Edit ? MenuId::EditPaste : MenuId::PopupPaste; }
 
-void editCopySelection(frmCanvas& canvas) {
+void editCopySelection(CanvasPage& canvas) {
     AreaSel::CopySelection(canvas);
-    canvas.MainPic->SetAutoRedraw(false);
-    canvas.picSel->hide();
+    canvas.Page().SetAutoRedraw(false);
+    canvas.FloatingSelection().hide();
 }
 
-void editCutSelection(frmCanvas& canvas) {
-    platform::PictureBox& page = *canvas.MainPic;
+void editCutSelection(CanvasPage& canvas) {
+    platform::PictureBox& page = canvas.Page();
     // The rectangle is in twips of the page.
     page.SetScaleMode(platform::vbTwips);
     page.SetAutoRedraw(true);
     AreaSel::CutSelection(canvas);
     page.SetAutoRedraw(false);
-    canvas.picSel->hide();
+    canvas.FloatingSelection().hide();
 }
 
 // The clipboard's picture in picSel at 120,120 twips, its outline at
 // 100,100, 35 twips larger each way.
-void editPasteClipboard(frmCanvas& canvas, const QImage& picture) {
-    platform::PictureBox& page = *canvas.MainPic;
+void editPasteClipboard(CanvasPage& canvas, const QImage& picture) {
+    platform::PictureBox& page = canvas.Page();
     page.SetScaleMode(platform::vbTwips);
-    platform::PictureBox& sel = *canvas.picSel;
+    platform::PictureBox& sel = canvas.FloatingSelection();
     platform::MoveControl(sel, 120, 120);
     sel.SetAutoSize(true);
     sel.SetPicture(picture.convertToFormat(QImage::Format_RGB32));
@@ -46,40 +49,40 @@ void editPasteClipboard(frmCanvas& canvas, const QImage& picture) {
     ToolState().donePaste = true;
     // A paste cuts nothing: its Cancel has nothing to paint back, not the
     // area of some earlier cut.
-    canvas.picBackUp.SetPicture(QImage());
-    canvas.picBackUp.SetPixelSize(QSize());
-    platform::MoveControl(*canvas.tempshp, 100, 100, platform::ControlWidth(sel) + 35,
+    canvas.TakenAwayBuffer().SetPicture(QImage());
+    canvas.TakenAwayBuffer().SetPixelSize(QSize());
+    platform::MoveControl(canvas.SelectionOutline(), 100, 100, platform::ControlWidth(sel) + 35,
                           platform::ControlHeight(sel) + 35);
-    canvas.tempshp->show();
+    canvas.SelectionOutline().show();
     canvas.ShowDoneBar();
 }
 
 }  // namespace
 
-void SelectAll(frmCanvas& canvas) {
+void SelectAll(CanvasPage& canvas) {
     ToolState().selectAll = true;
     ToolState().mouseEnabled = false;
-    platform::PictureBox& page = *canvas.MainPic;
+    platform::PictureBox& page = canvas.Page();
     page.SetScaleMode(platform::vbTwips);
-    platform::MoveControl(*canvas.ShpSelAll, 10, 40, page.ScaleWidth() - 10, page.ScaleHeight() - 40);
-    canvas.ShpSelAll->show();
+    platform::MoveControl(canvas.SelectAllOutline(), 10, 40, page.ScaleWidth() - 10, page.ScaleHeight() - 40);
+    canvas.SelectAllOutline().show();
     for (MenuId item : {MenuId::EditCut, MenuId::EditCopy, MenuId::PopupCut, MenuId::PopupCopy})
         SetMenuItem(item, true);
 }
 
-void Copy(frmCanvas& canvas, EditMenu menu) {
+void Copy(CanvasPage& canvas, EditMenu menu) {
     SetMenuItem(pasteItem(menu), true);
     if (ToolState().selectAll) {
         CopyAll(canvas);
         ToolState().selectAll = false;
         ToolState().copiedAll = true;
-        canvas.ShpSelAll->hide();
+        canvas.SelectAllOutline().hide();
     } else {
         editCopySelection(canvas);
     }
 }
 
-void Cut(frmCanvas& canvas, EditMenu menu) {
+void Cut(CanvasPage& canvas, EditMenu menu) {
     SetMenuItem(pasteItem(menu), true);
     SetMenuItem(menu == EditMenu::Edit ? MenuId::EditCut : MenuId::PopupCut, false);
     SetMenuItem(menu == EditMenu::Edit ? MenuId::EditCopy : MenuId::PopupCopy, false);
@@ -89,14 +92,14 @@ void Cut(frmCanvas& canvas, EditMenu menu) {
     } else {
         CutAll(canvas);
         ToolState().selectAll = false;
-        canvas.ShpSelAll->hide();
+        canvas.SelectAllOutline().hide();
         ToolState().mouseEnabled = true;
     }
     // The white area is an edit like Delete's: one Undo brings the area back.
-    canvas.SetImageBuffer();
+    canvas.PushUndoSnapshot();
 }
 
-void Paste(frmCanvas& canvas) {
+void Paste(CanvasPage& canvas) {
     const QImage picture = platform::SystemClipboard().GetImage();
     if (picture.isNull()) return;
     ToolState().mouseEnabled = false;
@@ -104,14 +107,14 @@ void Paste(frmCanvas& canvas) {
     DisableEditPop();
 }
 
-void CopyAll(frmCanvas& canvas) {
+void CopyAll(CanvasPage& canvas) {
     AreaSel::CopyWholeCanvas(canvas);
-    canvas.MainPic->SetAutoRedraw(false);
-    canvas.ShpSelAll->hide();
+    canvas.Page().SetAutoRedraw(false);
+    canvas.SelectAllOutline().hide();
 }
 
-void CutAll(frmCanvas& canvas) {
-    platform::PictureBox& page = *canvas.MainPic;
+void CutAll(CanvasPage& canvas) {
+    platform::PictureBox& page = canvas.Page();
     page.SetAutoRedraw(true);
     AreaSel::CutWholeCanvas(canvas);
     page.SetAutoRedraw(false);

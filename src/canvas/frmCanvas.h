@@ -1,7 +1,8 @@
 #pragma once
+#include "canvas/CanvasControls.h"
 #include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/CanvasTool.h"
-#include "canvas/CanvasToolEnvironment.h"
 #include "canvas/LayoutCases.h"
 #include "canvas/PageExportFiles.h"
 #include "canvas/TopBarHover.h"
@@ -23,26 +24,21 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-class PictureButton;
-}
-namespace imaging {
-class cDIBDither;
-class cDIBFilter;
-class cDIBPal;
-class cDIBSave;
-class ucCanvas;
-}  // namespace imaging
-
 namespace canvas {
-
 
 // The canvas window: the printable page (MainPic) in a scrollable frame
 // under a top bar of project buttons, which gives way to a Done/Cancel bar
 // while a chart, an image, a selection or a text floats over the page. It is
-// the environment its tools see (CanvasToolEnvironment).
-class frmCanvas : public platform::Form, public CanvasToolEnvironment {
+// the environment its tools see (CanvasToolEnvironment) and the page its
+// commands and tool windows reach (CanvasPage).
+//
+// It declares no public data: its controls (CanvasControls) and window state
+// (CanvasWindowState) are private bases; tests reach them through
+// tests/support/CanvasAccess.h.
+class frmCanvas : public platform::Form, public CanvasPage, private CanvasControls, private CanvasWindowState {
     Q_OBJECT
+    friend struct CanvasAccess;
+
 public:
     frmCanvas();
     ~frmCanvas() override;
@@ -50,9 +46,12 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    Q_INVOKABLE void NewVoz();
-    Q_INVOKABLE void pUndo();
-    Q_INVOKABLE void pRedo();
+    // File > New: asks, offers to save, and leaves the project for the
+    // start screen.
+    void NewVoz();
+    // Edit > Undo and Redo: the page as the ring's step before or after.
+    void pUndo();
+    void pRedo();
     // The page leaves as an image file, a PDF or a preview. Every write
     // replaces its file only once the whole new file is written; a failed
     // one is shown and leaves no partial file.
@@ -60,12 +59,12 @@ public:
     // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
     // the one loading that file gives), with the imaging started. False,
     // with no bitmap there and the imaging stopped, when it fails.
-    Q_INVOKABLE bool CreateImg();
+    bool CreateImg();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
     // the last CreateImg in the type chosen; then stops the imaging, also
     // after a cancel.
-    Q_INVOKABLE void SaveImage();
+    void SaveImage();
     // The file name with its extension replaced by FileExt's, or FileExt's
     // appended when it has none.
     QString correctExt(const QString& name) const;
@@ -74,20 +73,18 @@ public:
     // and FileExt at "*.jpg". False when it fails: a
     // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
     bool CreateJpg();
-    Q_INVOKABLE void WritePDF();
+    void WritePDF();
     // Writes the page as temp/print1.bmp and opens the print preview on it
     // in place of the canvas and its two tool windows.
-    Q_INVOKABLE void ShowPreview();
-    // The imaging start and stop around an export: the codec library's
-    // token and the bitmap helpers.
-    void GDIInitialization();
+    void ShowPreview();
+    // The imaging stop after an export: the codec library's token and the
+    // bitmap helpers released.
     void UnloadVars();
     // The token of the running imaging; 0 when it is stopped.
     uintptr_t ImagingToken() const { return gdipToken; }
 
     // The undo ring of the page.
     void SetImageBuffer();
-    void ClearImageBuffer();
     const UndoRing& Ring() const { return ring_; }
 
     // The canvas, the tool palette and the option pane laid out inside the
@@ -97,64 +94,40 @@ public:
     // vertical scroll bar longer.
     void ResizeMyParent(LayoutCase layoutCase = LayoutCase::Both);
     void LayoutCanvas(LayoutCase layoutCase);
-    // Back to the Pointer tool, on the palette and on the page.
-    void SetDefaultCursor();
+    // What the main window's View and Edit menus change on the page: the
+    // inch ruler, the top bar (the page's frame moving up in its place),
+    // and the chart, the image and the selection hidden for Edit Graph.
+    void ShowRuler(bool show);
+    void ShowButtonBar(bool show);
+    void HideFloatingObjects();
+    // The page's drawing as it stands, for the print preview.
+    QImage PagePicture() const;
     // Chooses a tool on the page (1..11): the tool sets the page up for it.
-    void SetPointer(int index);
-    // The page's mouse routines: each passes its event to the current tool
-    // (CanvasTool), the page's scale mode giving x and y.
-    void MosDon(int button, int shift, double x, double y);
-    void MosMov(int button, int shift, double x, double y);
-    void MosUp(int button, int shift, double x, double y);
-    // Fill Color at a point of the page: the connected area of the colour
-    // there, in the drawing colour, shown at once.
-    void FillArea(double x, double y) override;
-    // The page in the Pointer tool's modes: pen 1, drawing on the screen
-    // only, twips, the pointer's cursor.
-    void EnterPointerMode() override;
+    void SetPointer(int index) override;
     // Enables both Paste items when the clipboard holds a picture or a text
     // (a text pastes nothing: Paste then does nothing); never disables them.
     void CheckClipBoard();
     // Shows the page-resize handle at the page's lower-right corner.
-    void stickToCanvas();
+    void stickToCanvas() override;
     // The page picture and the hidden image view sized in twips, the
     // page's drawing kept at the top left and new area in its back colour;
     // no undo snapshot.
-    void SizePage(double widthTwips, double heightTwips);
+    void SizePage(double widthTwips, double heightTwips) override;
     // Drops on the page frame and on the page: the page-resize handle
     // resizes the page; any drop brings the handle into view.
     void Frame3_DragDrop(QWidget& source, double x, double y);
-    void MainPic_DragDrop(QWidget& source, double x, double y);
+    // The four corner handles shown where they stand.
     void ShowHandles();
-    void HideHandles();
-    // Prints the floating text into the page exactly as it shows: its
-    // lines, as its width wraps them, in its font and colour, from its place.
-    void PrintText();
-    // The floating text, while it waits for Done, sized to show all of its
-    // text line by line, its outline and handles following: after its text,
-    // its font, size or style changed.
-    void FitFloatingText() override;
 
     // The floating selection's turns. The flips mirror picSel left to right
     // or top to bottom (StorePic, the rotation's source, follows) and set
     // the rotation to 90 degrees. rtDeg turns picSel by the rotation: a quarter
     // turn goes into the page at the selection's top-left corner at once,
     // any other angle stays floating in the square of the diagonal.
-    Q_INVOKABLE void fPicH();
-    Q_INVOKABLE void fPicV();
-    Q_INVOKABLE void rtDeg();
+    void fPicH() override;
+    void fPicV() override;
+    void rtDeg() override;
 
-    // The tools on the page: their choice, the page's mouse and keys, the
-    // floating text's handles and the inserted image.
-    //
-    // The red dotted outline of a select-all.
-    platform::Shape* ShpSelAll = nullptr;
-    // The option pane's text panel on or off (only Draw Text enables it).
-    void E_DTextControls(bool enabled);
-    // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
-    // it in picImg. False when no file was chosen, and when the file cannot
-    // be read ("Unexpected error loading image"; picImg keeps what it had).
-    bool OpenInsertImage() override;
     // The Done/Cancel bar in place of the project buttons, the tip "01",
     // the palette disabled: something floats.
     void ShowDoneBar() override;
@@ -169,6 +142,59 @@ public:
     // (x, y) of the object's own coordinates; a drop that would leave a
     // side of 0 or less changes nothing. The handles are placed again.
     void ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y);
+
+    // The button bar.
+    void picPre_Click();
+    void picClear_Click();
+    void picCancel_Click();
+    // The Done/Cancel bar.
+    void cmdConfirm_Click();
+    void cmdUnDone_Click();
+
+    // The top bar's hover looks: whether one shows.
+    bool barHover() const { return TopBar.barHover(); }
+
+private:
+    // The imaging start before an export: the codec library's token.
+    void GDIInitialization();
+
+    // The undo ring emptied, for a new project.
+    void ClearImageBuffer();
+
+    // Back to the Pointer tool, on the palette and on the page.
+    void SetDefaultCursor();
+
+    // The page's mouse routines: each passes its event to the current tool
+    // (CanvasTool), the page's scale mode giving x and y.
+    void MosDon(int button, int shift, double x, double y);
+    void MosMov(int button, int shift, double x, double y);
+    void MosUp(int button, int shift, double x, double y);
+    // Fill Color at a point of the page: the connected area of the colour
+    // there, in the drawing colour, shown at once.
+    void FillArea(double x, double y) override;
+    // The page in the Pointer tool's modes: pen 1, drawing on the screen
+    // only, twips, the pointer's cursor.
+    void EnterPointerMode() override;
+
+    void MainPic_DragDrop(QWidget& source, double x, double y);
+    void HideHandles();
+    // Prints the floating text into the page exactly as it shows: its
+    // lines, as its width wraps them, in its font and colour, from its place.
+    void PrintText();
+    // The floating text, while it waits for Done, sized to show all of its
+    // text line by line, its outline and handles following: after its text,
+    // its font, size or style changed.
+    void FitFloatingText() override;
+
+    // The tools on the page: their choice, the page's mouse and keys, the
+    // floating text's handles and the inserted image.
+    // The option pane's text panel on or off (only Draw Text enables it).
+    void E_DTextControls(bool enabled);
+    // Asks for a picture file ("BMP|*.bmp|JPEG|*.jpg|GIF|*.gif") and shows
+    // it in picImg. False when no file was chosen, and when the file cannot
+    // be read ("Unexpected error loading image"; picImg keeps what it had).
+    bool OpenInsertImage() override;
+
     // The same with the drop point in the coordinates of the object's
     // container.
     // Nothing calls it now (drops arrive in the object's coordinates); kept
@@ -181,7 +207,6 @@ public:
     // The chart, the image and the selection were all pressed since their
     // last Done; the Pointer then drags no band.
     bool everyObjectPressed() const { return downHold && downImg && downSel; }
-    int EraserCursorNo() const override { return eraserCursorNo; }
     // The page's mouse events as the page box reports them: each reaches
     // the tools while the state lets the mouse through; a right-button release in
     // pointer mode, or with a select-all pending, opens the context menu.
@@ -189,121 +214,24 @@ public:
     void MainPic_MouseMove(int button, int shift, double x, double y);
     void MainPic_MouseUp(int button, int shift, double x, double y);
 
-    // The button bar.
+    // The project buttons the user reaches only by the mouse.
     void picNew_Click();
     void picOpen_Click();
     void picSave_Click();
-    void picPre_Click();
     void picRepNorm_Click();
-    void picClear_Click();
-    void picCancel_Click();
-    // The Done/Cancel bar.
-    void cmdConfirm_Click();
-    void cmdUnDone_Click();
+
     // Scrolling and timers.
     void HScroll1_Change();
     void VScroll1_Change();
     void Timer1_Timer();
     void Timer5_Timer();
 
-    // The file name the image save dialog proposes, and the file type the
-    // dialog chose; the last folder and whether the dialog shows a preview.
-    QString LastFilename;
-    QString FileExt;
-    QString LastPath;
-    bool DialogPreview = false;
-
-    // The hidden image view whose DIB holds the page the image and PDF
-    // exports save; never shown, sized to the page.
-    imaging::ucCanvas* Canvas = nullptr;
-    // The bitmap helpers of an export, from the imaging start to its stop
-    // (the palette and the BMP writer from their first use).
-    std::unique_ptr<imaging::cDIBFilter> DIBFilter;
-    std::unique_ptr<imaging::cDIBDither> DIBDither;
-    std::unique_ptr<imaging::cDIBPal> DIBPal;
-    std::unique_ptr<imaging::cDIBSave> DIBSave;
-    // The depth of the loaded snapshot (1, 4, 8 or 24; 0 when none).
-    uint8_t DIBbpp = 0;
-
-    // Top bar.
-    QWidget* Picture1 = nullptr;
-    QWidget* picTools = nullptr;
-    platform::PictureBox* picNew = nullptr;
-    platform::PictureBox* picOpen = nullptr;
-    platform::PictureBox* picSave = nullptr;
-    platform::PictureBox* picPre = nullptr;
-    platform::PictureBox* picRepNorm = nullptr;
-    platform::PictureBox* picClear = nullptr;
-    platform::PictureBox* picCancel = nullptr;
-    QLabel* Label3 = nullptr;  // "New"
-    QLabel* Label4 = nullptr;  // "Open"
-    QLabel* Label5 = nullptr;  // "Save"
-    QLabel* Label6 = nullptr;  // "Preview"
-    QLabel* Label2 = nullptr;  // "Report"
-    QLabel* Label8 = nullptr;  // "Restore Default"
-    QLabel* Label7 = nullptr;  // "Close"
-    // The hover pictures of the seven buttons and the copies of their
-    // resting pictures (images kept off the window).
-    QImage imgNew, imgNewTmp, imgOpen, imgOpenTmp, imgSave, imgSaveTmp, imgPre, imgPreTmp, imgRepHov, imgRepTemp,
-        imgClear, imgClearTmp, imgClose, imgCloseTmp;
-    QWidget* picOptions = nullptr;
-    QWidget* picDone = nullptr;
-    platform::PictureButton* cmdConfirm = nullptr;
-    QLabel* lblDone = nullptr;
-    platform::Shape* shpDone = nullptr;
-    QWidget* picCan = nullptr;
-    platform::PictureButton* cmdUnDone = nullptr;
-    QLabel* Label9 = nullptr;  // "Cancel"
-    platform::Shape* Shape2 = nullptr;
-    QLabel* lblTip = nullptr;
-    QWidget* Command1 = nullptr;
-
-    // Page area.
-    QWidget* Frame3 = nullptr;
-    QImage Image1;  // the frame's background tile
-    platform::PictureBox* MainPic = nullptr;
-    QWidget* hScale = nullptr;
-    // The ruler's one-inch tiles and their inch numbers: element 0 stands
-    // at design, BuildRuler adds the others for the page's width.
-    std::vector<platform::PictureBox*> hSkale;
-    std::vector<QLabel*> lblH;
-    QScrollBar* HScroll1 = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QWidget* lowerrightM = nullptr;
-
-    // Floating objects on the page and their outline and corner handles.
-    platform::PictureBox* HoldGraph = nullptr;
-    platform::PictureBox* picImg = nullptr;
-    platform::PictureBox* picSel = nullptr;
-    QLabel* picText = nullptr;
-    platform::Shape* tempshp = nullptr;
-    QWidget* upperleft = nullptr;
-    QWidget* upperright = nullptr;
-    QWidget* lowerleft = nullptr;
-    QWidget* lowerright = nullptr;
-
-    // Hidden buffers.
-    platform::PictureSurface picIniBuf;  // the restore image
-    platform::PictureSurface picBackUp;  // what the last cut or move took away
-    platform::PictureSurface picCut;
-    platform::PictureSurface StorePic;
-    platform::PictureSurface picSize;
-
-    platform::CommonDialog cdImport;
-    platform::CommonDialog cd;
-    platform::CommonDialog CDOpen;
-
-    QTimer Timer1;
-    QTimer Timer5;
-
-    // The hover looks of the top bar's buttons; RestoreToolbarImages puts
-    // every resting picture back as a click behind the buttons does.
-    TopBarHover TopBar;
-    bool barHover() const { return TopBar.barHover(); }
+    // Every resting picture of the top bar back, as a click behind the
+    // buttons does.
     void RestoreToolbarImages();
 
-private:
     // The tools' environment, as the page implements it.
+    int EraserCursorNo() const override { return eraserCursorNo; }
     platform::PictureBox& Page() override { return *MainPic; }
     platform::PictureSurface& Surface() override;
     platform::PictureBox& FloatingSelection() override { return *picSel; }
@@ -321,6 +249,14 @@ private:
     void PushUndoSnapshot() override { SetImageBuffer(); }
     int32_t DrawingColour() const override;
     int PenSize() const override;
+    // The page as its commands and tool windows reach it.
+    platform::PictureSurface& TakenAwayBuffer() override { return picBackUp; }
+    void AwaitChart() override;
+    bool FloatChart(const QImage& chart) override;
+    void HidePageHandle() override;
+    void SetScrollMaxima(int horizontal, int vertical) override;
+    void ShowPageWindow() override { Show(); }
+    int PageWindowHeight() const override { return Height(); }
 
     struct Drag {
         bool active = false;

@@ -40,14 +40,15 @@ void reportWriteFailure(const QString& path) { MsgBox(QStringLiteral("Error occu
 // its panel reads and sets DialogPreview, and its close sets FileExt.
 class SaveDialogOwner : public imaging::DialogExOwner {
 public:
-    explicit SaveDialogOwner(frmCanvas& canvas) : canvas_(canvas) {}
+    SaveDialogOwner(CanvasWindowState& canvas, QWidget& window) : canvas_(canvas), window_(window) {}
     bool DialogPreview() const override { return canvas_.DialogPreview; }
     void SetDialogPreview(bool preview) override { canvas_.DialogPreview = preview; }
     void SetFileExt(const QString& pattern) override { canvas_.FileExt = pattern; }
-    QWidget* DialogOwnerWindow() const override { return canvas_.window(); }
+    QWidget* DialogOwnerWindow() const override { return window_.window(); }
 
 private:
-    frmCanvas& canvas_;
+    CanvasWindowState& canvas_;
+    QWidget& window_;
 };
 
 }  // namespace
@@ -149,7 +150,7 @@ void frmCanvas::SaveImage() {
         UnloadVars();
         return;
     }
-    SaveDialogOwner owner(*this);
+    SaveDialogOwner owner(*this, *this);
     imaging::fDialogEx panel(owner);
     int32_t filterIndex = 0;
     QString path = imaging::ShowFileDialog(LastFilename, ImageSaveFilter(), filterIndex, QStringLiteral("Save as"),

@@ -10,7 +10,7 @@ namespace canvas {
 
 namespace {
 
-void mirrorSelection(frmCanvas& canvas, MirrorAxis axis) {
+void mirrorSelection(CanvasControls& canvas, MirrorAxis axis) {
     ToolState().rotateDegrees = 90;
     platform::PictureBox& sel = *canvas.picSel;
     const QImage mirrored = MirrorPicture(sel.Image(), axis);
@@ -21,7 +21,7 @@ void mirrorSelection(frmCanvas& canvas, MirrorAxis axis) {
 }
 
 // picSel sized to `pixels`, whatever the page's scale.
-void sizeSelection(frmCanvas& canvas, QSize pixels) {
+void sizeSelection(CanvasControls& canvas, QSize pixels) {
     platform::PictureBox& sel = *canvas.picSel;
     const platform::PictureSurface& page = canvas.MainPic->Surface();
     platform::MoveControl(sel, platform::ControlLeft(sel), platform::ControlTop(sel), page.FromPixels(pixels.width()),

@@ -1,8 +1,9 @@
 #include "canvas/frmDeg.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "canvas/frmCanvas.h"
+#include "canvas/CanvasPage.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/picture/PictureBox.h"
 #include "state/WindowLook.h"
 
 #include <QLabel>
@@ -53,9 +54,9 @@ void frmDeg::cmdRotate_Click() {
     platform::FormRegistry& forms = platform::FormRegistry::Instance();
     forms.Unload(this);
     // The rotation works on the floating selection of a loaded canvas only.
-    if (!forms.IsLoaded<frmCanvas>()) return;
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
-    canvas.picSel->SetScaleMode(platform::vbPixels);
+    if (!PageWindowLoaded()) return;
+    CanvasPage& canvas = PageWindow();
+    canvas.FloatingSelection().SetScaleMode(platform::vbPixels);
     canvas.rtDeg();
 }
 

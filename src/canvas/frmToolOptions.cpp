@@ -1,7 +1,7 @@
 #include "canvas/frmToolOptions.h"
 
 #include "canvas/CanvasGlobals.h"
-#include "canvas/frmCanvas.h"
+#include "canvas/CanvasPage.h"
 #include "platform/drawing/Colors.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/forms/FormRegistry.h"
@@ -13,6 +13,7 @@
 #include "state/Theme.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace canvas {
@@ -40,7 +41,7 @@ void frmToolOptions::Form_Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = platform::units::PixelsToTwips(screen ? screen->size().width() : 1024);
     Move(screenWidth - Width() - 80, 0);
-    SetHeight(platform::Load<frmCanvas>(false).Height());
+    SetHeight(PageWindow().PageWindowHeight());
     vbeOptions->SetHeight(Height());
     AddItemS();
     platform::SetBackColor(Label1, platform::BackColorOf(PenSize));

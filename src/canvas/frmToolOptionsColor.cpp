@@ -1,9 +1,9 @@
 // The option pane's drawing colour and eraser: the swatches, the two colour
 // boxes and the five eraser boxes.
 #include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/PageSizeChoice.h"
 #include "canvas/ToolCursors.h"
-#include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
@@ -49,7 +49,7 @@ void frmToolOptions::MainToolBox1_MouseDown(int button, int, double x, double y)
 void frmToolOptions::colourText(int32_t colour) {
     platform::SetForeColor(lblFonCol, colour);
     platform::SetForeColor(txt, colour);
-    platform::SetForeColor(platform::Load<frmCanvas>(false).picText, colour);
+    platform::SetForeColor(&PageWindow().FloatingText(), colour);
 }
 
 void frmToolOptions::MarkEraserBox(int index) {
@@ -60,7 +60,7 @@ void frmToolOptions::MarkEraserBox(int index) {
 }
 
 void frmToolOptions::Si_Click(int index) {
-    platform::Load<frmCanvas>(false).MainPic->setCursor(EraserCursor(index));
+    PageWindow().Page().setCursor(EraserCursor(index));
     MarkEraserBox(index);
     if (const std::optional<int16_t> pixels = EraserPixels(index)) ToolState().eraserSize = *pixels;
 }

@@ -3,8 +3,8 @@
 // picture and set the canvas's scroll ranges.
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/PageSizeChoice.h"
-#include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
@@ -19,7 +19,7 @@ namespace canvas {
 using platform::units::InchesToTwips;
 
 bool frmToolOptions::SetFormSize(double height, double width, int) {
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    CanvasPage& canvas = PageWindow();
     // A size that is no number at all is refused like one too large.
     const bool fits = PageFits(height, width);
     if (!fits) platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
@@ -29,13 +29,10 @@ bool frmToolOptions::SetFormSize(double height, double width, int) {
 }
 
 void frmToolOptions::SetScrollMax1(double width, double height) {
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
     // A page under four inches would give a negative maximum: the bar then
     // has nothing to scroll.
-    canvas.VScroll1->setMaximum(std::max(0, ScrollMaximumForInches(height)));
-    canvas.HScroll1->setMaximum(std::max(0, ScrollMaximumForInches(width)));
-    canvas.VScroll1->setValue(0);
-    canvas.HScroll1->setValue(0);
+    PageWindow().SetScrollMaxima(std::max(0, ScrollMaximumForInches(width)),
+                                 std::max(0, ScrollMaximumForInches(height)));
 }
 
 void frmToolOptions::cmbSetSize_Click() {
@@ -86,7 +83,7 @@ void frmToolOptions::cmbOris_Click() {
     }
     if (height && width) SetScrollMax1(*width, *height);
     state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
-    if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
+    if (chkManual->Value() == 1) PageWindow().stickToCanvas();
 }
 
 void frmToolOptions::cmdSizeOk_Click() {
@@ -100,13 +97,13 @@ void frmToolOptions::cmdSizeOk_Click() {
         gCanvasWidthWhole = RoundHalfEven(*boxes.width);
         gCanvasHeightWhole = RoundHalfEven(*boxes.height);
     }
-    if (chkManual->Value() == 1) platform::Load<frmCanvas>(false).stickToCanvas();
+    if (chkManual->Value() == 1) PageWindow().stickToCanvas();
 }
 
 void frmToolOptions::chkManual_Click() {
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
+    CanvasPage& canvas = PageWindow();
     if (chkManual->Value() == 1) canvas.stickToCanvas();
-    else canvas.lowerrightM->hide();
+    else canvas.HidePageHandle();
 }
 
 }  // namespace canvas

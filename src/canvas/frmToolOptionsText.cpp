@@ -1,7 +1,7 @@
 // The option pane's text: its font, size and style, applied at once to the
 // pane's own text box and to the text floating on the page.
+#include "canvas/CanvasPage.h"
 #include "canvas/TextTool.h"
-#include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -17,12 +17,12 @@ namespace {
 // Both the pane's text box and the floating text take the change.
 template <typename Change>
 void applyFont(QPlainTextEdit& box, Change change) {
-    for (QWidget* w : std::initializer_list<QWidget*>{&box, platform::Load<frmCanvas>(false).picText}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&box, &PageWindow().FloatingText()}) {
         QFont font = w->font();
         change(font);
         w->setFont(font);
     }
-    platform::Load<frmCanvas>(false).FitFloatingText();
+    PageWindow().FitFloatingText();
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void frmToolOptions::cmbStyl_Click() {
 }
 
 void frmToolOptions::txt_Change() {
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
-    canvas.picText->setText(FloatingTextOf(txt->toPlainText()));
+    CanvasPage& canvas = PageWindow();
+    canvas.FloatingText().setText(FloatingTextOf(txt->toPlainText()));
     canvas.FitFloatingText();
 }
 

@@ -1,11 +1,13 @@
 #include "canvas/frmToolbox.h"
 
 #include "canvas/CanvasGlobals.h"
+#include "canvas/CanvasPage.h"
 #include "canvas/DesignPictures.h"
-#include "canvas/frmCanvas.h"
 #include "platform/drawing/Colors.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/picture/Shape.h"
 #include "state/Skins.h"
 #include "state/Theme.h"
 
@@ -68,7 +70,7 @@ void frmToolbox::Form_Load() {
     ApplyThemeToolbox();
     LoadSkinToolbox();
     Move(0, 0);
-    SetHeight(platform::Load<frmCanvas>(false).Height());
+    SetHeight(PageWindow().PageWindowHeight());
     platform::SetControlWidth(*Picture2, Width());
     platform::SetControlWidth(*Command1, Width() + 300);
 }
@@ -90,14 +92,14 @@ int frmToolbox::ButtonValue(int index) const { return Button(index)->isChecked()
 void frmToolbox::SetButtonValue(int index, int value) { Button(index)->setChecked(value != 0); }
 
 void frmToolbox::tools_ButtonClick(int index) {
-    frmCanvas& canvas = platform::Load<frmCanvas>(false);
-    canvas.ShpSelAll->hide();
+    CanvasPage& canvas = PageWindow();
+    canvas.SelectAllOutline().hide();
     for (int i = 1; i <= kButtons; ++i) SetButtonValue(i, 0);
     SetButtonValue(index, 1);
     update();
     if (index == kToolPointer || index >= kToolInsertImage) {
-        canvas.MainPic->SetAutoRedraw(true);
-        canvas.MainPic->SetScaleMode(platform::vbPixels);
+        canvas.Page().SetAutoRedraw(true);
+        canvas.Page().SetScaleMode(platform::vbPixels);
     }
     canvas.SetPointer(index);
     ToolState().ChooseTool(static_cast<Tool>(index));

@@ -22,7 +22,6 @@ inline QString Stored(const char* key) { return state::GetTemplateValue(QString:
 // one that does not convert throws BadTemplateValue with the key.
 inline double StoredNumber(const char* key) { return TemplateNumber(QString::fromLatin1(key), Stored(key)); }
 inline int StoredInteger(const char* key) { return TemplateInteger(QString::fromLatin1(key), Stored(key)); }
-inline int32_t StoredLong(const char* key) { return TemplateLong(QString::fromLatin1(key), Stored(key)); }
 inline int StoredListPosition(const char* key, int count) {
     return TemplateListPosition(QString::fromLatin1(key), Stored(key), count);
 }

@@ -42,7 +42,6 @@ public:
     Bgra* Row(int y) const { return data_ + static_cast<int64_t>(y) * width_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool IsAttached() const { return data_ != nullptr; }
 
     void Detach() {
         if (lent_) --*lent_;

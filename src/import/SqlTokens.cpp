@@ -210,11 +210,4 @@ const std::vector<Dialect>& KnownDialects() {
     return dialects;
 }
 
-std::vector<Token> Tokenize(const QString& text, const Dialect& dialect) {
-    std::vector<Token> tokens;
-    TokenReader reader(text, dialect);
-    for (Token token; reader.Next(token);) tokens.push_back(token);
-    return tokens;
-}
-
 }  // namespace import::sql

@@ -87,7 +87,4 @@ private:
     qsizetype nextBackquote_ = -2;
 };
 
-// Every token of the text.
-std::vector<Token> Tokenize(const QString& text, const Dialect& dialect = Dialect());
-
 }  // namespace import::sql

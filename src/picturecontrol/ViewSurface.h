@@ -53,7 +53,6 @@ public:
     // that size cannot be had.
     bool Resize(QSize size);
 
-    QColor BackColour() const { return back_; }
     void SetBackColour(const QColor& colour) { back_ = colour; }
 
     bool AutoRedraw() const { return autoRedraw_; }

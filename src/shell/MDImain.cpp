@@ -422,10 +422,7 @@ void MDImain::CutAll() {
 void MDImain::DisableEditPop() { clip::DisableEditPop(); }
 
 void MDImain::mnuEditGraph_Click() {
-    if (canvas::frmCanvas* page = loadedCanvas())
-        for (QWidget* floating : {static_cast<QWidget*>(page->picSel), static_cast<QWidget*>(page->picImg),
-                                  static_cast<QWidget*>(page->HoldGraph)})
-            floating->hide();
+    if (canvas::frmCanvas* page = loadedCanvas()) page->HideFloatingObjects();
     state::Host().Hide(state::StepWindow::Canvas);
     auto& designer = platform::Load<graph::frmGraph>();
     designer.KeepStateForCanvasEdit();

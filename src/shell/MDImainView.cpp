@@ -4,7 +4,6 @@
 #include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/picture/ControlGeometry.h"
 #include "shell/MDImain.h"
 
 #include <QApplication>
@@ -14,13 +13,6 @@
 namespace shell {
 
 namespace {
-
-// The page's top with the ruler above it, and without.
-constexpr double kPageTopUnderRuler = 615;
-constexpr double kPageTopWithoutRuler = 400;
-// The scroll frame's top under the button bar, and moved up into its place.
-constexpr double kFrameTopUnderBar = 600;
-constexpr double kFrameTopWithoutBar = -240;
 
 template <typename Window>
 Window* loaded() {
@@ -64,21 +56,14 @@ void MDImain::toggleView(const char* item, bool& hidden, CanvasPart part) {
 void MDImain::mnuViewHori_Click() {
     QAction* action = Item(QStringLiteral("mnuViewHori"));
     const bool show = !action->isChecked();
-    if (canvas::frmCanvas* page = loaded<canvas::frmCanvas>()) {
-        page->hScale->setVisible(show);
-        platform::SetControlTop(*page->MainPic, show ? kPageTopUnderRuler : kPageTopWithoutRuler);
-    }
+    if (canvas::frmCanvas* page = loaded<canvas::frmCanvas>()) page->ShowRuler(show);
     action->setChecked(show);
 }
 
 void MDImain::AdjustCanvas(CanvasPart part) {
     switch (part) {
     case CanvasPart::ButtonBar:
-        if (canvas::frmCanvas* page = loaded<canvas::frmCanvas>()) {
-            platform::SetControlTop(*page->Frame3, paneHidden ? kFrameTopWithoutBar : kFrameTopUnderBar);
-            page->Picture1->setVisible(!paneHidden);
-            page->Command1->setVisible(!paneHidden);
-        }
+        if (canvas::frmCanvas* page = loaded<canvas::frmCanvas>()) page->ShowButtonBar(!paneHidden);
         return;  // the tool windows stay as they are
     case CanvasPart::ToolPalette:
         if (auto* toolbox = loaded<canvas::frmToolbox>()) toolbox->SetVisible(!toolboxHidden);

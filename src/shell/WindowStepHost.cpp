@@ -137,7 +137,7 @@ void WindowStepHost::ShowCanvas() { canvas::ShowCanvasWindows(); }
 void WindowStepHost::ResetCanvasView() { mainWindow().ResetCanvasView(); }
 
 QImage WindowStepHost::PagePicture() {
-    return platform::IsLoaded<canvas::frmCanvas>() ? platform::Load<canvas::frmCanvas>(false).MainPic->Image() : QImage();
+    return platform::IsLoaded<canvas::frmCanvas>() ? platform::Load<canvas::frmCanvas>(false).PagePicture() : QImage();
 }
 
 void WindowStepHost::ShowPrintPreview(const QImage& page) {

@@ -40,9 +40,7 @@ public:
 
     // The list's own ordering: off keeps rows in the order they came; on
     // orders them by the sort key (0 the item text, j sub-item j).
-    bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);
-    int SortKey() const { return sortKey_; }
     void SetSortKey(int key);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

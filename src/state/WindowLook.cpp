@@ -17,7 +17,6 @@ namespace state::look {
 
 QColor BackColor() { return platform::ToQColor(gThemeBackColor); }
 QColor PanelColor() { return platform::ToQColor(gThemePanelColor); }
-QColor ButtonColor() { return platform::ToQColor(gThemeButtonColor); }
 QColor TextColor() { return platform::ToQColor(gThemeTextColor); }
 
 using platform::units::TwipsToPixels;

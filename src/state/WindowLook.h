@@ -14,7 +14,6 @@ namespace state::look {
 // The theme's colours as they stand (set at start-up).
 QColor BackColor();
 QColor PanelColor();
-QColor ButtonColor();
 QColor TextColor();
 
 // Puts a control at left, top with width, height, all in twips.

@@ -10,6 +10,7 @@
 #include "state/PageSetup.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
+#include "support/CanvasAccess.h"
 #include "support/ExternalTool.h"
 
 #include <QApplication>
@@ -62,9 +63,9 @@ canvas::frmCanvas& CanvasFixture::HandOverChart(const QImage& chart, const Desig
     clipboard.Clear();
     clipboard.SetImage(chart);
     canvas::frmCanvas& canvas = platform::Load<canvas::frmCanvas>(false);
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.picOptions->show();
-    canvas.lblTip->setText(state::GetTipText(QStringLiteral("01")));
+    CanvasUi(canvas).MainPic->SetAutoRedraw(true);
+    CanvasUi(canvas).picOptions->show();
+    CanvasUi(canvas).lblTip->setText(state::GetTipText(QStringLiteral("01")));
     canvas::PlaceGraphOnCanvas();
     canvas::EnableMenus();
     canvas::ShowCanvasWindows();

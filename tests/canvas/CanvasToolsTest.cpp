@@ -14,6 +14,7 @@
 #include "platform/picture/PictureReading.h"
 #include "state/ProgramTexts.h"
 #include "state/StepHost.h"
+#include "support/CanvasAccess.h"
 #include "support/PictureFiles.h"
 #include "support/Screenshot.h"
 
@@ -53,13 +54,13 @@ protected:
 
     // A left-button drag on the page, in twips of the page.
     void dragOnPage(QPointF from, QPointF to) {
-        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
-        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
-        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
+        CanvasUi(*page).MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
+        CanvasUi(*page).MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
+        CanvasUi(*page).MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
     }
     void key(int code) {
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QApplication::sendEvent(page->MainPic, &press);
+        QApplication::sendEvent(CanvasUi(*page).MainPic, &press);
     }
     int pushes() const { return page->Ring().Current(); }
     // Cut, Copy and the flips of both menus, on or off.
@@ -98,9 +99,9 @@ TEST_P(ToolChoiceTest, SetsThePageAndTheBars) {
         choose(c.code);
         EXPECT_EQ(canvas::ToolState().mouseEnabled, c.mouse);
         EXPECT_EQ(canvas::ToolState().pointerMode, c.pointerMode);
-        EXPECT_EQ(page->MainPic->ScaleMode(), c.scaleMode);
-        EXPECT_EQ(page->MainPic->AutoRedraw(), c.keepsDrawing);
-        EXPECT_EQ(page->lblTip->text(), state::GetTipText(QString::fromLatin1(c.tip)));
+        EXPECT_EQ(CanvasUi(*page).MainPic->ScaleMode(), c.scaleMode);
+        EXPECT_EQ(CanvasUi(*page).MainPic->AutoRedraw(), c.keepsDrawing);
+        EXPECT_EQ(CanvasUi(*page).lblTip->text(), state::GetTipText(QString::fromLatin1(c.tip)));
         EXPECT_EQ(optionpane::TextPanelEnabled(), false);
         EXPECT_EQ(canvas::ToolState().CurrentTool(), canvas::Tool(c.code));
         for (int bar = 1; bar <= 5; ++bar) {
@@ -129,11 +130,11 @@ TEST_F(CanvasToolsTest, EraseStartsAtTheSmallestEraser) {
     canvas::ToolState().eraserSize = 32;
     choose(canvas::kToolErase);
     EXPECT_EQ(canvas::ToolState().eraserSize, 4);
-    EXPECT_EQ(page->MainPic->Surface().DrawMode, 13);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Surface().DrawMode, 13);
 }
 
 TEST_F(CanvasToolsTest, PointerDragSelectsOnTheScreenOnly) {
-    const QImage before = page->MainPic->Image();
+    const QImage before = CanvasUi(*page).MainPic->Image();
     const int ring = pushes();
     dragOnPage({2000, 1500}, {500, 300});
 
@@ -146,10 +147,10 @@ TEST_F(CanvasToolsTest, PointerDragSelectsOnTheScreenOnly) {
     EXPECT_EQ(canvas::ToolState().selOriginY, 1500);
     EXPECT_EQ(SelectionRect.X2, 500);
     EXPECT_EQ(SelectionRect.Y2, 300);
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     EXPECT_EQ(pushes(), ring);
     // The band shows on the screen: the corner pixel of the band inverted.
-    const QImage& screen = page->MainPic->Surface().Screen();
+    const QImage& screen = CanvasUi(*page).MainPic->Surface().Screen();
     EXPECT_EQ(screen.pixel(2000 / 15, 1500 / 15), before.pixel(2000 / 15, 1500 / 15) ^ 0x00FFFFFF);
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-selection-band"));
     testing_support::SaveScreenshot(toolbox(), QStringLiteral("tool-palette"));
@@ -163,47 +164,47 @@ TEST_F(CanvasToolsTest, PointerClickOrFlatDragSelectsNothing) {
         EXPECT_EQ(selectionItems(), items);
         EXPECT_FALSE(canvas::ToolState().SelectionMade());
         EXPECT_EQ(pushes(), ring);
-        EXPECT_EQ(page->MainPic->Surface().Screen(), page->MainPic->Image());
+        EXPECT_EQ(CanvasUi(*page).MainPic->Surface().Screen(), CanvasUi(*page).MainPic->Image());
     }
 }
 
 TEST_F(CanvasToolsTest, MoveThenCancelGivesThePageBack) {
-    const QImage before = page->MainPic->Image();
+    const QImage before = CanvasUi(*page).MainPic->Image();
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
 
     EXPECT_TRUE(canvas::ToolState().donePaste);
-    EXPECT_TRUE(page->picSel->isVisible());
-    EXPECT_EQ(ControlLeft(*page->picSel), 1500);
-    EXPECT_EQ(ControlTop(*page->picSel), 1500);
-    EXPECT_EQ(ControlLeft(*page->tempshp), 1470);
-    EXPECT_EQ(ControlTop(*page->tempshp), 1490);
-    EXPECT_EQ(ControlWidth(*page->tempshp), 1500 + 50);
+    EXPECT_TRUE(CanvasUi(*page).picSel->isVisible());
+    EXPECT_EQ(ControlLeft(*CanvasUi(*page).picSel), 1500);
+    EXPECT_EQ(ControlTop(*CanvasUi(*page).picSel), 1500);
+    EXPECT_EQ(ControlLeft(*CanvasUi(*page).tempshp), 1470);
+    EXPECT_EQ(ControlTop(*CanvasUi(*page).tempshp), 1490);
+    EXPECT_EQ(ControlWidth(*CanvasUi(*page).tempshp), 1500 + 50);
     EXPECT_FALSE(toolbox().isEnabled());
     EXPECT_FALSE(canvas::ToolState().mouseEnabled);
     // The cut area is white on the page and floats as it was.
-    EXPECT_EQ(page->MainPic->Image().pixel(150, 150), kWhite);
-    EXPECT_EQ(page->picSel->Image(), before.copy(100, 100, 100, 100));
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image().pixel(150, 150), kWhite);
+    EXPECT_EQ(CanvasUi(*page).picSel->Image(), before.copy(100, 100, 100, 100));
 
     page->cmdUnDone_Click();
-    EXPECT_EQ(page->MainPic->Image(), before);
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
     EXPECT_EQ(canvas::ToolState().CurrentTool(), canvas::kToolPointer);
 }
 
 TEST_F(CanvasToolsTest, MovedSelectionSurvivesUndoAndRedo) {
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
-    Drag(*page->picSel, QPoint(10, 10), QPoint(40, 30));
-    EXPECT_EQ(ControlLeft(*page->picSel), 1500 + 30 * 15);
+    Drag(*CanvasUi(*page).picSel, QPoint(10, 10), QPoint(40, 30));
+    EXPECT_EQ(ControlLeft(*CanvasUi(*page).picSel), 1500 + 30 * 15);
     page->cmdConfirm_Click();
-    const QImage moved = page->MainPic->Image();
-    EXPECT_EQ(moved.pixel(150, 150), page->picSel->Image().pixel(20, 30));
+    const QImage moved = CanvasUi(*page).MainPic->Image();
+    EXPECT_EQ(moved.pixel(150, 150), CanvasUi(*page).picSel->Image().pixel(20, 30));
 
     page->pUndo();
-    EXPECT_NE(page->MainPic->Image(), moved);
+    EXPECT_NE(CanvasUi(*page).MainPic->Image(), moved);
     page->pRedo();
-    EXPECT_EQ(page->MainPic->Image(), moved);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), moved);
 }
 
 TEST_F(CanvasToolsTest, MoveWithoutASelectionFloatsNothing) {
@@ -215,41 +216,41 @@ TEST_F(CanvasToolsTest, MoveWithoutASelectionFloatsNothing) {
 
 TEST_F(CanvasToolsTest, EscDropsTheSelectionAndDeleteThenDoesNothing) {
     dragOnPage({1500, 1500}, {3000, 3000});
-    const QImage before = page->MainPic->Image();
+    const QImage before = CanvasUi(*page).MainPic->Image();
     const int ring = pushes();
     key(Qt::Key_Escape);
     EXPECT_FALSE(canvas::ToolState().SelectionMade());
     EXPECT_EQ(selectionItems(), std::vector<bool>(8, false));
     EXPECT_TRUE(enabled("popExpImgAs"));
-    EXPECT_EQ(page->MainPic->Surface().Screen(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Surface().Screen(), before);
 
     key(Qt::Key_Delete);
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     EXPECT_EQ(pushes(), ring);
 }
 
 // Esc on a moved selection drops it as Cancel does: the page as before the
 // move, the project buttons back, and a later Done places nothing.
 TEST_F(CanvasToolsTest, EscOnAMovedSelectionDropsItAsCancelDoes) {
-    const QImage before = page->MainPic->Image().copy();
+    const QImage before = CanvasUi(*page).MainPic->Image().copy();
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
     ASSERT_TRUE(canvas::ToolState().donePaste);
-    ASSERT_NE(page->MainPic->Image(), before);  // the area is cut out
+    ASSERT_NE(CanvasUi(*page).MainPic->Image(), before);  // the area is cut out
     key(Qt::Key_Escape);
     EXPECT_FALSE(canvas::ToolState().donePaste);
-    EXPECT_FALSE(page->picSel->isVisible());
-    EXPECT_TRUE(page->picTools->isVisible());
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
+    EXPECT_TRUE(CanvasUi(*page).picTools->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     page->cmdConfirm_Click();
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
 }
 
 TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
     dragOnPage({3000, 3000}, {1500, 1500});  // dragged up and to the left
     const int ring = pushes();
     key(Qt::Key_Delete);
-    const QImage& after = page->MainPic->Image();
+    const QImage& after = CanvasUi(*page).MainPic->Image();
     EXPECT_EQ(after.pixel(100, 100), kWhite);
     EXPECT_EQ(after.pixel(199, 199), kWhite);
     EXPECT_NE(after.pixel(99, 150), kWhite);  // the chart beside the area stays
@@ -259,24 +260,24 @@ TEST_F(CanvasToolsTest, DeleteWhitensTheSelectionOnce) {
 TEST_F(CanvasToolsTest, EscWithASelectAllPendingGivesTheMouseBack) {
     canvas::ToolState().selectAll = true;
     canvas::ToolState().mouseEnabled = false;
-    page->ShpSelAll->show();
+    CanvasUi(*page).ShpSelAll->show();
     key(Qt::Key_Escape);
-    EXPECT_FALSE(page->ShpSelAll->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).ShpSelAll->isVisible());
     EXPECT_TRUE(canvas::ToolState().mouseEnabled);
     EXPECT_TRUE(canvas::ToolState().selectAll);
 }
 
 TEST_F(CanvasToolsTest, RightReleaseOpensTheContextMenu) {
     QMenu* popup = state::Host().Menu(state::MenuId::Popup);
-    page->MainPic->MouseDown(platform::vbRightButton, 0, 900, 900);
-    page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
+    CanvasUi(*page).MainPic->MouseDown(platform::vbRightButton, 0, 900, 900);
+    CanvasUi(*page).MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
 
     // With a select-all pending, also while the page ignores the tools.
     canvas::ToolState().selectAll = true;
     canvas::ToolState().mouseEnabled = false;
-    page->MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
+    CanvasUi(*page).MainPic->MouseUp(platform::vbRightButton, 0, 900, 900);
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
 }
@@ -285,8 +286,8 @@ TEST_F(CanvasToolsTest, PaintingReleasesPushOneSnapshotEach) {
     choose(canvas::kToolDrawLine);
     const int ring = pushes();
     dragOnPage({10, 10}, {50, 50});
-    page->MainPic->MouseDown(platform::vbRightButton, 0, 10, 10);
-    page->MainPic->MouseUp(platform::vbRightButton, 0, 10, 10);
+    CanvasUi(*page).MainPic->MouseDown(platform::vbRightButton, 0, 10, 10);
+    CanvasUi(*page).MainPic->MouseUp(platform::vbRightButton, 0, 10, 10);
     EXPECT_EQ(pushes(), ring + 2);
 }
 
@@ -296,7 +297,7 @@ protected:
     QLabel& floatText(const QString& text) {
         optionpane::SetText(text);
         choose(canvas::kToolDrawText);
-        QLabel& label = *page->picText;
+        QLabel& label = *CanvasUi(*page).picText;
         platform::MoveControl(label, 1000, 800, 2000, 600);
         page->stickThem(label);
         return label;
@@ -307,74 +308,75 @@ protected:
 TEST_F(TextToolTest, FloatsThePaneTextWithItsHandles) {
     optionpane::SetText(QStringLiteral("Sales 2026"));
     choose(canvas::kToolDrawText);
-    QLabel& label = *page->picText;
+    QLabel& label = *CanvasUi(*page).picText;
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(label.text(), QStringLiteral("Sales 2026"));
     EXPECT_EQ(at(label), QPointF(250, 250));
-    EXPECT_EQ(at(*page->tempshp), QPointF(245, 240));
+    EXPECT_EQ(at(*CanvasUi(*page).tempshp), QPointF(245, 240));
     EXPECT_TRUE(canvas::ToolState().textPending);
     EXPECT_TRUE(optionpane::TextPanelEnabled());
     EXPECT_TRUE(optionpane::BarExpanded(1) && optionpane::BarExpanded(4));
     EXPECT_FALSE(optionpane::BarExpanded(2) || optionpane::BarExpanded(3) || optionpane::BarExpanded(5));
-    EXPECT_EQ(page->lblTip->text(), state::GetTipText(QStringLiteral("11")));
-    EXPECT_TRUE(page->picOptions->isVisible());
+    EXPECT_EQ(CanvasUi(*page).lblTip->text(), state::GetTipText(QStringLiteral("11")));
+    EXPECT_TRUE(CanvasUi(*page).picOptions->isVisible());
     EXPECT_FALSE(toolbox().isEnabled());
-    for (QWidget* h : {page->upperleft, page->upperright, page->lowerleft, page->lowerright})
+    for (QWidget* h :
+         {CanvasUi(*page).upperleft, CanvasUi(*page).upperright, CanvasUi(*page).lowerleft, CanvasUi(*page).lowerright})
         EXPECT_TRUE(h->isVisible());
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text"));
 }
 
 TEST_F(TextToolTest, HandlesStandOutsideTheCornersAndResizeTheText) {
     QLabel& label = floatText(QStringLiteral("Sales"));
-    EXPECT_EQ(at(*page->upperright), QPointF(3000, 710));
-    EXPECT_EQ(at(*page->lowerright), QPointF(3000, 1400));
-    EXPECT_EQ(at(*page->upperleft), QPointF(910, 710));
-    EXPECT_EQ(at(*page->lowerleft), QPointF(910, 1400));
+    EXPECT_EQ(at(*CanvasUi(*page).upperright), QPointF(3000, 710));
+    EXPECT_EQ(at(*CanvasUi(*page).lowerright), QPointF(3000, 1400));
+    EXPECT_EQ(at(*CanvasUi(*page).upperleft), QPointF(910, 710));
+    EXPECT_EQ(at(*CanvasUi(*page).lowerleft), QPointF(910, 1400));
 
-    page->ResizeByHandle(label, *page->lowerright, 1500, 400);
+    page->ResizeByHandle(label, *CanvasUi(*page).lowerright, 1500, 400);
     EXPECT_EQ(ControlWidth(label), 1500);
     EXPECT_EQ(ControlHeight(label), 400);
-    EXPECT_EQ(at(*page->lowerright), QPointF(2500, 1200));
+    EXPECT_EQ(at(*CanvasUi(*page).lowerright), QPointF(2500, 1200));
 
     platform::MoveControl(label, 1000, 800, 2000, 600);
-    page->ResizeByHandle(label, *page->upperleft, 200, 100);
+    page->ResizeByHandle(label, *CanvasUi(*page).upperleft, 200, 100);
     EXPECT_EQ(at(label), QPointF(1200, 900));
     EXPECT_EQ(ControlWidth(label), 1800);
     EXPECT_EQ(ControlHeight(label), 500);
-    EXPECT_EQ(at(*page->upperleft), QPointF(1110, 810));
+    EXPECT_EQ(at(*CanvasUi(*page).upperleft), QPointF(1110, 810));
 }
 
 TEST_F(TextToolTest, DraggingTheTextTakesItsOutlineAndHandlesAlong) {
     QLabel& label = floatText(QStringLiteral("Sales"));
-    const QPointF outline = at(*page->tempshp);
+    const QPointF outline = at(*CanvasUi(*page).tempshp);
     Drag(label, QPoint(5, 5), QPoint(25, 15));
     EXPECT_EQ(at(label), QPointF(1300, 950));
-    EXPECT_EQ(at(*page->tempshp), outline + QPointF(300, 150));
-    EXPECT_EQ(at(*page->upperleft), QPointF(1210, 860));
+    EXPECT_EQ(at(*CanvasUi(*page).tempshp), outline + QPointF(300, 150));
+    EXPECT_EQ(at(*CanvasUi(*page).upperleft), QPointF(1210, 860));
     EXPECT_EQ(ControlWidth(label), 2000);
 }
 
 TEST_F(TextToolTest, ADropLeavingNoTextIsRefused) {
     QLabel& label = floatText(QStringLiteral("Sales"));
-    page->ResizeByHandle(label, *page->upperleft, 2000, 300);  // on the right edge: width 0
+    page->ResizeByHandle(label, *CanvasUi(*page).upperleft, 2000, 300);  // on the right edge: width 0
     EXPECT_EQ(at(label), QPointF(1000, 800));
     EXPECT_EQ(ControlWidth(label), 2000);
-    EXPECT_EQ(at(*page->upperleft), QPointF(910, 710));
+    EXPECT_EQ(at(*CanvasUi(*page).upperleft), QPointF(910, 710));
 }
 
 TEST_F(TextToolTest, AHandleDroppedOnTheTextMovesItsCornerAndTheOutline) {
     QLabel& label = floatText(QStringLiteral("Sales"));
-    const double outlineWidth = ControlWidth(*page->tempshp);
-    const double outlineHeight = ControlHeight(*page->tempshp);
+    const double outlineWidth = ControlWidth(*CanvasUi(*page).tempshp);
+    const double outlineHeight = ControlHeight(*CanvasUi(*page).tempshp);
     // Into the label, 20 pixels left of its right edge and 10 above its
     // bottom: the drop point in the label's twips.
     const QPoint inside(label.width() - 20, label.height() - 10);
-    ASSERT_TRUE(platform::DropControl(*page->lowerright, label.mapToGlobal(inside)));
+    ASSERT_TRUE(platform::DropControl(*CanvasUi(*page).lowerright, label.mapToGlobal(inside)));
     EXPECT_EQ(ControlWidth(label), inside.x() * 15);
     EXPECT_EQ(ControlHeight(label), inside.y() * 15);
-    EXPECT_EQ(ControlWidth(*page->tempshp), outlineWidth - (2000 - inside.x() * 15));
-    EXPECT_EQ(ControlHeight(*page->tempshp), outlineHeight - (600 - inside.y() * 15));
-    EXPECT_EQ(at(*page->lowerright), QPointF(1000 + inside.x() * 15, 800 + inside.y() * 15));
+    EXPECT_EQ(ControlWidth(*CanvasUi(*page).tempshp), outlineWidth - (2000 - inside.x() * 15));
+    EXPECT_EQ(ControlHeight(*CanvasUi(*page).tempshp), outlineHeight - (600 - inside.y() * 15));
+    EXPECT_EQ(at(*CanvasUi(*page).lowerright), QPointF(1000 + inside.x() * 15, 800 + inside.y() * 15));
 }
 
 TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
@@ -397,11 +399,11 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
         EXPECT_EQ(pushes(), ring + 1);
         EXPECT_FALSE(label.isVisible());
         EXPECT_FALSE(canvas::ToolState().textPending);
-        EXPECT_TRUE(page->picTools->isVisible());
-        EXPECT_FALSE(page->upperleft->isVisible());
+        EXPECT_TRUE(CanvasUi(*page).picTools->isVisible());
+        EXPECT_FALSE(CanvasUi(*page).upperleft->isVisible());
         // Dark pixels in two bands of one line's height below the label's
         // top, each starting near the label's left.
-        const QImage& image = page->MainPic->Image();
+        const QImage& image = CanvasUi(*page).MainPic->Image();
         const int lineHeight = QFontMetrics(font).height();
         for (const int line : {0, 1}) {
             int leftmost = image.width();
@@ -432,7 +434,7 @@ void ExpectInkInside(const QImage& before, const QImage& after, const QRect& are
 TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     choose(canvas::kToolDrawText);
-    QLabel& label = *page->picText;
+    QLabel& label = *CanvasUi(*page).picText;
     optionpane::SetText(QStringLiteral("Hello\nWorld of charts"));
     options.cmbSize->SetListIndex(8);  // "24"
     options.cmbStyl->SetListIndex(3);  // "Bold Italic"
@@ -441,23 +443,23 @@ TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
     const QFontMetrics metrics(label.font());
     EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("World of charts")));
     EXPECT_GE(label.height(), 2 * metrics.height());
-    EXPECT_TRUE(page->tempshp->geometry().contains(label.geometry()));
-    EXPECT_EQ(at(*page->lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
+    EXPECT_TRUE(CanvasUi(*page).tempshp->geometry().contains(label.geometry()));
+    EXPECT_EQ(at(*CanvasUi(*page).lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text-two-lines"));
-    QImage before = page->MainPic->Image().copy();
+    QImage before = CanvasUi(*page).MainPic->Image().copy();
     QRect shown = label.geometry();
     page->cmdConfirm_Click();
-    ExpectInkInside(before, page->MainPic->Image(), shown);
+    ExpectInkInside(before, CanvasUi(*page).MainPic->Image(), shown);
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-text-printed"));
 
     optionpane::SetText(QStringLiteral("Quarterly totals"));
     choose(canvas::kToolDrawText);
     platform::MoveControl(label, 600, 6000);
-    page->ResizeByHandle(label, *page->lowerright, ControlWidth(label) * 2 / 3, ControlHeight(label) * 3);
-    before = page->MainPic->Image().copy();
+    page->ResizeByHandle(label, *CanvasUi(*page).lowerright, ControlWidth(label) * 2 / 3, ControlHeight(label) * 3);
+    before = CanvasUi(*page).MainPic->Image().copy();
     shown = label.geometry();
     page->cmdConfirm_Click();
-    ExpectInkInside(before, page->MainPic->Image(), shown);
+    ExpectInkInside(before, CanvasUi(*page).MainPic->Image(), shown);
 }
 
 class InsertImageTest : public CanvasToolsTest {
@@ -483,17 +485,17 @@ TEST_F(InsertImageTest, EachTypeFloatsAt120AndDonePaintsItThere) {
         dialogs.fileAnswers.push_back(file);
         choose(canvas::kToolInsertImage);
         ASSERT_TRUE(canvas::ToolState().doneImg) << file.toStdString();
-        EXPECT_TRUE(page->picImg->isVisible());
-        EXPECT_EQ(ControlLeft(*page->picImg), 120);
-        EXPECT_EQ(ControlTop(*page->picImg), 120);
-        EXPECT_EQ(ControlLeft(*page->tempshp), 100);
-        EXPECT_EQ(ControlWidth(*page->tempshp), 40 * 15 + 35);
+        EXPECT_TRUE(CanvasUi(*page).picImg->isVisible());
+        EXPECT_EQ(ControlLeft(*CanvasUi(*page).picImg), 120);
+        EXPECT_EQ(ControlTop(*CanvasUi(*page).picImg), 120);
+        EXPECT_EQ(ControlLeft(*CanvasUi(*page).tempshp), 100);
+        EXPECT_EQ(ControlWidth(*CanvasUi(*page).tempshp), 40 * 15 + 35);
         EXPECT_FALSE(toolbox().isEnabled());
         const int ring = pushes();
-        const QImage want = page->picImg->Picture().copy();  // Done gives the picture back
+        const QImage want = CanvasUi(*page).picImg->Picture().copy();  // Done gives the picture back
         page->cmdConfirm_Click();
         EXPECT_EQ(pushes(), ring + 1);
-        const QImage painted = page->MainPic->Image().copy(8, 8, 40, 30);
+        const QImage painted = CanvasUi(*page).MainPic->Image().copy(8, 8, 40, 30);
         int off = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x)
@@ -520,7 +522,7 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     dragOnPage({1500, 1500}, {3000, 3000});
     choose(canvas::kToolMove);
     ASSERT_TRUE(canvas::ToolState().donePaste);
-    nudge(*page->picSel, *page->tempshp);
+    nudge(*CanvasUi(*page).picSel, *CanvasUi(*page).tempshp);
     page->cmdUnDone_Click();
 
     const QString bmp = root.filePath(QStringLiteral("logo.bmp"));
@@ -528,14 +530,14 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     dialogs.fileAnswers.push_back(bmp);
     choose(canvas::kToolInsertImage);
     ASSERT_TRUE(canvas::ToolState().doneImg);
-    nudge(*page->picImg, *page->tempshp);
+    nudge(*CanvasUi(*page).picImg, *CanvasUi(*page).tempshp);
 
     // A click on a corner handle while the image floats: the image keeps
     // its size from now on.
-    ASSERT_TRUE(page->picImg->AutoSize());
+    ASSERT_TRUE(CanvasUi(*page).picImg->AutoSize());
     page->ShowHandles();
-    Drag(*page->upperleft, QPoint(2, 2), QPoint(2, 2));
-    EXPECT_FALSE(page->picImg->AutoSize());
+    Drag(*CanvasUi(*page).upperleft, QPoint(2, 2), QPoint(2, 2));
+    EXPECT_FALSE(CanvasUi(*page).picImg->AutoSize());
 }
 
 // A large photograph is held only while it floats: Cancel and Done give
@@ -547,21 +549,21 @@ TEST_F(InsertImageTest, ThePictureIsGivenBackAfterCancelAndDone) {
     ASSERT_TRUE(large.save(path));
     const QString small = root.filePath(QStringLiteral("logo.bmp"));
     ASSERT_TRUE(picture().save(small));
-    const QImage page0 = page->MainPic->Image().copy();
+    const QImage page0 = CanvasUi(*page).MainPic->Image().copy();
     for (const bool done : {false, true}) {
         dialogs.fileAnswers.push_back(path);
         choose(canvas::kToolInsertImage);
         ASSERT_TRUE(canvas::ToolState().doneImg);
-        ASSERT_EQ(page->picImg->Image().size(), large.size());
+        ASSERT_EQ(CanvasUi(*page).picImg->Image().size(), large.size());
         if (done) page->cmdConfirm_Click();
         else page->cmdUnDone_Click();
-        EXPECT_TRUE(page->picImg->Picture().isNull()) << done;
-        EXPECT_TRUE(page->picImg->Image().isNull()) << done;
-        if (!done) EXPECT_EQ(page->MainPic->Image(), page0);
+        EXPECT_TRUE(CanvasUi(*page).picImg->Picture().isNull()) << done;
+        EXPECT_TRUE(CanvasUi(*page).picImg->Image().isNull()) << done;
+        if (!done) EXPECT_EQ(CanvasUi(*page).MainPic->Image(), page0);
     }
     dialogs.fileAnswers.push_back(small);
     choose(canvas::kToolInsertImage);
-    EXPECT_EQ(page->picImg->size(), picture().size());
+    EXPECT_EQ(CanvasUi(*page).picImg->size(), picture().size());
 }
 
 TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
@@ -571,8 +573,8 @@ TEST_F(InsertImageTest, AnUnreadableFileFloatsNothing) {
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Unexpected error loading image"));
     EXPECT_FALSE(canvas::ToolState().doneImg);
-    EXPECT_FALSE(page->picImg->isVisible());
-    EXPECT_TRUE(page->picTools->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).picImg->isVisible());
+    EXPECT_TRUE(CanvasUi(*page).picTools->isVisible());
 
     dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
     choose(canvas::kToolInsertImage);
@@ -606,7 +608,7 @@ TEST_F(InsertImageTest, HostilePicturesAreRefusedAtOnceWithAClearMessage) {
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].text, c.message);
         EXPECT_FALSE(canvas::ToolState().doneImg);
-        EXPECT_FALSE(page->picImg->isVisible());
+        EXPECT_FALSE(CanvasUi(*page).picImg->isVisible());
     }
     EXPECT_FALSE(waiting.WriterCame());
 }
@@ -623,6 +625,6 @@ TEST_F(InsertImageTest, ALargePictureWithinTheLimitFloats) {
     choose(canvas::kToolInsertImage);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     ASSERT_TRUE(canvas::ToolState().doneImg);
-    EXPECT_EQ(page->picImg->Picture().size(), QSize(6000, 6000));
+    EXPECT_EQ(CanvasUi(*page).picImg->Picture().size(), QSize(6000, 6000));
     page->picCancel_Click();
 }

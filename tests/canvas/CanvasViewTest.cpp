@@ -9,6 +9,7 @@
 #include "platform/drawing/Colors.h"
 #include "state/Globals.h"
 #include "state/ProgramTexts.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -50,24 +51,25 @@ protected:
         EXPECT_EQ(canvas.Top(), 0);
         EXPECT_NEAR(canvas.Left(), left, kPixel);
         EXPECT_NEAR(canvas.Width(), main().Width() - shownToolWidths - 200, kPixel);
-        EXPECT_NEAR(ControlWidth(*canvas.Frame3), canvas.Width(), kPixel);
+        EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).Frame3), canvas.Width(), kPixel);
     }
 
     // Each tile one inch after the one before, numbered 1 to `tiles` in
     // the ruler's face.
     static void expectRuler(const frmCanvas& canvas, int tiles) {
-        ASSERT_FALSE(canvas.hSkale[0]->Picture().isNull());
-        ASSERT_EQ(canvas.hSkale.size(), std::size_t(tiles + 1));
-        ASSERT_EQ(canvas.lblH.size(), std::size_t(tiles + 1));
-        EXPECT_EQ(canvas.hScale->findChildren<platform::PictureBox*>(Qt::FindDirectChildrenOnly).size(), tiles + 1);
+        ASSERT_FALSE(CanvasUi(canvas).hSkale[0]->Picture().isNull());
+        ASSERT_EQ(CanvasUi(canvas).hSkale.size(), std::size_t(tiles + 1));
+        ASSERT_EQ(CanvasUi(canvas).lblH.size(), std::size_t(tiles + 1));
+        EXPECT_EQ(CanvasUi(canvas).hScale->findChildren<platform::PictureBox*>(Qt::FindDirectChildrenOnly).size(),
+                  tiles + 1);
         for (int i = 1; i <= tiles; ++i) {
-            EXPECT_NEAR(ControlLeft(*canvas.hSkale[i]), 1440.0 * i, kPixel) << i;
-            EXPECT_TRUE(canvas.hSkale[i]->isVisible()) << i;
-            EXPECT_EQ(canvas.hSkale[i]->Picture(), canvas.hSkale[0]->Picture()) << i;
-            const QLabel& number = *canvas.lblH[i];
+            EXPECT_NEAR(ControlLeft(*CanvasUi(canvas).hSkale[i]), 1440.0 * i, kPixel) << i;
+            EXPECT_TRUE(CanvasUi(canvas).hSkale[i]->isVisible()) << i;
+            EXPECT_EQ(CanvasUi(canvas).hSkale[i]->Picture(), CanvasUi(canvas).hSkale[0]->Picture()) << i;
+            const QLabel& number = *CanvasUi(canvas).lblH[i];
             EXPECT_EQ(number.text(), QString::number(i));
-            EXPECT_EQ(number.parentWidget(), canvas.hSkale[i]);
-            EXPECT_EQ(number.pos(), canvas.lblH[0]->pos()) << i;
+            EXPECT_EQ(number.parentWidget(), CanvasUi(canvas).hSkale[i]);
+            EXPECT_EQ(number.pos(), CanvasUi(canvas).lblH[0]->pos()) << i;
             EXPECT_EQ(number.font().family(), QStringLiteral("Verdana"));
             EXPECT_TRUE(number.font().bold());
             EXPECT_DOUBLE_EQ(number.font().pointSizeF(), 6.75);
@@ -88,9 +90,9 @@ TEST_F(CanvasViewTest, ToolWindowItemsLayTheCanvasOutByCase) {
     EXPECT_FALSE(toolbox().isVisible());
     expectCanvas(canvas, 0, pane);
     EXPECT_NEAR(options().Left(), canvas.Width(), kPixel);
-    EXPECT_NEAR(platform::ControlHeight(*canvas.VScroll1), main().Height() - 2050, kPixel);
-    EXPECT_NEAR(ControlLeft(*canvas.VScroll1), ControlWidth(*canvas.Frame3) - ControlWidth(*canvas.VScroll1) + 10,
-                kPixel);
+    EXPECT_NEAR(platform::ControlHeight(*CanvasUi(canvas).VScroll1), main().Height() - 2050, kPixel);
+    EXPECT_NEAR(ControlLeft(*CanvasUi(canvas).VScroll1),
+                ControlWidth(*CanvasUi(canvas).Frame3) - ControlWidth(*CanvasUi(canvas).VScroll1) + 10, kPixel);
     SaveScreenshot(main(), QStringLiteral("canvas-view-case1-pane-only"));
 
     // Properties off too (case 3): the whole width; the hidden pane stays.
@@ -124,38 +126,38 @@ TEST_F(CanvasViewTest, ButtonBarAndScaleItems) {
 
     click("mnuViewPane");
     EXPECT_FALSE(item("mnuViewPane")->isChecked());
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.Frame3), -240);
-    EXPECT_FALSE(canvas.Picture1->isVisible());
-    EXPECT_FALSE(canvas.Command1->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).Frame3), -240);
+    EXPECT_FALSE(CanvasUi(canvas).Picture1->isVisible());
+    EXPECT_FALSE(CanvasUi(canvas).Command1->isVisible());
     EXPECT_TRUE(toolbox().isVisible());
     EXPECT_EQ(canvas.Width(), canvasWidth);
     SaveScreenshot(main(), QStringLiteral("canvas-view-without-button-bar"));
     click("mnuViewPane");
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.Frame3), 600);
-    EXPECT_TRUE(canvas.Picture1->isVisible());
-    EXPECT_TRUE(canvas.Command1->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).Frame3), 600);
+    EXPECT_TRUE(CanvasUi(canvas).Picture1->isVisible());
+    EXPECT_TRUE(CanvasUi(canvas).Command1->isVisible());
 
     click("mnuViewHori");
     EXPECT_FALSE(item("mnuViewHori")->isChecked());
-    EXPECT_FALSE(canvas.hScale->isVisible());
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 400);
+    EXPECT_FALSE(CanvasUi(canvas).hScale->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), 400);
     SaveScreenshot(main(), QStringLiteral("canvas-view-without-scale"));
     click("mnuViewHori");
     EXPECT_TRUE(item("mnuViewHori")->isChecked());
-    EXPECT_TRUE(canvas.hScale->isVisible());
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 615);
+    EXPECT_TRUE(CanvasUi(canvas).hScale->isVisible());
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), 615);
 }
 
 TEST_F(CanvasViewTest, TheHorizontalBarShowsExactlyWhenThePageIsWiderThanTheFrame) {
     frmCanvas& canvas = HandOverChart(ChartPicture());
     click("mnuViewTool");
     click("mnuViewProp");  // the frame now wider than the 8 inch page
-    ASSERT_GT(ControlWidth(*canvas.Frame3), ControlWidth(*canvas.MainPic));
-    EXPECT_FALSE(canvas.HScroll1->isVisible());
+    ASSERT_GT(ControlWidth(*CanvasUi(canvas).Frame3), ControlWidth(*CanvasUi(canvas).MainPic));
+    EXPECT_FALSE(CanvasUi(canvas).HScroll1->isVisible());
     click("mnuViewTool");
-    platform::SetControlWidth(*canvas.MainPic, ControlWidth(*canvas.Frame3) + 300);
+    platform::SetControlWidth(*CanvasUi(canvas).MainPic, ControlWidth(*CanvasUi(canvas).Frame3) + 300);
     click("mnuViewProp");
-    EXPECT_TRUE(canvas.HScroll1->isVisible());
+    EXPECT_TRUE(CanvasUi(canvas).HScroll1->isVisible());
 }
 
 TEST_F(CanvasViewTest, ANewCanvasStartsWithEveryPartShown) {
@@ -178,7 +180,7 @@ TEST_F(CanvasViewTest, ANewCanvasStartsWithEveryPartShown) {
     expectCanvas(canvas, toolbox().Left() + toolbox().Width(), toolbox().Width());
     // And the bar item hides the bar at its first click.
     click("mnuViewPane");
-    EXPECT_FALSE(canvas.Picture1->isVisible());
+    EXPECT_FALSE(CanvasUi(canvas).Picture1->isVisible());
 }
 
 TEST_F(CanvasViewTest, AMainWindowResizeKeepsTheCaseTheViewItemsSay) {
@@ -189,49 +191,49 @@ TEST_F(CanvasViewTest, AMainWindowResizeKeepsTheCaseTheViewItemsSay) {
     expectCanvas(canvas, 0, options().Width());
     EXPECT_NEAR(options().Left(), canvas.Width(), kPixel);
     // The resize keeps its own scroll-bar length.
-    EXPECT_NEAR(platform::ControlHeight(*canvas.VScroll1), main().Height() - 2400, kPixel);
+    EXPECT_NEAR(platform::ControlHeight(*CanvasUi(canvas).VScroll1), main().Height() - 2400, kPixel);
 }
 
 TEST_F(CanvasViewTest, TheRulerFollowsThePageWidth) {
     frmCanvas& canvas = HandOverChart(ChartPicture());
     // A4's 8.24 inches make an 8 inch page.
     expectRuler(canvas, 11);
-    EXPECT_NEAR(ControlWidth(*canvas.hScale), ControlWidth(*canvas.MainPic), kPixel);
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).hScale), ControlWidth(*CanvasUi(canvas).MainPic), kPixel);
     SaveScreenshot(canvas, QStringLiteral("canvas-ruler-8in"));
 
-    platform::SetControlWidth(*canvas.MainPic, 22.9 * 1440);
+    platform::SetControlWidth(*CanvasUi(canvas).MainPic, 22.9 * 1440);
     expectRuler(canvas, 26);
-    platform::SetControlWidth(*canvas.MainPic, 5 * 1440);
+    platform::SetControlWidth(*CanvasUi(canvas).MainPic, 5 * 1440);
     expectRuler(canvas, 8);
-    EXPECT_NEAR(ControlWidth(*canvas.hScale), 5 * 1440, kPixel);
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).hScale), 5 * 1440, kPixel);
 }
 
 TEST_F(CanvasViewTest, TopBarButtonsShowTheirHoverPictureAndTip) {
     frmCanvas& canvas = PlacedChart();
-    const QImage resting = canvas.picNew->Picture();
-    ASSERT_NE(resting, canvas.imgNew);
+    const QImage resting = CanvasUi(canvas).picNew->Picture();
+    ASSERT_NE(resting, CanvasUi(canvas).imgNew);
 
-    canvas.picNew->MouseMove(0, 0, 30, 30);
-    EXPECT_EQ(canvas.picNew->Picture(), canvas.imgNew);
-    EXPECT_EQ(canvas.lblTip->text(), state::GetTipText(QStringLiteral("02")));
+    CanvasUi(canvas).picNew->MouseMove(0, 0, 30, 30);
+    EXPECT_EQ(CanvasUi(canvas).picNew->Picture(), CanvasUi(canvas).imgNew);
+    EXPECT_EQ(CanvasUi(canvas).lblTip->text(), state::GetTipText(QStringLiteral("02")));
     EXPECT_TRUE(canvas.barHover());
     SaveScreenshot(canvas, QStringLiteral("canvas-top-bar-hover"));
 
     // Over the New caption: the button rests again, the tip stays.
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas.Label3, &move);
-    EXPECT_EQ(canvas.picNew->Picture(), resting);
+    QCoreApplication::sendEvent(CanvasUi(canvas).Label3, &move);
+    EXPECT_EQ(CanvasUi(canvas).picNew->Picture(), resting);
     EXPECT_FALSE(canvas.barHover());
-    EXPECT_EQ(canvas.lblTip->text(), state::GetTipText(QStringLiteral("02")));
+    EXPECT_EQ(CanvasUi(canvas).lblTip->text(), state::GetTipText(QStringLiteral("02")));
 
     // Over the bar's own background: the tip clears, the flag stays up.
-    canvas.picSave->MouseMove(0, 0, 30, 30);
-    QMouseEvent onBar(QEvent::MouseMove, QPointF(canvas.Picture1->width() - 5, 2),
-                      canvas.Picture1->mapToGlobal(QPointF(canvas.Picture1->width() - 5, 2)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas.Picture1, &onBar);
-    EXPECT_NE(canvas.picSave->Picture(), canvas.imgSave);
-    EXPECT_TRUE(canvas.lblTip->text().isEmpty());
+    CanvasUi(canvas).picSave->MouseMove(0, 0, 30, 30);
+    QMouseEvent onBar(QEvent::MouseMove, QPointF(CanvasUi(canvas).Picture1->width() - 5, 2),
+                      CanvasUi(canvas).Picture1->mapToGlobal(QPointF(CanvasUi(canvas).Picture1->width() - 5, 2)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(CanvasUi(canvas).Picture1, &onBar);
+    EXPECT_NE(CanvasUi(canvas).picSave->Picture(), CanvasUi(canvas).imgSave);
+    EXPECT_TRUE(CanvasUi(canvas).lblTip->text().isEmpty());
     EXPECT_TRUE(canvas.barHover());
 }
 
@@ -265,23 +267,27 @@ TEST_F(CanvasViewTest, ANarrowWindowScrolledDownKeepsItsBarsRulerAndTip) {
     main().resize(1024, 700);
     main().Form_Resize();
     QApplication::processEvents();
-    ASSERT_TRUE(canvas.HScroll1->isVisible());
-    EXPECT_EQ(canvas.Frame3->geometry().bottom(), canvas.Frame3->y() + canvas.HScroll1->geometry().bottom())
+    ASSERT_TRUE(CanvasUi(canvas).HScroll1->isVisible());
+    EXPECT_EQ(CanvasUi(canvas).Frame3->geometry().bottom(),
+              CanvasUi(canvas).Frame3->y() + CanvasUi(canvas).HScroll1->geometry().bottom())
         << "the page frame ends with the horizontal scroll bar";
-    const QPoint betweenBars(canvas.VScroll1->geometry().center().x(), canvas.HScroll1->geometry().center().y());
-    QWidget* inCorner = canvas.Frame3->childAt(betweenBars);
-    EXPECT_TRUE(inCorner != canvas.MainPic && !canvas.MainPic->isAncestorOf(inCorner))
+    const QPoint betweenBars(CanvasUi(canvas).VScroll1->geometry().center().x(),
+                             CanvasUi(canvas).HScroll1->geometry().center().y());
+    QWidget* inCorner = CanvasUi(canvas).Frame3->childAt(betweenBars);
+    EXPECT_TRUE(inCorner != CanvasUi(canvas).MainPic && !CanvasUi(canvas).MainPic->isAncestorOf(inCorner))
         << "no page shows where the two scroll bars meet";
 
-    canvas.VScroll1->setValue(2);
-    ASSERT_LT(canvas.MainPic->y(), canvas.hScale->y());
-    const QPoint onRuler = canvas.hScale->geometry().center();
-    QWidget* seen = canvas.Frame3->childAt(onRuler);
+    CanvasUi(canvas).VScroll1->setValue(2);
+    ASSERT_LT(CanvasUi(canvas).MainPic->y(), CanvasUi(canvas).hScale->y());
+    const QPoint onRuler = CanvasUi(canvas).hScale->geometry().center();
+    QWidget* seen = CanvasUi(canvas).Frame3->childAt(onRuler);
     ASSERT_NE(seen, nullptr);
-    EXPECT_TRUE(seen == canvas.hScale || canvas.hScale->isAncestorOf(seen)) << "the ruler stays over the page";
+    EXPECT_TRUE(seen == CanvasUi(canvas).hScale || CanvasUi(canvas).hScale->isAncestorOf(seen))
+        << "the ruler stays over the page";
 
-    canvas.lblTip->setText(state::GetTipText(QStringLiteral("11")));
-    EXPECT_LE(canvas.lblTip->geometry().right(), canvas.width());
-    EXPECT_GE(canvas.lblTip->height(), canvas.lblTip->heightForWidth(canvas.lblTip->width()));
+    CanvasUi(canvas).lblTip->setText(state::GetTipText(QStringLiteral("11")));
+    EXPECT_LE(CanvasUi(canvas).lblTip->geometry().right(), canvas.width());
+    EXPECT_GE(CanvasUi(canvas).lblTip->height(),
+              CanvasUi(canvas).lblTip->heightForWidth(CanvasUi(canvas).lblTip->width()));
     SaveScreenshot(main(), QStringLiteral("canvas-narrow-scrolled-down"));
 }

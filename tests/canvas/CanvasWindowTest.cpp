@@ -8,6 +8,7 @@
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "support/CanvasAccess.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -178,23 +179,23 @@ TEST_F(CanvasWindowTest, ToolWindowsLoadDisabledBesideTheCanvas) {
 
 TEST_F(CanvasWindowTest, ScrollBarsMoveThePageAnInchAStep) {
     frmCanvas& canvas = PlacedChart();
-    canvas.HScroll1->setValue(3);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.MainPic), -4320);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.hScale), -4320);
-    canvas.HScroll1->setValue(0);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.MainPic), 120);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.hScale), 120);
-    canvas.VScroll1->setValue(1);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), -1440);
-    canvas.VScroll1->setValue(0);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.MainPic), 550);
+    CanvasUi(canvas).HScroll1->setValue(3);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).MainPic), -4320);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).hScale), -4320);
+    CanvasUi(canvas).HScroll1->setValue(0);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).MainPic), 120);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).hScale), 120);
+    CanvasUi(canvas).VScroll1->setValue(1);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), -1440);
+    CanvasUi(canvas).VScroll1->setValue(0);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).MainPic), 550);
 
     // With "Resize Manually" ticked the page handle follows the page.
     platform::Load<canvas::frmToolOptions>(false).chkManual->SetValue(1);
-    canvas.VScroll1->setValue(2);
-    EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.lowerrightM), -2880 + 11.69 * 1440);  // A4's own 11.69 x 8.24
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.lowerrightM), 120 + 8.24 * 1440);
+    CanvasUi(canvas).VScroll1->setValue(2);
+    EXPECT_TRUE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).lowerrightM), -2880 + 11.69 * 1440);  // A4's own 11.69 x 8.24
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).lowerrightM), 120 + 8.24 * 1440);
 }
 
 // At their maxima the scroll bars bring the page's far edges into the frame:
@@ -208,14 +209,14 @@ TEST_F(CanvasWindowTest, ScrollBarsReachThePagesFarEdges) {
         for (const bool loadMaxima : {true, false}) {
             // Then as a page-size change sets them.
             if (!loadMaxima)
-                platform::Load<canvas::frmToolOptions>(false).SetScrollMax1(ControlWidth(*canvas.MainPic) / 1440,
-                                                                            ControlHeight(*canvas.MainPic) / 1440);
-            canvas.HScroll1->setValue(canvas.HScroll1->maximum());
-            canvas.VScroll1->setValue(canvas.VScroll1->maximum());
-            EXPECT_GT(canvas.HScroll1->maximum(), 0);
-            EXPECT_LE(ControlLeft(*canvas.MainPic) + ControlWidth(*canvas.MainPic), ControlLeft(*canvas.VScroll1))
+                platform::Load<canvas::frmToolOptions>(false).SetScrollMax1(ControlWidth(*CanvasUi(canvas).MainPic) / 1440,
+                                                                            ControlHeight(*CanvasUi(canvas).MainPic) / 1440);
+            CanvasUi(canvas).HScroll1->setValue(CanvasUi(canvas).HScroll1->maximum());
+            CanvasUi(canvas).VScroll1->setValue(CanvasUi(canvas).VScroll1->maximum());
+            EXPECT_GT(CanvasUi(canvas).HScroll1->maximum(), 0);
+            EXPECT_LE(ControlLeft(*CanvasUi(canvas).MainPic) + ControlWidth(*CanvasUi(canvas).MainPic), ControlLeft(*CanvasUi(canvas).VScroll1))
                 << loadMaxima;
-            EXPECT_LE(ControlTop(*canvas.MainPic) + ControlHeight(*canvas.MainPic), ControlTop(*canvas.HScroll1))
+            EXPECT_LE(ControlTop(*CanvasUi(canvas).MainPic) + ControlHeight(*CanvasUi(canvas).MainPic), ControlTop(*CanvasUi(canvas).HScroll1))
                 << loadMaxima;
         }
         dialogs.messageAnswers = {platform::vbYes};
@@ -231,21 +232,21 @@ TEST_F(CanvasWindowTest, PageSizeLimits) {
     options.SetFormSize(20, 23);
     EXPECT_EQ(dialogs.MessageLog(),
               (QStringList{"Overflow / Canvas Size Error", "Overflow / Canvas Size Error"}));
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 11.69 * 1440);  // A4's own height
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 11.69 * 1440);  // A4's own height
     options.SetFormSize(26.99, 22.99);
-    EXPECT_NEAR(ControlHeight(*canvas.MainPic), 26.99 * 1440, 1e-6);
-    EXPECT_NEAR(ControlWidth(*canvas.MainPic), 22.99 * 1440, 1e-6);
+    EXPECT_NEAR(ControlHeight(*CanvasUi(canvas).MainPic), 26.99 * 1440, 1e-6);
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).MainPic), 22.99 * 1440, 1e-6);
     options.SetScrollMax1(22.99, 26.99);
-    EXPECT_EQ(canvas.HScroll1->maximum(), 19);
-    EXPECT_EQ(canvas.VScroll1->maximum(), 23);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->maximum(), 19);
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->maximum(), 23);
 }
 
 TEST_F(CanvasWindowTest, RestoreDefaultBeforeAnyChartGivesAWhitePage) {
     frmCanvas& canvas = HandOverChart(ChartPicture());
-    canvas.MainPic->PaintPicture(ChartPicture(QSize(40, 40)), 0, 0);
+    CanvasUi(canvas).MainPic->PaintPicture(ChartPicture(QSize(40, 40)), 0, 0);
     dialogs.messageAnswers = {vbYes};
     canvas.picClear_Click();
-    const QImage page = canvas.MainPic->Image();
+    const QImage page = CanvasUi(canvas).MainPic->Image();
     EXPECT_EQ(page.size(), QSize(791, 1122));  // A4's 8.24 x 11.69 inches at 96 dpi
     QImage white(page.size(), page.format());
     white.fill(Qt::white);

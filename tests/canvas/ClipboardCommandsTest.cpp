@@ -8,6 +8,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/StepHost.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QCursor>
@@ -45,7 +46,7 @@ protected:
         clipboard.Clear();
         for (const char* item : {"mnuEditPaste", "popPaste"}) main().Item(item)->setEnabled(false);
     }
-    void key(int code) { page->MainPic->KeyDown(code, 0); }
+    void key(int code) { CanvasUi(*page).MainPic->KeyDown(code, 0); }
     QRect areaPixels() const { return {100, 100, 100, 100}; }
 };
 
@@ -56,8 +57,8 @@ TEST_F(ClipboardCommandsTest, CopyOfAnUpLeftDragTakesExactlyTheCoveredPixels) {
     EXPECT_LE(SelectionRect.X1, SelectionRect.X2);
     EXPECT_LE(SelectionRect.Y1, SelectionRect.Y2);
     EXPECT_EQ(SelectionRect.X1, 1500);
-    EXPECT_EQ(page->MainPic->Image(), before);
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
 }
 
 // Each Copy and Cut switches on its own menu's Paste only; a Cut also its
@@ -80,71 +81,71 @@ TEST_F(ClipboardCommandsTest, EachMenuSwitchesItsOwnItems) {
         EXPECT_TRUE(enabled(c.otherCopy));
         EXPECT_EQ(clipboard.GetImage().size(), area.size());
         click("mnuEditUndo");  // a Cut's white area goes again; after a Copy it is off
-        EXPECT_EQ(page->MainPic->Image(), before);
+        EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     }
 }
 
 TEST_F(ClipboardCommandsTest, CutWhitensTheAreaAsOneUndoStep) {
-    page->MainPic->SetBackColor(0xC0C0C0);  // the page's back colour plays no part
-    page->MainPic->SetAutoRedraw(true);
-    page->MainPic->PaintPicture(before, 0, 0);
-    page->MainPic->SetAutoRedraw(false);
+    CanvasUi(*page).MainPic->SetBackColor(0xC0C0C0);  // the page's back colour plays no part
+    CanvasUi(*page).MainPic->SetAutoRedraw(true);
+    CanvasUi(*page).MainPic->PaintPicture(before, 0, 0);
+    CanvasUi(*page).MainPic->SetAutoRedraw(false);
     select({3000, 3000}, {1500, 1500});
     const int ring = page->Ring().Current();
     click("mnuEditCut");
-    const QImage cut = page->MainPic->Image();
+    const QImage cut = CanvasUi(*page).MainPic->Image();
     EXPECT_EQ(cut, WhiteOver(before, areaPixels()));
     EXPECT_EQ(clipboard.GetImage(), area);
-    EXPECT_EQ(page->picBackUp.Image(), area);
+    EXPECT_EQ(CanvasUi(*page).picBackUp.Image(), area);
     EXPECT_TRUE(canvas::ToolState().mouseEnabled);
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
     EXPECT_EQ(page->Ring().Current(), ring + 1);
     page->pUndo();
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     page->pRedo();
-    EXPECT_EQ(page->MainPic->Image(), cut);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), cut);
 }
 
 TEST_F(ClipboardCommandsTest, PasteFloatsAtTheTopLeftAndDoneMakesItOneUndoStep) {
     select({1500, 1500}, {3000, 3000});
     click("mnuEditCopy");
     click("mnuEditPaste");
-    EXPECT_TRUE(page->picSel->isVisible());
+    EXPECT_TRUE(CanvasUi(*page).picSel->isVisible());
     EXPECT_TRUE(canvas::ToolState().donePaste);
-    EXPECT_EQ(ControlLeft(*page->picSel), 120);
-    EXPECT_EQ(ControlTop(*page->picSel), 120);
-    EXPECT_EQ(page->picSel->Image(), area);
-    EXPECT_EQ(ControlLeft(*page->tempshp), 100);
-    EXPECT_EQ(ControlTop(*page->tempshp), 100);
-    EXPECT_EQ(ControlWidth(*page->tempshp), ControlWidth(*page->picSel) + 35);
-    EXPECT_EQ(ControlHeight(*page->tempshp), ControlHeight(*page->picSel) + 35);
-    EXPECT_TRUE(page->tempshp->isVisible());
-    EXPECT_TRUE(page->picOptions->isVisible());
-    EXPECT_FALSE(page->picTools->isVisible());
+    EXPECT_EQ(ControlLeft(*CanvasUi(*page).picSel), 120);
+    EXPECT_EQ(ControlTop(*CanvasUi(*page).picSel), 120);
+    EXPECT_EQ(CanvasUi(*page).picSel->Image(), area);
+    EXPECT_EQ(ControlLeft(*CanvasUi(*page).tempshp), 100);
+    EXPECT_EQ(ControlTop(*CanvasUi(*page).tempshp), 100);
+    EXPECT_EQ(ControlWidth(*CanvasUi(*page).tempshp), ControlWidth(*CanvasUi(*page).picSel) + 35);
+    EXPECT_EQ(ControlHeight(*CanvasUi(*page).tempshp), ControlHeight(*CanvasUi(*page).picSel) + 35);
+    EXPECT_TRUE(CanvasUi(*page).tempshp->isVisible());
+    EXPECT_TRUE(CanvasUi(*page).picOptions->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).picTools->isVisible());
     EXPECT_FALSE(platform::Load<canvas::frmToolbox>(false).isEnabled());
     EXPECT_FALSE(canvas::ToolState().mouseEnabled);
     for (const char* item : kClipboardItems) EXPECT_FALSE(enabled(item)) << item;
 
     page->cmdConfirm_Click();
-    const QImage pasted = page->MainPic->Image();
+    const QImage pasted = CanvasUi(*page).MainPic->Image();
     EXPECT_EQ(pasted.copy(8, 8, 100, 100), area);  // 120 twips
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
     EXPECT_TRUE(enabled("mnuEditPaste"));  // the picture is still on the clipboard
     page->pUndo();
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     page->pRedo();
-    EXPECT_EQ(page->MainPic->Image(), pasted);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), pasted);
 }
 
 TEST_F(ClipboardCommandsTest, CancelOfAPasteLeavesThePageAsItWas) {
     // An earlier Cut's area must not come back with the paste's Cancel.
     select({1500, 1500}, {3000, 3000});
     click("mnuEditCut");
-    const QImage cut = page->MainPic->Image();
+    const QImage cut = CanvasUi(*page).MainPic->Image();
     click("mnuEditPaste");
     page->cmdUnDone_Click();
-    EXPECT_EQ(page->MainPic->Image(), cut);
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), cut);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
 }
 
 // Text from another program switches Paste on, but pastes nothing.
@@ -167,25 +168,25 @@ TEST_F(ClipboardCommandsTest, TextOnTheClipboardEnablesPasteAndPastesNothing) {
 
     clipboard.SetText(QStringLiteral("Sales 2023"));
     click("mnuEditPaste");
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
     EXPECT_FALSE(canvas::ToolState().donePaste);
     EXPECT_TRUE(canvas::ToolState().mouseEnabled);
-    EXPECT_TRUE(page->picTools->isVisible());
+    EXPECT_TRUE(CanvasUi(*page).picTools->isVisible());
     EXPECT_TRUE(enabled("mnuEditSelAll"));
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
 }
 
 TEST_F(ClipboardCommandsTest, SelectAllThenCopyKeepsTheToolsOffUntilOneIsChosen) {
     click("mnuEditSelAll");
-    const platform::Shape& outline = *page->ShpSelAll;
+    const platform::Shape& outline = *CanvasUi(*page).ShpSelAll;
     EXPECT_TRUE(outline.isVisible());
     EXPECT_EQ(outline.BorderColor, 0x0000FF);
     EXPECT_EQ(outline.BorderStyle, platform::Shape::vbBSDot);
     EXPECT_EQ(outline.BorderWidth, 2);
     EXPECT_EQ(ControlLeft(outline), 10);
     EXPECT_EQ(ControlTop(outline), 40);
-    EXPECT_EQ(ControlWidth(outline), page->MainPic->ScaleWidth() - 10);
-    EXPECT_EQ(ControlHeight(outline), page->MainPic->ScaleHeight() - 40);
+    EXPECT_EQ(ControlWidth(outline), CanvasUi(*page).MainPic->ScaleWidth() - 10);
+    EXPECT_EQ(ControlHeight(outline), CanvasUi(*page).MainPic->ScaleHeight() - 40);
     for (const char* item : {"mnuEditCut", "mnuEditCopy", "popCut", "popCopy"}) EXPECT_TRUE(enabled(item)) << item;
     EXPECT_FALSE(canvas::ToolState().mouseEnabled);
 
@@ -193,7 +194,7 @@ TEST_F(ClipboardCommandsTest, SelectAllThenCopyKeepsTheToolsOffUntilOneIsChosen)
     EXPECT_EQ(clipboard.GetImage(), before);
     EXPECT_FALSE(outline.isVisible());
     EXPECT_FALSE(canvas::ToolState().selectAll);
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
     select({1500, 1500}, {3000, 3000});  // the page ignores the Pointer
     EXPECT_FALSE(canvas::ToolState().SelectionMade());
     choosePointer();
@@ -204,14 +205,14 @@ TEST_F(ClipboardCommandsTest, SelectAllThenCopyKeepsTheToolsOffUntilOneIsChosen)
 TEST_F(ClipboardCommandsTest, SelectAllThenCutWhitensThePageAndGivesTheMouseBack) {
     click("mnuEditSelAll");
     click("mnuEditCut");
-    EXPECT_EQ(page->MainPic->Image(), WhiteOver(before, before.rect()));
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), WhiteOver(before, before.rect()));
     EXPECT_EQ(clipboard.GetImage(), before);
-    EXPECT_EQ(page->picBackUp.Image(), before);
-    EXPECT_FALSE(page->ShpSelAll->isVisible());
+    EXPECT_EQ(CanvasUi(*page).picBackUp.Image(), before);
+    EXPECT_FALSE(CanvasUi(*page).ShpSelAll->isVisible());
     EXPECT_TRUE(canvas::ToolState().mouseEnabled);
     EXPECT_FALSE(canvas::ToolState().selectAll);
     page->pUndo();
-    EXPECT_EQ(page->MainPic->Image(), before);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
 }
 
 // After a whole-page Copy a Cut takes the whole page until a new selection
@@ -229,13 +230,13 @@ TEST_F(ClipboardCommandsTest, ANewSelectionOrEscEndsTheWholePageCopy) {
     select({3000, 3000}, {1500, 1500});
     EXPECT_FALSE(canvas::ToolState().copiedAll);
     click("mnuEditCut");
-    EXPECT_EQ(page->MainPic->Image(), WhiteOver(before, areaPixels()));
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), WhiteOver(before, areaPixels()));
 }
 
 TEST_F(ClipboardCommandsTest, ContextMenuOverASelection) {
     select({1500, 1500}, {3000, 3000});
-    QCursor::setPos(page->MainPic->mapToGlobal(QPoint(170, 170)));  // the menu opens at the pointer
-    page->MainPic->MouseUp(platform::vbRightButton, 0, 2550, 2550);
+    QCursor::setPos(CanvasUi(*page).MainPic->mapToGlobal(QPoint(170, 170)));  // the menu opens at the pointer
+    CanvasUi(*page).MainPic->MouseUp(platform::vbRightButton, 0, 2550, 2550);
     QMenu* popup = state::Host().Menu(state::MenuId::Popup);
     ASSERT_TRUE(popup->isVisible());
     QStringList shown;

@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StoreKeys.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
@@ -37,7 +38,7 @@ protected:
         DesignerUi(Load<graph::frmGraph>(false)).cmbSizeOpts->SetListIndex(0);
         if (!fromProject) return;
         DesignerUi(Load<graph::frmGraph>(false)).cmdOk->click();
-        Load<canvas::frmCanvas>(false).cmdConfirm->click();
+        CanvasUi(Load<canvas::frmCanvas>(false)).cmdConfirm->click();
         const QString project = root.filePath(QStringLiteral("co2.ztv"));
         dialogs.fileAnswers.push_back(project);
         ASSERT_TRUE(shell::SaveTemplateAs());
@@ -55,8 +56,8 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         DesignerUi(designer).cmdOk->click();  // Plot
         auto& canvas = Load<canvas::frmCanvas>(false);
         ASSERT_TRUE(canvas::ToolState().doneHold);
-        canvas.cmdConfirm->click();
-        const QImage firstChart = canvas.MainPic->Image().copy();
+        CanvasUi(canvas).cmdConfirm->click();
+        const QImage firstChart = CanvasUi(canvas).MainPic->Image().copy();
 
         // Edit > Graph, a 2D line, Plot: the line chart floats over the page.
         main().Item("mnuEditGraph")->trigger();
@@ -68,29 +69,29 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         DesignerUi(designer).cmdOk->click();
         ASSERT_EQ(&Load<canvas::frmCanvas>(false), &canvas);
         ASSERT_TRUE(canvas.isVisible());
-        ASSERT_TRUE(canvas.HoldGraph->isVisible());
-        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
-        Drag(*canvas.HoldGraph, QPoint(10, 10), QPoint(60, 420));  // below the first chart
-        canvas.cmdConfirm->click();
-        const QImage bothCharts = canvas.MainPic->Image().copy();
+        ASSERT_TRUE(CanvasUi(canvas).HoldGraph->isVisible());
+        EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), firstChart);
+        Drag(*CanvasUi(canvas).HoldGraph, QPoint(10, 10), QPoint(60, 420));  // below the first chart
+        CanvasUi(canvas).cmdConfirm->click();
+        const QImage bothCharts = CanvasUi(canvas).MainPic->Image().copy();
         ASSERT_NE(bothCharts, firstChart);
-        EXPECT_EQ(canvas.picIniBuf.Image(), firstChart);  // Restore Default still gives the first placement
+        EXPECT_EQ(CanvasUi(canvas).picIniBuf.Image(), firstChart);  // Restore Default still gives the first placement
         EXPECT_TRUE(enabled("mnuEditUndo"));
         EXPECT_FALSE(enabled("mnuEditRedo"));
 
         // Undo: the page as it was before the line chart, the bar chart on it.
         main().Item("mnuEditUndo")->trigger();
-        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+        EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), firstChart);
         EXPECT_FALSE(enabled("mnuEditUndo"));
         EXPECT_TRUE(enabled("mnuEditRedo"));
         testing_support::SaveScreenshot(main(), fromProject ? QStringLiteral("edit-graph-project-after-undo")
                                                             : QStringLiteral("edit-graph-after-undo"));
         // A second Undo has nothing further back: the page stays.
         main().Item("mnuEditUndo")->trigger();
-        EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+        EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), firstChart);
         // Redo: both charts again.
         main().Item("mnuEditRedo")->trigger();
-        EXPECT_EQ(canvas.MainPic->Image(), bothCharts);
+        EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), bothCharts);
         EXPECT_TRUE(enabled("mnuEditUndo"));
         EXPECT_FALSE(enabled("mnuEditRedo"));
         EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
@@ -106,8 +107,8 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     auto& designer = Load<graph::frmGraph>(false);
     DesignerUi(designer).cmdOk->click();
     auto& canvas = Load<canvas::frmCanvas>(false);
-    canvas.cmdConfirm->click();
-    const QImage firstChart = canvas.MainPic->Image().copy();
+    CanvasUi(canvas).cmdConfirm->click();
+    const QImage firstChart = CanvasUi(canvas).MainPic->Image().copy();
     // A picture to paste, and Select All: both on before Edit > Graph.
     clipboard.SetImage(ChartPicture(QSize(60, 40)));
     canvas.CheckClipBoard();
@@ -138,8 +139,8 @@ TEST_F(EditGraphRoadTest, TheDesignersCancelReturnsToTheUnchangedCanvas) {
     DesignerUi(designer).cmdCancel->click();
     EXPECT_FALSE(designer.isVisible());
     EXPECT_TRUE(canvas.isVisible());
-    EXPECT_FALSE(canvas.HoldGraph->isVisible());
-    EXPECT_EQ(canvas.MainPic->Image(), firstChart);
+    EXPECT_FALSE(CanvasUi(canvas).HoldGraph->isVisible());
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), firstChart);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     // Back on the canvas, its items are as it left them.
     std::vector<bool> after;
@@ -180,7 +181,7 @@ TEST_F(EditGraphRoadTest, TheStartScreenLoadedBehindAStepLeavesTheStep) {
 
     DesignerUi(designer).cmdOk->click();
     auto& canvas = Load<canvas::frmCanvas>(false);
-    canvas.cmdConfirm->click();
+    CanvasUi(canvas).cmdConfirm->click();
     for (const bool byHelp : {false, true}) {
         SCOPED_TRACE(byHelp ? "Help > Content" : "the designer's Cancel");
         if (byHelp) {
@@ -217,7 +218,7 @@ TEST_F(EditGraphRoadTest, ACancelledDesignerSessionLeavesTheProjectAsItWas) {
     DesignBarChart(false);
     auto& designer = Load<graph::frmGraph>(false);
     DesignerUi(designer).cmdOk->click();
-    Load<canvas::frmCanvas>(false).cmdConfirm->click();
+    CanvasUi(Load<canvas::frmCanvas>(false)).cmdConfirm->click();
     const QString barType = QString::number(platform::chart::kBar2D);
     ASSERT_TRUE(state::Store().lstRef.contains(QString::fromLatin1(state::keys::GraphType)));
     platform::ExplorerBar* types = DesignerUi(designer).vbeGraph->Bars().Item(graph::kBarGraphType);

@@ -5,6 +5,7 @@
 #include "imaging/ucCanvas.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/gdi/ImageEncoders.h"
+#include "support/CanvasAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,9 @@ protected:
         main().mnuFileExportImg_Click();
     }
     QStringList written() const { return QDir(root.path()).entryList(QDir::Files); }
-    QImage page() { return platform::Load<frmCanvas>(false).MainPic->Image().convertToFormat(QImage::Format_RGB32); }
+    QImage page() {
+        return CanvasUi(platform::Load<frmCanvas>(false)).MainPic->Image().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 // After a bitmap save the dialog proposes that name; choosing another type
@@ -47,7 +50,7 @@ protected:
 TEST_F(ImageSaveDialogTest, AnotherTypeChosenOverTheProposedNameWritesThatType) {
     frmCanvas& canvas = PlacedChart();
     exportImage({FileDialogStep::Type(root.filePath(QStringLiteral("page"))), FileDialogStep::Ok()});
-    ASSERT_EQ(canvas.LastFilename, root.filePath(QStringLiteral("page.bmp")));
+    ASSERT_EQ(CanvasState(canvas).LastFilename, root.filePath(QStringLiteral("page.bmp")));
     struct Case {
         int type;
         const char* file;
@@ -64,14 +67,14 @@ TEST_F(ImageSaveDialogTest, AnotherTypeChosenOverTheProposedNameWritesThatType) 
         ASSERT_TRUE(QFile::exists(path)) << c.file << ": " << written().join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(Head(path).startsWith(c.magic)) << c.file;
         if (c.exact) EXPECT_TRUE(Read(path) == page()) << c.file;
-        EXPECT_EQ(canvas.FileExt, QStringLiteral("*.") + QFileInfo(path).suffix());
+        EXPECT_EQ(CanvasState(canvas).FileExt, QStringLiteral("*.") + QFileInfo(path).suffix());
     }
     EXPECT_TRUE(Read(root.filePath(QStringLiteral("page.bmp"))) == page());
     EXPECT_EQ(written().join(QLatin1Char(' ')), QStringLiteral("page.bmp page.gif page.jpg page.png page.tif"));
     // Every dialog proposed the bitmap's name and type, modal over the main window.
     ASSERT_EQ(dialogs.files.size(), 5u);
     for (size_t i = 1; i < dialogs.files.size(); ++i) {
-        EXPECT_EQ(dialogs.files[i].fileName, canvas.LastFilename);
+        EXPECT_EQ(dialogs.files[i].fileName, CanvasState(canvas).LastFilename);
         EXPECT_EQ(dialogs.files[i].filterIndex, 1);
         EXPECT_EQ(dialogs.files[i].owner, &main());
     }
@@ -85,7 +88,7 @@ TEST_F(ImageSaveDialogTest, ABareNameTakesTheTypeOfItsOwnDialog) {
                  FileDialogStep::Ok()});
     exportImage({FileDialogStep::Type(root.filePath(QStringLiteral("page2"))), FileDialogStep::Ok()});
     EXPECT_EQ(written().join(QLatin1Char(' ')), QStringLiteral("page1.jpg page2.bmp"));
-    EXPECT_EQ(canvas.FileExt, QStringLiteral("*.bmp"));
+    EXPECT_EQ(CanvasState(canvas).FileExt, QStringLiteral("*.bmp"));
     EXPECT_TRUE(Read(root.filePath(QStringLiteral("page2.bmp"))) == page());
 }
 
@@ -93,7 +96,7 @@ TEST_F(ImageSaveDialogTest, CancelWritesNothingAndKeepsTheTypeLastChosen) {
     frmCanvas& canvas = PlacedChart();
     exportImage({FileDialogStep::Choose(5), FileDialogStep::Close()});
     EXPECT_TRUE(written().isEmpty());
-    EXPECT_EQ(canvas.FileExt, QStringLiteral("*.tif"));
+    EXPECT_EQ(CanvasState(canvas).FileExt, QStringLiteral("*.tif"));
     EXPECT_EQ(canvas.ImagingToken(), 0u);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -102,12 +105,13 @@ TEST_F(ImageSaveDialogTest, CancelWritesNothingAndKeepsTheTypeLastChosen) {
 TEST_F(ImageSaveDialogTest, ThePageTravelsInAHiddenImageView) {
     frmCanvas& canvas = PlacedChart();
     ASSERT_TRUE(canvas.CreateImg());
-    EXPECT_FALSE(canvas.Canvas->isVisible());
-    EXPECT_EQ(canvas.Canvas->size(), canvas.MainPic->size());
-    EXPECT_EQ(QSize(canvas.Canvas->DIB.Width(), canvas.Canvas->DIB.Height()), canvas.MainPic->size());
+    EXPECT_FALSE(CanvasUi(canvas).Canvas->isVisible());
+    EXPECT_EQ(CanvasUi(canvas).Canvas->size(), CanvasUi(canvas).MainPic->size());
+    EXPECT_EQ(QSize(CanvasUi(canvas).Canvas->DIB.Width(), CanvasUi(canvas).Canvas->DIB.Height()),
+              CanvasUi(canvas).MainPic->size());
     canvas.UnloadVars();
 
-    canvas.FileExt = QStringLiteral("*.png");
+    CanvasState(canvas).FileExt = QStringLiteral("*.png");
     EXPECT_EQ(canvas.correctExt(QStringLiteral("/x/page.bmp")), QStringLiteral("/x/page.png"));
     EXPECT_EQ(canvas.correctExt(QStringLiteral("/x/page")), QStringLiteral("/x/page.png"));
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
@@ -47,34 +48,34 @@ TEST_F(MainRoadTest, FromACsvFileToAPdfPage) {
 
     // The chart floats on the page, waiting for Done.
     auto& canvas = Load<canvas::frmCanvas>(false);
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 8.24 * 1440);  // A4's own size
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 11.69 * 1440);
-    EXPECT_EQ(canvas.HScroll1->maximum(), 4);
-    EXPECT_EQ(canvas.VScroll1->maximum(), 6);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.HoldGraph), 200);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.HoldGraph), 100);
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.tempshp), 180);
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.tempshp), 90);
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.tempshp), ControlWidth(*canvas.HoldGraph) + 30);
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.tempshp), ControlHeight(*canvas.HoldGraph) + 30);
-    EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
-    EXPECT_TRUE(canvas.picOptions->isVisible());
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).MainPic), 8.24 * 1440);  // A4's own size
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 11.69 * 1440);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->maximum(), 4);
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->maximum(), 6);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).HoldGraph), 200);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).HoldGraph), 100);
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).tempshp), 180);
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).tempshp), 90);
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).tempshp), ControlWidth(*CanvasUi(canvas).HoldGraph) + 30);
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).tempshp), ControlHeight(*CanvasUi(canvas).HoldGraph) + 30);
+    EXPECT_EQ(CanvasUi(canvas).lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
+    EXPECT_TRUE(CanvasUi(canvas).picOptions->isVisible());
     EXPECT_FALSE(Load<canvas::frmToolbox>(false).isEnabled());
     const QImage chart = clipboard.GetImage();
     ASSERT_FALSE(chart.isNull());
-    EXPECT_EQ(canvas.HoldGraph->Picture(), chart);
+    EXPECT_EQ(CanvasUi(canvas).HoldGraph->Picture(), chart);
     testing_support::SaveScreenshot(main(), "main-road-floating-chart");
 
     // Dragged by 600 x 300 twips and committed.
-    Drag(*canvas.HoldGraph, QPoint(10, 10), QPoint(50, 30));
-    canvas.cmdConfirm->click();
-    ExpectChartAt(canvas.MainPic->Image(), chart, QPoint(platform::units::TwipsToPixels(800),
-                                                         platform::units::TwipsToPixels(400)));
+    Drag(*CanvasUi(canvas).HoldGraph, QPoint(10, 10), QPoint(50, 30));
+    CanvasUi(canvas).cmdConfirm->click();
+    ExpectChartAt(CanvasUi(canvas).MainPic->Image(), chart,
+                  QPoint(platform::units::TwipsToPixels(800), platform::units::TwipsToPixels(400)));
     EXPECT_FALSE(clipboard.HasImage());
     EXPECT_FALSE(main().Item("mnuEditUndo")->isEnabled());
     EXPECT_FALSE(main().Item("mnuEditRedo")->isEnabled());
-    EXPECT_EQ(canvas.Ring().Slot(0), canvas.MainPic->Image());
-    EXPECT_EQ(canvas.picIniBuf.Image(), canvas.MainPic->Image());
+    EXPECT_EQ(canvas.Ring().Slot(0), CanvasUi(canvas).MainPic->Image());
+    EXPECT_EQ(CanvasUi(canvas).picIniBuf.Image(), CanvasUi(canvas).MainPic->Image());
     testing_support::SaveScreenshot(main(), "main-road-page-after-done");
 
     // File > Export As > PDF.

@@ -8,6 +8,7 @@
 #include "imaging/cDIBPal.h"
 #include "platform/gdi/ImageEncoders.h"
 #include "platform/gdi/Picture.h"
+#include "support/CanvasAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,9 @@ std::string Listing(const QStringList& list) { return list.join(QStringLiteral("
 
 class PageExportTest : public CanvasFixture {
 protected:
-    QImage page() { return platform::Load<frmCanvas>(false).MainPic->Image().convertToFormat(QImage::Format_RGB32); }
+    QImage page() {
+        return CanvasUi(platform::Load<frmCanvas>(false)).MainPic->Image().convertToFormat(QImage::Format_RGB32);
+    }
     // File > Export As > Image with the name typed and the file type chosen
     // (1 BMP, 2 GIF, 3 JPEG, 4 PNG, 5 TIFF).
     void exportImage(const QString& typed, int type) {
@@ -182,9 +185,10 @@ TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
     // The snapshot went through a 24-bit scratch bitmap; the imaging is
     // stopped again.
     EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
-    EXPECT_EQ(canvas.DIBbpp, 24);
+    EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
-    EXPECT_FALSE(canvas.DIBDither || canvas.DIBPal || canvas.DIBSave || canvas.DIBFilter);
+    EXPECT_FALSE(CanvasState(canvas).DIBDither || CanvasState(canvas).DIBPal || CanvasState(canvas).DIBSave ||
+                 CanvasState(canvas).DIBFilter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,9 +205,9 @@ TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {
     frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("first"), 1);
     const QString bmp = root.filePath(QStringLiteral("first.bmp"));
-    EXPECT_EQ(canvas.LastFilename, bmp);
+    EXPECT_EQ(CanvasState(canvas).LastFilename, bmp);
     exportImage(QStringLiteral("second"), 4);
-    EXPECT_EQ(canvas.LastFilename, bmp);
+    EXPECT_EQ(CanvasState(canvas).LastFilename, bmp);
 
     ASSERT_EQ(dialogs.files.size(), 2u);
     EXPECT_EQ(dialogs.files[0].fileName, QString());
@@ -214,9 +218,9 @@ TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {
 
 TEST_F(PageExportTest, PointerBandOnTheScreenIsNotExported) {
     frmCanvas& canvas = PlacedChart();
-    ASSERT_FALSE(canvas.MainPic->AutoRedraw());  // the Pointer tool draws on the screen only
-    canvas.MainPic->PaintPicture(ChartPicture(QSize(50, 50), qRgb(0xFF, 0, 0)), 6000, 6000);
-    ASSERT_NE(canvas.MainPic->Surface().Screen(), canvas.MainPic->Image());
+    ASSERT_FALSE(CanvasUi(canvas).MainPic->AutoRedraw());  // the Pointer tool draws on the screen only
+    CanvasUi(canvas).MainPic->PaintPicture(ChartPicture(QSize(50, 50), qRgb(0xFF, 0, 0)), 6000, 6000);
+    ASSERT_NE(CanvasUi(canvas).MainPic->Surface().Screen(), CanvasUi(canvas).MainPic->Image());
     exportImage(QStringLiteral("page"), 1);
     EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("page.bmp"))) == page());
 }
@@ -301,8 +305,8 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
     EXPECT_EQ(messages(), failure(ProgramFile(QStringLiteral("temp/temp.bmp"))));
     EXPECT_EQ(dialogs.files.size(), 1u);  // no dialog for a page that is not there
     EXPECT_EQ(rootEntries(), "good.png");
-    EXPECT_FALSE(canvas.Canvas->DIB.hDIB());
-    EXPECT_EQ(canvas.DIBbpp, 0);
+    EXPECT_FALSE(CanvasUi(canvas).Canvas->DIB.hDIB());
+    EXPECT_EQ(CanvasState(canvas).DIBbpp, 0);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
 }
 
@@ -312,15 +316,15 @@ TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
 TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     frmCanvas& canvas = PlacedChart();
     ASSERT_TRUE(canvas.CreateImg());
-    const uint8_t* earlier = canvas.Canvas->DIB.lpBits();
+    const uint8_t* earlier = CanvasUi(canvas).Canvas->DIB.lpBits();
     QImage noise(300, 200, QImage::Format_ARGB32);
     std::mt19937 gen(3);
     for (int y = 0; y < noise.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
         for (int x = 0; x < noise.width(); ++x) row[x] = static_cast<QRgb>(gen());
     }
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.MainPic->PaintPicture(noise, 40, 60);
+    CanvasUi(canvas).MainPic->SetAutoRedraw(true);
+    CanvasUi(canvas).MainPic->PaintPicture(noise, 40, 60);
     ASSERT_TRUE(canvas.CreateImg());
     imaging::cDIB loaded;
     imaging::cDIBPal pal;
@@ -328,10 +332,11 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))), pal,
                                           dither),
               24);
-    ASSERT_EQ(loaded.Size(), canvas.Canvas->DIB.Size());
-    EXPECT_EQ(std::memcmp(loaded.lpBits(), canvas.Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
-    EXPECT_EQ(canvas.DIBbpp, 24);
-    EXPECT_EQ(canvas.Canvas->DIB.lpBits(), earlier);
+    ASSERT_EQ(loaded.Size(), CanvasUi(canvas).Canvas->DIB.Size());
+    EXPECT_EQ(std::memcmp(loaded.lpBits(), CanvasUi(canvas).Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())),
+              0);
+    EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
+    EXPECT_EQ(CanvasUi(canvas).Canvas->DIB.lpBits(), earlier);
     // And temp.bmp holds the page.
     EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
     EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
@@ -346,7 +351,7 @@ TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
     const QString jpeg = ProgramFile(QStringLiteral("temp/pdf.jpg"));
     EXPECT_TRUE(Head(jpeg, 3).startsWith(Magic("jpg")));
     ExpectFullQualityJpeg(ReadPage(jpeg), page());
-    EXPECT_EQ(canvas.FileExt, QStringLiteral("*.jpg"));
+    EXPECT_EQ(CanvasState(canvas).FileExt, QStringLiteral("*.jpg"));
     // The PDF export stops the imaging once its document is complete.
     EXPECT_NE(canvas.ImagingToken(), 0u);
     EXPECT_EQ(messages(), "");

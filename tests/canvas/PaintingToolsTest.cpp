@@ -5,6 +5,7 @@
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureSurface.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,18 @@ protected:
 
     void choose(int code) { platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(code); }
     void penSize(int size) { platform::Load<canvas::frmToolOptions>(false).CDr->SetListIndex(size - 1); }
-    platform::PictureSurface& surface() { return page->MainPic->Surface(); }
+    platform::PictureSurface& surface() { return CanvasUi(*page).MainPic->Surface(); }
     QImage image() { return surface().Image().copy(); }
 
-    void press(QPoint at, int shift = 0) { page->MainPic->MouseDown(platform::vbLeftButton, shift, at.x(), at.y()); }
-    void move(QPoint at, int shift = 0) { page->MainPic->MouseMove(platform::vbLeftButton, shift, at.x(), at.y()); }
-    void release(QPoint at, int shift = 0) { page->MainPic->MouseUp(platform::vbLeftButton, shift, at.x(), at.y()); }
+    void press(QPoint at, int shift = 0) {
+        CanvasUi(*page).MainPic->MouseDown(platform::vbLeftButton, shift, at.x(), at.y());
+    }
+    void move(QPoint at, int shift = 0) {
+        CanvasUi(*page).MainPic->MouseMove(platform::vbLeftButton, shift, at.x(), at.y());
+    }
+    void release(QPoint at, int shift = 0) {
+        CanvasUi(*page).MainPic->MouseUp(platform::vbLeftButton, shift, at.x(), at.y());
+    }
     void drag(QPoint from, QPoint to, int shift = 0) {
         press(from, shift);
         move(to, shift);
@@ -133,8 +140,8 @@ TEST_F(PaintingToolsTest, EveryReleasePushesAStrokeThatUndoTakesBack) {
     const QImage first = image();
     choose(canvas::kToolDrawRectangle);
     drag({120, 640}, {200, 700});
-    page->MainPic->MouseDown(platform::vbRightButton, 0, 10, 10);
-    page->MainPic->MouseUp(platform::vbRightButton, 0, 10, 10);
+    CanvasUi(*page).MainPic->MouseDown(platform::vbRightButton, 0, 10, 10);
+    CanvasUi(*page).MainPic->MouseUp(platform::vbRightButton, 0, 10, 10);
     EXPECT_EQ(page->Ring().Current(), ring + 3);
     page->pUndo();
     page->pUndo();

@@ -4,6 +4,7 @@
 #include "canvas/PageExportFiles.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
+#include "support/CanvasAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +47,8 @@ TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
 
 TEST_F(PdfExportTest, AHalfPointPageKeepsItsImageExact) {
     canvas::frmCanvas& canvas = PlacedChart();
-    platform::MoveControl(*canvas.MainPic, platform::ControlLeft(*canvas.MainPic),
-                          platform::ControlTop(*canvas.MainPic), 11530, 17280);
+    platform::MoveControl(*CanvasUi(canvas).MainPic, platform::ControlLeft(*CanvasUi(canvas).MainPic),
+                          platform::ControlTop(*CanvasUi(canvas).MainPic), 11530, 17280);
     const QString target = root.filePath("half.pdf");
     dialogs.fileAnswers.push_back(target);
     main().muFileExportPdf_Click();

@@ -1,5 +1,6 @@
 #pragma once
 #include "CanvasFixture.h"
+#include "support/CanvasAccess.h"
 
 #include <QPointF>
 
@@ -10,14 +11,14 @@ protected:
     void SetUp() override {
         CanvasFixture::SetUp();
         page = &PlacedChart();
-        before = page->MainPic->Image();
+        before = CanvasUi(*page).MainPic->Image();
         area = before.copy(100, 100, 100, 100);
     }
     // A left-button drag of the Pointer on the page, in twips.
     void select(QPointF from, QPointF to) {
-        page->MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
-        page->MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
-        page->MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
+        CanvasUi(*page).MainPic->MouseDown(platform::vbLeftButton, 0, from.x(), from.y());
+        CanvasUi(*page).MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
+        CanvasUi(*page).MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
     }
     void choosePointer() { page->SetPointer(canvas::kToolPointer); }
     void click(const char* item) { main().Item(item)->trigger(); }

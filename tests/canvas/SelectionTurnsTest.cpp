@@ -7,6 +7,7 @@
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QLineEdit>
@@ -25,47 +26,47 @@ protected:
     void SetUp() override {
         SelectionFixture::SetUp();
         select({3000, 3000}, {1500, 1500});
-        page->MainPic->SetAutoRedraw(true);
+        CanvasUi(*page).MainPic->SetAutoRedraw(true);
         canvas::AreaSel::CutSelection(*page);
-        page->MainPic->SetAutoRedraw(false);
-        platform::MoveControl(*page->picSel, SelectionRect.X1, SelectionRect.Y1);
-        page->picSel->show();
+        CanvasUi(*page).MainPic->SetAutoRedraw(false);
+        platform::MoveControl(*CanvasUi(*page).picSel, SelectionRect.X1, SelectionRect.Y1);
+        CanvasUi(*page).picSel->show();
         page->ShowDoneBar();
         canvas::ToolState().flipFloating = true;
     }
 };
 
 TEST_F(SelectionTurnsTest, FlipsMirrorTheFloatingPictureAndItsStoreAndTwiceGiveItBack) {
-    ASSERT_EQ(page->picSel->Image(), area);
+    ASSERT_EQ(CanvasUi(*page).picSel->Image(), area);
     page->fPicH();
     EXPECT_EQ(canvas::ToolState().rotateDegrees, 90);
-    EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
-    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+    EXPECT_EQ(CanvasUi(*page).picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
+    EXPECT_EQ(CanvasUi(*page).StorePic.Picture(), CanvasUi(*page).picSel->Image());
     page->fPicH();
-    EXPECT_EQ(page->picSel->Image(), area);
+    EXPECT_EQ(CanvasUi(*page).picSel->Image(), area);
     page->fPicV();
-    EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
-    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+    EXPECT_EQ(CanvasUi(*page).picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
+    EXPECT_EQ(CanvasUi(*page).StorePic.Picture(), CanvasUi(*page).picSel->Image());
 }
 
 TEST_F(SelectionTurnsTest, DoneOfAFlippedSelectionSurvivesUndoAndRedo) {
     page->fPicH();
     page->cmdConfirm_Click();
-    const QImage flipped = page->MainPic->Image();
+    const QImage flipped = CanvasUi(*page).MainPic->Image();
     EXPECT_EQ(flipped.copy(100, 100, 100, 100), MirrorPicture(area, MirrorAxis::LeftRight));
     EXPECT_FALSE(canvas::ToolState().flipFloating);
 
     page->pUndo();
-    EXPECT_NE(page->MainPic->Image(), flipped);
+    EXPECT_NE(CanvasUi(*page).MainPic->Image(), flipped);
     page->pRedo();
-    EXPECT_EQ(page->MainPic->Image(), flipped);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), flipped);
 }
 
 TEST_F(SelectionTurnsTest, CancelOfAFlippedSelectionPaintsTheAreaBack) {
     page->fPicV();
     page->cmdUnDone_Click();
-    EXPECT_EQ(page->MainPic->Image(), before);
-    EXPECT_FALSE(page->picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
 }
 
 TEST_F(SelectionTurnsTest, AQuarterTurnGoesIntoThePageAtTheSelectionsCorner) {
@@ -76,21 +77,21 @@ TEST_F(SelectionTurnsTest, AQuarterTurnGoesIntoThePageAtTheSelectionsCorner) {
 
     canvas::ToolState().rotateDegrees = 90;
     page->rtDeg();
-    EXPECT_FALSE(page->picSel->isVisible());
-    EXPECT_EQ(page->MainPic->Image().copy(100, 100, 100, 100), turned);
+    EXPECT_FALSE(CanvasUi(*page).picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image().copy(100, 100, 100, 100), turned);
     EXPECT_EQ(canvas::ToolState().rotateDegrees, 0);
     EXPECT_EQ(page->Ring().Current(), ring + 1);
 }
 
 TEST_F(SelectionTurnsTest, AnyOtherAngleFloatsInTheDiagonalSquare) {
-    const QImage cutPage = page->MainPic->Image();
+    const QImage cutPage = CanvasUi(*page).MainPic->Image();
     canvas::ToolState().rotateDegrees = 45;
     page->rtDeg();
-    EXPECT_TRUE(page->picSel->isVisible());
-    EXPECT_EQ(page->picSel->Image().size(), QSize(141, 141));
-    EXPECT_EQ(page->StorePic.Picture(), page->picSel->Image());
+    EXPECT_TRUE(CanvasUi(*page).picSel->isVisible());
+    EXPECT_EQ(CanvasUi(*page).picSel->Image().size(), QSize(141, 141));
+    EXPECT_EQ(CanvasUi(*page).StorePic.Picture(), CanvasUi(*page).picSel->Image());
     EXPECT_EQ(canvas::ToolState().rotateDegrees, 270);
-    EXPECT_EQ(page->MainPic->Image(), cutPage);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image(), cutPage);
 }
 
 TEST(DegreePrompt, ReadsWholeNumbersOfTheSixteenBitRangeOnly) {
@@ -115,7 +116,7 @@ TEST_F(SelectionTurnsTest, DegreePromptRotatesOrStaysOpenOnABadAngle) {
     QImage turned(100, 100, QImage::Format_RGB32);
     turned.fill(Qt::white);
     canvas::RotatePicture(area, turned, 3.14159265358979);
-    EXPECT_EQ(page->MainPic->Image().copy(100, 100, 100, 100), turned);
+    EXPECT_EQ(CanvasUi(*page).MainPic->Image().copy(100, 100, 100, 100), turned);
 }
 
 // The menus' flips on a Pointer selection of the placed chart.
@@ -137,22 +138,22 @@ TEST_F(MenuFlipTest, FirstFlipFloatsTheMirroredAreaOverTheWhiteAreaFromEitherDra
         EXPECT_TRUE(canvas::ToolState().flipFloating);
         EXPECT_TRUE(canvas::ToolState().oClick);
         EXPECT_FALSE(canvas::ToolState().mouseEnabled);
-        EXPECT_EQ(page->MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
-        EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
-        EXPECT_EQ(platform::ControlLeft(*page->picSel), 1500) << upLeft;
-        EXPECT_EQ(platform::ControlTop(*page->picSel), 1500) << upLeft;
-        EXPECT_EQ(platform::ControlLeft(*page->tempshp), 1490);
-        EXPECT_EQ(platform::ControlWidth(*page->tempshp), 1500 + 40);
+        EXPECT_EQ(CanvasUi(*page).MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
+        EXPECT_EQ(CanvasUi(*page).picSel->Image(), MirrorPicture(area, MirrorAxis::LeftRight));
+        EXPECT_EQ(platform::ControlLeft(*CanvasUi(*page).picSel), 1500) << upLeft;
+        EXPECT_EQ(platform::ControlTop(*CanvasUi(*page).picSel), 1500) << upLeft;
+        EXPECT_EQ(platform::ControlLeft(*CanvasUi(*page).tempshp), 1490);
+        EXPECT_EQ(platform::ControlWidth(*CanvasUi(*page).tempshp), 1500 + 40);
         EXPECT_FALSE(enabled("mnuEditCopy"));
         if (upLeft) testing_support::SaveScreenshot(main(), QStringLiteral("canvas-flipped-selection"));
 
         click("popFIH");  // a second flip mirrors it back without cutting
-        EXPECT_EQ(page->picSel->Image(), area);
+        EXPECT_EQ(CanvasUi(*page).picSel->Image(), area);
         click("mnuEditFIV");
-        EXPECT_EQ(page->picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
+        EXPECT_EQ(CanvasUi(*page).picSel->Image(), MirrorPicture(area, MirrorAxis::TopBottom));
 
         page->cmdUnDone_Click();
-        EXPECT_EQ(page->MainPic->Image(), before);
+        EXPECT_EQ(CanvasUi(*page).MainPic->Image(), before);
         EXPECT_FALSE(canvas::ToolState().flipFloating);
         EXPECT_FALSE(canvas::ToolState().oClick);
         choosePointer();
@@ -166,20 +167,20 @@ TEST_F(MenuFlipTest, AFlipWithAPaintingToolChosenDoesNothing) {
     select({1500, 1500}, {3000, 3000});
     platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(canvas::kToolFreeHand);
     ASSERT_TRUE(enabled("mnuEditFIH"));
-    const QImage page0 = page->MainPic->Image();
+    const QImage page0 = CanvasUi(*page).MainPic->Image();
     const bool selectAll = enabled("mnuEditSelAll");
     for (const char* flip : {"mnuEditFIH", "popFIV"}) {
         click(flip);
         EXPECT_FALSE(canvas::ToolState().flipFloating) << flip;
-        EXPECT_FALSE(page->picSel->isVisible()) << flip;
-        EXPECT_FALSE(page->picOptions->isVisible()) << flip;
-        EXPECT_EQ(page->MainPic->Image(), page0) << flip;
+        EXPECT_FALSE(CanvasUi(*page).picSel->isVisible()) << flip;
+        EXPECT_FALSE(CanvasUi(*page).picOptions->isVisible()) << flip;
+        EXPECT_EQ(CanvasUi(*page).MainPic->Image(), page0) << flip;
         EXPECT_TRUE(canvas::ToolState().mouseEnabled) << flip;
         EXPECT_EQ(enabled("mnuEditSelAll"), selectAll) << flip;
     }
     // Free Hand still draws.
-    page->MainPic->MouseDown(platform::vbLeftButton, 0, 50, 400);
-    page->MainPic->MouseMove(platform::vbLeftButton, 0, 250, 400);
-    page->MainPic->MouseUp(platform::vbLeftButton, 0, 250, 400);
-    EXPECT_NE(page->MainPic->Image(), page0);
+    CanvasUi(*page).MainPic->MouseDown(platform::vbLeftButton, 0, 50, 400);
+    CanvasUi(*page).MainPic->MouseMove(platform::vbLeftButton, 0, 250, 400);
+    CanvasUi(*page).MainPic->MouseUp(platform::vbLeftButton, 0, 250, 400);
+    EXPECT_NE(CanvasUi(*page).MainPic->Image(), page0);
 }

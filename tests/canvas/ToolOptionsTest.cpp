@@ -15,6 +15,7 @@
 #include "platform/picture/PictureBox.h"
 #include "state/Globals.h"
 #include "state/PageSetup.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -46,14 +47,14 @@ protected:
     frmToolOptions& pane() { return platform::Load<frmToolOptions>(false); }
 
     PageState page(frmCanvas& canvas) {
-        return {ControlHeight(*canvas.MainPic),
-                ControlWidth(*canvas.MainPic),
+        return {ControlHeight(*CanvasUi(canvas).MainPic),
+                ControlWidth(*CanvasUi(canvas).MainPic),
                 pane().txtHeight->text(),
                 pane().txtWidth->text(),
                 canvas::gCanvasWidthWhole,
                 canvas::gCanvasHeightWhole,
-                canvas.HScroll1->maximum(),
-                canvas.VScroll1->maximum(),
+                CanvasUi(canvas).HScroll1->maximum(),
+                CanvasUi(canvas).VScroll1->maximum(),
                 state::Page().Setup().paperSizeCode,
                 state::Page().Setup().paperOrientation};
     }
@@ -133,7 +134,7 @@ TEST_F(ToolOptionsTest, PaletteSetsTheDrawingColourAndInTextModeTheText) {
     options.MainToolBox1_MouseDown(platform::vbLeftButton, 0, red.x(), red.y());
     EXPECT_EQ(canvas::ToolState().currentColor.toInt(), redValue);
     EXPECT_EQ(options.FCP->BackColor(), redValue);
-    EXPECT_NE(platform::ForeColorOf(canvas.picText), redValue);
+    EXPECT_NE(platform::ForeColorOf(CanvasUi(canvas).picText), redValue);
 
     // Once the text tool was chosen, any press colours the three texts.
     canvas::ToolState().textToolActive = true;
@@ -141,7 +142,7 @@ TEST_F(ToolOptionsTest, PaletteSetsTheDrawingColourAndInTextModeTheText) {
     EXPECT_EQ(canvas::ToolState().currentColor.toInt(), blueValue);
     EXPECT_EQ(options.FCP->BackColor(), blueValue);
     for (const QWidget* text : {static_cast<QWidget*>(options.lblFonCol), static_cast<QWidget*>(options.txt),
-                                static_cast<QWidget*>(canvas.picText)})
+                                static_cast<QWidget*>(CanvasUi(canvas).picText)})
         EXPECT_EQ(platform::ForeColorOf(text), blueValue) << text->objectName().toStdString();
 }
 
@@ -151,8 +152,8 @@ TEST_F(ToolOptionsTest, EraserBoxChoosesCursorSizeAndMark) {
     frmToolOptions& options = pane();
     options.Si_Click(3);
     EXPECT_EQ(canvas::ToolState().eraserSize, 12);
-    EXPECT_EQ(canvas.MainPic->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(canvas.MainPic->cursor().pixmap().toImage(),
+    EXPECT_EQ(CanvasUi(canvas).MainPic->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->cursor().pixmap().toImage(),
               platform::CursorFromFile(ProgramFile(QStringLiteral("Cursors/Er3.cur"))).pixmap().toImage());
     const int32_t titleBar = platform::FromQColor(options.palette().color(QPalette::Highlight));
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(options.Si[i]->BackColor() == titleBar, i == 3) << i;
@@ -165,7 +166,7 @@ TEST_F(ToolOptionsTest, EraserBoxChoosesCursorSizeAndMark) {
     // A cursor file gone: a standard pointer, the size still chosen.
     QFile::remove(ProgramFile(QStringLiteral("Cursors/Er2.cur")));
     options.Si_Click(2);
-    EXPECT_EQ(canvas.MainPic->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(canvas::ToolState().eraserSize, 6);
 }
 
@@ -182,19 +183,19 @@ TEST_F(ToolOptionsTest, TextSettingsReachThePaneAndTheFloatingText) {
     options.cmbSize->SetListIndex(options.cmbSize->findText(QStringLiteral("24")));
     options.cmbStyl->SetListIndex(2);  // Italic
     options.cmbStyl->SetListIndex(1);  // Bold
-    for (const QWidget* text : {static_cast<QWidget*>(options.txt), static_cast<QWidget*>(canvas.picText)}) {
+    for (const QWidget* text : {static_cast<QWidget*>(options.txt), static_cast<QWidget*>(CanvasUi(canvas).picText)}) {
         EXPECT_EQ(text->font().pointSize(), 24);
         EXPECT_TRUE(text->font().bold());
         EXPECT_TRUE(text->font().italic());
         EXPECT_EQ(text->font().family(), options.cmbFont->Text());
     }
     options.cmbStyl->SetListIndex(0);  // Regular
-    EXPECT_FALSE(canvas.picText->font().bold() || canvas.picText->font().italic());
+    EXPECT_FALSE(CanvasUi(canvas).picText->font().bold() || CanvasUi(canvas).picText->font().italic());
     options.cmbStyl->SetListIndex(3);  // Bold Italic
-    EXPECT_TRUE(canvas.picText->font().bold() && canvas.picText->font().italic());
+    EXPECT_TRUE(CanvasUi(canvas).picText->font().bold() && CanvasUi(canvas).picText->font().italic());
 
     options.txt->setPlainText(QStringLiteral("Sales\r\n2026"));
-    EXPECT_EQ(canvas.picText->text(), options.txt->toPlainText());
+    EXPECT_EQ(CanvasUi(canvas).picText->text(), options.txt->toPlainText());
 }
 
 TEST_F(ToolOptionsTest, OpensWithTheDesignersPage) {
@@ -225,8 +226,8 @@ TEST_F(ToolOptionsTest, SizeListAndOrientationList) {
     // A part inch counts whole in the maxima: 10.12 as 11, 7.17 as 8.
     EXPECT_EQ(page(canvas), (PageState{7.17 * 1440, 10.12 * 1440, "7.17", "10.12", 10, 7, 7, 4, "13", "2"}));
     // The scroll values go back to the page's start.
-    EXPECT_EQ(canvas.HScroll1->value(), 0);
-    EXPECT_EQ(canvas.VScroll1->value(), 0);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->value(), 0);
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->value(), 0);
 
     // Custom changes only the paper code.
     PageState custom = page(canvas);
@@ -249,11 +250,12 @@ TEST_F(ToolOptionsTest, AWidePageStaysWideInLandscapeAndPrintsWide) {
     options.cmbOris->SetListIndex(1);
     EXPECT_EQ(options.txtHeight->text(), QStringLiteral("7.41"));
     EXPECT_EQ(options.txtWidth->text(), QStringLiteral("10.55"));
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 7.41 * 1440);
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 10.55 * 1440);
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 7.41 * 1440);
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).MainPic), 10.55 * 1440);
     EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-wide-page-landscape"));
-    ASSERT_TRUE(output::PrintPagePicture(canvas.MainPic->Image(), QStringLiteral("Medium"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        output::PrintPagePicture(CanvasUi(canvas).MainPic->Image(), QStringLiteral("Medium"), QStringLiteral("1")));
     ASSERT_EQ(printer.documents.size(), 1u);
     const auto& printed = printer.documents[0];
     EXPECT_EQ(printed.job.orientation, 2);
@@ -262,7 +264,7 @@ TEST_F(ToolOptionsTest, AWidePageStaysWideInLandscapeAndPrintsWide) {
 
     options.cmbOris->SetListIndex(0);  // Portrait turns the wide page
     EXPECT_EQ(options.txtHeight->text(), QStringLiteral("10.55"));
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 7.41 * 1440);
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).MainPic), 7.41 * 1440);
 }
 
 TEST_F(ToolOptionsTest, ALandscapePageOfTheDesignerOpensWide) {
@@ -270,7 +272,7 @@ TEST_F(ToolOptionsTest, ALandscapePageOfTheDesignerOpensWide) {
     frmCanvas& canvas = HandOverChart(ChartPicture(), DesignerPage{10.55, 7.41, 1, 4, "256"});
     EXPECT_EQ(pane().txtHeight->text(), QStringLiteral("7.41"));
     EXPECT_EQ(pane().txtWidth->text(), QStringLiteral("10.55"));
-    EXPECT_GT(ControlWidth(*canvas.MainPic), ControlHeight(*canvas.MainPic));
+    EXPECT_GT(ControlWidth(*CanvasUi(canvas).MainPic), ControlHeight(*CanvasUi(canvas).MainPic));
     EXPECT_EQ(canvas::gCanvasWidthWhole, 11);
     EXPECT_EQ(canvas::gCanvasHeightWhole, 7);
     EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
@@ -286,8 +288,8 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
     };
 
     ok("26.5", "22.5");
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 26.5 * 1440);
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 22.5 * 1440);
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 26.5 * 1440);
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).MainPic), 22.5 * 1440);
     EXPECT_EQ(canvas::gCanvasWidthWhole, 22);  // halves to the even number
     EXPECT_EQ(canvas::gCanvasHeightWhole, 26);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -320,88 +322,93 @@ TEST_F(ToolOptionsTest, TypedSizeWithOk) {
         EXPECT_EQ(now, kept) << r.height << " x " << r.width;
     }
     // The chart was never cropped away: a page of 12 x 8 still shows it.
-    const QImage beforeRefusals = canvas.MainPic->Image().copy(0, 0, 400, 300);
+    const QImage beforeRefusals = CanvasUi(canvas).MainPic->Image().copy(0, 0, 400, 300);
     dialogs.messages.clear();
     ok("12", "8");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(canvas.MainPic->Image().copy(0, 0, 400, 300), beforeRefusals);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image().copy(0, 0, 400, 300), beforeRefusals);
     // Turning a page whose box holds no page leaves it as it is.
-    const QSize sized = canvas.MainPic->size();
+    const QSize sized = CanvasUi(canvas).MainPic->size();
     options.txtHeight->setText(QStringLiteral("0"));
     options.cmbOris->SetListIndex(1);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Overflow / Canvas Size Error"});
-    EXPECT_EQ(canvas.MainPic->size(), sized);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->size(), sized);
 
     // A page too small to scroll: nothing to scroll, not a negative range.
     options.SetScrollMax1(3, 2);
-    EXPECT_EQ(canvas.HScroll1->maximum(), 0);
-    EXPECT_EQ(canvas.VScroll1->maximum(), 0);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->maximum(), 0);
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->maximum(), 0);
 }
 
 TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
     frmCanvas& canvas = PlacedChart();
     frmToolOptions& options = pane();
     canvas.show();
-    EXPECT_FALSE(canvas.lowerrightM->isVisibleTo(&canvas));
+    EXPECT_FALSE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
     options.chkManual->SetValue(1);
-    EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
-    EXPECT_DOUBLE_EQ(ControlLeft(*canvas.lowerrightM), ControlLeft(*canvas.MainPic) + ControlWidth(*canvas.MainPic));
-    EXPECT_DOUBLE_EQ(ControlTop(*canvas.lowerrightM), ControlTop(*canvas.MainPic) + ControlHeight(*canvas.MainPic));
-    EXPECT_TRUE(platform::AutoDrag(*canvas.lowerrightM));
+    EXPECT_TRUE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
+    EXPECT_DOUBLE_EQ(ControlLeft(*CanvasUi(canvas).lowerrightM),
+                     ControlLeft(*CanvasUi(canvas).MainPic) + ControlWidth(*CanvasUi(canvas).MainPic));
+    EXPECT_DOUBLE_EQ(ControlTop(*CanvasUi(canvas).lowerrightM),
+                     ControlTop(*CanvasUi(canvas).MainPic) + ControlHeight(*CanvasUi(canvas).MainPic));
+    EXPECT_TRUE(platform::AutoDrag(*CanvasUi(canvas).lowerrightM));
     options.chkManual->SetValue(0);
-    EXPECT_FALSE(canvas.lowerrightM->isVisibleTo(&canvas));
+    EXPECT_FALSE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
 
     // A drop inside the page, with a painting tool's pixels as its unit.
-    canvas.HScroll1->setValue(1);
-    const QImage before = canvas.MainPic->Image();
-    canvas.MainPic->SetScaleMode(platform::vbPixels);
-    ASSERT_TRUE(platform::DropControl(*canvas.lowerrightM, canvas.MainPic->mapToGlobal(QPoint(500, 400))));
-    EXPECT_DOUBLE_EQ(ControlWidth(*canvas.MainPic), 500 * 15);
-    EXPECT_DOUBLE_EQ(ControlHeight(*canvas.MainPic), 400 * 15);
+    CanvasUi(canvas).HScroll1->setValue(1);
+    const QImage before = CanvasUi(canvas).MainPic->Image();
+    CanvasUi(canvas).MainPic->SetScaleMode(platform::vbPixels);
+    ASSERT_TRUE(
+        platform::DropControl(*CanvasUi(canvas).lowerrightM, CanvasUi(canvas).MainPic->mapToGlobal(QPoint(500, 400))));
+    EXPECT_DOUBLE_EQ(ControlWidth(*CanvasUi(canvas).MainPic), 500 * 15);
+    EXPECT_DOUBLE_EQ(ControlHeight(*CanvasUi(canvas).MainPic), 400 * 15);
     EXPECT_EQ(options.txtWidth->text(), QStringLiteral("5.21"));
     EXPECT_EQ(options.txtHeight->text(), QStringLiteral("4.17"));
-    EXPECT_EQ(canvas.HScroll1->maximum(), 2);  // 5.21 counted as 6, 4.17 as 5
-    EXPECT_EQ(canvas.VScroll1->maximum(), 1);
-    EXPECT_EQ(canvas.HScroll1->value(), 0);
-    EXPECT_TRUE(canvas.lowerrightM->isVisibleTo(&canvas));
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->maximum(), 2);  // 5.21 counted as 6, 4.17 as 5
+    EXPECT_EQ(CanvasUi(canvas).VScroll1->maximum(), 1);
+    EXPECT_EQ(CanvasUi(canvas).HScroll1->value(), 0);
+    EXPECT_TRUE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-handle"));
     // The drawing stays where it was; no snapshot.
-    EXPECT_EQ(canvas.MainPic->Image(), before.copy(0, 0, 500, 400));
-    const QSize shrunk = canvas.MainPic->size();
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), before.copy(0, 0, 500, 400));
+    const QSize shrunk = CanvasUi(canvas).MainPic->size();
 
     // A drop on the frame beyond the page grows it to the drop point, the
     // new area white.
-    canvas.MainPic->SetScaleMode(platform::vbTwips);
-    const QPoint corner = canvas.MainPic->mapTo(canvas.Frame3, QPoint(0, 0)) + QPoint(600, 450);
-    ASSERT_TRUE(platform::DropControl(*canvas.lowerrightM, canvas.Frame3->mapToGlobal(corner)));
-    EXPECT_NEAR(ControlWidth(*canvas.MainPic), 600 * 15, 15);
-    EXPECT_NEAR(ControlHeight(*canvas.MainPic), 450 * 15, 15);
-    EXPECT_EQ(canvas.MainPic->Image().pixel(550, 420), qRgb(0xFF, 0xFF, 0xFF));
-    EXPECT_EQ(canvas.MainPic->Image().copy(QRect(QPoint(0, 0), shrunk)), before.copy(QRect(QPoint(0, 0), shrunk)));
+    CanvasUi(canvas).MainPic->SetScaleMode(platform::vbTwips);
+    const QPoint corner = CanvasUi(canvas).MainPic->mapTo(CanvasUi(canvas).Frame3, QPoint(0, 0)) + QPoint(600, 450);
+    ASSERT_TRUE(platform::DropControl(*CanvasUi(canvas).lowerrightM, CanvasUi(canvas).Frame3->mapToGlobal(corner)));
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).MainPic), 600 * 15, 15);
+    EXPECT_NEAR(ControlHeight(*CanvasUi(canvas).MainPic), 450 * 15, 15);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image().pixel(550, 420), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image().copy(QRect(QPoint(0, 0), shrunk)),
+              before.copy(QRect(QPoint(0, 0), shrunk)));
     // The same corner dropped on the frame and on the page, in pixels, gives
     // the same page.
     options.SetFormSize(3, 3);
-    const QPoint sameCorner = canvas.MainPic->mapTo(canvas.Frame3, QPoint(0, 0)) + QPoint(550, 420);
-    ASSERT_TRUE(platform::DropControl(*canvas.lowerrightM, canvas.Frame3->mapToGlobal(sameCorner)));
-    const QSizeF fromFrame(ControlWidth(*canvas.MainPic), ControlHeight(*canvas.MainPic));
+    const QPoint sameCorner = CanvasUi(canvas).MainPic->mapTo(CanvasUi(canvas).Frame3, QPoint(0, 0)) + QPoint(550, 420);
+    ASSERT_TRUE(platform::DropControl(*CanvasUi(canvas).lowerrightM, CanvasUi(canvas).Frame3->mapToGlobal(sameCorner)));
+    const QSizeF fromFrame(ControlWidth(*CanvasUi(canvas).MainPic), ControlHeight(*CanvasUi(canvas).MainPic));
     options.SetFormSize(8, 8);
-    canvas.MainPic->SetScaleMode(platform::vbPixels);
-    ASSERT_TRUE(platform::DropControl(*canvas.lowerrightM, canvas.MainPic->mapToGlobal(QPoint(550, 420))));
-    EXPECT_NEAR(ControlWidth(*canvas.MainPic), fromFrame.width(), 15);
-    EXPECT_NEAR(ControlHeight(*canvas.MainPic), fromFrame.height(), 15);
+    CanvasUi(canvas).MainPic->SetScaleMode(platform::vbPixels);
+    ASSERT_TRUE(
+        platform::DropControl(*CanvasUi(canvas).lowerrightM, CanvasUi(canvas).MainPic->mapToGlobal(QPoint(550, 420))));
+    EXPECT_NEAR(ControlWidth(*CanvasUi(canvas).MainPic), fromFrame.width(), 15);
+    EXPECT_NEAR(ControlHeight(*CanvasUi(canvas).MainPic), fromFrame.height(), 15);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // A corner above the page's own corner, or beyond the limits: the page
     // keeps its size.
-    const QSize kept = canvas.MainPic->size();
-    const QPoint abovePage = canvas.MainPic->mapTo(canvas.Frame3, QPoint(100, -5));
-    canvas.MainPic->SetScaleMode(platform::vbTwips);
-    ASSERT_TRUE(platform::DropControl(*canvas.lowerrightM, canvas.Frame3->mapToGlobal(abovePage)));
-    EXPECT_EQ(canvas.MainPic->size(), kept);
+    const QSize kept = CanvasUi(canvas).MainPic->size();
+    const QPoint abovePage = CanvasUi(canvas).MainPic->mapTo(CanvasUi(canvas).Frame3, QPoint(100, -5));
+    CanvasUi(canvas).MainPic->SetScaleMode(platform::vbTwips);
+    ASSERT_TRUE(platform::DropControl(*CanvasUi(canvas).lowerrightM, CanvasUi(canvas).Frame3->mapToGlobal(abovePage)));
+    EXPECT_EQ(CanvasUi(canvas).MainPic->size(), kept);
     EXPECT_TRUE(dialogs.messages.empty());
-    canvas.Frame3_DragDrop(*canvas.lowerrightM, ControlLeft(*canvas.MainPic) + 24 * 1440, 5000);
+    canvas.Frame3_DragDrop(*CanvasUi(canvas).lowerrightM, ControlLeft(*CanvasUi(canvas).MainPic) + 24 * 1440, 5000);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Overflow / Canvas Size Error"});
-    EXPECT_EQ(canvas.MainPic->size(), kept);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->size(), kept);
 }
 
 // Pictures to look at (set ZV_SCREENSHOTS to a folder).

@@ -9,6 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "platform/widgets/PictureButton.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 
@@ -43,7 +44,7 @@ protected:
         graph::frmGraph& designer = Load<graph::frmGraph>(false);
         const QImage chart = DesignerUi(designer).MSChart1->RenderImage();
         DesignerUi(designer).cmdOk->click();
-        Load<canvas::frmCanvas>(false).cmdConfirm->click();
+        CanvasUi(Load<canvas::frmCanvas>(false)).cmdConfirm->click();
         return chart;
     }
 };
@@ -51,7 +52,7 @@ protected:
 TEST_F(TypedGridProjectTest, EverySaveKeepsTheGridInDbAndTheProjectReopensWithoutTemp) {
     const std::pair<const char*, std::function<void()>> saves[] = {
         {"File > Save Template As", [&] { main().mnuFileSaveAs_Click(); }},
-        {"the canvas's Save", [&] { Load<canvas::frmCanvas>(false).picSave->Click(); }},
+        {"the canvas's Save", [&] { CanvasUi(Load<canvas::frmCanvas>(false)).picSave->Click(); }},
         {"the quit prompt's Yes",
          [&] {
              dialogs.messageAnswers.push_back(platform::vbYes);

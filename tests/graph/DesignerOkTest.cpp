@@ -14,6 +14,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
@@ -62,15 +63,15 @@ TEST_F(DesignerOkTest, HandsTheChartToTheCanvas) {
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
     EXPECT_TRUE(canvas.isVisible());
     EXPECT_TRUE(Load<canvas::frmToolOptions>(false).isVisible());
-    EXPECT_TRUE(canvas.MainPic->AutoRedraw());
+    EXPECT_TRUE(CanvasUi(canvas).MainPic->AutoRedraw());
     EXPECT_TRUE(canvas::ToolState().doneHold);
-    EXPECT_TRUE(canvas.HoldGraph->isVisible());
-    EXPECT_EQ(platform::ControlLeft(*canvas.HoldGraph), 200);
-    EXPECT_EQ(platform::ControlTop(*canvas.HoldGraph), 100);
+    EXPECT_TRUE(CanvasUi(canvas).HoldGraph->isVisible());
+    EXPECT_EQ(platform::ControlLeft(*CanvasUi(canvas).HoldGraph), 200);
+    EXPECT_EQ(platform::ControlTop(*CanvasUi(canvas).HoldGraph), 100);
     const QImage picture = DesignerUi(d).MSChart1->RenderImage();
-    EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
+    EXPECT_EQ(CanvasUi(canvas).HoldGraph->Picture(), picture);
     EXPECT_EQ(clipboard.GetImage(), picture);  // stays there until the canvas's Done
-    EXPECT_EQ(canvas.lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
+    EXPECT_EQ(CanvasUi(canvas).lblTip->text(), QStringLiteral("Move and Press Done to Paste anywhere"));
     EXPECT_FALSE(Load<canvas::frmToolbox>(false).isEnabled());
     for (const char* on : {"mnuFileSave", "mnuFileNew", "mnuFileExport", "mnuEdit", "mnuView", "mnuFilePrev",
                            "mnuFilePrint", "mnuFileImport"})
@@ -232,7 +233,7 @@ TEST_F(DesignerOkTest, AClipboardTakenMeanwhileStillGetsTheChart) {
     EXPECT_EQ(taken.GetImage(), picture);
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
     EXPECT_TRUE(canvas::ToolState().doneHold);
-    EXPECT_EQ(canvas.HoldGraph->Picture(), picture);
+    EXPECT_EQ(CanvasUi(canvas).HoldGraph->Picture(), picture);
     platform::SetClipboard(&clipboard);
 }
 

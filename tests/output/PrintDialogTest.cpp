@@ -11,6 +11,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "state/Theme.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QMap>
@@ -96,8 +97,8 @@ TEST_F(PrintDialogTest, OkPrintsThePageAsItIsNowAndCloses) {
     // A drawing made while the dialog is open is on the printed page.
     QImage mark(40, 40, QImage::Format_RGB32);
     mark.fill(Qt::green);
-    canvas.MainPic->SetAutoRedraw(true);  // as a drawing tool draws
-    canvas.MainPic->PaintPicture(mark, 1500, 1500);
+    CanvasUi(canvas).MainPic->SetAutoRedraw(true);  // as a drawing tool draws
+    CanvasUi(canvas).MainPic->PaintPicture(mark, 1500, 1500);
     dialog->cmbQuality->setEditText(QStringLiteral("High"));
     dialog->txtCopies->setText(QStringLiteral("2"));
 
@@ -109,10 +110,10 @@ TEST_F(PrintDialogTest, OkPrintsThePageAsItIsNowAndCloses) {
     EXPECT_EQ(document.job.paperSize, 8);
     EXPECT_EQ(document.job.orientation, 2);
     EXPECT_EQ(document.job.quality, -4);
-    EXPECT_EQ(document.job.picture, canvas.MainPic->Image());
+    EXPECT_EQ(document.job.picture, CanvasUi(canvas).MainPic->Image());
     EXPECT_EQ(document.job.picture.pixel(100 + 20, 100 + 20), qRgb(0, 0xFF, 0));
     ASSERT_EQ(document.pages.size(), 2u);
-    const QImage page = canvas.MainPic->Image();
+    const QImage page = CanvasUi(canvas).MainPic->Image();
     for (const QImage& sheet : document.pages)
         EXPECT_EQ(sheet.copy(QRect(QPoint(0, 0), page.size().boundedTo(sheet.size()))),
                   page.copy(QRect(QPoint(0, 0), page.size().boundedTo(sheet.size()))).convertToFormat(sheet.format()));

@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "state/Theme.h"
+#include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
 
 #include <QFile>
@@ -111,7 +112,7 @@ TEST_F(PrintPreviewTest, PreviewButtonOpensThePageInTheControlInPlaceOfTheCanvas
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
 
     // The page the canvas shows is the page printed and the page previewed.
-    const QImage canvasPage = Canvas()->MainPic->Image();
+    const QImage canvasPage = CanvasUi(*Canvas()).MainPic->Image();
     EXPECT_EQ(page(), canvasPage);
     EXPECT_FALSE(window->picBackUp->isVisible());
     component::HostedControl* control = window->PrintPic();
@@ -173,7 +174,7 @@ TEST_F(PrintPreviewTest, FilePrintPreviewOpensItAsThePreviewButtonDoes) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_DOUBLE_EQ(window->Zoom(), 60);
-    EXPECT_EQ(page(), Canvas()->MainPic->Image());
+    EXPECT_EQ(page(), CanvasUi(*Canvas()).MainPic->Image());
     for (const char* canvasWindow : kCanvasWindows) EXPECT_FALSE(shown(canvasWindow)) << canvasWindow;
     EXPECT_FALSE(enabled("mnuFilePrev"));
 }

@@ -11,6 +11,7 @@
 #include "output/frmPrints.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/ImportedTable.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
 
@@ -64,7 +65,7 @@ protected:
         auto& designer = Load<graph::frmGraph>(false);
         DesignerUi(designer).cmbSizeOpts->SetListIndex(0);
         DesignerUi(designer).cmdOk->click();
-        Load<canvas::frmCanvas>(false).cmdConfirm->click();
+        CanvasUi(Load<canvas::frmCanvas>(false)).cmdConfirm->click();
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     }
 };
@@ -76,7 +77,7 @@ TEST_F(ReportAndPrintRoadTest, ReportHasTheTickedRowsAndPrintGetsThePage) {
     auto& canvas = Load<canvas::frmCanvas>(false);
 
     // Report: the rows left after Plot, opened in the desktop's program.
-    canvas.picRepNorm->Click();
+    CanvasUi(canvas).picRepNorm->Click();
     const QString report = ProgramFile("temp/html.html");
     EXPECT_EQ(processes.opened, QStringList{report});
     const QByteArray page = ReadFile(report);
@@ -99,7 +100,7 @@ TEST_F(ReportAndPrintRoadTest, ReportHasTheTickedRowsAndPrintGetsThePage) {
     EXPECT_EQ(printer.documents[0].job.paperSize, 9);
     EXPECT_EQ(printer.documents[0].job.orientation, 1);
     EXPECT_EQ(printer.documents[0].job.quality, -3);
-    EXPECT_EQ(printer.documents[0].job.picture, canvas.MainPic->Image());
+    EXPECT_EQ(printer.documents[0].job.picture, CanvasUi(canvas).MainPic->Image());
     EXPECT_EQ(printer.documents[0].pages.size(), 1u);
 }
 
@@ -107,12 +108,12 @@ TEST_F(ReportAndPrintRoadTest, PreviewZoomsPrintsAndClosesBackToTheCanvas) {
     InstallControlLibrary();
     RoadToCanvas();
     auto& canvas = Load<canvas::frmCanvas>(false);
-    const QImage page = canvas.MainPic->Image();
+    const QImage page = CanvasUi(canvas).MainPic->Image();
     const QMap<QString, bool> menus{{"mnuFileSave", enabled("mnuFileSave")}, {"mnuFileSaveAs", enabled("mnuFileSaveAs")},
                                     {"mnuFilePrev", enabled("mnuFilePrev")}, {"mnuEdit", enabled("mnuEdit")},
                                     {"mnuView", enabled("mnuView")},         {"mnuFileNew", enabled("mnuFileNew")}};
 
-    canvas.picPre->Click();
+    CanvasUi(canvas).picPre->Click();
     output::frmGraphPrint* preview = Preview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
@@ -141,5 +142,5 @@ TEST_F(ReportAndPrintRoadTest, PreviewZoomsPrintsAndClosesBackToTheCanvas) {
         EXPECT_TRUE(platform::FormRegistry::Instance().Find(QString::fromLatin1(window))->isVisible()) << window;
     for (auto it = menus.begin(); it != menus.end(); ++it)
         EXPECT_EQ(enabled(it.key().toLatin1().constData()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(canvas.MainPic->Image(), page) << "the page is as it was";
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), page) << "the page is as it was";
 }

@@ -36,7 +36,6 @@ public:
     bool XComesForward() const { return Turned({1, 0, 0}).z > 0.0; }
     bool ZComesForward() const { return Turned({0, 0, 1}).z > 0.0; }
 
-    const Vec3& SceneSize() const { return size_; }
     double Scale() const { return scale_; }
 
 private:

@@ -9,8 +9,6 @@ namespace platform {
 void CommonDialog::ShowOpen() { show(FileRequest::Open); }
 void CommonDialog::ShowSave() { show(FileRequest::Save); }
 
-QString CommonDialog::FileTitle() const { return QFileInfo(FileName).fileName(); }
-
 void CommonDialog::show(FileRequest::Kind kind) {
     FileRequest request;
     request.kind = kind;

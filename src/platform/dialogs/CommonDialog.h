@@ -27,8 +27,6 @@ public:
     // FileName empty. On success FileName holds the chosen path.
     void ShowOpen();
     void ShowSave();
-    // The file name part of FileName.
-    QString FileTitle() const;
 
 private:
     void show(FileRequest::Kind kind);

@@ -17,7 +17,6 @@ struct FileDialogStep {
 
     static FileDialogStep Choose(int type) { return {ChooseType, type, {}}; }
     static FileDialogStep Type(const QString& name) { return {TypeName, 0, name}; }
-    static FileDialogStep SelectFile(const QString& path) { return {Select, 0, path}; }
     static FileDialogStep Enter(const QString& folder) { return {EnterFolder, 0, folder}; }
     static FileDialogStep Ok() { return {Accept, 0, {}}; }
     static FileDialogStep Close() { return {Cancel, 0, {}}; }

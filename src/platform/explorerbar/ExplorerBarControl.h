@@ -32,15 +32,12 @@ public:
     const ExplorerBars& Bars() const { return bars_; }
 
     // The background behind the bars, a gradient from top to bottom.
-    ColorValue BackColorStart() const { return backColorStart_; }
     void SetBackColorStart(ColorValue color);
-    ColorValue BackColorEnd() const { return backColorEnd_; }
     void SetBackColorEnd(ColorValue color);
 
     // On (the default): the control and its bars are drawn in the colours
     // of the application's palette, whatever colours they were given.
     // Off: in the background colours above and each bar's own colours.
-    bool UseSystemColors() const { return useSystemColors_; }
     void SetUseSystemColors(bool on);
 
     bool Animated() const;

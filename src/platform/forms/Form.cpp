@@ -27,7 +27,6 @@ void Form::Move(int left, int top, int width, int height) {
 }
 
 void Form::SetLeft(int twips) { move(TwipsToPixels(twips), y()); }
-void Form::SetTop(int twips) { move(x(), TwipsToPixels(twips)); }
 void Form::SetWidth(int twips) { resize(std::max(TwipsToPixels(twips), 0), height()); }
 void Form::SetHeight(int twips) { resize(width(), std::max(TwipsToPixels(twips), 0)); }
 

@@ -46,7 +46,6 @@ public:
     int ScaleHeight() const;
     void Move(int left, int top, int width = -1, int height = -1);
     void SetLeft(int twips);
-    void SetTop(int twips);
     void SetWidth(int twips);
     void SetHeight(int twips);
 

@@ -18,7 +18,6 @@ public:
 
     // The widget child windows live in (the main window's client area).
     void SetMdiClient(QWidget* client) { mdiClient_ = client; }
-    QWidget* MdiClient() const { return mdiClient_; }
 
     // The window, loaded first when it is not; a child window shows when it
     // loads unless `show` is false.

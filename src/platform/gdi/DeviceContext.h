@@ -19,7 +19,6 @@ public:
 
     // Sets the stretch mode and answers the previous one.
     int SetStretchBltMode(int mode);
-    int GetStretchBltMode() const { return stretchMode_; }
 
 private:
     DeviceContext() = default;

@@ -17,6 +17,5 @@ inline constexpr double PixelsToTwipsExact(double pixels) { return pixels * kTwi
 inline constexpr double InchesToTwips(double inches) { return inches * kTwipsPerInch; }
 inline constexpr double TwipsToInches(double twips) { return twips / kTwipsPerInch; }
 inline constexpr double InchesToPixels(double inches) { return inches * kPixelsPerInch; }
-inline constexpr double InchesToPoints(double inches) { return inches * kPointsPerInch; }
 
 }  // namespace platform::units

@@ -27,7 +27,6 @@ public:
     void SetDownPicture(const QPixmap& picture);
     QPixmap DisabledPicture() const { return disabledPicture_; }
     void SetDisabledPicture(const QPixmap& picture);
-    QPixmap HoverPicture() const { return hoverPicture_; }
     void SetHoverPicture(const QPixmap& picture);
 
     // The face behind the picture; without one the button lets its parent
@@ -38,7 +37,6 @@ public:
     // The colour the pictures were drawn on. Where it reaches a picture's
     // edge the button lets its parent show through, so a picture drawn on
     // one colour sits cleanly on a window of another. None at first.
-    std::optional<ColorValue> MaskColor() const { return maskColor_; }
     void SetMaskColor(ColorValue color);
 
     bool Enabled() const { return isEnabled(); }

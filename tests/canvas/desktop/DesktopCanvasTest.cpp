@@ -11,6 +11,7 @@
 #include "platform/dialogs/QtDialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/DesktopDisplay.h"
 #include "support/MissingService.h"
@@ -102,7 +103,7 @@ protected:
         Settle(500);
         return page;
     }
-    QPoint OnPage(canvas::frmCanvas& page, QPoint pixels) { return page.MainPic->mapToGlobal(pixels); }
+    QPoint OnPage(canvas::frmCanvas& page, QPoint pixels) { return CanvasUi(page).MainPic->mapToGlobal(pixels); }
 
     QProcess opener;
 };
@@ -115,7 +116,7 @@ TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
     const QPoint from = OnPage(page, {100, 100}), to = OnPage(page, {200, 200});
     Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
     ASSERT_TRUE(SettleUntil([&page] { return canvas::ToolState().SelectionMade(); }));
-    ASSERT_NE(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
+    ASSERT_NE(CanvasUi(page).MainPic->Image().pixel(150, 150), qRgb(255, 255, 255));
 
     QMenuBar* bar = main().menuBar;
     QMenu* edit = main().Menu(QStringLiteral("mnuEdit"));
@@ -127,8 +128,8 @@ TEST_F(DesktopCanvasTest, DeleteAndEscReachThePageAfterTheMenuBarWasUsed) {
     ASSERT_TRUE(SettleUntil([edit] { return !edit->isVisible(); }));
 
     Xdotool({QStringLiteral("key"), QStringLiteral("Delete")});
-    SettleUntil([&page] { return page.MainPic->Image().pixel(150, 150) == qRgb(255, 255, 255); }, 3000);
-    EXPECT_EQ(page.MainPic->Image().pixel(150, 150), qRgb(255, 255, 255)) << "Delete reached the page";
+    SettleUntil([&page] { return CanvasUi(page).MainPic->Image().pixel(150, 150) == qRgb(255, 255, 255); }, 3000);
+    EXPECT_EQ(CanvasUi(page).MainPic->Image().pixel(150, 150), qRgb(255, 255, 255)) << "Delete reached the page";
 
     // The same with a menu closed by a click on its title.
     Xdotool(At(OnPage(page, {250, 100})) + QStringList{"mousedown", "1"} + At(OnPage(page, {300, 150})) +
@@ -167,8 +168,8 @@ TEST_F(DesktopCanvasTest, APictureCopiedInAnotherProgramCanBePasted) {
     main().Item("mnuEditPaste")->trigger();
     Settle();
     ASSERT_TRUE(canvas::ToolState().donePaste);
-    EXPECT_EQ(page.picSel->size(), picture.size());
-    EXPECT_EQ(page.picSel->Image().pixel(10, 10), picture.pixel(10, 10));
+    EXPECT_EQ(CanvasUi(page).picSel->size(), picture.size());
+    EXPECT_EQ(CanvasUi(page).picSel->Image().pixel(10, 10), picture.pixel(10, 10));
     page.cmdUnDone_Click();
     platform::SystemClipboard().Clear();  // xclip lets go and ends
 }
@@ -183,7 +184,7 @@ TEST_F(DesktopCanvasTest, TheCanvasItemsAreOffInTheDesignerOfEditGraph) {
     auto& designer = platform::Load<graph::frmGraph>(false);
     DesignerUi(designer).cmdOk->click();
     auto& page = platform::Load<canvas::frmCanvas>(false);
-    page.cmdConfirm->click();
+    CanvasUi(page).cmdConfirm->click();
     page.CheckClipBoard();
     clipboard.SetImage(ChartPicture(QSize(60, 40)));
     page.CheckClipBoard();
