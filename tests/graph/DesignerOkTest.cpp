@@ -136,10 +136,10 @@ TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
     EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("2"));
 
     canvas::frmCanvas& canvas = Load<canvas::frmCanvas>(false);
-    EXPECT_NEAR(platform::ControlWidth(*canvas.MainPic), 11.69 * 1440, 1);
-    EXPECT_NEAR(platform::ControlHeight(*canvas.MainPic), 8.24 * 1440, 1);
+    EXPECT_NEAR(platform::ControlWidth(*CanvasUi(canvas).MainPic), 11.69 * 1440, 1);
+    EXPECT_NEAR(platform::ControlHeight(*CanvasUi(canvas).MainPic), 8.24 * 1440, 1);
     const QSize a4Pixels(std::lround(11.69 * 96), std::lround(8.24 * 96));  // 1122 x 791
-    EXPECT_EQ(canvas.MainPic->Image().size(), a4Pixels);
+    EXPECT_EQ(CanvasUi(canvas).MainPic->Image().size(), a4Pixels);
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-a4-landscape-after-ok"));
 
     const QString png = root.filePath(QStringLiteral("a4.png"));
@@ -161,10 +161,10 @@ TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
     canvas.cmdConfirm_Click();
     QImage mark(20, 20, QImage::Format_RGB32);
     mark.fill(Qt::red);
-    const QSize pixels = canvas.MainPic->Image().size();
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.MainPic->PaintPicture(mark, (pixels.width() - 20) * 15.0, (pixels.height() - 20) * 15.0);
-    ASSERT_EQ(canvas.MainPic->Image().pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(Qt::red));
+    const QSize pixels = CanvasUi(canvas).MainPic->Image().size();
+    CanvasUi(canvas).MainPic->SetAutoRedraw(true);
+    CanvasUi(canvas).MainPic->PaintPicture(mark, (pixels.width() - 20) * 15.0, (pixels.height() - 20) * 15.0);
+    ASSERT_EQ(CanvasUi(canvas).MainPic->Image().pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(Qt::red));
     main().mnuFilePrint_Click();
     Load<output::frmPrints>(false).cmdOkPrint->click();
     ASSERT_EQ(printer.documents.size(), 1u) << dialogs.MessageLog().join("; ").toStdString();
@@ -175,7 +175,7 @@ TEST_F(DesignerOkTest, ANamedPaperIsThatPaperOnThePageImagePdfAndPrint) {
     EXPECT_NEAR(printed.paperInches.height(), 8.27, 0.01);
     ASSERT_EQ(printed.pages.size(), 1u);
     const QImage sheet = printed.pages[0];
-    const QImage page = canvas.MainPic->Image().convertToFormat(sheet.format());
+    const QImage page = CanvasUi(canvas).MainPic->Image().convertToFormat(sheet.format());
     ASSERT_LE(page.width(), sheet.width());
     ASSERT_LE(page.height(), sheet.height());
     EXPECT_EQ(sheet.copy(QRect(QPoint(0, 0), page.size())), page);

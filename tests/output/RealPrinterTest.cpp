@@ -9,6 +9,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
 #include "state/PageSetup.h"
+#include "support/CanvasAccess.h"
 #include "support/MissingService.h"
 #include "support/TestPrinter.h"
 
@@ -82,7 +83,7 @@ TEST_F(RealPrinterTest, ALandscapeA4PagePrintsOnA4) {
     a4Landscape.orientation = 1;
     HandOverChart(ChartPicture(), a4Landscape).cmdConfirm_Click();
     state::Page().SetPaperOrientation(QStringLiteral("2"));  // as the designer's orientation list sets it
-    ASSERT_EQ(Canvas()->MainPic->Image().size(), QSize(1122, 791));
+    ASSERT_EQ(CanvasUi(*Canvas()).MainPic->Image().size(), QSize(1122, 791));
     main().Item(QStringLiteral("mnuFilePrint"))->trigger();
     auto* dialog = dynamic_cast<output::frmPrints*>(platform::FormRegistry::Instance().Find(QStringLiteral("frmPrints")));
     ASSERT_NE(dialog, nullptr);
