@@ -5,7 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
 jobs=$(nproc)
-cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_BUILD_TESTS=ON >/dev/null
+# The benchmarks are built too (not run: speed is measured by bench/compare.sh),
+# so that a change to the windows they drive cannot leave them broken.
+cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_BUILD_TESTS=ON -DZV_BUILD_BENCH=ON >/dev/null
 cmake --build "$here/build/test" -j "$jobs"
 # Without the database server its tests skip; under CI (CI=true) they
 # must run, so a server that cannot start fails the run here.

@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 #include <jpeglib.h>
+#include "support/CanvasAccess.h"
 
 namespace {
 
@@ -80,17 +81,17 @@ void BM_CreateJpg(benchmark::State& state) {
 void BM_Stage2ScratchWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     for (auto _ : state)
-        if (!canvas::SaveBitmapFile(canvas.MainPic->Image(), Scratch("temp.bmp"))) state.SkipWithError("write failed");
+        if (!canvas::SaveBitmapFile(CanvasUi(canvas).MainPic->Image(), Scratch("temp.bmp"))) state.SkipWithError("write failed");
     CountPage(state, canvas);
 }
 
 // made into the bitmap in the pass that makes the bitmap file's bytes,
 void BM_Stage3BitmapFromPage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    const QImage& page = canvas.MainPic->Image();
+    const QImage& page = CanvasUi(canvas).MainPic->Image();
     for (auto _ : state) {
-        if (!canvas.Canvas->DIB.Create(page.width(), page.height(), 0) ||
-            platform::gdi::BitmapFile24(page, canvas.Canvas->DIB.lpBits()).isEmpty())
+        if (!CanvasUi(canvas).Canvas->DIB.Create(page.width(), page.height(), 0) ||
+            platform::gdi::BitmapFile24(page, CanvasUi(canvas).Canvas->DIB.lpBits()).isEmpty())
             state.SkipWithError("bitmap failed");
     }
     CountPage(state, canvas);
@@ -101,7 +102,7 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     for (auto _ : state) {
-        const QByteArray jpeg = imaging::JpegOfDIB(canvas.Canvas->DIB, canvas::kPdfJpegQuality);
+        const QByteArray jpeg = imaging::JpegOfDIB(CanvasUi(canvas).Canvas->DIB, canvas::kPdfJpegQuality);
         if (jpeg.isEmpty() || !platform::gdi::ReplaceScratchFile(Scratch("pdf.jpg"), jpeg))
             state.SkipWithError("JPEG failed");
     }
@@ -111,7 +112,7 @@ void BM_Stage4JpegWrite(benchmark::State& state) {
 
 // The PDF page of the canvas's page, as WritePDF sizes it.
 canvas::PdfPageSize PdfPage(canvas::frmCanvas& canvas) {
-    return canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
+    return canvas::PdfPageFor(platform::ControlWidth(*CanvasUi(canvas).MainPic), platform::ControlHeight(*CanvasUi(canvas).MainPic));
 }
 
 // One page holding the JPEG over the whole page, as WritePDF writes it.
@@ -205,7 +206,7 @@ void BM_PlainLibjpeg(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     for (auto _ : state)
-        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+        if (!PlainJpegFile(CanvasUi(canvas).Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
     canvas.UnloadVars();
     CountPage(state, canvas);
 }
@@ -217,7 +218,7 @@ void BM_PlainJpegAndPdf(benchmark::State& state) {
     if (!canvas.CreateImg()) state.SkipWithError("snapshot failed");
     const canvas::PdfPageSize page = PdfPage(canvas);
     for (auto _ : state) {
-        if (!PlainJpegFile(canvas.Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
+        if (!PlainJpegFile(CanvasUi(canvas).Canvas->DIB, Scratch("plain.jpg"))) state.SkipWithError("libjpeg failed");
         WriteOnePagePdf(Scratch("plain.jpg"), Scratch("plain.pdf"), page);
     }
     canvas.UnloadVars();

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
+#include "support/CanvasAccess.h"
 
 namespace canvas_bench {
 
@@ -16,7 +17,7 @@ namespace {
 
 // A chart on white paper, as a page looks after Done.
 void DrawChartPage(canvas::frmCanvas& canvas) {
-    platform::PictureBox& page = *canvas.MainPic;
+    platform::PictureBox& page = *CanvasUi(canvas).MainPic;
     page.SetAutoRedraw(true);
     page.Cls();
     const QSize size = page.Image().size();
@@ -37,9 +38,9 @@ void DrawChartPage(canvas::frmCanvas& canvas) {
     p.end();
     page.PaintPicture(chart, 200, 100);
     // Done of the first chart keeps the page as the restore image.
-    canvas.picIniBuf.SetPixelSize(size);
-    canvas.picIniBuf.SetAutoRedraw(true);
-    canvas.picIniBuf.PaintPicture(page.Image(), 0, 0);
+    CanvasUi(canvas).picIniBuf.SetPixelSize(size);
+    CanvasUi(canvas).picIniBuf.SetAutoRedraw(true);
+    CanvasUi(canvas).picIniBuf.PaintPicture(page.Image(), 0, 0);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ Session& TheSession() {
 
 canvas::frmCanvas& CanvasWithPage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state.range(0) == kLargest ? kLargest : kA4);
-    const QSize size = canvas.MainPic->Image().size();
+    const QSize size = CanvasUi(canvas).MainPic->Image().size();
     state.SetLabel(QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height()).toStdString());
     return canvas;
 }
@@ -80,7 +81,7 @@ canvas::frmCanvas& CanvasWithPage(PageSize page) {
 }
 
 void CountPage(benchmark::State& state, const canvas::frmCanvas& canvas) {
-    const QSize size = canvas.MainPic->Image().size();
+    const QSize size = CanvasUi(canvas).MainPic->Image().size();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size.width() * size.height() * 3);
 }
 

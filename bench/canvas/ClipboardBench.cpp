@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include "support/CanvasAccess.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ QClipboard& Desktop() { return *QGuiApplication::clipboard(); }
 void SelectWholePage(canvas::frmCanvas& canvas) {
     canvas::ToolState().oClick = canvas::ToolState().flipFloating = false;
     canvas.SetPointer(canvas::kToolPointer);
-    canvas::AreaSel::SelectionRect = {0, 0, static_cast<int32_t>(canvas.MainPic->ScaleWidth()),
-                                      static_cast<int32_t>(canvas.MainPic->ScaleHeight())};
+    canvas::AreaSel::SelectionRect = {0, 0, static_cast<int32_t>(CanvasUi(canvas).MainPic->ScaleWidth()),
+                                      static_cast<int32_t>(CanvasUi(canvas).MainPic->ScaleHeight())};
     canvas::ToolState().SetSelectionMade(true);
 }
 
@@ -61,7 +62,7 @@ void BM_CopyWholePage(benchmark::State& state) {
 
 void BM_PeerCopyWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    const QImage page = canvas.MainPic->Image();
+    const QImage page = CanvasUi(canvas).MainPic->Image();
     for (auto _ : state) Desktop().setImage(page.copy());
     CountPage(state, canvas);
 }
@@ -90,7 +91,7 @@ QImage PeerCut(QImage& page, QImage& undo) {
 
 void BM_PeerCutWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    QImage page = canvas.MainPic->Image().copy();
+    QImage page = CanvasUi(canvas).MainPic->Image().copy();
     QImage undo;
     for (auto _ : state) benchmark::DoNotOptimize(PeerCut(page, undo));
     CountPage(state, canvas);
@@ -99,14 +100,14 @@ void BM_PeerCutWholePage(benchmark::State& state) {
 void BM_PasteWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
     DesktopClipboard desktop;
-    Desktop().setImage(canvas.MainPic->Image().copy());
+    Desktop().setImage(CanvasUi(canvas).MainPic->Image().copy());
     for (auto _ : state) clip::Paste(canvas);
     CountPage(state, canvas);
 }
 
 void BM_PeerPasteWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    Desktop().setImage(canvas.MainPic->Image().copy());
+    Desktop().setImage(CanvasUi(canvas).MainPic->Image().copy());
     for (auto _ : state) {
         const QImage picture = Desktop().image().convertToFormat(QImage::Format_RGB32);
         QImage floating(picture.size(), QImage::Format_RGB32);
@@ -131,7 +132,7 @@ void BM_FirstFlipWholePage(benchmark::State& state) {
 
 void BM_PeerFirstFlipWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    QImage page = canvas.MainPic->Image().copy();
+    QImage page = CanvasUi(canvas).MainPic->Image().copy();
     QImage undo;
     for (auto _ : state) benchmark::DoNotOptimize(PeerCut(page, undo).mirrored(true, false));
     CountPage(state, canvas);
@@ -148,7 +149,7 @@ void BM_FlipFloatingWholePage(benchmark::State& state) {
 
 void BM_PeerMirrorWholePage(benchmark::State& state) {
     canvas::frmCanvas& canvas = CanvasWithPage(state);
-    QImage floating = canvas.MainPic->Image().copy();
+    QImage floating = CanvasUi(canvas).MainPic->Image().copy();
     for (auto _ : state) floating = floating.mirrored(true, false);
     CountPage(state, canvas);
 }

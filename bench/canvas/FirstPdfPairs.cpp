@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include "support/CanvasAccess.h"
 
 namespace canvas_bench {
 
@@ -137,9 +138,9 @@ int FirstPdf(const std::string& side, PageSize size) {
         ms = bench_pairs::Timed([&] { canvas.WritePDF(); })();
         if (!dialogs.messages.empty() || !QFileInfo::exists(Scratch("whole.pdf"))) return 1;
     } else {
-        const QImage page = canvas.MainPic->Image().convertToFormat(QImage::Format_RGB32);
+        const QImage page = CanvasUi(canvas).MainPic->Image().convertToFormat(QImage::Format_RGB32);
         const canvas::PdfPageSize pdfPage =
-            canvas::PdfPageFor(platform::ControlWidth(*canvas.MainPic), platform::ControlHeight(*canvas.MainPic));
+            canvas::PdfPageFor(platform::ControlWidth(*CanvasUi(canvas).MainPic), platform::ControlHeight(*CanvasUi(canvas).MainPic));
         const std::string target = QFile::encodeName(Scratch("floor.pdf")).toStdString();
         bool ok = false;
         ms = bench_pairs::Timed([&] { ok = Floor(page, pdfPage, target); })();

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include "support/DesignerAccess.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void BM_SwitchGraphType(benchmark::State& state) {
     state::Host().ShowImportedTable(Table());
     Chooser().Plot();
     graph::frmGraph& designer = platform::Load<graph::frmGraph>(false);
-    platform::ExplorerBar& types = *designer.vbeGraph->Bars().Item(graph::kBarGraphType);
+    platform::ExplorerBar& types = *DesignerUi(designer).vbeGraph->Bars().Item(graph::kBarGraphType);
     const auto& links = graph::GraphTypeLinks();
     const std::size_t to = static_cast<std::size_t>(state.range(0));
     const std::size_t from = (to + links.size() - 1) % links.size();

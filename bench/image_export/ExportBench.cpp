@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
+#include "support/CanvasAccess.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void BM_Encode(benchmark::State& state) {
     imaging::cDIBSave bitmapWriter;
     for (auto _ : state) {
         const bool ok = writer->bitmapWriter
-                            ? bitmapWriter.Save_BMP(Output(type), canvas.Canvas->DIB, *canvas.DIBPal, *canvas.DIBDither,
-                                                    canvas.DIBbpp)
-                            : imaging::SaveDIBGdiPlus(canvas.Canvas->DIB, Output(type), writer->format,
+                            ? bitmapWriter.Save_BMP(Output(type), CanvasUi(canvas).Canvas->DIB, *CanvasState(canvas).DIBPal, *CanvasState(canvas).DIBDither,
+                                                    CanvasState(canvas).DIBbpp)
+                            : imaging::SaveDIBGdiPlus(CanvasUi(canvas).Canvas->DIB, Output(type), writer->format,
                                                       writer->quality, canvas::kCodecColorDepth,
                                                       canvas::kCodecCompression);
         if (!ok) state.SkipWithError("encode failed");
@@ -124,8 +125,8 @@ canvas::frmCanvas& CanvasWithPage(PageSize page) {
         options.SetFormSize(26.99, 22.99);
     else
         options.SetFormSize(12, 8);
-    canvas.MainPic->SetAutoRedraw(true);
-    canvas.MainPic->PaintPicture(PagePicture(page), 0, 0);
+    CanvasUi(canvas).MainPic->SetAutoRedraw(true);
+    CanvasUi(canvas).MainPic->PaintPicture(PagePicture(page), 0, 0);
     return canvas;
 }
 

@@ -26,6 +26,7 @@
 #include <png.h>
 #include <unistd.h>
 #include <vector>
+#include "support/CanvasAccess.h"
 
 namespace bench_export {
 
@@ -168,7 +169,7 @@ const int kTurns = bench_pairs::TurnCount(5);
 void PngPairs(PageSize size) {
     canvas::frmCanvas& canvas = CanvasWithPage(size);
     Pixels page;
-    page.image = canvas.MainPic->Image().convertToFormat(QImage::Format_RGB32);
+    page.image = CanvasUi(canvas).MainPic->Image().convertToFormat(QImage::Format_RGB32);
     page.width = page.image.width();
     page.height = page.image.height();
     const std::string folder = QFile::encodeName(platform::ProgramPath(QStringLiteral("temp"))).toStdString();
@@ -207,7 +208,7 @@ void PngPairs(PageSize size) {
 void TiffPairs(PageSize size) {
     canvas::frmCanvas& canvas = CanvasWithPage(size);
     Pixels page;
-    page.image = canvas.MainPic->Image().convertToFormat(QImage::Format_RGB32);
+    page.image = CanvasUi(canvas).MainPic->Image().convertToFormat(QImage::Format_RGB32);
     page.width = page.image.width();
     page.height = page.image.height();
     const std::vector<uint8_t> rgb = RgbBytes(page);

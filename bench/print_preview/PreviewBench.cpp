@@ -38,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include "support/CanvasAccess.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct Session {
         state::Page().SetPaperOrientation(QStringLiteral("1"));
         canvas = &platform::Load<canvas::frmCanvas>(false);
         platform::Load<canvas::frmToolOptions>(false).SetFormSize(26.99, 22.99);
-        platform::PictureBox& page = *canvas->MainPic;
+        platform::PictureBox& page = *CanvasUi(*canvas).MainPic;
         page.SetAutoRedraw(true);
         page.Cls();
         QImage drawing(page.Image().size(), QImage::Format_RGB32);
@@ -80,7 +81,7 @@ struct Session {
         page.PaintPicture(drawing, 0, 0);
         canvas->Show();
     }
-    QImage Page() const { return canvas->MainPic->Image(); }
+    QImage Page() const { return CanvasUi(*canvas).MainPic->Image(); }
 
     QTemporaryDir dir;
     platform::ScopedScriptedDialogs dialogs;

@@ -31,7 +31,7 @@
 #include "shell/MDImain.h"
 #include "shell/TemplateFile.h"
 #include "state/Globals.h"
-#include "../../tests/support/DesignerAccess.h"
+#include "support/DesignerAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +45,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include "support/CanvasAccess.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ int Road(const QString& csv) {
           }));
     auto& canvas = Load<canvas::frmCanvas>(false);
     Print("done", Ms([&] {
-              canvas.cmdConfirm->click();
+              CanvasUi(canvas).cmdConfirm->click();
               Settle();
           }));
 
