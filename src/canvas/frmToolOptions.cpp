@@ -4,7 +4,6 @@
 #include "canvas/CanvasPage.h"
 #include "platform/drawing/Colors.h"
 #include "platform/explorerbar/ExplorerBarControl.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
 #include "state/BoxNumbers.h"

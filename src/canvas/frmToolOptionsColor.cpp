@@ -6,7 +6,6 @@
 #include "canvas/ToolCursors.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/drawing/Colors.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureBox.h"
 
 #include <QLabel>

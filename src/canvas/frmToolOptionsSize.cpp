@@ -7,7 +7,6 @@
 #include "canvas/PageSizeChoice.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "state/BoxNumbers.h"
 #include "state/PageSetup.h"

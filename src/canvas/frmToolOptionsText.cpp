@@ -3,7 +3,6 @@
 #include "canvas/CanvasPage.h"
 #include "canvas/TextTool.h"
 #include "canvas/frmToolOptions.h"
-#include "platform/forms/FormRegistry.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "canvas/CanvasPage.h"
 #include "canvas/DesignPictures.h"
 #include "platform/drawing/Colors.h"
-#include "platform/forms/FormRegistry.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/Shape.h"
