@@ -39,6 +39,7 @@ bool WriteScratchBitmaps(const QString& folder);
 
 // The PNG and TIFF exports beside their peers (ExportPairs.cpp): prints
 // the figures and a GOAL line per goal; 0 when every export worked.
-int RunPairs();
+// `only` ("png" or "tiff") runs that type's pairs alone.
+int RunPairs(const std::string& only = {});
 
 }  // namespace bench_export

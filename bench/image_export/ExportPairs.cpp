@@ -231,10 +231,10 @@ void TiffPairs(PageSize size) {
 
 }  // namespace
 
-int RunPairs() {
+int RunPairs(const std::string& only) {
     for (PageSize size : {kA4, kLargest}) {
-        PngPairs(size);
-        TiffPairs(size);
+        if (only.empty() || only == "png") PngPairs(size);
+        if (only.empty() || only == "tiff") TiffPairs(size);
     }
     platform::ScriptedDialogService& dialogs = TheSession().dialogs.service;
     if (!dialogs.messages.empty()) {

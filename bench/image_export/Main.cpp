@@ -6,7 +6,8 @@
 //                           (a4.bmp, largest.bmp) for the script and ends;
 //   --pairs                 runs the PNG and TIFF exports beside their
 //                           peers in turns (ExportPairs.cpp), prints a
-//                           GOAL line for each and ends.
+//                           GOAL line for each and ends;
+//   --pairs=png|tiff        the same for one type alone.
 #include "ExportPages.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
             platform::FormRegistry::Instance().DiscardAll();
             return written ? 0 : 1;
         }
-        if (std::strcmp(argv[i], "--pairs") == 0) {
-            const int result = bench_export::RunPairs();
+        if (std::strcmp(argv[i], "--pairs") == 0 || std::strncmp(argv[i], "--pairs=", 8) == 0) {
+            const int result = bench_export::RunPairs(argv[i][7] == '=' ? argv[i] + 8 : "");
             platform::FormRegistry::Instance().DiscardAll();
             return result;
         }

@@ -7,6 +7,7 @@
 #include "imaging/GdiPlusBridge.h"
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/BitmapFile.h"
+#include "platform/runtime/ParallelBands.h"
 
 namespace canvas {
 
@@ -52,6 +53,44 @@ bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpR
     if (image.isNull()) return false;
     return platform::gdi::ReplaceScratchFile(
         path, [&](int fd) { return platform::gdi::WriteBitmapFile24(image, fd, bottomUpRows); });
+}
+
+struct ScratchBitmapWrite::Writing {
+    bool written = false;
+    platform::gdi::ScratchFileReplacement file;
+    // Declared last: destroyed first, it waits for the write before the
+    // result and the file it writes go.
+    std::optional<platform::WorkAside> work;
+
+    explicit Writing(const QString& path) : file(path) {}
+};
+
+ScratchBitmapWrite::ScratchBitmapWrite() = default;
+ScratchBitmapWrite::~ScratchBitmapWrite() { Finish(); }
+
+bool ScratchBitmapWrite::Start(const QImage& image, const QString& path) {
+    Finish();
+    path_ = path;
+    if (image.isNull()) return false;
+    auto writing = std::make_unique<Writing>(path);
+    if (!writing->file.Ready()) return false;
+    Writing& w = *writing;
+    w.work.emplace([&w, image] {
+        w.written = w.file.Complete([&](int fd) { return platform::gdi::WriteBitmapFile24(image, fd); });
+    });
+    writing_ = std::move(writing);
+    return true;
+}
+
+bool ScratchBitmapWrite::Finish() {
+    if (!writing_) return true;
+    const std::unique_ptr<Writing> writing = std::move(writing_);
+    try {
+        writing->work->Finish();
+    } catch (...) {
+        return false;  // a write that threw (out of memory) wrote nothing
+    }
+    return writing->written;
 }
 
 PdfPageSize PdfPageFor(double widthTwips, double heightTwips) {

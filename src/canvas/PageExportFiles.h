@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // The files the page leaves the canvas as: the file types of the image
@@ -50,6 +51,37 @@ inline constexpr int32_t kPdfJpegQuality = 100;
 // false, leaving whatever was there as it was and no partial file, when
 // it cannot be.
 bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpRows = nullptr);
+
+// temp.bmp of a snapshot written beside the export that takes the
+// snapshot, so that the user does not wait for a file only later steps
+// read: Start makes the new file at once and hands the writing of the
+// image into it to a helper; Finish waits for it. Destroying it finishes
+// it.
+class ScratchBitmapWrite {
+public:
+    ScratchBitmapWrite();
+    ~ScratchBitmapWrite();
+    ScratchBitmapWrite(const ScratchBitmapWrite&) = delete;
+    ScratchBitmapWrite& operator=(const ScratchBitmapWrite&) = delete;
+
+    // Finishes the write started before, then starts writing the image
+    // (whose pixels it shares: the image must not be painted on meanwhile,
+    // which a QImage's copy on write sees to) as a 24-bit bitmap file (as
+    // SaveBitmapFile) to `path`. False, with nothing started and the file
+    // as it was, when the new file cannot be made (no folder, a folder in
+    // its place, no right to write).
+    bool Start(const QImage& image, const QString& path);
+    // Waits for the write last started. False, once, when it failed (the
+    // file is then as it was); true when it succeeded or none was started.
+    bool Finish();
+    // The file of the write last started.
+    const QString& Path() const { return path_; }
+
+private:
+    struct Writing;
+    std::unique_ptr<Writing> writing_;
+    QString path_;
+};
 
 // The PDF page for a page picture of the given size in twips: the page size
 // in whole points (halves to the even neighbour) and the image's exact size

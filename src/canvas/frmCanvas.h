@@ -58,8 +58,15 @@ public:
     //
     // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
     // the one loading that file gives), with the imaging started. False,
-    // with no bitmap there and the imaging stopped, when it fails.
+    // with no bitmap there and the imaging stopped, when it fails. The
+    // bitmap is made from the page in memory; temp.bmp, which only later
+    // steps read, is written beside the export that goes on meanwhile
+    // (FinishScratchBitmap).
     bool CreateImg();
+    // Waits until the temp.bmp of the last snapshot is written, and shows
+    // the failure of its write as a failed snapshot shows it. The next
+    // CreateImg, UnloadVars and the end of every export wait for it too.
+    void FinishScratchBitmap();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
     // the last CreateImg in the type chosen; then stops the imaging, also
@@ -359,6 +366,7 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
+    ScratchBitmapWrite scratchBitmap_;  // temp.bmp of the last snapshot, being written
     QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 

@@ -13,6 +13,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BitmapFile.h"
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/picture/ControlGeometry.h"
@@ -21,6 +22,7 @@
 #include "state/StepHost.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 // The page on its way out of the canvas: the snapshot into the image
 // holder, the image save, the PDF's JPEG, the preview's bitmap, and the
@@ -63,7 +65,12 @@ void frmCanvas::GDIInitialization() {
     DIBDither = std::make_unique<imaging::cDIBDither>();
 }
 
+void frmCanvas::FinishScratchBitmap() {
+    if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
+}
+
 void frmCanvas::UnloadVars() {
+    FinishScratchBitmap();
     pdfJpeg.clear();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
@@ -83,6 +90,9 @@ bool frmCanvas::failSnapshot() {
 }
 
 bool frmCanvas::CreateImg() {
+    // The scratch file of the last snapshot is complete before this one
+    // takes its place.
+    FinishScratchBitmap();
     GDIInitialization();
     const QString path = scratchFile("temp.bmp");
     // The page as it is now, its pixels shared rather than copied: a copy
@@ -101,10 +111,12 @@ bool frmCanvas::CreateImg() {
         MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
         return failSnapshot();
     }
-    // One pass over the snapshot makes both temp.bmp's bytes and the
-    // bitmap's rows: the bitmap is the one loading temp.bmp would give, and
-    // is not read back from the disk.
-    if (!SaveBitmapFile(snapshot, path, dib.lpBits())) {
+    // temp.bmp is written on a helper while the bitmap is made from the
+    // same pixels here: the bitmap is the one loading temp.bmp would give,
+    // and is not read back from the disk. A folder that cannot take the
+    // file fails the snapshot at once, as a failed write did.
+    if (!scratchBitmap_.Start(snapshot, path) || !platform::gdi::BitmapRows32(snapshot, dib.lpBits())) {
+        scratchBitmap_.Finish();
         reportWriteFailure(path);
         return failSnapshot();
     }
@@ -198,6 +210,9 @@ bool frmCanvas::CreateJpg() {
 
 void frmCanvas::WritePDF() {
     if (!CreateJpg()) return;
+    // The snapshot's temp.bmp is complete when the export ends, also after
+    // a cancel.
+    const auto finishScratch = qScopeGuard([this] { FinishScratchBitmap(); });
     try {
         cd.Filter = QStringLiteral("PDF (*.pdf)");
         cd.CancelError = true;

@@ -3,12 +3,17 @@
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
 #include "platform/memory/LargeBuffers.h"
+#include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform::gdi {
 
@@ -66,6 +71,13 @@ public:
         PutLong(at, 0);
     }
 
+    // The bitmap's stored rows `first` to `last` (0 the bottom row).
+    void BitmapRows(int first, int last, uint8_t* bottomUpRows) const {
+        for (int stored = first; stored <= last; ++stored)
+            OpaqueRow(reinterpret_cast<const uint32_t*>(rgb.constScanLine(height - 1 - stored)),
+                      reinterpret_cast<uint32_t*>(bottomUpRows) + int64_t{stored} * width);
+    }
+
     // The file's stored rows `first` to `last` (0 the bottom row) into
     // `out`, and the bitmap's rows when asked.
     void Rows(int first, int last, uint8_t* out, uint8_t* bottomUpRows) const {
@@ -89,8 +101,18 @@ private:
     // asked, the bitmap's four bytes with the fourth 0xFF.
     void Row(const uint32_t* in, uint8_t* out, uint32_t* rows) const {
         PackBgrRow(reinterpret_cast<const uint8_t*>(in), width, out);
-        if (rows)
-            for (int x = 0; x < width; ++x) rows[x] = in[x] | 0xFF000000u;
+        if (rows) OpaqueRow(in, rows);
+    }
+    void OpaqueRow(const uint32_t* __restrict in, uint32_t* __restrict out) const {
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels a step: the compiler leaves the loop below unvectorised.
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= width; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque));
+#endif
+        for (; x < width; ++x) out[x] = in[x] | 0xFF000000u;
     }
 };
 
@@ -105,6 +127,14 @@ QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows) {
     layout->Headers(file.data());
     layout->Rows(0, layout->height - 1, reinterpret_cast<uint8_t*>(file.data()) + kHeadersSize, bottomUpRows);
     return file;
+}
+
+bool BitmapRows32(const QImage& image, uint8_t* bottomUpRows) {
+    const std::optional<Layout> layout = Layout::Of(image);
+    if (!layout) return false;
+    platform::ForEachBand(layout->height, platform::BandRows(layout->width),
+                          [&](int first, int last) { layout->BitmapRows(first, last, bottomUpRows); });
+    return true;
 }
 
 bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {

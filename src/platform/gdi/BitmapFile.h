@@ -16,6 +16,12 @@ namespace platform::gdi {
 // for the format.
 QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows = nullptr);
 
+// Only the rows of the 32-bit bitmap the file would hold, into
+// `bottomUpRows` (width x height x 4 bytes), bands of rows side by side:
+// bottom row first, blue, green, red and a fourth byte of 0xFF. False,
+// with nothing filled, for a null image or one too large for the format.
+bool BitmapRows32(const QImage& image, uint8_t* bottomUpRows);
+
 // The same file written to the descriptor of an empty file, with
 // `bottomUpRows` filled the same way: a few rows at a time through a
 // small buffer (WriteRowsInPieces; no buffer of the whole file is made:

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform::gdi {
@@ -119,22 +120,42 @@ bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {
 }
 
 bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write) {
-    if (path.isEmpty()) return false;
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray part;
-    const int fd = CreateBeside(target, part);
-    if (fd < 0) return false;
+    ScratchFileReplacement replacement(path);
+    return replacement.Complete(write);
+}
+
+ScratchFileReplacement::ScratchFileReplacement(const QString& path) {
+    if (path.isEmpty()) return;
+    target_ = QFile::encodeName(path);
+    // A folder in the target's place would only be found when the written
+    // file cannot take its name.
+    struct stat existing {};
+    if (::stat(target_.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) return;
+    fd_ = CreateBeside(target_, part_);
+}
+
+ScratchFileReplacement::~ScratchFileReplacement() { Discard(); }
+
+void ScratchFileReplacement::Discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(part_.constData());
+    fd_ = -1;
+}
+
+bool ScratchFileReplacement::Complete(const std::function<bool(int fd)>& write) {
+    if (fd_ < 0) return false;
     bool written = false;
     try {
-        written = write(fd);
+        written = write(fd_);
     } catch (...) {
-        ::close(fd);
-        ::unlink(part.constData());
+        Discard();
         throw;
     }
+    const int fd = std::exchange(fd_, -1);
     const bool closed = ::close(fd) == 0;
-    if (written && closed && PutInPlace(part, target)) return true;
-    ::unlink(part.constData());
+    if (written && closed && PutInPlace(part_, target_)) return true;
+    ::unlink(part_.constData());
     return false;
 }
 
