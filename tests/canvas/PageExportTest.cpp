@@ -326,6 +326,8 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     CanvasUi(canvas).MainPic->SetAutoRedraw(true);
     CanvasUi(canvas).MainPic->PaintPicture(noise, 40, 60);
     ASSERT_TRUE(canvas.CreateImg());
+    // temp.bmp is written beside the export: complete once waited for.
+    canvas.FinishScratchBitmap();
     imaging::cDIB loaded;
     imaging::cDIBPal pal;
     imaging::cDIBDither dither;

@@ -74,6 +74,10 @@ TEST_P(BitmapFileTest, IsTheLibrarysFileAndItsBitmapRows) {
     written.seek(0);
     EXPECT_EQ(written.readAll(), file);
     EXPECT_EQ(writtenRows, rows);
+    // Made alone, without the file, the same rows.
+    std::vector<uint8_t> aloneRows(rows.size(), 0x55);
+    ASSERT_TRUE(platform::gdi::BitmapRows32(image, aloneRows.data()));
+    EXPECT_EQ(aloneRows, rows);
 
     QImage loaded = QImage::fromData(file, "bmp");
     ASSERT_FALSE(loaded.isNull());
@@ -99,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BitmapFile, NoFileOfANullImageNorThroughAFailingDescriptor) {
     EXPECT_TRUE(platform::gdi::BitmapFile24(QImage()).isEmpty());
+    EXPECT_FALSE(platform::gdi::BitmapRows32(QImage(), nullptr));
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     EXPECT_FALSE(platform::gdi::WriteBitmapFile24(QImage(), file.handle()));

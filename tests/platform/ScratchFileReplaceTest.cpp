@@ -74,3 +74,29 @@ TEST(ScratchFile, WrittenPieceByPieceOrNotAtAll) {
     EXPECT_EQ(ReadAll(path), QByteArray("one two"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.bmp"});
 }
+
+// Made in two steps: what keeps the file from being written is known when
+// the new file is made, before any byte; the file written later is
+// complete; one never completed leaves nothing behind.
+TEST(ScratchFile, ReplacedInTwoStepsOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.bmp"));
+    EXPECT_FALSE(platform::gdi::ScratchFileReplacement(dir.filePath(QStringLiteral("missing/temp.bmp"))).Ready());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pdf.jpg")));
+    platform::gdi::ScratchFileReplacement inTheWay(dir.filePath(QStringLiteral("pdf.jpg")));
+    EXPECT_FALSE(inTheWay.Ready());
+    EXPECT_FALSE(inTheWay.Complete([](int) { return true; }));
+
+    ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, QByteArray("old")));
+    {
+        platform::gdi::ScratchFileReplacement abandoned(path);
+        ASSERT_TRUE(abandoned.Ready());
+    }
+    platform::gdi::ScratchFileReplacement later(path);
+    ASSERT_TRUE(later.Ready());
+    EXPECT_EQ(ReadAll(path), QByteArray("old"));
+    EXPECT_TRUE(later.Complete([](int fd) { return platform::gdi::WriteFully(fd, QByteArray("new")); }));
+    EXPECT_FALSE(later.Complete([](int) { return true; }));  // once only
+    EXPECT_EQ(ReadAll(path), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.bmp"});
+}
