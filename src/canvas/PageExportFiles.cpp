@@ -55,7 +55,7 @@ bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpR
         path, [&](int fd) { return platform::gdi::WriteBitmapFile24(image, fd, bottomUpRows); });
 }
 
-struct ScratchBitmapWrite::Writing {
+struct ScratchFileWrite::Writing {
     bool written = false;
     platform::gdi::ScratchFileReplacement file;
     // Declared last: destroyed first, it waits for the write before the
@@ -65,24 +65,21 @@ struct ScratchBitmapWrite::Writing {
     explicit Writing(const QString& path) : file(path) {}
 };
 
-ScratchBitmapWrite::ScratchBitmapWrite() = default;
-ScratchBitmapWrite::~ScratchBitmapWrite() { Finish(); }
+ScratchFileWrite::ScratchFileWrite() = default;
+ScratchFileWrite::~ScratchFileWrite() { Finish(); }
 
-bool ScratchBitmapWrite::Start(const QImage& image, const QString& path) {
+bool ScratchFileWrite::Start(const QString& path, std::function<bool(int fd)> write) {
     Finish();
     path_ = path;
-    if (image.isNull()) return false;
     auto writing = std::make_unique<Writing>(path);
     if (!writing->file.Ready()) return false;
     Writing& w = *writing;
-    w.work.emplace([&w, image] {
-        w.written = w.file.Complete([&](int fd) { return platform::gdi::WriteBitmapFile24(image, fd); });
-    });
+    w.work.emplace([&w, write = std::move(write)] { w.written = w.file.Complete(write); });
     writing_ = std::move(writing);
     return true;
 }
 
-bool ScratchBitmapWrite::Finish() {
+bool ScratchFileWrite::Finish() {
     if (!writing_) return true;
     const std::unique_ptr<Writing> writing = std::move(writing_);
     try {

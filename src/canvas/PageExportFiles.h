@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,25 +53,23 @@ inline constexpr int32_t kPdfJpegQuality = 100;
 // it cannot be.
 bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpRows = nullptr);
 
-// temp.bmp of a snapshot written beside the export that takes the
-// snapshot, so that the user does not wait for a file only later steps
-// read: Start makes the new file at once and hands the writing of the
-// image into it to a helper; Finish waits for it. Destroying it finishes
-// it.
-class ScratchBitmapWrite {
+// A scratch file of an export (temp.bmp, pdf.jpg) written beside the
+// export itself, so that the user does not wait for a file only later
+// steps read: Start makes the new file at once and hands the writing of
+// it to a helper; Finish waits for it. Destroying it finishes it.
+class ScratchFileWrite {
 public:
-    ScratchBitmapWrite();
-    ~ScratchBitmapWrite();
-    ScratchBitmapWrite(const ScratchBitmapWrite&) = delete;
-    ScratchBitmapWrite& operator=(const ScratchBitmapWrite&) = delete;
+    ScratchFileWrite();
+    ~ScratchFileWrite();
+    ScratchFileWrite(const ScratchFileWrite&) = delete;
+    ScratchFileWrite& operator=(const ScratchFileWrite&) = delete;
 
-    // Finishes the write started before, then starts writing the image
-    // (whose pixels it shares: the image must not be painted on meanwhile,
-    // which a QImage's copy on write sees to) as a 24-bit bitmap file (as
-    // SaveBitmapFile) to `path`. False, with nothing started and the file
-    // as it was, when the new file cannot be made (no folder, a folder in
-    // its place, no right to write).
-    bool Start(const QImage& image, const QString& path);
+    // Finishes the write started before, then starts writing `path` (as
+    // ReplaceScratchFile does) through `write`, which runs on a helper and
+    // must own what it writes. False, with nothing started and the file as
+    // it was, when the new file cannot be made (no folder, a folder in its
+    // place, no right to write).
+    bool Start(const QString& path, std::function<bool(int fd)> write);
     // Waits for the write last started. False, once, when it failed (the
     // file is then as it was); true when it succeeded or none was started.
     bool Finish();

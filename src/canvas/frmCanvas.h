@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -61,12 +62,13 @@ public:
     // with no bitmap there and the imaging stopped, when it fails. The
     // bitmap is made from the page in memory; temp.bmp, which only later
     // steps read, is written beside the export that goes on meanwhile
-    // (FinishScratchBitmap).
+    // (FinishScratchFiles).
     bool CreateImg();
-    // Waits until the temp.bmp of the last snapshot is written, and shows
-    // the failure of its write as a failed snapshot shows it. The next
-    // CreateImg, UnloadVars and the end of every export wait for it too.
-    void FinishScratchBitmap();
+    // Waits until the scratch files of the last export (temp.bmp, pdf.jpg)
+    // are written, and shows a failed write as it showed one before the
+    // files were written beside the export. The next CreateImg, UnloadVars
+    // and the end of every export wait for them too.
+    void FinishScratchFiles();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
     // the last CreateImg in the type chosen; then stops the imaging, also
@@ -76,9 +78,10 @@ public:
     // appended when it has none.
     QString correctExt(const QString& name) const;
     // The page as temp/pdf.jpg at quality 100 for the PDF export (its bytes
-    // kept for the PDF until the imaging stops), leaving the imaging started
-    // and FileExt at "*.jpg". False when it fails: a
-    // failed pdf.jpg shows "Error Creating PDF" and stops the imaging.
+    // kept for the PDF until the imaging stops; the file written beside the
+    // export, FinishScratchFiles), leaving the imaging started and FileExt
+    // at "*.jpg". False when it fails: a pdf.jpg that cannot be made shows
+    // "Error Creating PDF" and stops the imaging.
     bool CreateJpg();
     void WritePDF();
     // Writes the page as temp/print1.bmp and opens the print preview on it
@@ -338,6 +341,9 @@ private:
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
+    // CreateJpg, running `meanwhile` on this thread once the snapshot is
+    // taken and while the JPEG may still be being encoded.
+    bool createJpg(const std::function<void()>& meanwhile);
 
     void showPointerCursor();
     // The tool of a code, and the chosen tool; null for a code
@@ -366,7 +372,8 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
-    ScratchBitmapWrite scratchBitmap_;  // temp.bmp of the last snapshot, being written
+    ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, being written
+    ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, being written
     QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 

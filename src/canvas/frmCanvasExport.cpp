@@ -22,7 +22,10 @@
 #include "state/StepHost.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QScopeGuard>
+#include <functional>
+#include <optional>
 
 // The page on its way out of the canvas: the snapshot into the image
 // holder, the image save, the PDF's JPEG, the preview's bitmap, and the
@@ -65,12 +68,13 @@ void frmCanvas::GDIInitialization() {
     DIBDither = std::make_unique<imaging::cDIBDither>();
 }
 
-void frmCanvas::FinishScratchBitmap() {
+void frmCanvas::FinishScratchFiles() {
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
+    if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
 }
 
 void frmCanvas::UnloadVars() {
-    FinishScratchBitmap();
+    FinishScratchFiles();
     pdfJpeg.clear();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
@@ -90,9 +94,9 @@ bool frmCanvas::failSnapshot() {
 }
 
 bool frmCanvas::CreateImg() {
-    // The scratch file of the last snapshot is complete before this one
-    // takes its place.
-    FinishScratchBitmap();
+    // The scratch files of the last export are complete before this one
+    // takes their place.
+    FinishScratchFiles();
     GDIInitialization();
     const QString path = scratchFile("temp.bmp");
     // The page as it is now, its pixels shared rather than copied: a copy
@@ -115,7 +119,8 @@ bool frmCanvas::CreateImg() {
     // same pixels here: the bitmap is the one loading temp.bmp would give,
     // and is not read back from the disk. A folder that cannot take the
     // file fails the snapshot at once, as a failed write did.
-    if (!scratchBitmap_.Start(snapshot, path) || !platform::gdi::BitmapRows32(snapshot, dib.lpBits())) {
+    const auto writeBitmap = [snapshot](int fd) { return platform::gdi::WriteBitmapFile24(snapshot, fd); };
+    if (!scratchBitmap_.Start(path, writeBitmap) || !platform::gdi::BitmapRows32(snapshot, dib.lpBits())) {
         scratchBitmap_.Finish();
         reportWriteFailure(path);
         return failSnapshot();
@@ -179,14 +184,18 @@ void frmCanvas::SaveImage() {
 
 QString frmCanvas::correctExt(const QString& name) const { return ReplaceTypeExtension(name, FileExt); }
 
-bool frmCanvas::CreateJpg() {
+bool frmCanvas::CreateJpg() { return createJpg({}); }
+
+bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
     pdfJpeg.clear();
     pdfJpegPending = true;
     // The JPEG of the snapshot's bitmap is the JPEG of the page it is made
     // of: a helper encodes it from the page while the snapshot is taken.
     QByteArray jpeg;
     platform::WorkAside encode([&jpeg, page = MainPic->Image()] { jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
-    if (!CreateImg()) {
+    const bool taken = CreateImg();
+    if (taken && meanwhile) meanwhile();
+    if (!taken) {
         encode.Finish();
         // The next image save must keep the type its dialog chose.
         pdfJpegPending = false;
@@ -198,8 +207,9 @@ bool frmCanvas::CreateJpg() {
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
     // The PDF places these bytes as they are: pdf.jpg is written for the
-    // steps that look for it, not read back.
-    if (!jpeg.isEmpty() && platform::gdi::ReplaceScratchFile(path, jpeg)) {
+    // steps that look for it, not read back, beside the rest of the export.
+    if (!jpeg.isEmpty() &&
+        pdfJpegFile_.Start(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
         pdfJpeg = std::move(jpeg);
         return true;
     }
@@ -209,10 +219,18 @@ bool frmCanvas::CreateJpg() {
 }
 
 void frmCanvas::WritePDF() {
-    if (!CreateJpg()) return;
-    // The snapshot's temp.bmp is complete when the export ends, also after
-    // a cancel.
-    const auto finishScratch = qScopeGuard([this] { FinishScratchBitmap(); });
+    // The PDF writer is made while the page's JPEG is being encoded: making
+    // it lists the font metrics of the program's folder, and the first
+    // document of a program loads the local time zone for its date.
+    std::optional<output::ozkPDF> writer;
+    if (!createJpg([&writer] {
+            writer.emplace();
+            (void)QDateTime::currentDateTime().offsetFromUtc();
+        }))
+        return;
+    // The export's scratch files are complete when it ends, also after a
+    // cancel.
+    const auto finishScratch = qScopeGuard([this] { FinishScratchFiles(); });
     try {
         cd.Filter = QStringLiteral("PDF (*.pdf)");
         cd.CancelError = true;
@@ -221,7 +239,7 @@ void frmCanvas::WritePDF() {
         cd.ShowSave();
         const QString target = cd.FileName;
         if (target.isEmpty()) return;
-        output::ozkPDF pdf;
+        output::ozkPDF& pdf = *writer;
         pdf.PDFFileName(target);
         pdf.PDFSetLayoutMode(0);
         const PdfPageSize page = PdfPageFor(platform::ControlWidth(*MainPic), platform::ControlHeight(*MainPic));

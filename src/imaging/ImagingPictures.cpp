@@ -117,7 +117,9 @@ std::optional<QCursor> LoadResCursor(const QString& name) {
     return QCursor(QPixmap::fromImage(picture), hot.x(), hot.y());
 }
 
-QImage DialogDecoration() {
+namespace {
+
+QImage DrawDialogDecoration() {
     constexpr int kWidth = 93;
     constexpr int kHeight = 230;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -191,6 +193,15 @@ QImage DialogDecoration() {
     p.drawLine(QPointF(19.5, 216.5), QPointF(73.5, 216.5));
     p.end();
     return image;
+}
+
+}  // namespace
+
+QImage DialogDecoration() {
+    // The same picture every time: drawn once, not each time a save dialog
+    // is made.
+    static const QImage decoration = DrawDialogDecoration();
+    return decoration;
 }
 
 }  // namespace imaging

@@ -327,7 +327,7 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     CanvasUi(canvas).MainPic->PaintPicture(noise, 40, 60);
     ASSERT_TRUE(canvas.CreateImg());
     // temp.bmp is written beside the export: complete once waited for.
-    canvas.FinishScratchBitmap();
+    canvas.FinishScratchFiles();
     imaging::cDIB loaded;
     imaging::cDIBPal pal;
     imaging::cDIBDither dither;
@@ -349,6 +349,7 @@ TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
     frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("earlier"), 4);
     ASSERT_TRUE(canvas.CreateJpg());
+    canvas.FinishScratchFiles();  // pdf.jpg is written beside the export
 
     const QString jpeg = ProgramFile(QStringLiteral("temp/pdf.jpg"));
     EXPECT_TRUE(Head(jpeg, 3).startsWith(Magic("jpg")));

@@ -3,7 +3,6 @@
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
 #include "platform/memory/LargeBuffers.h"
-#include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
 #include <cstring>
@@ -132,8 +131,9 @@ QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows) {
 bool BitmapRows32(const QImage& image, uint8_t* bottomUpRows) {
     const std::optional<Layout> layout = Layout::Of(image);
     if (!layout) return false;
-    platform::ForEachBand(layout->height, platform::BandRows(layout->width),
-                          [&](int first, int last) { layout->BitmapRows(first, last, bottomUpRows); });
+    // On the caller's thread alone: a copy runs at the memory's speed, and
+    // a helper the machine is slow to run would hold the caller up.
+    layout->BitmapRows(0, layout->height - 1, bottomUpRows);
     return true;
 }
 

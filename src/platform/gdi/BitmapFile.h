@@ -17,9 +17,9 @@ namespace platform::gdi {
 QByteArray BitmapFile24(const QImage& image, uint8_t* bottomUpRows = nullptr);
 
 // Only the rows of the 32-bit bitmap the file would hold, into
-// `bottomUpRows` (width x height x 4 bytes), bands of rows side by side:
-// bottom row first, blue, green, red and a fourth byte of 0xFF. False,
-// with nothing filled, for a null image or one too large for the format.
+// `bottomUpRows` (width x height x 4 bytes): bottom row first, blue,
+// green, red and a fourth byte of 0xFF. False, with nothing filled, for a
+// null image or one too large for the format.
 bool BitmapRows32(const QImage& image, uint8_t* bottomUpRows);
 
 // The same file written to the descriptor of an empty file, with
