@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -99,4 +100,42 @@ TEST(ScratchFile, ReplacedInTwoStepsOrNotAtAll) {
     EXPECT_FALSE(later.Complete([](int) { return true; }));  // once only
     EXPECT_EQ(ReadAll(path), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"temp.bmp"});
+}
+
+// A user's file written through a descriptor the writer closes: a link is
+// followed and stays a link, the old file's permissions pass on, and a
+// read-only file, a folder, a failing writer leave everything as it was
+// with nothing beside it.
+TEST(UserFile, ReplacedThroughADescriptorOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.tif"));
+    auto writes = [](const QByteArray& bytes) {
+        return [bytes](int fd) {
+            const bool written = platform::gdi::WriteFully(fd, bytes);
+            return ::close(fd) == 0 && written;
+        };
+    };
+    ASSERT_TRUE(platform::gdi::ReplaceFileByDescriptor(path, writes("first")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QString link = dir.filePath(QStringLiteral("link.tif"));
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(platform::gdi::ReplaceFileByDescriptor(link, writes("second")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(path), QByteArray("second"));
+    struct stat info{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    EXPECT_FALSE(platform::gdi::ReplaceFileByDescriptor(path, [](int fd) {
+        ::close(fd);
+        return false;
+    }));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0440), 0);
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0)  // root may write anything
+        EXPECT_FALSE(platform::gdi::ReplaceFileByDescriptor(path, writes("third")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tif")));
+    EXPECT_FALSE(platform::gdi::ReplaceFileByDescriptor(dir.filePath(QStringLiteral("folder.tif")), writes("x")));
+    EXPECT_EQ(ReadAll(path), QByteArray("second"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"folder.tif", "link.tif", "page.tif"}));
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/FileReplace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +70,36 @@ bool PutInPlace(const QByteArray& part, const QByteArray& target) {
 }
 
 }  // namespace
+
+bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write) {
+    if (path.isEmpty()) return false;
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth) target.setFile(target.symLinkTarget());
+    if (target.isSymLink()) return false;  // a loop of links
+    const QByteArray name = QFile::encodeName(target.filePath());
+    struct stat existing {};
+    const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (exists && (S_ISDIR(existing.st_mode) || ::access(name.constData(), W_OK) != 0)) return false;
+    QByteArray part;
+    const int fd = CreateBeside(name, part);
+    if (fd < 0) return false;
+    bool written = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (written) {
+        const int own = ::dup(fd);
+        try {
+            written = own >= 0 && write(own);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(part.constData());
+            throw;
+        }
+    }
+    written = written && ::fdatasync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && std::rename(part.constData(), name.constData()) == 0) return true;
+    ::unlink(part.constData());
+    return false;
+}
 
 bool WriteFully(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();

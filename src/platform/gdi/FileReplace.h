@@ -17,6 +17,17 @@ bool ReplaceFile(const QString& path, const std::function<bool(QSaveFile& file)>
 // is given; -1 when there is none.
 int DuplicateDescriptor(QSaveFile& file);
 
+// ReplaceFile for a writer of descriptors: `write` fills the new file
+// through a descriptor of its own, which it closes (as the image libraries
+// do with what they are given); the file is then forced to the disk once
+// and renamed over the target. As with ReplaceFile, a link is followed (the
+// file it names is replaced, the link stays), a target that is a folder or
+// that may not be written is refused, an existing target's permissions
+// pass to the new file, and any failure leaves the target as it was with
+// nothing beside it. The new file is made under a name of its own beside
+// the target and renamed once, the fewest changes to the folder there are.
+bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write);
+
 // Writes one of the program's own scratch files (a file in its temp folder
 // that it or a later step reads, never a file the user chose): the bytes go
 // in one write to a new file beside the target, which then takes the

@@ -138,9 +138,7 @@ Status GdipSaveImageToFile(const GpImage& image, const QString& path, const QUui
         if (compression != EncoderValueCompressionNone || depth != 24) return Status::NotImplemented;
     }
 
-    const bool saved = gdi::ReplaceFile(path, [&](QSaveFile& file) {
-        const int fd = gdi::DuplicateDescriptor(file);
-        if (fd < 0) return false;
+    const bool saved = gdi::ReplaceFileByDescriptor(path, [&](int fd) {
         switch (it->format) {
         case Format::Jpeg: return encoders::WriteJpeg(image, fd, static_cast<int>(quality));
         case Format::Png: return encoders::WritePng(image, fd);
