@@ -55,8 +55,9 @@ bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpR
 
 // A scratch file of an export (temp.bmp, pdf.jpg) written beside the
 // export itself, so that the user does not wait for a file only later
-// steps read: Start makes the new file at once and hands the writing of
-// it to a helper; Finish waits for it. Destroying it finishes it.
+// steps read: Start looks at once whether the file can be written and
+// hands the writing of it to a helper; Finish waits for it. Destroying it
+// finishes it.
 class ScratchFileWrite {
 public:
     ScratchFileWrite();
@@ -67,8 +68,8 @@ public:
     // Finishes the write started before, then starts writing `path` (as
     // ReplaceScratchFile does) through `write`, which runs on a helper and
     // must own what it writes. False, with nothing started and the file as
-    // it was, when the new file cannot be made (no folder, a folder in its
-    // place, no right to write).
+    // it was, when the file cannot be written there (no folder, a folder
+    // in its place, no right to write in the folder).
     bool Start(const QString& path, std::function<bool(int fd)> write);
     // Waits for the write last started. False, once, when it failed (the
     // file is then as it was); true when it succeeded or none was started.

@@ -157,36 +157,35 @@ bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& 
 
 ScratchFileReplacement::ScratchFileReplacement(const QString& path) {
     if (path.isEmpty()) return;
-    target_ = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(path);
+    // Only looked at here, nothing made: making a file waits for the file
+    // system's journal, which another program's flush may hold for a while.
     // A folder in the target's place would only be found when the written
     // file cannot take its name.
     struct stat existing {};
-    if (::stat(target_.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) return;
-    fd_ = CreateBeside(target_, part_);
-}
-
-ScratchFileReplacement::~ScratchFileReplacement() { Discard(); }
-
-void ScratchFileReplacement::Discard() {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    ::unlink(part_.constData());
-    fd_ = -1;
+    if (::stat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) return;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0) return;
+    target_ = target;
 }
 
 bool ScratchFileReplacement::Complete(const std::function<bool(int fd)>& write) {
-    if (fd_ < 0) return false;
+    if (target_.isEmpty()) return false;
+    const QByteArray target = std::exchange(target_, QByteArray());
+    QByteArray part;
+    const int fd = CreateBeside(target, part);
+    if (fd < 0) return false;
     bool written = false;
     try {
-        written = write(fd_);
+        written = write(fd);
     } catch (...) {
-        Discard();
+        ::close(fd);
+        ::unlink(part.constData());
         throw;
     }
-    const int fd = std::exchange(fd_, -1);
     const bool closed = ::close(fd) == 0;
-    if (written && closed && PutInPlace(part_, target_)) return true;
-    ::unlink(part_.constData());
+    if (written && closed && PutInPlace(part, target)) return true;
+    ::unlink(part.constData());
     return false;
 }
 

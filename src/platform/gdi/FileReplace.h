@@ -43,31 +43,26 @@ bool ReplaceScratchFile(const QString& path, QByteArrayView bytes);
 bool ReplaceScratchFile(const QString& path, const std::function<bool(int fd)>& write);
 
 // ReplaceScratchFile in two steps, for a file written on another thread
-// than the one that asks for it: making one makes the new file beside the
-// target at once, so that a folder that cannot take it, or a folder in the
-// target's place, is known before any byte is written; Complete then
-// writes it and puts it in place. A new file never completed is removed
-// when this is destroyed.
+// than the one that asks for it: making one looks at once whether the
+// file can be written (its folder there and open to writing, no folder in
+// its place), so that what keeps it from being written is mostly known
+// before anything is handed over; Complete then makes the new file beside
+// the target, writes it and puts it in place.
 class ScratchFileReplacement {
 public:
     explicit ScratchFileReplacement(const QString& path);
-    ~ScratchFileReplacement();
     ScratchFileReplacement(const ScratchFileReplacement&) = delete;
     ScratchFileReplacement& operator=(const ScratchFileReplacement&) = delete;
 
-    // Whether the new file was made (Complete can only fail otherwise).
-    bool Ready() const { return fd_ >= 0; }
+    // Whether the file looks writable (Complete can only fail otherwise).
+    bool Ready() const { return !target_.isEmpty(); }
     // Writes the new file through `write` (as ReplaceScratchFile does) and
     // puts it in the target's place; false, with the target as it was and
     // nothing beside it, when it cannot. Once only.
     bool Complete(const std::function<bool(int fd)>& write);
 
 private:
-    void Discard();
-
     QByteArray target_;
-    QByteArray part_;
-    int fd_ = -1;
 };
 
 // Writes all the bytes to the open descriptor, going on after a short or
