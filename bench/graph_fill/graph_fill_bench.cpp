@@ -35,6 +35,7 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/memory/LargeBuffers.h"
+#include "platform/picture/LargeImage.h"
 #include "state/RecordTable.h"
 
 #include <QFile>
@@ -166,7 +167,9 @@ bool CsvToPng(const QString& csv, int type, const QString& target) {
     ChartModel chart;
     chart.SetChartType(type);
     graph::FillChart(chart, read.table, kColumns);
-    QImage page(kPage, QImage::Format_RGB32);
+    // The page as the program makes a chart's picture (RenderChartImage),
+    // opaque: the PNG writer then writes no alpha.
+    QImage page = platform::NewImage(kPage, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));

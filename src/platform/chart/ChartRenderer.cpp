@@ -8,6 +8,7 @@
 #include "platform/chart/PiePainter.h"
 #include "platform/chart/ScenePainter3D.h"
 #include "platform/chart/SeriesView.h"
+#include "platform/picture/LargeImage.h"
 
 #include <QPainter>
 #include <cmath>
@@ -59,7 +60,9 @@ void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, 
 }
 
 QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch, HitMap* hits) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // A page-sized chart is filled at once: huge pages spare it a fault per
+    // page of its pixels.
+    QImage image = NewImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
