@@ -29,33 +29,39 @@ bool RoundingAgrees(QImage::Format format) {
     static constexpr double kOffsets[] = {0.0,    1e-7,     1e-6 - 1e-9, 1e-6 + 1e-9, 0.0156,   0.015625, 0.0157,
                                           0.25,   0.484375, 0.4844,      0.49999,     0.5,      0.50001,  0.515625,
                                           0.75,   0.984375, 0.99999};
-    QImage painted(24, 24, format), predicted(24, 24, format);
+    constexpr int kSide = 16;
+    QImage image(kSide, kSide, format);
+    QPainter painter(&image);
+    const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
     for (double a : kOffsets)
         for (double b : {0.0, 0.015625, 0.5, 0.75}) {
             const QRectF rect(4 + a, 6 + b, 3 + b, 2 + a);
-            painted.fill(Qt::black);
-            predicted.fill(Qt::black);
-            {
-                QPainter painter(&painted);
-                painter.fillRect(rect, Qt::white);
-            }
+            painter.fillRect(image.rect(), Qt::black);
+            painter.fillRect(rect, Qt::white);
             const QRect pixels = DirectRectFill::PixelRect(rect);
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                for (int x = pixels.left(); x <= pixels.right(); ++x) predicted.setPixel(x, y, qRgb(255, 255, 255));
-            if (painted != predicted) return false;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    if (image.pixel(x, y) != (pixels.contains(x, y) ? white : black)) return false;
         }
     return true;
 }
 
+// RoundingAgrees, found once for each format.
 bool RoundingAgreesFor(QImage::Format format) {
-    static const bool rgb32 = RoundingAgrees(QImage::Format_RGB32);
-    static const bool argb32 = RoundingAgrees(QImage::Format_ARGB32);
-    static const bool premultiplied = RoundingAgrees(QImage::Format_ARGB32_Premultiplied);
     switch (format) {
-        case QImage::Format_RGB32: return rgb32;
-        case QImage::Format_ARGB32: return argb32;
-        case QImage::Format_ARGB32_Premultiplied: return premultiplied;
-        default: return false;
+    case QImage::Format_RGB32: {
+        static const bool agrees = RoundingAgrees(format);
+        return agrees;
+    }
+    case QImage::Format_ARGB32: {
+        static const bool agrees = RoundingAgrees(format);
+        return agrees;
+    }
+    case QImage::Format_ARGB32_Premultiplied: {
+        static const bool agrees = RoundingAgrees(format);
+        return agrees;
+    }
+    default: return false;
     }
 }
 
@@ -116,13 +122,12 @@ std::uint32_t DirectRectFill::PixelOf(const QColor& color) {
     for (const auto& [known, pixel] : pixels_)
         if (known == key) return pixel;
     // As the painter writes it, whatever the colour's spec.
-    QImage probe(1, 1, format_);
-    probe.fill(Qt::transparent);
+    if (probe_.isNull()) probe_ = QImage(1, 1, format_);
     {
-        QPainter painter(&probe);
+        QPainter painter(&probe_);
         painter.fillRect(QRect(0, 0, 1, 1), color);
     }
-    const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(probe.constScanLine(0));
+    const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(probe_.constScanLine(0));
     pixels_.emplace_back(key, pixel);
     return pixel;
 }

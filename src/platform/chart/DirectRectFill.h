@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QRectF>
@@ -63,6 +64,7 @@ private:
     QPointF shift_;  // the painter's move onto the image
     QRect safe_;  // the pixels wholly inside the clip and the image
     std::vector<std::pair<QRgba64, std::uint32_t>> pixels_;  // colours as the painter writes them
+    QImage probe_;  // where the painter shows how it writes a colour
     std::vector<Waiting> waiting_;  // in the order filled
 };
 
