@@ -37,7 +37,6 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/memory/LargeBuffers.h"
-#include "platform/picture/LargeImage.h"
 #include "state/RecordTable.h"
 
 #include <QFile>
@@ -177,13 +176,8 @@ bool CsvToPng(const QString& csv, int type, const QString& target) {
     ChartModel chart;
     chart.SetChartType(type);
     graph::FillChart(chart, read.table, kColumns);
-    // The page as the program makes a chart's picture (RenderChartImage),
-    // opaque: the PNG writer then writes no alpha.
-    QImage page = platform::NewImage(kPage, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));
-    painter.end();
+    // The chart's picture, opaque: the PNG writer then writes no alpha.
+    QImage page = RenderChartImage(chart, kPage, 96.0, nullptr, QImage::Format_RGB32);
     return platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) ==
            platform::gdiplus::Status::Ok;
 }
