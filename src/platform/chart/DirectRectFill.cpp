@@ -65,6 +65,15 @@ bool RoundingAgreesFor(QImage::Format format) {
     }
 }
 
+// Whether a rectangle lies near enough to the image for its edges to
+// round to whole pixels (a bar of a figure far beyond the axis's limits
+// may reach out of all reason; the painter then fills it).
+bool Near(const QRectF& rect) {
+    constexpr double kFar = 1 << 24;
+    return std::fabs(rect.left()) < kFar && std::fabs(rect.right()) < kFar && std::fabs(rect.top()) < kFar &&
+           std::fabs(rect.bottom()) < kFar;
+}
+
 // Whether `path` is one upright rectangle (its corners and nothing else),
 // answered in `box`.
 bool IsRectangle(const QPainterPath& path, QRectF& box) {
@@ -135,8 +144,9 @@ std::uint32_t DirectRectFill::PixelOf(const QColor& color) {
 DirectRectFill::~DirectRectFill() { Finish(); }
 
 void DirectRectFill::Fill(const QRectF& rect, const QColor& color) {
-    if (bits_ && color.alpha() == 255) {
-        const QRect pixels = PixelRect(rect.translated(shift_));
+    const QRectF onImage = rect.translated(shift_);
+    if (bits_ && color.alpha() == 255 && Near(onImage)) {
+        const QRect pixels = PixelRect(onImage);
         if (pixels.isEmpty()) return;
         if (safe_.contains(pixels)) {
             if (waiting_.empty()) waiting_.reserve(4096);

@@ -108,6 +108,7 @@ TEST(DirectRectFillTest, FillsExactlyThePixelsThePainterWould) {
     };
     std::vector<Filled> rects = ManyRectangles();
     rects.push_back({QRectF(50, 50, 30, 30), QColor(255, 0, 0, 128)});  // see-through: the painter blends it
+    rects.push_back({QRectF(120, -1e12, 2, 1e12 + 150), QColor(20, 90, 220)});  // from far beyond the image
     for (QImage::Format format :
          {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
         for (const Case& c : cases) {
