@@ -164,7 +164,7 @@ void DirectRectFill::Finish() {
     // Tiles of 32 x 64 pixels: 8 KiB of pixels. Each band of 32 pixel
     // columns lists the rectangles over it in their order.
     constexpr int kTileWidth = 32, kTileHeight = 64;
-    constexpr int kLeastBands = 8;  // a quarter of a million pixels, at most, to hand over
+    constexpr int kLeastBands = 8;  // of 32 pixel columns each: worth handing to another thread
     int left = waiting_.front().pixels.left(), right = waiting_.front().pixels.right();
     for (const Waiting& w : waiting_) {
         left = std::min(left, w.pixels.left());
