@@ -53,8 +53,9 @@ struct Job {
     std::chrono::steady_clock::duration Help(int who = 0) {
         std::chrono::steady_clock::duration longest{};
         for (size_t k; (k = next.fetch_add(1)) < count;) {
-            holder[k].store(who);
             const auto start = std::chrono::steady_clock::now();
+            startedAt[k].store(start.time_since_epoch().count());
+            holder[k].store(who);
             try {
                 (*work)(bands[k]);
             } catch (...) {
@@ -78,6 +79,9 @@ struct Job {
     // once it is done, 0 before or for the caller.
     static constexpr int kDone = -1;
     std::unique_ptr<std::atomic<int>[]> holder{new std::atomic<int>[count]{}};
+    // When each band was taken (steady clock ticks).
+    std::unique_ptr<std::atomic<std::chrono::steady_clock::rep>[]> startedAt{
+        new std::atomic<std::chrono::steady_clock::rep>[count]{}};
 };
 
 // The kept helper threads, one for each processor the program may run on
@@ -118,16 +122,20 @@ public:
             --wake;
         }
     }
-    // Moves the helpers still working bands of the job, which the machine
-    // has put aside on their busy processors, to the caller's, which the
-    // caller is about to leave free while it waits for them. Each goes back
-    // to its own processor once it runs out of work.
-    void Rescue(const Job& job) {
+    // Moves the helpers that have been working a band of the job for longer
+    // than `patience`, which the machine has put aside on their busy
+    // processors, to the caller's, which the caller is about to leave free
+    // while it waits for them. Each goes back to its own processor once it
+    // runs out of work.
+    void Rescue(const Job& job, std::chrono::steady_clock::duration patience) {
         const int here = sched_getcpu();
         if (here < 0) return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
         for (size_t k = 0; k < job.count; ++k) {
             const int who = job.holder[k].load();
             if (who <= 0 || static_cast<size_t>(who) > helpers_.size()) continue;
+            // A helper merely working a long band stays where it is.
+            if (now - job.startedAt[k].load() < patience.count()) continue;
             Helper& helper = *helpers_[static_cast<size_t>(who - 1)];
             if (helper.processor == here) continue;
             helper.moved.store(true);
@@ -224,13 +232,14 @@ namespace {
 // helpers' last bands for a while before it sleeps: woken again on a busy
 // machine, it would wait for a processor as long as the machine gives each
 // program a turn (milliseconds), far longer than the bands it waits for.
-// It watches only while bands go on being finished, a few times as long as
-// its own longest band took: a helper that takes longer has been put aside
-// by the machine in the middle of its band, and is moved to the caller's
-// processor, which the caller then leaves to it.
+// It watches only while bands go on being finished (and never for long): a
+// helper on a band a few times as long as the caller's own longest took
+// has been put aside by the machine in the middle of it, and is moved to
+// the caller's processor, which the caller then leaves to it.
 void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool rescue) {
     using Clock = std::chrono::steady_clock;
-    const Clock::duration patience = std::max<Clock::duration>(std::chrono::microseconds(300), 4 * longest);
+    const Clock::duration stalled = std::max<Clock::duration>(4 * longest, std::chrono::microseconds(300));
+    const Clock::duration patience = std::min<Clock::duration>(stalled, std::chrono::milliseconds(2));
     size_t seen = job.done.load();
     auto since = Clock::now();
     for (int turn = 0; seen != job.count; ++turn) {
@@ -242,7 +251,7 @@ void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool 
             seen = done;
             since = Clock::now();
         } else if (turn % 64 == 0 && Clock::now() - since > patience) {
-            if (rescue) Helpers::Instance().Rescue(job);
+            if (rescue) Helpers::Instance().Rescue(job, stalled);
             break;
         }
     }
