@@ -4,8 +4,9 @@
 # same run: each of our figures beside a peer doing the same work, or beside
 # a bound where no peer does. The two sides of a pair run interleaved for
 # several rounds (ZV_COMPARE_ROUNDS, default 5), and a goal holds only where
-# its worst round holds. Each goal is one line (bench/support/PairRounds.h
-# and bench/support/rounds.sh print it):
+# its worst round holds. ZV_COMPARE_LOAD=<n> runs the whole comparison beside
+# n busy processes, a loaded machine that can be made again. Each goal is one
+# line (bench/support/PairRounds.h and bench/support/rounds.sh print it):
 #
 #   GOAL <name> ours=<x><unit> peer=<y><unit> ratio=<r> target=<t> worst=<worst round>
 #        spread=<min>..<max> rounds=<n> load=<one-minute load average> holds|misses
@@ -32,7 +33,16 @@ cmake --build "$build" -j3 --target bench_chart bench_graph_fill bench_csv bench
 bin="$build/bench"
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+busy=()
+stop_busy() { if [ "${#busy[@]}" -gt 0 ]; then kill "${busy[@]}" 2>/dev/null || true; wait "${busy[@]}" 2>/dev/null || true; fi; }
+trap 'stop_busy; rm -rf "$work"' EXIT
+# A run under a known load: ZV_COMPARE_LOAD busy processes (each one core's
+# worth of spinning) run beside every pair, from the first to the last.
+for _ in $(seq "${ZV_COMPARE_LOAD:-0}"); do
+    sh -c 'while :; do :; done' &
+    busy+=($!)
+done
+if [ "${#busy[@]}" -gt 0 ]; then echo "under a load of ${#busy[@]} busy processes beside the pairs"; fi
 export QT_QPA_PLATFORM=offscreen
 export ZV_GOALS="$work/goals.txt"
 : >"$ZV_GOALS"
