@@ -11,6 +11,7 @@
 //
 //   ROAD <step>_ms <ms>
 //   ROAD <step>_main_thread_cpu_ms <ms>
+//   ROAD <step>_process_cpu_ms <ms>      (every thread's, to judge a wall time taken under load)
 //   ROAD <step>_peak_MiB <MiB>
 //   ROAD peak_per_file <x>
 //
@@ -106,14 +107,16 @@ void Select(platform::VbListBox* list, const QString& text) {
         if (list->List(i) == text) return list->SetListIndex(i);
 }
 
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The processor time of this thread over the last step timed.
+// The processor time of this thread, and of the whole process, over the
+// last step timed.
 double gStepCpu = 0;
+double gStepProcessCpu = 0;
 
 // Each step's start and end on the monotonic clock go to the error
 // stream, to line up with a profiler's samples (perf record -k mono).
@@ -126,10 +129,12 @@ double MonotonicSeconds() {
 template <typename Step>
 double Ms(Step&& step) {
     std::fprintf(stderr, "step from %.6f\n", MonotonicSeconds());
-    const double cpu = ThreadCpuMs();
+    const double cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double processCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
     const auto start = std::chrono::steady_clock::now();
     step();
-    gStepCpu = ThreadCpuMs() - cpu;
+    gStepCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    gStepProcessCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpu;
     std::fprintf(stderr, "step to %.6f\n", MonotonicSeconds());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -137,11 +142,13 @@ double Ms(Step&& step) {
 long long Memory(const char* key);
 long long gBaseline = 0;
 
-// A step's time (and this thread's processor time over it), and the peak
+// A step's time (and the processor time of this thread and of the process
+// over it), and the peak
 // memory so far above the baseline (MiB).
 void Print(const char* step, double ms) {
     std::printf("ROAD %s_ms %.1f\n", step, ms);
     std::printf("ROAD %s_main_thread_cpu_ms %.1f\n", step, gStepCpu);
+    std::printf("ROAD %s_process_cpu_ms %.1f\n", step, gStepProcessCpu);
     std::printf("ROAD %s_peak_MiB %.1f\n", step, static_cast<double>(Memory("VmHWM:") - gBaseline) / 1048576.0);
 }
 

@@ -1,10 +1,10 @@
 #include "graph/ChartFill.h"
 
 #include "graph/PlainDecimal.h"
+#include "import/SharedWork.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/chart/ChartModel.h"
-#include "platform/runtime/ParallelRanges.h"
 #include "platform/runtime/VbError.h"
 #include "state/RecordTable.h"
 
@@ -16,6 +16,9 @@
 #include <limits>
 #include <string_view>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace graph {
 
@@ -63,20 +66,28 @@ Cell ReadCell(const QString& text, double& value) {
     return platform::chart::ParseCellNumber(text, value) ? Cell::Number : Cell::Text;
 }
 
+// A field's bytes that are no plain figure: from_chars, then the reading
+// above.
+[[gnu::noinline]] Cell ReadOtherCell(std::string_view bytes, const char* begin, const char* end, double& value) {
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error == std::errc() && stop == end && std::isfinite(value) && end - begin < 64) return Cell::Number;
+    return ReadCell(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), value);
+}
+
 // The same from the field's UTF-8 bytes as the record list keeps them: an
 // ASCII figure (blanks around it as QChar::isSpace takes them) is read in
-// place; every other text takes the reading above.
-Cell ReadCell(std::string_view bytes, double& value) {
+// place; every other text takes the reading above. The bytes up to
+// `readable` may be read beyond the field.
+inline Cell ReadCell(std::string_view bytes, const char* readable, double& value) {
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const char* begin = bytes.data();
     const char* end = begin + bytes.size();
     while (begin < end && blank(*begin)) ++begin;
     while (end > begin && blank(end[-1])) --end;
     if (begin == end) return Cell::Blank;
-    if (ReadPlainDecimal(begin, end, value)) return Cell::Number;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error == std::errc() && stop == end && std::isfinite(value) && end - begin < 64) return Cell::Number;
-    return ReadCell(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), value);
+    if (readable - begin >= 9 ? ReadPlainDecimalInWord(begin, end, value) : ReadPlainDecimal(begin, end, value))
+        return Cell::Number;
+    return ReadOtherCell(bytes, begin, end, value);
 }
 
 // The record field (0 the item text, k sub-item k) each value column reads;
@@ -89,35 +100,58 @@ std::vector<int> ValueFields(const state::RecordTable& table, const QStringList&
     return fields;
 }
 
-// Rows a thread of a fill takes at least: fewer are filled on one thread.
-constexpr std::size_t kRowsPerThread = 65536;
+// Rows in a piece of a fill: pieces are shared out by turns among the
+// threads (a thread held up holds up only its piece), and each is small
+// enough that its records stay in the cache between the passes over it.
+constexpr std::size_t kRowsPerPiece = 16384;
+
+// The most threads beside the caller that fill a chart.
+constexpr unsigned kMostHelpers = 5;
+
+// Writes `value` to `at` past the cache where the processor can: the
+// columns are written once here and read much later.
+inline void StoreValue(double* at, double value) {
+#ifdef __SSE2__
+    long long bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    _mm_stream_si64(reinterpret_cast<long long*>(at), bits);
+#else
+    *at = value;
+#endif
+}
 
 // The fill of a chart whose every cell and row label it writes (every type
-// but the pie, with value columns): the rows in ranges on several threads.
+// but the pie, with value columns): the rows in pieces on several threads.
 // The labels' sizes first (the record list knows them without reading its
-// text), so that each range knows where its labels go; then each range's
+// text), so that each piece knows where its labels go; then each piece's
 // numbers and labels in one pass over its records.
 void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField) {
     const auto rows = static_cast<std::size_t>(table.RowCount());
     std::vector<double*> targets;
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
-    std::vector<std::uint64_t> starts(platform::RangeCount(rows, kRowsPerThread) + 1);
-    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
+    const char* readable = table.Text().constData() + table.Text().size();
+    const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
+    const unsigned helpers = import::FreeHelpers(kMostHelpers);
+    std::vector<std::uint64_t> starts(pieces + 1);
+    import::ShareOut(pieces, helpers, [&](std::size_t piece) {
+        const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
         std::uint64_t bytes = 0;
-        for (std::size_t i = begin; i < end; ++i) bytes += table.FieldBytes(static_cast<qsizetype>(i), labelField).size();
-        starts[range + 1] = bytes;
+        for (std::size_t i = piece * kRowsPerPiece; i < end; ++i)
+            bytes += table.FieldBytes(static_cast<qsizetype>(i), labelField).size();
+        starts[piece + 1] = bytes;
     });
     for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(starts.back()));
-    platform::ForEachRange(rows, kRowsPerThread, [&](std::size_t range, std::size_t begin, std::size_t end) {
-        auto at = static_cast<std::uint32_t>(starts[range]);
-        for (std::size_t i = begin; i < end; ++i) {
+    import::ShareOut(pieces, helpers, [&](std::size_t piece) {
+        const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
+        auto at = static_cast<std::uint32_t>(starts[piece]);
+        for (std::size_t i = piece * kRowsPerPiece; i < end; ++i) {
             const auto row = static_cast<qsizetype>(i);
             for (std::size_t j = 0; j < fields.size(); ++j) {
                 double value = kNull;
-                if (fields[j] != kNoField && ReadCell(table.FieldBytes(row, fields[j]), value) != Cell::Number)
+                if (fields[j] != kNoField && ReadCell(table.FieldBytes(row, fields[j]), readable, value) != Cell::Number)
                     value = kNull;
-                targets[j][i] = value;
+                StoreValue(targets[j] + i, value);
             }
             const std::string_view label = table.FieldBytes(row, labelField);
             // Labels are short: copied a byte at a time rather than by a call.
@@ -125,6 +159,9 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
             grid.PlaceRowLabel(static_cast<int>(i), at, static_cast<std::uint32_t>(label.size()));
             at += static_cast<std::uint32_t>(label.size());
         }
+#ifdef __SSE2__
+        _mm_sfence();  // the streamed values before the thread's work is seen done
+#endif
     });
     if (rows > 0) grid.SetRow(static_cast<int>(rows));
 }
@@ -150,6 +187,7 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
     }
 
     DataGrid& grid = chart.Grid();
+    const char* readable = table.Text().constData() + table.Text().size();
     const std::vector<int> fields = ValueFields(table, columns.values);
     // The item column's values label the rows; without a header of that
     // name the records' item texts do.
@@ -185,7 +223,7 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
             const int field = fields[static_cast<size_t>(j)];
             double value = kNull;
             if (field != kNoField) {
-                const Cell cell = ReadCell(table.FieldBytes(i, field), value);
+                const Cell cell = ReadCell(table.FieldBytes(i, field), readable, value);
                 if (cell == Cell::Text && kind == Kind::Pie) {
                     end = FillEnd::BadValue;
                     break;

@@ -17,15 +17,12 @@ struct PartCensus {
 };
 PartCensus TakeCensus(const char* begin, const char* end);
 
-// Records that end in [from, to): the line ends whose byte before is no
-// line end (one right after another ends an empty line, or is the LF of a
-// CR LF). A line end must come just before `from`.
-size_t CountRecordEnds(const char* data, size_t from, size_t to);
-
-// Splits the part [from, to), holding no double quote or with quoting off,
-// into ticked rows, as the scanner would; false at a record with more
-// fields than the `columns`.
+// Splits the part [from, to), which begins and ends just after a line end,
+// into ticked rows as the scanner would if the part held no double quote,
+// and adds its census to `census`: rows split from a part with a double
+// quote (quoting on) are not the table's, and may be missing. False at a
+// record with more fields than the `columns`.
 bool SplitPart(char* data, size_t from, size_t to, std::string_view delimiter, int columns,
-               state::RecordTable::RowWriter& rows);
+               state::RecordTable::RowBatch& rows, PartCensus& census);
 
 }  // namespace import

@@ -3,9 +3,9 @@
 #include "import/CsvParts.h"
 #include "import/CsvRows.h"
 #include "import/CsvScanner.h"
+#include "import/SharedWork.h"
 #include "platform/files/TextFile.h"
 #include "platform/memory/LargeBuffers.h"
-#include "platform/runtime/ParallelRanges.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -195,33 +195,32 @@ size_t firstLineEnd(const char* data, size_t from, size_t end) {
     return end;
 }
 
-// Reads the file's `size` bytes into `data` in pieces of `piece` bytes on
-// several threads, each piece where it belongs, and takes each piece's
-// census while it is in the cache. False when the file did not give exactly
-// that many bytes (it changed, or could not be read).
-bool readPieces(QFile& file, char* data, size_t size, size_t piece, std::vector<PartCensus>& census) {
-    const int fd = file.handle();
-    census.assign((size + piece - 1) / piece, PartCensus{});
-    std::atomic<bool> failed = false;
-    platform::ForEachRange(census.size(), 1, [&](size_t, size_t begin, size_t end) {
-        for (size_t k = begin; k < end && !failed; ++k) {
-            const size_t from = k * piece;
-            const size_t length = std::min(piece, size - from);
-            for (size_t done = 0; done < length;) {
-                const ssize_t got = ::pread(fd, data + from + done, length - done, static_cast<off_t>(from + done));
-                if (got < 0 && errno == EINTR) continue;
-                if (got <= 0) {
-                    failed = true;
-                    return;
-                }
-                done += static_cast<size_t>(got);
-            }
-            census[k] = TakeCensus(data + from, data + from + length);
-        }
-    });
-    char beyond;
-    return !failed && ::pread(fd, &beyond, 1, static_cast<off_t>(size)) == 0;
+// Reads `length` bytes of the file at `from` into `data + from`; false
+// when the file gave fewer.
+bool readAt(int fd, char* data, size_t from, size_t length) {
+    for (size_t done = 0; done < length;) {
+        const ssize_t got = ::pread(fd, data + from + done, length - done, static_cast<off_t>(from + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
 }
+
+// The most threads beside the caller that read and split a file.
+constexpr unsigned kMostHelpers = 5;
+
+// One piece of the file as its thread left it: its census and, when it was
+// split, the whole records from just after its first line end to just
+// after its last one (from == to when it holds one line end), in a batch.
+struct Piece {
+    PartCensus census;
+    bool cut = false;  // it holds a line end, and was split
+    bool split = false;  // every record in it fitted the columns
+    size_t from = 0;
+    size_t to = 0;
+    std::optional<state::RecordTable::RowBatch> rows;
+};
 
 }  // namespace
 
@@ -234,15 +233,18 @@ CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter) {
 
 CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
     // Pieces small enough to be looked at while they are in the cache.
-    return ReadCsvFileInPieces(path, delimiter, size_t{1} << 20);
+    return ReadCsvFileInPieces(path, delimiter, size_t{256} << 10);
 }
 
-// The file is read in pieces on several threads, and its records are split
-// on several threads too: the header line on this thread, then the records
-// up to the first piece holding a double quote in parts, each into rows set
-// aside for it (as many as it has line ends after text), then the rest on
-// this thread. Nothing is split before the whole file is known to be ASCII
-// or UTF-8: other text is decoded and read from its bytes as they were.
+// The file is read in pieces on several threads, each piece split into
+// records while it is in the cache: the first piece on this thread, whose
+// header line gives the columns; then every piece by whichever thread is
+// free, the records between its first and last line ends into rows of its
+// own. Then, in order up to the first piece holding a double quote, the
+// records across each boundary are split on this thread and every piece's
+// rows copied into place; the rest is read on this thread. Nothing split
+// is kept unless the whole file is ASCII or UTF-8: other text is decoded
+// and read from its bytes as they were.
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece) {
     CsvReadResult result;
     QFile file(path);
@@ -251,13 +253,65 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         result.status = CsvReadStatus::Unreadable;
         return result;
     }
+    const int fd = file.handle();
     const auto size = static_cast<size_t>(file.size());
     piece = std::max<size_t>(piece, 1);
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     char* data = bytes.data();
     platform::AdviseHugePages(data, size);
-    std::vector<PartCensus> census;
-    if (!readPieces(file, data, size, piece, census)) {
+    const QByteArray delimUtf8 = delimiter.toUtf8();
+    const bool usable = usableDelimiter(delimUtf8);
+    const std::string_view delim(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size()));
+    const bool quoting = delim.find('"') == std::string_view::npos;
+
+    // The header line, when the first piece holds it whole and no quote.
+    const size_t firstLength = std::min(piece, size);
+    if (!readAt(fd, data, 0, firstLength)) {
+        result.status = CsvReadStatus::Unreadable;
+        return result;
+    }
+    const size_t firstBom = startsWithByteOrderMark(data, firstLength) ? 3 : 0;
+    std::optional<TableFiller> filler;
+    filler.emplace(result.table, delim, firstBom, false);
+    const size_t headerLineEnd = firstLineEnd(data, firstBom, firstLength);
+    const bool early = usable && headerLineEnd < firstLength &&
+                       !(quoting && TakeCensus(data + firstBom, data + headerLineEnd).quote) &&
+                       filler->ReadHeader(data, firstLength, size);
+    const size_t headerEnd = early ? filler->Next() : 0;
+    const int columns = result.table.ColumnCount();
+    const double rowsPerByte =
+        early ? static_cast<double>(result.table.RowRoom()) / static_cast<double>(std::max<size_t>(size, 1)) : 0;
+
+    std::vector<Piece> pieces((size + piece - 1) / piece);
+    std::atomic<bool> failed = false;
+    ShareOut(pieces.size(), FreeHelpers(kMostHelpers), [&](size_t k) {
+        Piece& p = pieces[k];
+        const size_t from = k * piece;
+        const size_t end = std::min(from + piece, size);
+        if (k > 0 && !readAt(fd, data, from, end - from)) {
+            failed = true;
+            return;
+        }
+        p.from = early ? (k == 0 ? headerEnd : firstLineEnd(data, from, end) + 1) : end + 1;
+        if (p.from > end) {
+            p.census = TakeCensus(data + from, data + end);
+            return;
+        }
+        p.to = std::max(afterLastLineEnd(data, p.from, end), p.from);
+        // The census of the bytes around the records, then of the records
+        // as they are split.
+        p.census = TakeCensus(data + from, data + p.from);
+        const PartCensus after = TakeCensus(data + p.to, data + end);
+        p.census.ascii = p.census.ascii && after.ascii;
+        p.census.quote = p.census.quote || after.quote;
+        p.cut = true;
+        p.rows.emplace(result.table, static_cast<size_t>(rowsPerByte * static_cast<double>(p.to - p.from)) + 16);
+        p.split = SplitPart(data, p.from, p.to, delim, columns, *p.rows, p.census);
+        // A split stopped early took the census of only part of the piece.
+        if (!p.split) p.census = TakeCensus(data + from, data + end);
+    });
+    char beyond;
+    if (failed || ::pread(fd, &beyond, 1, static_cast<off_t>(size)) != 0) {
         result.status = CsvReadStatus::Unreadable;
         return result;
     }
@@ -266,71 +320,49 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     // A byte-order mark is no text of the table.
     const size_t bom = startsWithByteOrderMark(data, size) ? 3 : 0;
     for (size_t k = 0; k * piece < bom; ++k)
-        census[k] = TakeCensus(data + std::max(k * piece, bom), data + std::max(std::min((k + 1) * piece, size), bom));
+        pieces[k].census =
+            TakeCensus(data + std::max(k * piece, bom), data + std::max(std::min((k + 1) * piece, size), bom));
     ByteCensus whole;
-    for (const PartCensus& c : census) whole.ascii = whole.ascii && c.ascii;
-    const QByteArray delimUtf8 = delimiter.toUtf8();
+    for (const Piece& p : pieces) whole.ascii = whole.ascii && p.census.ascii;
     const bool utf8 = whole.ascii || QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)).isValidUtf8();
-    if (!utf8 || size == bom || !usableDelimiter(delimUtf8)) return readText(std::move(bytes), whole, delimiter);
-    const std::string_view delim(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size()));
+    if (!utf8 || size == bom || !usable) return readText(std::move(bytes), whole, delimiter);
 
-    // Where a double quote may begin a quoted field: from the first piece
-    // that holds one (quoting on), the records are split on this thread.
-    size_t quoted = size;
-    if (delim.find('"') == std::string_view::npos)
-        for (size_t k = 0; k < census.size(); ++k)
-            if (census[k].quote) {
-                quoted = k * piece;
-                break;
+    size_t covered = headerEnd;
+    if (early) {
+        // The pieces' rows in order, each after the records across the
+        // boundary before it, up to a piece with a quote or a record of
+        // more fields than columns.
+        std::vector<const state::RecordTable::RowBatch*> order;
+        std::vector<state::RecordTable::RowBatch> across;
+        across.reserve(pieces.size());
+        for (Piece& p : pieces) {
+            if (quoting && p.census.quote) break;
+            if (!p.cut) continue;
+            if (p.from > covered) {
+                across.emplace_back(result.table, 4);
+                PartCensus census;
+                if (!SplitPart(data, covered, p.from, delim, columns, across.back(), census)) break;
+                order.push_back(&across.back());
             }
-    {
-        TableFiller filler(result.table, delim, bom, false);
-        if (filler.ReadHeader(data, size, size)) {
-            // The parts: whole records up to the last line end before the
-            // first quote, cut at the first line end past each piece's start.
-            const size_t from = filler.Next();
-            const size_t to = std::max(afterLastLineEnd(data, from, std::min(quoted, size)), from);
-            std::vector<size_t> cuts{from};
-            for (size_t at = (from / piece + 1) * piece; at < to; at += piece) {
-                const size_t cut = firstLineEnd(data, std::max(at, cuts.back()), to) + 1;
-                if (cut < to) cuts.push_back(cut);
-            }
-            if (to > from) cuts.push_back(to);
-            const size_t parts = cuts.size() - 1;
-            std::vector<size_t> rows(parts + 1);
-            platform::ForEachRange(parts, 1, [&](size_t, size_t begin, size_t end) {
-                for (size_t k = begin; k < end; ++k) rows[k + 1] = CountRecordEnds(data, cuts[k], cuts[k + 1]);
-            });
-            for (size_t k = 1; k <= parts; ++k) rows[k] += rows[k - 1];
-            const auto first = static_cast<size_t>(result.table.RowCount());
-            result.table.Reserve(static_cast<qsizetype>(first + rows[parts]));
-            result.table.AddRowsToWrite(rows[parts]);
-            std::vector<std::optional<state::RecordTable::RowWriter>> writers(parts);
-            std::vector<char> complete(parts, 0), tooLong(parts, 0);
-            platform::ForEachRange(parts, 1, [&](size_t, size_t begin, size_t end) {
-                for (size_t k = begin; k < end; ++k) {
-                    writers[k].emplace(result.table.WriterOf(first + rows[k], rows[k + 1] - rows[k]));
-                    tooLong[k] = !SplitPart(data, cuts[k], cuts[k + 1], delim, result.table.ColumnCount(), *writers[k]);
-                    complete[k] = !tooLong[k] && writers[k]->Written() == rows[k + 1] - rows[k];
-                }
-            });
-            // In order: a part not split as counted (a record too long) ends
-            // the parts, and this thread goes on from its start.
-            size_t resume = to;
-            for (size_t k = 0; k < parts; ++k) {
-                if (!complete[k]) {
-                    if (tooLong[k]) filler.Refuse(CsvReadStatus::BadRecord);
-                    resume = cuts[k];
-                    result.table.TruncateRows(first + rows[k]);
-                    break;
-                }
-                result.table.EndWriting(*writers[k]);
-            }
-            filler.ResumeAt(resume);
-            filler.Fill(data, size, size);
+            covered = p.from;
+            if (!p.split) break;
+            order.push_back(&*p.rows);
+            covered = p.to;
         }
-        result.status = filler.Status();
+        std::vector<size_t> firstRows(order.size() + 1, static_cast<size_t>(result.table.RowCount()));
+        for (size_t k = 0; k < order.size(); ++k) firstRows[k + 1] = firstRows[k] + order[k]->RowCount();
+        result.table.Reserve(static_cast<qsizetype>(firstRows.back()));
+        result.table.AddRowsToWrite(firstRows.back() - firstRows.front());
+        ShareOut(order.size(), FreeHelpers(kMostHelpers),
+                 [&](size_t k) { result.table.PlaceRows(*order[k], firstRows[k]); });
+        for (size_t k = 0; k < order.size(); ++k) result.table.EndPlacing(*order[k], firstRows[k]);
+    } else {
+        filler.emplace(result.table, delim, bom, false);
     }
+    filler->ResumeAt(std::max(covered, filler->Next()));
+    filler->Fill(data, size, size);
+    result.status = filler->Status();
+    filler.reset();
     if (result.status == CsvReadStatus::Ok)
         result.table.AdoptText(std::move(bytes));
     else

@@ -50,25 +50,26 @@ void RecordTable::addWideRow(const Slot* fields, uint32_t count, bool checked) {
     appendWide(newEntry(), fields, count, width, nullptr, checked);
 }
 
-void RecordTable::RowWriter::AddRowFields(const Slot* fields, uint32_t count, bool checked) {
-    if (next_ >= end_) {
-        ++next_;
-        return;
-    }
-    uint8_t* entry = entries_ + next_++ * table_->stride_;
-    if (table_->fitsShort(fields, count)) return table_->writeShort(entry, fields, count, checked);
+void RecordTable::RowBatch::addWide(uint8_t* entry, const Slot* fields, uint32_t count, bool checked) {
+    // A reader gives at most a field per column, so the width is the
+    // table's, far below what a head can count.
     const uint32_t width = std::max({count, static_cast<uint32_t>(table_->ColumnCount()), 1u});
-    if (width > kCountMask) {
-        next_ = end_ + 1;  // more than it may hold: the range is not filled as it should
-        return;
-    }
     const auto first = static_cast<uint32_t>(slots_.size());
     Slot* out = slots_.Extend(width);
     std::copy(fields, fields + std::min(count, width), out);
     std::fill(out + std::min(count, width), out + width, Slot{});
-    setHead(entry, kWide | (checked ? kChecked : 0) | width);
+    setHead(entry, kWide | (checked ? kChecked : 0) | std::min(width, kCountMask));
     setFirstSlot(entry, first);
-    wideRows_.push_back(next_ - 1);
+    wideRows_.push_back(rows_ - 1);
+}
+
+void RecordTable::RowBatch::addPlainWide(size_t start, const uint32_t* lengths, uint32_t count) {
+    std::vector<Slot> fields(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        fields[i] = Slot{static_cast<uint32_t>(start), lengths[i]};
+        start += lengths[i] + table_->gap_;
+    }
+    AddRowFields(fields.data(), count, true);
 }
 
 void RecordTable::AddRowsToWrite(size_t rows) {
@@ -77,27 +78,19 @@ void RecordTable::AddRowsToWrite(size_t rows) {
     rowCount_ += rows;
 }
 
-RecordTable::RowWriter RecordTable::WriterOf(size_t firstRow, size_t rows) {
-    return RowWriter(*this, entries_.data(), firstRow, std::min(firstRow + rows, rowCount_));
+void RecordTable::PlaceRows(const RowBatch& batch, size_t firstRow) {
+    if (batch.entries_.size() != 0) std::memcpy(entryAt(firstRow), batch.entries_.data(), batch.entries_.size());
 }
 
-void RecordTable::EndWriting(RowWriter& writer) {
-    if (writer.slots_.size() == 0) return;
-    if (slots_.size() + writer.slots_.size() > kMaxSlots) throwTooLarge();
+void RecordTable::EndPlacing(const RowBatch& batch, size_t firstRow) {
+    if (batch.slots_.size() == 0) return;
+    if (slots_.size() + batch.slots_.size() > kMaxSlots) throwTooLarge();
     const auto base = static_cast<uint32_t>(slots_.size());
-    std::memcpy(slots_.Extend(writer.slots_.size()), writer.slots_.data(), writer.slots_.size() * sizeof(Slot));
-    for (const size_t row : writer.wideRows_) {
-        uint8_t* entry = entryAt(row);
+    std::memcpy(slots_.Extend(batch.slots_.size()), batch.slots_.data(), batch.slots_.size() * sizeof(Slot));
+    for (const size_t row : batch.wideRows_) {
+        uint8_t* entry = entryAt(firstRow + row);
         setFirstSlot(entry, firstSlotOf(entry) + base);
     }
-    writer.slots_.clear();
-    writer.wideRows_.clear();
-}
-
-void RecordTable::TruncateRows(size_t rows) {
-    if (rows >= rowCount_) return;
-    rowCount_ = rows;
-    entries_.resize(rows * stride_);
 }
 
 qsizetype RecordTable::AddRow(const QString& itemText, const QString& key) {

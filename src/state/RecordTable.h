@@ -27,6 +27,8 @@ namespace state {
 // after it was read) keeps a byte range per field instead.
 class RecordTable {
 public:
+    // The longest field a row's short entry holds.
+    static constexpr uint32_t kLongestShortField = 254;
     // Default column width of the list, in twips.
     static constexpr int kDefaultColumnWidth = 1440;
 
@@ -112,37 +114,53 @@ public:
     // the reader fills the table from the front (kept until the filling ends).
     platform::PagesFaultedAhead FaultInReserve();
 
-    // Filling on several threads: AddRowsToWrite appends rows whose entries
-    // are then written by a RowWriter per range of them, each on a thread
-    // of its own, while nothing else touches the table (no row is added, so
-    // its memory stays put: see RowRoom). Each writer is ended on the
-    // filling thread (EndWriting), in any order; a range that was not
-    // filled as it should is dropped with every row after it (TruncateRows).
-    class RowWriter {
+    // Filling on several threads: each thread splits its share of the text
+    // into RowBatches of its own (the columns and the field gap set first,
+    // and nothing else changing the table meanwhile); the filling thread
+    // then appends room for all their rows (AddRowsToWrite), has each
+    // batch's rows copied into place (PlaceRows, on any thread, each batch
+    // to rows of its own) and ends each batch on itself (EndPlacing).
+    class RowBatch {
     public:
-        // A row past the writer's range is counted, not written.
-        void AddRowFields(const Slot* fields, uint32_t count, bool checked);
-        // Rows given so far.
-        size_t Written() const { return next_ - first_; }
+        // About `rows` rows are expected.
+        RowBatch(const RecordTable& table, size_t rows) : table_(&table) { entries_.reserve(rows * table.stride_); }
+        void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
+            uint8_t* entry = entries_.Extend(table_->stride_);
+            ++rows_;
+            if (table_->fitsShort(fields, count)) return table_->writeShort(entry, fields, count, checked);
+            addWide(entry, fields, count, checked);
+        }
+        // A ticked row of `count` fields following each other a field gap
+        // apart from `start`, of these lengths; `longField` when one is
+        // longer than kLongestShortField.
+        void AddPlainRow(size_t start, const uint32_t* lengths, uint32_t count, bool longField) {
+            if (longField || count > table_->width_ || start > kStartMask) return addPlainWide(start, lengths, count);
+            uint8_t* entry = entries_.Extend(table_->stride_);
+            ++rows_;
+            setHead(entry, static_cast<uint32_t>(start) | kChecked);
+            uint8_t* out = entry + kHeadBytes;
+            uint32_t i = 0;
+            for (; i < count; ++i) out[i] = static_cast<uint8_t>(lengths[i]);
+            for (; i < table_->stride_ - kHeadBytes; ++i) out[i] = 0;
+        }
+        size_t RowCount() const { return rows_; }
 
     private:
         friend class RecordTable;
-        RowWriter(const RecordTable& table, uint8_t* entries, size_t first, size_t end)
-            : table_(&table), entries_(entries), first_(first), next_(first), end_(end) {}
+        void addPlainWide(size_t start, const uint32_t* lengths, uint32_t count);
+        void addWide(uint8_t* entry, const Slot* fields, uint32_t count, bool checked);
         const RecordTable* table_;
-        uint8_t* entries_;
-        size_t first_;
-        size_t next_;
-        size_t end_;
-        // The wide rows' slots, numbered from 0 until EndWriting moves them.
+        platform::PlainArray<uint8_t> entries_;
+        size_t rows_ = 0;
+        // The wide rows' slots, numbered from 0 until EndPlacing moves them,
+        // and the rows (of the batch) that have them.
         platform::PlainArray<Slot> slots_;
         std::vector<size_t> wideRows_;
     };
     void AddRowsToWrite(size_t rows);
-    // The writer of the `rows` rows from `firstRow` on.
-    RowWriter WriterOf(size_t firstRow, size_t rows);
-    void EndWriting(RowWriter& writer);
-    void TruncateRows(size_t rows);
+    // The batch's rows become rows firstRow, firstRow + 1, ...
+    void PlaceRows(const RowBatch& batch, size_t firstRow);
+    void EndPlacing(const RowBatch& batch, size_t firstRow);
 
     // The sum of the first `count` bytes at `p`.
     static uint32_t SumOfBytes(const uint8_t* p, int count) {
@@ -170,7 +188,6 @@ private:
     // how many fields it has.
     static constexpr uint32_t kKeyed = 0x20000000u;
     static constexpr uint32_t kCountMask = 0x1FFFFFFFu;
-    static constexpr uint32_t kLongestShortField = 254;
     static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
 
     static uint32_t headOf(const uint8_t* entry) {

@@ -20,6 +20,16 @@ std::optional<double> FromChars(const std::string& text) {
 
 void ExpectSameAsFromChars(const std::string& text) {
     SCOPED_TRACE(text);
+    // Read as one word, with other bytes after the text: the same answer,
+    // to the bit.
+    for (const char after : {'0', '.', 'x', '\0'}) {
+        std::string padded = text + std::string(16, after);
+        double plain = 12345, inWord = 12345;
+        const char* begin = padded.data();
+        EXPECT_EQ(graph::ReadPlainDecimalInWord(begin, begin + text.size(), inWord),
+                  graph::ReadPlainDecimal(text.data(), text.data() + text.size(), plain));
+        EXPECT_EQ(std::memcmp(&plain, &inWord, sizeof plain), 0) << plain << " beside " << inWord;
+    }
     double fast = 12345;
     if (!graph::ReadPlainDecimal(text.data(), text.data() + text.size(), fast)) {
         EXPECT_EQ(fast, 12345) << "left untouched";

@@ -376,6 +376,8 @@ TEST(CsvReader, ReadingInPiecesAgreesWithReadingAtOnce) {
         {"a long record late", "a,b\n1,2\n3,4\n5,6\n7,8,9\n", ","},
         {"a field too long for its length byte late", "a,b\n1,2\n3,4\n5,6\n" + QByteArray(300, 'x') + ",7\n8,9\n", ","},
         {"a byte-order mark", "\xEF\xBB\xBF" "a,b\r1,2\r3,4\r", ","},
+        {"a quoted line break that hides a long record, then Windows-1252",
+         "a,b\n1,2\n\"q,\n1,2,3\",z\nK\xF6ln,x\n", ","},
     };
     for (const auto& c : late) {
         SCOPED_TRACE(c.name);

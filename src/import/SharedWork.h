@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+// Work cut into many small pieces, shared out by turns: each thread takes
+// the next piece not yet taken, so a thread the system sets aside for a
+// while holds up only the piece it has, and the others take the rest.
+namespace import {
+
+// Threads worth starting beside the calling one now, at most `most`: the
+// processors not running other work at this moment, less the caller's.
+unsigned FreeHelpers(unsigned most);
+
+// Runs work(k) for every k in [0, count), on this thread and on `helpers`
+// threads started for it (fewer when there are fewer pieces), and returns
+// when every piece is done. Work that throws ends the program: it must not.
+void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work);
+
+}  // namespace import
