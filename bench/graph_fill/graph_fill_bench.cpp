@@ -20,7 +20,8 @@
 //   bench_graph_fill --csv-to-png=line|bar --csv=FILE --png=FILE
 //                                      once, in this process: the CSV file
 //                                      to a PNG file of the page (read,
-//                                      fill, automatic scale, draw, write);
+//                                      fill, automatic scale, draw, write; the
+//                                      chart's typeface loaded beside the read);
 //                                      prints its wall time in ms
 //   bench_graph_fill --goals           the fill beside the bare from_chars
 //                                      pass, interleaved for several rounds
@@ -30,6 +31,7 @@
 #include "imaging/GdiPlusBridge.h"
 #include "import/CsvReader.h"
 #include "platform/chart/ChartCodes.h"
+#include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
 #include "platform/chart/ColumnReduction.h"
@@ -38,6 +40,8 @@
 #include "state/RecordTable.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QImage>
@@ -49,6 +53,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -162,15 +167,17 @@ void BM_FillAndRender_Bar3D(benchmark::State& state) { FillAndRender(state, kBar
 bool CsvToPng(const QString& csv, int type, const QString& target) {
     QUuid png;
     if (imaging::GetEncoderClsid(QStringLiteral("image/png"), png) < 0) return false;
+    // The program has its fonts loaded long before it draws a chart; this
+    // fresh process loads the chart's typeface beside the read (timed all
+    // the same), so that the drawing finds the font database filled.
+    std::thread fonts([] { QFontMetricsF(QFont(defaults::FontName(), defaults::kLegendSize)).ascent(); });
     const import::CsvReadResult read = import::ReadCsvFile(csv, QStringLiteral(","));
+    fonts.join();
     ChartModel chart;
     chart.SetChartType(type);
     graph::FillChart(chart, read.table, kColumns);
-    QImage page(kPage, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    RenderChart(chart, painter, QRectF(QPointF(0, 0), kPage));
-    painter.end();
+    // The chart's picture, opaque: the PNG writer then writes no alpha.
+    QImage page = RenderChartImage(chart, kPage, 96.0, nullptr, QImage::Format_RGB32);
     return platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) ==
            platform::gdiplus::Status::Ok;
 }

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -225,4 +227,29 @@ TEST(ParallelBands, EveryRowOnceAndErrorsAfterAll) {
         EXPECT_STREQ(e.what(), "1");
     }
     EXPECT_EQ(ran, 64);
+}
+
+// A helper the machine holds up in the middle of its band (here: asleep,
+// far longer than every other band takes) is waited for, is moved to the
+// caller's processor and back, and the helpers serve the next bands, also
+// bands asked for from within a band, every row once.
+TEST(ParallelBands, AHelperHeldUpMidBandIsWaitedForAndServesOnAfterwards) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::atomic<int>> seen(2000);
+        std::atomic<bool> heldUp{false};
+        platform::ForEachBand(2000, 20, [&](int first, int last) {
+            if (std::this_thread::get_id() != caller && !heldUp.exchange(true))
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (first == 0) {
+                std::vector<std::atomic<int>> inner(500);
+                platform::ForEachBand(500, 5, [&](int a, int b) {
+                    for (int y = a; y <= b; ++y) ++inner[static_cast<size_t>(y)];
+                });
+                EXPECT_TRUE(std::all_of(inner.begin(), inner.end(), [](const std::atomic<int>& n) { return n == 1; }));
+            }
+            for (int y = first; y <= last; ++y) ++seen[static_cast<size_t>(y)];
+        });
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const std::atomic<int>& n) { return n == 1; })) << round;
+    }
 }

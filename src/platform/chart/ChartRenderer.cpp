@@ -8,6 +8,7 @@
 #include "platform/chart/PiePainter.h"
 #include "platform/chart/ScenePainter3D.h"
 #include "platform/chart/SeriesView.h"
+#include "platform/picture/LargeImage.h"
 
 #include <QPainter>
 #include <cmath>
@@ -58,12 +59,17 @@ void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, 
     painter.restore();
 }
 
-QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch, HitMap* hits) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch, HitMap* hits,
+                        QImage::Format format) {
+    // A page-sized chart is filled at once: huge pages spare it a fault per
+    // page of its pixels.
+    QImage image = NewImage(size.expandedTo(QSize(1, 1)), format);
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    // A painted backdrop is opaque and covers the whole picture: white
+    // under it would be painted over at once.
+    if (!chart.Backdrop().Fill().Painted() || size.isEmpty()) image.fill(Qt::white);
     QPainter painter(&image);
     RenderChart(chart, painter, QRectF(QPointF(0, 0), size), hits);
     return image;

@@ -17,8 +17,8 @@ class HitMap;
 // every series was drawn.
 void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, HitMap* hits = nullptr);
 
-// The chart as a picture of `size` pixels at `dotsPerInch`.
+// The chart as a picture of `size` pixels at `dotsPerInch`, on white.
 QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch = 96.0,
-                        HitMap* hits = nullptr);
+                        HitMap* hits = nullptr, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 }  // namespace platform::chart

@@ -2,6 +2,7 @@
 
 #include "platform/chart/CartesianFrame.h"
 #include "platform/chart/ColumnReduction.h"
+#include "platform/chart/DirectRectFill.h"
 #include "platform/chart/HitMap.h"
 #include "platform/chart/LabelPlacer.h"
 #include "platform/chart/PaintKit.h"
@@ -113,6 +114,9 @@ void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const Cartesi
     };
     std::vector<Column> stack;
     kit.painter.setRenderHint(QPainter::Antialiasing, false);
+    std::vector<QColor> colors;
+    for (int series = 0; series < view.SeriesCount(); ++series) colors.push_back(view.FillColor(series));
+    DirectRectFill fill(kit.painter);
     for (int c = 0; c < columns; ++c) {
         stack.clear();
         const double left = frame.data.left() + c * step;
@@ -126,10 +130,11 @@ void PaintReducedBars(const PaintKit& kit, const SeriesView& view, const Cartesi
         // Taller columns behind shorter ones, so every series shows.
         std::sort(stack.begin(), stack.end(), [](const Column& a, const Column& b) { return a.extent > b.extent; });
         for (const Column& column : stack) {
-            kit.painter.fillRect(column.rect, view.FillColor(column.series));
+            fill.Fill(column.rect, colors[static_cast<std::size_t>(column.series)]);
             if (kit.hits) kit.hits->AddRect(column.series + 1, column.rect);
         }
     }
+    fill.Finish();
     kit.painter.setRenderHint(QPainter::Antialiasing, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -10,15 +10,36 @@
 #include <thread>
 #include <utility>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace platform {
 
 namespace {
 
 constexpr int kMostBands = 64;
-// Helpers beside the caller, one a processor: a helper that finds no
-// processor free costs little, since the bands it does not take are
-// taken by the others.
-constexpr unsigned kMostHelpers = 7;
+// Helpers kept beside the caller, one a processor the program may run on.
+constexpr size_t kMostHelpers = 8;
+
+// The processors this program may run on (its affinity, which a user or a
+// container may have narrowed), not the machine's count.
+unsigned Processors() {
+    static const unsigned processors = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+            return static_cast<unsigned>(CPU_COUNT(&set));
+        return std::max(1u, std::thread::hardware_concurrency());
+    }();
+    return processors;
+}
+
+// How many helpers to wake for work of `bands` bands: one for every
+// other processor the program may run on, as long as there are bands.
+unsigned HelpersToWake(size_t bands, unsigned kept) {
+    if (bands < 2) return 0;
+    return std::min<unsigned>({Processors() - 1, kept, static_cast<unsigned>(bands - 1)});
+}
 
 // One call of RunBands: its bands are taken one at a time by whoever comes
 // first. It is shared with the helpers, which may only reach it after the
@@ -27,19 +48,24 @@ struct Job {
     Job(const std::vector<Band>& b, const std::function<void(const Band&)>& w)
         : count(b.size()), bands(b.data()), work(&w), errors(b.size()) {}
 
-    // Works bands until none is left.
-    void Help() {
+    // Works bands until none is left; `who` is the helper's number plus
+    // one, 0 for the caller. Answers the longest band it worked.
+    std::chrono::steady_clock::duration Help(int who = 0) {
+        std::chrono::steady_clock::duration longest{};
         for (size_t k; (k = next.fetch_add(1)) < count;) {
+            const auto start = std::chrono::steady_clock::now();
+            startedAt[k].store(start.time_since_epoch().count());
+            holder[k].store(who);
             try {
                 (*work)(bands[k]);
             } catch (...) {
                 errors[k] = std::current_exception();
             }
-            if (done.fetch_add(1) + 1 == count) {
-                std::lock_guard guard(lock);
-                finished.notify_all();
-            }
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            holder[k].store(kDone);
+            if (done.fetch_add(1) + 1 == count) done.notify_all();
         }
+        return longest;
     }
 
     const size_t count;
@@ -49,13 +75,21 @@ struct Job {
     std::vector<std::exception_ptr> errors;
     std::atomic<size_t> next{0};
     std::atomic<size_t> done{0};
-    std::mutex lock;
-    std::condition_variable finished;
+    // Who works each band: a helper's number plus one while it does, kDone
+    // once it is done, 0 before or for the caller.
+    static constexpr int kDone = -1;
+    std::unique_ptr<std::atomic<int>[]> holder{new std::atomic<int>[count]{}};
+    // When each band was taken (steady clock ticks).
+    std::unique_ptr<std::atomic<std::chrono::steady_clock::rep>[]> startedAt{
+        new std::atomic<std::chrono::steady_clock::rep>[count]{}};
 };
 
-// The kept helper threads, started at the first call that has use for
-// them and stopped when the program ends. Each takes bands of the oldest
-// job offered that has bands left.
+// The kept helper threads, one for each processor the program may run on
+// (up to a few), each kept to its own processor: woken together, they
+// would otherwise be queued by the machine on the same few processors and
+// put each other aside in the middle of their bands. Started at the first
+// call that has use for them and stopped when the program ends; each takes
+// bands of the oldest job offered that has bands left.
 class Helpers {
 public:
     static Helpers& Instance() {
@@ -63,16 +97,50 @@ public:
         return helpers;
     }
 
-    void Prepare() {
-        std::lock_guard guard(lock_);
-        Start();
+    // The helpers kept (made at the first call).
+    unsigned Prepare() {
+        std::call_once(started_, [this] { Start(); });
+        return static_cast<unsigned>(helpers_.size());
     }
-    // Offers the job to the helpers.
-    void Offer(const std::shared_ptr<Job>& job) {
-        std::lock_guard guard(lock_);
-        Start();
-        jobs_.push_back(job);
-        wake_.notify_all();
+    // Offers the job to the helpers and wakes up to `wake` of them, not the
+    // one kept to the caller's own processor (the caller works there). The
+    // lock is let go first: a woken helper must not find it still held by
+    // a caller the machine has put aside.
+    void Offer(const std::shared_ptr<Job>& job, unsigned wake) {
+        {
+            std::lock_guard guard(lock_);
+            jobs_.push_back(job);
+        }
+        const int here = sched_getcpu();
+        const size_t count = helpers_.size();
+        const size_t from = next_.fetch_add(wake) % count;
+        for (size_t i = 0; i < count && wake > 0; ++i) {
+            Helper& helper = *helpers_[(from + i) % count];
+            if (helper.processor == here && count > wake) continue;
+            helper.bell.fetch_add(1);
+            helper.bell.notify_one();
+            --wake;
+        }
+    }
+    // Moves the helpers that have been working a band of the job for longer
+    // than `patience`, which the machine has put aside on their busy
+    // processors, to the caller's, which the caller is about to leave free
+    // while it waits for them. Each goes back to its own processor once it
+    // runs out of work.
+    void Rescue(const Job& job, std::chrono::steady_clock::duration patience) {
+        const int here = sched_getcpu();
+        if (here < 0) return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (size_t k = 0; k < job.count; ++k) {
+            const int who = job.holder[k].load();
+            if (who <= 0 || static_cast<size_t>(who) > helpers_.size()) continue;
+            // A helper merely working a long band stays where it is.
+            if (now - job.startedAt[k].load() < patience.count()) continue;
+            Helper& helper = *helpers_[static_cast<size_t>(who - 1)];
+            if (helper.processor == here) continue;
+            helper.moved.store(true);
+            KeepTo(helper.thread.native_handle(), here);
+        }
     }
     // Takes the job back once it is done.
     void Withdraw(const std::shared_ptr<Job>& job) {
@@ -81,49 +149,70 @@ public:
     }
 
     ~Helpers() {
-        {
-            std::lock_guard guard(lock_);
-            stop_ = true;
-            wake_.notify_all();
+        stop_ = true;
+        for (const auto& helper : helpers_) {
+            helper->bell.fetch_add(1);
+            helper->bell.notify_one();
         }
-        for (std::thread& t : threads_) t.join();
+        for (const auto& helper : helpers_) helper->thread.join();
     }
 
 private:
+    struct Helper {
+        int number = 0;
+        int processor = -1;
+        // Moved to a caller's processor for a while (Rescue).
+        std::atomic<bool> moved{false};
+        std::atomic<unsigned> bell{0};
+        std::thread thread;
+    };
+
     void Start() {
-        if (!threads_.empty()) return;
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned count = std::min(kMostHelpers, cores - 1);
-        for (unsigned i = 0; i < count; ++i) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (Processors() < 2 || sched_getaffinity(0, sizeof set, &set) != 0) return;
+        for (int cpu = 0; cpu < CPU_SETSIZE && helpers_.size() < kMostHelpers; ++cpu) {
+            if (!CPU_ISSET(cpu, &set)) continue;
+            auto helper = std::make_unique<Helper>();
+            helper->processor = cpu;
+            helper->number = static_cast<int>(helpers_.size());
             try {
-                threads_.emplace_back([this] { Serve(); });
+                helper->thread = std::thread([this, h = helper.get()] { Serve(*h); });
             } catch (const std::system_error&) {
                 break;  // fewer helpers: the caller works on all the same
             }
+            KeepTo(helper->thread.native_handle(), cpu);
+            helpers_.push_back(std::move(helper));
         }
     }
     // The oldest job with bands left; jobs with none left are let go.
     std::shared_ptr<Job> Open() {
+        std::lock_guard guard(lock_);
         std::erase_if(jobs_, [](const std::shared_ptr<Job>& job) { return job->next.load() >= job->count; });
         return jobs_.empty() ? nullptr : jobs_.front();
     }
-    void Serve() {
+    void Serve(Helper& helper) {
         for (;;) {
-            std::shared_ptr<Job> job;
-            {
-                std::unique_lock guard(lock_);
-                wake_.wait(guard, [&] { return stop_ || (job = Open()) != nullptr; });
-                if (stop_) return;
-            }
-            job->Help();
+            const unsigned rung = helper.bell.load();
+            if (stop_) return;
+            while (const std::shared_ptr<Job> job = Open()) job->Help(helper.number + 1);
+            if (helper.moved.exchange(false)) KeepTo(helper.thread.native_handle(), helper.processor);
+            helper.bell.wait(rung);
         }
     }
+    static void KeepTo(pthread_t thread, int processor) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(processor, &one);
+        pthread_setaffinity_np(thread, sizeof one, &one);
+    }
 
+    std::once_flag started_;
     std::mutex lock_;
-    std::condition_variable wake_;
     std::vector<std::shared_ptr<Job>> jobs_;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> next_{0};
+    std::vector<std::unique_ptr<Helper>> helpers_;
 };
 
 }  // namespace
@@ -139,15 +228,43 @@ std::vector<Band> SplitIntoBands(int rows, int leastRows) {
 
 namespace {
 
-// Works what the helpers have not taken, waits for the rest, then throws
-// the first band's error.
-void Complete(const std::shared_ptr<Job>& job) {
-    job->Help();
-    {
-        std::unique_lock guard(job->lock);
-        job->finished.wait(guard, [&] { return job->done.load() == job->count; });
+// Waits until every band of the job is done. The caller watches the
+// helpers' last bands for a while before it sleeps: woken again on a busy
+// machine, it would wait for a processor as long as the machine gives each
+// program a turn (milliseconds), far longer than the bands it waits for.
+// It watches only while bands go on being finished (and never for long): a
+// helper on a band a few times as long as the caller's own longest took
+// has been put aside by the machine in the middle of it, and is moved to
+// the caller's processor, which the caller then leaves to it.
+void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool rescue) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::duration stalled = std::max<Clock::duration>(4 * longest, std::chrono::microseconds(300));
+    const Clock::duration patience = std::min<Clock::duration>(stalled, std::chrono::milliseconds(2));
+    size_t seen = job.done.load();
+    auto since = Clock::now();
+    for (int turn = 0; seen != job.count; ++turn) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        const size_t done = job.done.load();
+        if (done != seen) {
+            seen = done;
+            since = Clock::now();
+        } else if (turn % 64 == 0 && Clock::now() - since > patience) {
+            if (rescue) Helpers::Instance().Rescue(job, stalled);
+            break;
+        }
     }
-    Helpers::Instance().Withdraw(job);
+    for (size_t done; (done = job.done.load()) != job.count;) job.done.wait(done);
+}
+
+// Works what the helpers have not taken, waits for the rest, then throws
+// the first band's error. Work aside is one long piece: its helper is
+// never taken for one put aside.
+void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue) {
+    const auto longest = job->Help();
+    WaitForTheRest(*job, longest, offered && rescue && longest.count() > 0);
+    if (offered) Helpers::Instance().Withdraw(job);
     for (const std::exception_ptr& error : job->errors)
         if (error) std::rethrow_exception(error);
 }
@@ -156,19 +273,19 @@ void Complete(const std::shared_ptr<Job>& job) {
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work) {
     if (bands.empty()) return;
-    if (bands.size() == 1 || std::thread::hardware_concurrency() < 2) {
-        for (const Band& band : bands) work(band);
-        return;
-    }
+    if (bands.size() == 1) return work(bands.front());
+    const unsigned wake = Processors() > 1 ? HelpersToWake(bands.size(), Helpers::Instance().Prepare()) : 0;
     auto job = std::make_shared<Job>(bands, work);
-    Helpers::Instance().Offer(job);
-    Complete(job);
+    if (wake > 0) Helpers::Instance().Offer(job, wake);
+    Complete(job, wake > 0, true);
 }
 
 WorkAside::WorkAside(std::function<void()> work)
     : work_(std::move(work)), run_([this](const Band&) { work_(); }) {
     auto job = std::make_shared<Job>(one_, run_);
-    if (std::thread::hardware_concurrency() >= 2) Helpers::Instance().Offer(job);
+    const unsigned wake = Processors() >= 2 ? HelpersToWake(2, Helpers::Instance().Prepare()) : 0;
+    offered_ = wake > 0;
+    if (offered_) Helpers::Instance().Offer(job, wake);
     job_ = job;
 }
 
@@ -183,11 +300,11 @@ WorkAside::~WorkAside() {
 void WorkAside::Finish() {
     if (!job_) return;
     const auto job = std::static_pointer_cast<Job>(std::exchange(job_, nullptr));
-    Complete(job);
+    Complete(job, offered_, false);
 }
 
 void StartHelpers() {
-    if (std::thread::hardware_concurrency() >= 2) Helpers::Instance().Prepare();
+    if (Processors() >= 2) Helpers::Instance().Prepare();
 }
 
 int BandRows(int width) { return std::max(1, (1 << 17) / std::max(1, width)); }

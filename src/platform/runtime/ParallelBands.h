@@ -5,9 +5,11 @@
 
 // Work over the rows of a picture split into bands that run side by side:
 // for the image writers and filters whose rows do not depend on each
-// other. The caller's thread works through the bands itself while a few
-// kept threads help, each taking the next band not yet taken, so that a
-// helper the machine is slow to run costs no more than working alone.
+// other. The caller's thread works through the bands itself while kept
+// threads help (one kept to each processor the program may run on), each
+// taking the next band not yet taken, so that a helper the machine is slow
+// to run costs no more than working alone; one the machine puts aside in
+// the middle of a band is moved to the caller's processor.
 namespace platform {
 
 // Rows `first` to `last`, inclusive.
@@ -56,6 +58,7 @@ private:
     std::vector<Band> one_{Band{0, 0}};
     std::function<void(const Band&)> run_;
     std::shared_ptr<void> job_;
+    bool offered_ = false;
 };
 
 }  // namespace platform

@@ -312,6 +312,39 @@ TEST(ChartRendererTest, ATinyOrEmptyRectangleIsNoFailure) {
     }
 }
 
+// The chart's picture is the chart drawn on white, whether its backdrop
+// is painted (and covers the picture) or not, in a colour or framed.
+TEST(ChartRendererTest, APictureIsTheChartDrawnOnWhite) {
+    struct Case {
+        const char* name;
+        int fill;
+        QColor color;
+        int frame;
+    };
+    const Case cases[] = {{"white", kFillBrush, Qt::white, kFrameNone},
+                          {"coloured and framed", kFillBrush, QColor(250, 240, 200), kFrameDouble},
+                          {"not painted", kFillNone, Qt::black, kFrameSingle}};
+    ChartModel chart;
+    FillColumn(chart, 1, {3, 8, 5, 9});
+    const QSize size(420, 300);
+    for (const Case& c : cases) {
+        chart.Backdrop().Fill().SetStyle(c.fill);
+        chart.Backdrop().Fill().Brush().FillColor().Set(c.color.red(), c.color.green(), c.color.blue());
+        chart.Backdrop().Frame().SetStyle(c.frame);
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage onWhite(size, format);
+            onWhite.fill(Qt::white);
+            {
+                QPainter painter(&onWhite);
+                RenderChart(chart, painter, QRectF(QPointF(0, 0), size));
+            }
+            const QImage picture = RenderChartImage(chart, size, 96, nullptr, format);
+            EXPECT_EQ(picture.format(), format) << c.name;
+            EXPECT_TRUE(picture == onWhite) << c.name << ", format " << format;
+        }
+    }
+}
+
 // A million points with one spike: the reduced drawing still shows it.
 TEST(ChartRendererTest, AMillionRowsDrawWithTheirExtremes) {
     ChartModel chart;
