@@ -1,10 +1,10 @@
 #include "graph/ChartFill.h"
 
 #include "graph/PlainDecimal.h"
-#include "import/SharedWork.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/chart/ChartModel.h"
+#include "platform/runtime/SharedWork.h"
 #include "platform/runtime/VbError.h"
 #include "state/RecordTable.h"
 
@@ -131,9 +131,9 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
     const char* readable = table.Text().constData() + table.Text().size();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
-    const unsigned helpers = import::FreeHelpers(kMostHelpers);
+    const unsigned helpers = platform::FreeHelpers(kMostHelpers);
     std::vector<std::uint64_t> starts(pieces + 1);
-    import::ShareOut(pieces, helpers, [&](std::size_t piece) {
+    platform::ShareOut(pieces, helpers, [&](std::size_t piece) {
         const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
         std::uint64_t bytes = 0;
         for (std::size_t i = piece * kRowsPerPiece; i < end; ++i)
@@ -142,7 +142,7 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     });
     for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(starts.back()));
-    import::ShareOut(pieces, helpers, [&](std::size_t piece) {
+    platform::ShareOut(pieces, helpers, [&](std::size_t piece) {
         const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
         auto at = static_cast<std::uint32_t>(starts[piece]);
         for (std::size_t i = piece * kRowsPerPiece; i < end; ++i) {

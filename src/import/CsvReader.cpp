@@ -3,9 +3,9 @@
 #include "import/CsvParts.h"
 #include "import/CsvRows.h"
 #include "import/CsvScanner.h"
-#include "import/SharedWork.h"
 #include "platform/files/TextFile.h"
 #include "platform/memory/LargeBuffers.h"
+#include "platform/runtime/SharedWork.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -284,7 +284,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
 
     std::vector<Piece> pieces((size + piece - 1) / piece);
     std::atomic<bool> failed = false;
-    ShareOut(pieces.size(), FreeHelpers(kMostHelpers), [&](size_t k) {
+    platform::ShareOut(pieces.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
         Piece& p = pieces[k];
         const size_t from = k * piece;
         const size_t end = std::min(from + piece, size);
@@ -353,8 +353,8 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         for (size_t k = 0; k < order.size(); ++k) firstRows[k + 1] = firstRows[k] + order[k]->RowCount();
         result.table.Reserve(static_cast<qsizetype>(firstRows.back()));
         result.table.AddRowsToWrite(firstRows.back() - firstRows.front());
-        ShareOut(order.size(), FreeHelpers(kMostHelpers),
-                 [&](size_t k) { result.table.PlaceRows(*order[k], firstRows[k]); });
+        platform::ShareOut(order.size(), platform::FreeHelpers(kMostHelpers),
+                           [&](size_t k) { result.table.PlaceRows(*order[k], firstRows[k]); });
         for (size_t k = 0; k < order.size(); ++k) result.table.EndPlacing(*order[k], firstRows[k]);
     } else {
         filler.emplace(result.table, delim, bom, false);

@@ -5,7 +5,7 @@
 // Work cut into many small pieces, shared out by turns: each thread takes
 // the next piece not yet taken, so a thread the system sets aside for a
 // while holds up only the piece it has, and the others take the rest.
-namespace import {
+namespace platform {
 
 // Threads worth starting beside the calling one now, at most `most`: the
 // processors not running other work at this moment, less the caller's.
@@ -16,4 +16,4 @@ unsigned FreeHelpers(unsigned most);
 // when every piece is done. Work that throws ends the program: it must not.
 void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work);
 
-}  // namespace import
+}  // namespace platform

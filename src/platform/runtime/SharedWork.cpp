@@ -1,4 +1,4 @@
-#include "import/SharedWork.h"
+#include "platform/runtime/SharedWork.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace import {
+namespace platform {
 
 namespace {
 
@@ -54,4 +54,4 @@ void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std:
     takeTurns();
 }
 
-}  // namespace import
+}  // namespace platform
