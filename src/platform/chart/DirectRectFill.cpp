@@ -47,20 +47,17 @@ bool RoundingAgrees(QImage::Format format) {
 }
 
 // RoundingAgrees, found once for each format.
+template <QImage::Format format>
+bool RoundingAgreesOnce() {
+    static const bool agrees = RoundingAgrees(format);
+    return agrees;
+}
+
 bool RoundingAgreesFor(QImage::Format format) {
     switch (format) {
-    case QImage::Format_RGB32: {
-        static const bool agrees = RoundingAgrees(format);
-        return agrees;
-    }
-    case QImage::Format_ARGB32: {
-        static const bool agrees = RoundingAgrees(format);
-        return agrees;
-    }
-    case QImage::Format_ARGB32_Premultiplied: {
-        static const bool agrees = RoundingAgrees(format);
-        return agrees;
-    }
+    case QImage::Format_RGB32: return RoundingAgreesOnce<QImage::Format_RGB32>();
+    case QImage::Format_ARGB32: return RoundingAgreesOnce<QImage::Format_ARGB32>();
+    case QImage::Format_ARGB32_Premultiplied: return RoundingAgreesOnce<QImage::Format_ARGB32_Premultiplied>();
     default: return false;
     }
 }
