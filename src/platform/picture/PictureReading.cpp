@@ -91,6 +91,9 @@ int countScans(QIODevice& device) {
         while (code == 0xFF) code = walk.Next();
         if (code < 0 || code == 0xD9) return scans;
         if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD8)) continue;  // no segment
+        // A scan counts from its marker: the decoder starts one there even
+        // when the file ends inside the scan's header.
+        if (code == 0xDA) ++scans;
         const int high = walk.Next();
         const int low = walk.Next();
         if (low < 0) return scans;
@@ -98,7 +101,6 @@ int countScans(QIODevice& device) {
         // A length under 2 skips nothing, as the decoder reads it: stopping
         // there would leave the scans after it uncounted.
         if (length >= 2 && !walk.Skip(length - 2)) return scans;
-        if (code == 0xDA) ++scans;
     }
 }
 
