@@ -21,6 +21,19 @@ void AdviseHugePages(void* data, size_t bytes) {
 #endif
 }
 
+void FaultInNow(void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr uintptr_t kPage = 4096;
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+    const uintptr_t last = (begin + bytes) & ~(kPage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 PagesFaultedAhead::PagesFaultedAhead(std::vector<Region> regions) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     // Whole pages inside each region only; a huge page at a time, so that
