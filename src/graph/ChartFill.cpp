@@ -4,13 +4,16 @@
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartError.h"
 #include "platform/chart/ChartModel.h"
+#include "platform/memory/LargeBuffers.h"
 #include "platform/runtime/SharedWork.h"
 #include "platform/runtime/VbError.h"
 #include "state/RecordTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -106,7 +109,7 @@ std::vector<int> ValueFields(const state::RecordTable& table, const QStringList&
 constexpr std::size_t kRowsPerPiece = 16384;
 
 // The most threads beside the caller that fill a chart.
-constexpr unsigned kMostHelpers = 5;
+constexpr unsigned kMostHelpers = 7;
 
 // Writes `value` to `at` past the cache where the processor can: the
 // columns are written once here and read much later.
@@ -118,6 +121,102 @@ inline void StoreValue(double* at, double value) {
 #else
     *at = value;
 #endif
+}
+
+// Writes a row's label place past the cache, like the values.
+inline void StoreLabelSlot(DataGrid::LabelSlot* at, std::uint32_t start, std::uint32_t length) {
+    const std::uint64_t bits = length == 0 ? 0 : (std::uint64_t{length} << 32) | start;
+    static_assert(sizeof(DataGrid::LabelSlot) == sizeof bits && offsetof(DataGrid::LabelSlot, length) == 4);
+#ifdef __SSE2__
+    _mm_stream_si64(reinterpret_cast<long long*>(at), static_cast<long long>(bits));
+#else
+    std::memcpy(at, &bits, sizeof bits);
+#endif
+}
+
+// The most fields of a row a piece reads through its own small list.
+constexpr int kFieldsAtHand = 16;
+
+// One piece of the fill: rows [first, end), their labels written from
+// `at` up to `labelEnd` in the label text. Everything the loop touches is
+// held in locals, as the label bytes it copies could otherwise alias any
+// of it.
+struct Piece {
+    std::size_t first, end;
+    std::uint32_t at, labelEnd;
+};
+struct FillPlan {
+    const state::RecordTable* table;
+    const int* fields;
+    double* const* targets;
+    std::size_t columns;
+    int labelField;
+    int reach;  // fields 0 .. reach - 1 of each row are read
+    const char* readable;
+    char* text;
+    DataGrid::LabelSlot* labelSlots;
+};
+
+void FillPiece(const FillPlan& plan, Piece piece) {
+    const state::RecordTable& table = *plan.table;
+    const int reach = plan.reach;
+    std::string_view atHand[kFieldsAtHand];
+    std::vector<std::string_view> many;
+    if (reach > kFieldsAtHand) many.resize(static_cast<std::size_t>(reach));
+    std::string_view* cells = reach > kFieldsAtHand ? many.data() : atHand;
+    const int* const fields = plan.fields;
+    double* const* const targets = plan.targets;
+    const std::size_t columns = plan.columns;
+    const auto labelField = static_cast<std::size_t>(plan.labelField);
+    const char* const readable = plan.readable;
+    char* const text = plan.text;
+    DataGrid::LabelSlot* const labelSlots = plan.labelSlots;
+    std::uint32_t at = piece.at;
+    constexpr std::uint32_t kBlock = 16;
+    for (std::size_t i = piece.first; i < piece.end; ++i) {
+        table.RowFieldBytes(static_cast<qsizetype>(i), reach, cells);
+        for (std::size_t j = 0; j < columns; ++j) {
+            double value = kNull;
+            if (fields[j] != kNoField && ReadCell(cells[static_cast<std::size_t>(fields[j])], readable, value) != Cell::Number)
+                value = kNull;
+            StoreValue(targets[j] + i, value);
+        }
+        const std::string_view label = cells[labelField];
+        const auto length = static_cast<std::uint32_t>(label.size());
+        if (length != 0) {
+            // A short label moved as one block where both sides have room:
+            // what lands past its end is written over by the labels that
+            // follow in the piece.
+            if (length <= kBlock && piece.labelEnd - at >= kBlock &&
+                static_cast<std::size_t>(readable - label.data()) >= kBlock)
+                std::memcpy(text + at, label.data(), kBlock);
+            else
+                std::memcpy(text + at, label.data(), length);
+        }
+        StoreLabelSlot(labelSlots + i, at, length);
+        at += length;
+    }
+#ifdef __SSE2__
+    _mm_sfence();  // the streamed values before the thread's work is seen done
+#endif
+}
+
+// A stretch of memory to fault in: at most a huge page, not across the
+// boundary of one.
+struct MemoryStretch {
+    char* data;
+    std::size_t bytes;
+};
+void AddStretches(std::vector<MemoryStretch>& stretches, void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    auto* at = static_cast<char*>(data);
+    char* const end = at + bytes;
+    while (at < end) {
+        const std::uintptr_t next = (reinterpret_cast<std::uintptr_t>(at) | (kHugePage - 1)) + 1;
+        const auto bytesHere = std::min<std::size_t>(static_cast<std::size_t>(end - at), next - reinterpret_cast<std::uintptr_t>(at));
+        stretches.push_back({at, bytesHere});
+        at += bytesHere;
+    }
 }
 
 // The fill of a chart whose every cell and row label it writes (every type
@@ -132,36 +231,43 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     const char* readable = table.Text().constData() + table.Text().size();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
     const unsigned helpers = platform::FreeHelpers(kMostHelpers);
+    // Where each piece's labels start in the label text. Read on this
+    // thread alone: a pass over the rows' small entries costs less than
+    // starting the helpers twice.
     std::vector<std::uint64_t> starts(pieces + 1);
-    platform::ShareOut(pieces, helpers, [&](std::size_t piece) {
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
         const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
         std::uint64_t bytes = 0;
         for (std::size_t i = piece * kRowsPerPiece; i < end; ++i)
             bytes += table.FieldBytes(static_cast<qsizetype>(i), labelField).size();
         starts[piece + 1] = bytes;
-    });
+    }
     for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(starts.back()));
-    platform::ShareOut(pieces, helpers, [&](std::size_t piece) {
-        const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
-        auto at = static_cast<std::uint32_t>(starts[piece]);
-        for (std::size_t i = piece * kRowsPerPiece; i < end; ++i) {
-            const auto row = static_cast<qsizetype>(i);
-            for (std::size_t j = 0; j < fields.size(); ++j) {
-                double value = kNull;
-                if (fields[j] != kNoField && ReadCell(table.FieldBytes(row, fields[j]), readable, value) != Cell::Number)
-                    value = kNull;
-                StoreValue(targets[j] + i, value);
-            }
-            const std::string_view label = table.FieldBytes(row, labelField);
-            // Labels are short: copied a byte at a time rather than by a call.
-            for (std::size_t k = 0; k < label.size(); ++k) text[at + k] = label[k];
-            grid.PlaceRowLabel(static_cast<int>(i), at, static_cast<std::uint32_t>(label.size()));
-            at += static_cast<std::uint32_t>(label.size());
+    FillPlan plan{&table, fields.data(), targets.data(), fields.size(), labelField, 0, readable, text,
+                  grid.RowLabelSlotsForWriting()};
+    plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
+    // The grid's fresh memory is faulted in first, a huge page's stretch
+    // per turn, so that the threads writing it never meet the same fresh
+    // page; the pieces wait for that (the turns are taken in order, so every
+    // stretch is by then in hand).
+    std::vector<MemoryStretch> stretches;
+    for (double* column : targets) AddStretches(stretches, column, rows * sizeof(double));
+    AddStretches(stretches, plan.labelSlots, rows * sizeof(DataGrid::LabelSlot));
+    AddStretches(stretches, text, static_cast<std::size_t>(starts.back()));
+    std::atomic<std::size_t> stretchesLeft = stretches.size();
+    platform::ShareOut(stretches.size() + pieces, helpers, [&](std::size_t turn) {
+        if (turn < stretches.size()) {
+            platform::FaultInNow(stretches[turn].data, stretches[turn].bytes);
+            if (stretchesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) stretchesLeft.notify_all();
+            return;
         }
-#ifdef __SSE2__
-        _mm_sfence();  // the streamed values before the thread's work is seen done
-#endif
+        for (std::size_t left = stretchesLeft.load(std::memory_order_acquire); left != 0;
+             left = stretchesLeft.load(std::memory_order_acquire))
+            stretchesLeft.wait(left, std::memory_order_acquire);
+        const std::size_t piece = turn - stretches.size();
+        FillPiece(plan, Piece{piece * kRowsPerPiece, std::min(rows, (piece + 1) * kRowsPerPiece),
+                              static_cast<std::uint32_t>(starts[piece]), static_cast<std::uint32_t>(starts[piece + 1])});
     });
     if (rows > 0) grid.SetRow(static_cast<int>(rows));
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -72,6 +73,28 @@ public:
         const Slot slot = slots_[static_cast<size_t>(firstSlotOf(entry)) + static_cast<size_t>(field)];
         return {text_.constData() + slot.start, slot.length};
     }
+    // Fields 0 .. count - 1 of a row, each as FieldBytes gives it, the
+    // row's entry read once and its fields walked in order: for a reader
+    // of several fields of every row.
+    void RowFieldBytes(qsizetype row, int count, std::string_view* out) const {
+        const uint8_t* entry = entryAt(static_cast<size_t>(row));
+        const uint32_t head = headOf(entry);
+        int k = 0;
+        if (!(head & kWide)) {
+            const uint8_t* lengths = entry + kHeadBytes;
+            const char* at = text_.constData() + (head & kStartMask);
+            for (const int own = std::min(count, static_cast<int>(width_)); k < own; ++k) {
+                const uint32_t length = lengths[k];
+                out[k] = length == 0 ? std::string_view() : std::string_view(at, length);
+                at += length + gap_;
+            }
+        } else {
+            const Slot* wide = slots_.data() + firstSlotOf(entry);
+            for (const int own = std::min(count, static_cast<int>(head & kCountMask)); k < own; ++k)
+                out[k] = std::string_view(text_.constData() + wide[k].start, wide[k].length);
+        }
+        for (; k < count; ++k) out[k] = std::string_view();
+    }
     QString Key(qsizetype row) const;
     bool Checked(qsizetype row) const { return headOf(entryAt(static_cast<size_t>(row))) & kChecked; }
     void SetChecked(qsizetype row, bool checked) {
@@ -124,6 +147,12 @@ public:
     public:
         // About `rows` rows are expected.
         RowBatch(const RecordTable& table, size_t rows) : table_(&table) { entries_.reserve(rows * table.stride_); }
+        // The same with the entries of the first rows written to `room`
+        // (RoomFor(rows) bytes the caller keeps until the rows are placed),
+        // so that the batches of one reading can share one buffer.
+        RowBatch(const RecordTable& table, size_t rows, uint8_t* room)
+            : table_(&table), entries_(room, RoomFor(table, rows)) {}
+        static size_t RoomFor(const RecordTable& table, size_t rows) { return rows * table.stride_; }
         void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
             uint8_t* entry = entries_.Extend(table_->stride_);
             ++rows_;

@@ -4,6 +4,7 @@
 #include "graph/GraphGlobals.h"
 #include "graph/frmAcceptData.h"
 #include "graph/frmGraph.h"
+#include "import/CsvReader.h"
 #include "import/frmImportShow.h"
 #include "platform/chart/ChartCodes.h"
 #include "platform/chart/ChartModel.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -462,5 +464,61 @@ TEST(ChartFillTest, AgreesWithThePlainReadingOnRandomTables) {
         EXPECT_EQ(end, expectedEnd) << round;
         EXPECT_EQ(chart.RowCount(), rows);
         EXPECT_EQ(chart.Grid().Row(), lastRow + 1) << round;
+    }
+}
+
+// A file read as the CSV reader keeps it (most rows a byte per field, the
+// rest field by field), of awkward cells over several pieces of the fill:
+// the numbers and labels are those of the plain reading, whichever columns
+// are chosen, and a label set later replaces the one the fill wrote.
+TEST(ChartFillTest, AgreesWithThePlainReadingOnAFileRead) {
+    const std::vector<QByteArray> pool = {
+        "79654.30", "9997.49", "-12.5", "+7", " 4.5 ", "-3e2", "1e999", "abc", "", "   ", "\"7.25\"", "\"1,5\"",
+        "123456789012345678", "0.1234567890123", "1234567.89", "-0", ".5", "5.", "1..2", "-", "été", "\u2212" "4",
+        "Label longer than sixteen bytes", "x", QByteArray(300, '9'), "\"quoted \"\"label\"\"\"", "nan", "0x10"};
+    std::mt19937 gen(7);
+    QByteArray csv = "Item,A,B,C\n";
+    const int rows = 50000;
+    for (int r = 0; r < rows; ++r) {
+        if (r % 997 == 5) {
+            csv += "short line";  // now and then a line of one field
+        } else {
+            for (int f = 0; f < 4; ++f) {
+                if (f > 0) csv += ',';
+                csv += pool[gen() % pool.size()];
+            }
+        }
+        csv += r + 1 < rows ? "\n" : "";  // the last line ends with the file
+    }
+    const state::RecordTable table = import::ReadCsvBytes(csv, QStringLiteral(",")).table;
+    ASSERT_EQ(table.RowCount(), rows);
+    const std::vector<ColumnChoice> choices = {{QStringLiteral("Item"), {QStringLiteral("A"), QStringLiteral("B")}},
+                                               {QStringLiteral("C"),
+                                                {QStringLiteral("B"), QStringLiteral("Missing"), QStringLiteral("Item")}}};
+    for (const ColumnChoice& columns : choices) {
+        ChartModel chart;
+        chart.SetChartType(platform::chart::kLine2D);
+        ASSERT_EQ(graph::FillChart(chart, table, columns), FillEnd::Filled);
+        ASSERT_EQ(chart.RowCount(), rows);
+        const int labelField = graph::ColumnPosition(table, columns.item) - 1;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < static_cast<int>(columns.values.size()); ++c) {
+                const int field = graph::ColumnPosition(table, columns.values[c]) - 1;
+                bool isText = false;
+                const double expected = field < 0 ? std::nan("") : PlainCellValue(table.Field(r, field), isText);
+                const double got = chart.Grid().Value(r, c);
+                ASSERT_TRUE(std::isnan(expected) ? std::isnan(got) : std::memcmp(&got, &expected, sizeof got) == 0)
+                    << "row " << r << " column " << c << ": " << table.Field(r, field).toStdString();
+            }
+            ASSERT_EQ(chart.Grid().RowLabelAt(r), table.Field(r, labelField)) << "row " << r;
+        }
+        // Labels written by the fill stay the grid's own: longer and shorter
+        // ones replace them without touching their neighbours.
+        chart.Grid().SetRowLabelAt(0, "a label longer than any the file had");
+        chart.Grid().SetRowLabelAt(rows - 1, "z");
+        EXPECT_EQ(chart.Grid().RowLabelAt(0), QStringLiteral("a label longer than any the file had"));
+        EXPECT_EQ(chart.Grid().RowLabelAt(rows - 1), QStringLiteral("z"));
+        EXPECT_EQ(chart.Grid().RowLabelAt(1), table.Field(1, labelField));
+        EXPECT_EQ(chart.Grid().RowLabelAt(rows - 2), table.Field(rows - 2, labelField));
     }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,20 @@ void expectSameRows(const state::RecordTable& a, const state::RecordTable& b) {
     for (qsizetype r = 0; r < a.RowCount(); ++r)
         for (int f = -1; f <= a.ColumnCount(); ++f)
             EXPECT_EQ(a.FieldBytes(r, f), b.FieldBytes(r, f)) << "row " << r << " field " << f;
+    // A row's fields read at once are the fields read one by one, beyond
+    // the row's own included.
+    for (const state::RecordTable* t : {&a, &b}) {
+        const int count = t->ColumnCount() + 2;
+        std::vector<std::string_view> fields(static_cast<size_t>(count));
+        for (qsizetype r = 0; r < t->RowCount(); ++r) {
+            t->RowFieldBytes(r, count, fields.data());
+            for (int f = 0; f < count; ++f) {
+                const std::string_view one = t->FieldBytes(r, f);
+                EXPECT_EQ(fields[static_cast<size_t>(f)], one) << "row " << r << " field " << f;
+                EXPECT_EQ(fields[static_cast<size_t>(f)].data(), one.data()) << "row " << r << " field " << f;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -65,15 +65,19 @@ public:
     // Room for this many bytes of UTF-8 row labels in all, so that labelling
     // many rows does not grow the label text step by step.
     void ReserveRowLabelText(qsizetype bytes);
+    // Where a row's label lies in the label text: its start and length
+    // (both 0 for none).
+    struct LabelSlot {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
     // Every row's label written in place, for a fill of many rows (on
     // several threads if it likes): the label text made `bytes` long, its
-    // contents to be written, and every row's label then placed in it
-    // (PlaceRowLabel: its start there and its length; 0 for none). Counts
-    // as one change.
+    // contents to be written, and every row's slot then written
+    // (RowLabelSlotsForWriting, a slot per row; a label of no bytes has
+    // the slot {0, 0}). Counts as one change.
     char* RowLabelTextForWriting(qsizetype bytes);
-    void PlaceRowLabel(int row, std::uint32_t start, std::uint32_t length) {
-        rowLabels_[static_cast<std::size_t>(row)] = length == 0 ? LabelSlot{} : LabelSlot{start, length};
-    }
+    LabelSlot* RowLabelSlotsForWriting() { return rowLabels_.data(); }
     const QString& ColumnLabelAt(int column) const { return columnLabels_[static_cast<std::size_t>(column)]; }
 
     // Changes whenever a number changes (not a label), so derived figures
@@ -100,10 +104,6 @@ private:
     // label no longer than the one it replaces is written over it; a longer
     // one leaves the old piece unused, and the text is rebuilt when most of
     // it is.
-    struct LabelSlot {
-        std::uint32_t start = 0;
-        std::uint32_t length = 0;
-    };
     PlainArray<LabelSlot> rowLabels_;
     QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;

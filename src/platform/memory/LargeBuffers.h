@@ -11,6 +11,13 @@ namespace platform {
 // thousands. A hint only: nothing changes where the system declines.
 void AdviseHugePages(void* data, size_t bytes);
 
+// Faults in the whole pages of a buffer about to be written, now and on
+// the calling thread, without touching its contents: a fill shared out
+// among threads can fault its memory in a piece per thread before writing
+// it, so that no two threads meet the same fresh page (each would clear a
+// huge page of its own, and all but one be thrown away). A hint only.
+void FaultInNow(void* data, size_t bytes);
+
 // Faults in the memory of buffers set aside but not yet written, on a
 // thread of its own, while their owner fills them from the front: the
 // owner's writes then find the pages there instead of waiting for each to
