@@ -131,19 +131,35 @@ bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset) {
     return true;
 }
 
-bool WriteRowsInPieces(int fd, int64_t offset, int rows, size_t rowBytes,
+bool WriteRowsInPieces(int fd, QByteArrayView head, int rows, size_t rowBytes,
                        const std::function<void(int first, int last, uint8_t* out)>& pack) {
-    // 64 KiB: a buffer the allocator keeps, in the processor's cache.
+    // 64 KiB of rows a piece: a buffer the allocator keeps, in the
+    // processor's cache. What passes the piece's last whole page waits in
+    // front of the next piece's rows.
     constexpr size_t kPieceBytes = size_t{1} << 16;
+    constexpr size_t kPageBytes = 4096;
+    rows = std::max(rows, 0);
     const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / std::max<size_t>(1, rowBytes)));
-    std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, std::max(rows, 0))) * rowBytes);
-    for (int from = 0; from < rows; from += rowsAPiece) {
+    const size_t carried = std::max(static_cast<size_t>(head.size()), kPageBytes);
+    std::vector<uint8_t> piece(carried + static_cast<size_t>(std::min(rowsAPiece, rows)) * rowBytes);
+    std::copy(head.begin(), head.end(), piece.begin());
+    size_t held = static_cast<size_t>(head.size());
+    int64_t at = 0;  // the file's place of piece[0], on a page
+    for (int from = 0;; from += rowsAPiece) {
         const int to = std::min(rows - 1, from + rowsAPiece - 1);
-        pack(from, to, piece.data());
-        const size_t bytes = rowBytes * static_cast<size_t>(to - from + 1);
-        if (!WriteFullyAt(fd, piece.data(), bytes, offset + static_cast<int64_t>(rowBytes) * from)) return false;
+        if (from <= to) {
+            pack(from, to, piece.data() + held);
+            held += rowBytes * static_cast<size_t>(to - from + 1);
+        }
+        const bool last = to >= rows - 1;
+        const size_t out = last ? held : held / kPageBytes * kPageBytes;
+        if (out > 0 && !WriteFullyAt(fd, piece.data(), out, at)) return false;
+        if (last) return true;
+        std::copy(piece.begin() + static_cast<ptrdiff_t>(out), piece.begin() + static_cast<ptrdiff_t>(held),
+                  piece.begin());
+        held -= out;
+        at += static_cast<int64_t>(out);
     }
-    return true;
 }
 
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {

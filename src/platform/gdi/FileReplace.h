@@ -72,14 +72,18 @@ bool WriteFully(int fd, QByteArrayView bytes);
 // of one file may go from several threads at once.
 bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset);
 
-// Rows 0 to rows - 1 of `rowBytes` bytes each, written one after another
-// from `offset` on: `pack(first, last, out)` makes rows first to last into
-// `out`, a small buffer reused for every piece. One thread, piece after
-// piece: a file's writes take its lock one at a time whoever makes them,
-// so threads packing rows side by side only wait on each other (and, in a
-// program just started, are first made), which costs more than the
-// packing they would share. False at the first failed write.
-bool WriteRowsInPieces(int fd, int64_t offset, int rows, size_t rowBytes,
+// A file of `head` followed by rows 0 to rows - 1 of `rowBytes` bytes
+// each, written from the start of the file: `pack(first, last, out)` makes
+// rows first to last into `out`, a small buffer reused for every piece.
+// Every write but the last ends on a page of the file (4 KiB): a write that
+// ends inside a page leaves the next one to fill the rest of it, and the
+// file system then takes the page apart at the flush, a fifth longer for a
+// whole file. One thread, piece after piece: a file's writes take its lock
+// one at a time whoever makes them, so threads packing rows side by side
+// only wait on each other (and, in a program just started, are first
+// made), which costs more than the packing they would share. False at the
+// first failed write.
+bool WriteRowsInPieces(int fd, QByteArrayView head, int rows, size_t rowBytes,
                        const std::function<void(int first, int last, uint8_t* out)>& pack);
 
 }  // namespace platform::gdi
