@@ -151,12 +151,16 @@ double WholeExport(canvas::frmCanvas& canvas, int type, Parts* parts = nullptr) 
         if (taken) canvas.SaveImage();
     })();
     if (parts) parts->snapshot.push_back(snapshot), parts->save.push_back(save);
+    // temp.bmp is written once the export is done, while a user would be
+    // looking at the file just saved: complete before the next turn, of
+    // either side, starts.
+    canvas.FinishScratchFiles();
     return snapshot + save;
 }
 
 void PrintParts(const Parts& parts) {
     bench_pairs::PrintRow("  of which the snapshot (CreateImg)", bench_pairs::Median(parts.snapshot), 0,
-                          "temp.bmp written, the bitmap filled");
+                          "the bitmap filled; temp.bmp after the export");
     bench_pairs::PrintRow("  and the save (dialog, encode, flush)", bench_pairs::Median(parts.save), 0, "");
 }
 

@@ -61,13 +61,13 @@ public:
     // the one loading that file gives), with the imaging started. False,
     // with no bitmap there and the imaging stopped, when it fails. The
     // bitmap is made from the page in memory; temp.bmp, which only later
-    // steps read, is written beside the export that goes on meanwhile
-    // (FinishScratchFiles).
+    // steps read, is written once the export is done (FinishScratchFiles).
     bool CreateImg();
     // Waits until the scratch files of the last export (temp.bmp, pdf.jpg)
     // are written, and shows a failed write as it showed one before the
-    // files were written beside the export. The next CreateImg, UnloadVars
-    // and the end of every export wait for them too.
+    // files were written after the export. An export does not wait for
+    // them: the next snapshot does, and so do the popup's PDF export
+    // before it deletes pdf.jpg and the canvas window's unload.
     void FinishScratchFiles();
     // Asks for a file in the extended save dialog (its side panel reads and
     // sets DialogPreview; its close sets FileExt) and writes the bitmap of
@@ -341,6 +341,11 @@ private:
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
+    // CreateImg; with `bitmapLater` the bitmap is filled beside temp.bmp's
+    // write, after the export (for the PDF, which does not read it).
+    bool takeSnapshot(bool bitmapLater);
+    // Hands the scratch files of the export to a helper to be written.
+    void releaseScratchFiles();
     // CreateJpg, running `meanwhile` on this thread once the snapshot is
     // taken and while the JPEG may still be being encoded.
     bool createJpg(const std::function<void()>& meanwhile);
@@ -372,8 +377,9 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
-    ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, being written
-    ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, being written
+    ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, to be written
+    ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, to be written
+    bool bitmapFilledLater_ = false;  // the snapshot's bitmap is filled with temp.bmp
     QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 

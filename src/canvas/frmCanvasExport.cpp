@@ -69,12 +69,20 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::FinishScratchFiles() {
+    bitmapFilledLater_ = false;
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
     if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
 }
 
+void frmCanvas::releaseScratchFiles() {
+    scratchBitmap_.Release();
+    pdfJpegFile_.Release();
+}
+
 void frmCanvas::UnloadVars() {
-    FinishScratchFiles();
+    // The export is done: its scratch files are written now, after the
+    // user's own file, and waited for by the next step that needs them.
+    releaseScratchFiles();
     pdfJpeg.clear();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
@@ -86,14 +94,18 @@ void frmCanvas::UnloadVars() {
 }
 
 bool frmCanvas::failSnapshot() {
-    // No bitmap of an older page may be saved in place of this one.
+    // Nothing fills the bitmap any more (a failure was shown already),
+    // and no bitmap of an older page may be saved in place of this one.
+    scratchBitmap_.Finish();
     Canvas->DIB.Destroy();
     DIBbpp = 0;
     UnloadVars();
     return false;
 }
 
-bool frmCanvas::CreateImg() {
+bool frmCanvas::CreateImg() { return takeSnapshot(false); }
+
+bool frmCanvas::takeSnapshot(bool bitmapLater) {
     // The scratch files of the last export are complete before this one
     // takes their place.
     FinishScratchFiles();
@@ -115,12 +127,17 @@ bool frmCanvas::CreateImg() {
         MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
         return failSnapshot();
     }
-    // temp.bmp is written on a helper while the bitmap is made from the
-    // same pixels here: the bitmap is the one loading temp.bmp would give,
-    // and is not read back from the disk. A folder that cannot take the
-    // file fails the snapshot at once, as a failed write did.
+    // temp.bmp is written once the export is done, and the bitmap made
+    // from the same pixels: it is the one loading temp.bmp would give, and
+    // is not read back from the disk. A folder that cannot take the file
+    // fails the snapshot at once, as a failed write did. The PDF does not
+    // read the bitmap: it is filled beside temp.bmp's write then, and the
+    // user does not wait for the megabytes of a first export's new memory.
     const auto writeBitmap = [snapshot](int fd) { return platform::gdi::WriteBitmapFile24(snapshot, fd); };
-    if (!scratchBitmap_.Start(path, writeBitmap) || !platform::gdi::BitmapRows32(snapshot, dib.lpBits())) {
+    std::function<void()> fillLater;
+    if (bitmapLater) fillLater = [snapshot, bits = dib.lpBits()] { platform::gdi::BitmapRows32(snapshot, bits); };
+    if (!scratchBitmap_.Prepare(path, writeBitmap, fillLater) ||
+        (!bitmapLater && !platform::gdi::BitmapRows32(snapshot, dib.lpBits()))) {
         scratchBitmap_.Finish();
         reportWriteFailure(path);
         return failSnapshot();
@@ -128,6 +145,7 @@ bool frmCanvas::CreateImg() {
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     DIBPal->Clear();
     DIBbpp = 24;
+    bitmapFilledLater_ = bitmapLater;
     Canvas->Repaint();
     return true;
 }
@@ -167,6 +185,9 @@ void frmCanvas::SaveImage() {
         UnloadVars();
         return;
     }
+    // A bitmap the PDF export left to be filled is complete before it is
+    // saved.
+    if (bitmapFilledLater_) FinishScratchFiles();
     SaveDialogOwner owner(*this, *this);
     imaging::fDialogEx panel(owner);
     int32_t filterIndex = 0;
@@ -193,7 +214,7 @@ bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
     // of: a helper encodes it from the page while the snapshot is taken.
     QByteArray jpeg;
     platform::WorkAside encode([&jpeg, page = MainPic->Image()] { jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
-    const bool taken = CreateImg();
+    const bool taken = takeSnapshot(true);
     if (taken && meanwhile) meanwhile();
     if (!taken) {
         encode.Finish();
@@ -207,9 +228,9 @@ bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
     // The PDF places these bytes as they are: pdf.jpg is written for the
-    // steps that look for it, not read back, beside the rest of the export.
+    // steps that look for it, not read back, once the export is done.
     if (!jpeg.isEmpty() &&
-        pdfJpegFile_.Start(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
+        pdfJpegFile_.Prepare(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
         pdfJpeg = std::move(jpeg);
         return true;
     }
@@ -228,9 +249,9 @@ void frmCanvas::WritePDF() {
             (void)QDateTime::currentDateTime().offsetFromUtc();
         }))
         return;
-    // The export's scratch files are complete when it ends, also after a
+    // The export's scratch files are written when it ends, also after a
     // cancel.
-    const auto finishScratch = qScopeGuard([this] { FinishScratchFiles(); });
+    const auto writeScratch = qScopeGuard([this] { releaseScratchFiles(); });
     try {
         cd.Filter = QStringLiteral("PDF (*.pdf)");
         cd.CancelError = true;

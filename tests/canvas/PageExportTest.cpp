@@ -182,8 +182,10 @@ TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
     if (type == "bmp") {
         EXPECT_EQ(BmpDepth(path), 24);
     }
-    // The snapshot went through a 24-bit scratch bitmap; the imaging is
-    // stopped again.
+    // The snapshot went through a 24-bit scratch bitmap, written after the
+    // export; the imaging is stopped again.
+    canvas.FinishScratchFiles();
+    EXPECT_EQ(messages(), "");
     EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
     EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
@@ -297,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
     frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("good"), 4);
+    canvas.FinishScratchFiles();  // its scratch files are written after it
     // The scratch folder is gone: the page cannot be snapshot.
     ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("stale")));
@@ -323,26 +326,62 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
         auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
         for (int x = 0; x < noise.width(); ++x) row[x] = static_cast<QRgb>(gen());
     }
+    // temp.bmp is written after the export: complete once waited for.
+    const auto expectBitmapOfTempBmp = [&] {
+        canvas.FinishScratchFiles();
+        imaging::cDIB loaded;
+        imaging::cDIBPal pal;
+        imaging::cDIBDither dither;
+        ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))),
+                                              pal, dither),
+                  24);
+        ASSERT_EQ(loaded.Size(), CanvasUi(canvas).Canvas->DIB.Size());
+        EXPECT_EQ(
+            std::memcmp(loaded.lpBits(), CanvasUi(canvas).Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
+        EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
+        EXPECT_EQ(CanvasUi(canvas).Canvas->DIB.lpBits(), earlier);
+        // And temp.bmp holds the page.
+        EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+        EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
+        canvas.UnloadVars();
+    };
     CanvasUi(canvas).MainPic->SetAutoRedraw(true);
     CanvasUi(canvas).MainPic->PaintPicture(noise, 40, 60);
     ASSERT_TRUE(canvas.CreateImg());
-    // temp.bmp is written beside the export: complete once waited for.
+    expectBitmapOfTempBmp();
+    // The PDF's snapshot fills its bitmap beside temp.bmp's write, after
+    // the export: the same bitmap once done.
+    CanvasUi(canvas).MainPic->PaintPicture(noise, 300, 500);
+    ASSERT_TRUE(canvas.CreateJpg());
+    expectBitmapOfTempBmp();
+    EXPECT_EQ(messages(), "");
+}
+
+// temp.bmp is written once the export is done, so a write that fails there
+// is shown at the next snapshot, with the message a failed snapshot shows.
+TEST_F(PageExportTest, AScratchWriteFailingAfterTheExportIsShownAtTheNextSnapshot) {
+    frmCanvas& canvas = PlacedChart();
+    const QString scratch = ProgramFile(QStringLiteral("temp/temp.bmp"));
+    ASSERT_TRUE(canvas.CreateImg());
+    // A folder takes temp.bmp's place once the snapshot has looked at it.
+    QFile::remove(scratch);
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("first")));
+    dialogs.filterAnswers.push_back(4);
+    canvas.SaveImage();
+    EXPECT_EQ(messages(), "");
+    EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("first.png"))) == page());
+
+    ASSERT_TRUE(QDir(scratch).removeRecursively());
+    ASSERT_TRUE(canvas.CreateImg());
+    EXPECT_EQ(messages(), failure(scratch));
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("second")));
+    dialogs.filterAnswers.push_back(5);
+    canvas.SaveImage();
     canvas.FinishScratchFiles();
-    imaging::cDIB loaded;
-    imaging::cDIBPal pal;
-    imaging::cDIBDither dither;
-    ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))), pal,
-                                          dither),
-              24);
-    ASSERT_EQ(loaded.Size(), CanvasUi(canvas).Canvas->DIB.Size());
-    EXPECT_EQ(std::memcmp(loaded.lpBits(), CanvasUi(canvas).Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())),
-              0);
-    EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
-    EXPECT_EQ(CanvasUi(canvas).Canvas->DIB.lpBits(), earlier);
-    // And temp.bmp holds the page.
-    EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
-    EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
-    canvas.UnloadVars();
+    EXPECT_EQ(messages(), failure(scratch));  // once
+    EXPECT_EQ(rootEntries(), "first.png, second.tif");
+    EXPECT_TRUE(ReadPage(scratch) == page());
 }
 
 TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {
