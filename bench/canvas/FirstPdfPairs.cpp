@@ -13,6 +13,7 @@
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/picture/ControlGeometry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <csetjmp>
@@ -128,6 +129,9 @@ double InFreshProcess(const std::string& side, PageSize page) {
 
 int FirstPdf(const std::string& side, PageSize size) {
     canvas::frmCanvas& canvas = CanvasWithPage(size);
+    // The events the loading posted are handled, as the program's event
+    // loop has handled them by the time a user can ask for the export.
+    QCoreApplication::processEvents();
     double ms = -1;
     if (side == "snapshot") {
         ms = bench_pairs::Timed([&] { canvas.CreateImg(); })();
