@@ -17,6 +17,7 @@
 #include "canvas/frmCanvas.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/gdi/FileReplace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,8 @@ double WholeExport(canvas::frmCanvas& canvas, int type, Parts* parts = nullptr) 
     // looking at the file just saved: complete before the next turn, of
     // either side, starts.
     canvas.FinishScratchFiles();
+    // So is the file the save replaced, let go of on a helper.
+    platform::gdi::FinishDroppingReplacedFiles();
     return snapshot + save;
 }
 

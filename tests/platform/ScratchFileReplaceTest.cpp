@@ -141,6 +141,37 @@ TEST(UserFile, ReplacedThroughADescriptorOrNotAtAll) {
               (QStringList{"folder.tif", "link.tif", "page.tif"}));
 }
 
+// The replaced file is let go of on a helper: the new bytes are there at
+// once, and once that is finished no descriptor of an old file is left
+// open, after a run of replacements and after a failed one alike.
+TEST(UserFile, TheReplacedFileIsLetGoOf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.tif"));
+    const auto openOldFiles = [&] {
+        int count = 0;
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+            if (fd.symLinkTarget().startsWith(path)) ++count;
+        return count;
+    };
+    const auto writes = [](const QByteArray& bytes) {
+        return [bytes](int fd) {
+            const bool written = platform::gdi::WriteFully(fd, bytes);
+            return ::close(fd) == 0 && written;
+        };
+    };
+    for (int round = 0; round < 3; ++round) {
+        const QByteArray bytes(1 << 20, static_cast<char>('a' + round));
+        ASSERT_TRUE(platform::gdi::ReplaceFileByDescriptor(path, writes(bytes)));
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+    platform::gdi::FinishDroppingReplacedFiles();
+    EXPECT_EQ(openOldFiles(), 0);
+    EXPECT_FALSE(platform::gdi::ReplaceFileByDescriptor(path, [](int fd) { return ::close(fd) == 0 && false; }));
+    platform::gdi::FinishDroppingReplacedFiles();
+    EXPECT_EQ(openOldFiles(), 0);
+    EXPECT_EQ(ReadAll(path), QByteArray(1 << 20, 'c'));
+}
+
 // Rows packed a piece at a time and written in whole pages of the file:
 // whatever the sizes of the head and the rows (a row smaller than a page,
 // pieces that end inside a page, a row larger than a piece, no rows), the

@@ -1,11 +1,15 @@
 #include "platform/gdi/FileReplace.h"
 
+#include "platform/runtime/ParallelBands.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +73,46 @@ bool PutInPlace(const QByteArray& part, const QByteArray& target) {
     return std::rename(part.constData(), target.constData()) == 0;
 }
 
+// The replaced files being let go of: a descriptor held on the old file
+// across the rename keeps its pages and blocks until it is closed, which a
+// helper does. One at a time is kept: the one before is long done when the
+// next file is replaced.
+class DroppedFiles {
+public:
+    static DroppedFiles& Instance() {
+        static DroppedFiles files;
+        return files;
+    }
+    void Drop(int fd) {
+        auto closing = std::make_unique<WorkAside>([fd] { ::close(fd); });
+        std::unique_ptr<WorkAside> before;
+        {
+            std::lock_guard guard(lock_);
+            before = std::exchange(closing_, std::move(closing));
+        }
+        if (before) before->Finish();
+    }
+    void Finish() {
+        std::unique_ptr<WorkAside> closing;
+        {
+            std::lock_guard guard(lock_);
+            closing = std::move(closing_);
+        }
+        if (closing) closing->Finish();
+    }
+
+private:
+    // The helpers are made first, so that they are still there when the
+    // last file is let go of at the program's end.
+    DroppedFiles() { StartHelpers(); }
+
+    std::mutex lock_;
+    std::unique_ptr<WorkAside> closing_;
+};
+
 }  // namespace
+
+void FinishDroppingReplacedFiles() { DroppedFiles::Instance().Finish(); }
 
 bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write) {
     if (path.isEmpty()) return false;
@@ -96,7 +139,12 @@ bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int f
     }
     written = written && ::fdatasync(fd) == 0;
     written = ::close(fd) == 0 && written;
-    if (written && std::rename(part.constData(), name.constData()) == 0) return true;
+    const int old = written && exists && S_ISREG(existing.st_mode) ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    if (written && std::rename(part.constData(), name.constData()) == 0) {
+        if (old >= 0) DroppedFiles::Instance().Drop(old);
+        return true;
+    }
+    if (old >= 0) ::close(old);
     ::unlink(part.constData());
     return false;
 }

@@ -26,7 +26,13 @@ int DuplicateDescriptor(QSaveFile& file);
 // pass to the new file, and any failure leaves the target as it was with
 // nothing beside it. The new file is made under a name of its own beside
 // the target and renamed once, the fewest changes to the folder there are.
+//
+// The file it replaces is let go of on a helper: dropping a large file's
+// pages and blocks takes the rename a millisecond or more, which the user
+// need not wait for. FinishDroppingReplacedFiles waits until every file
+// replaced so far is let go of.
 bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write);
+void FinishDroppingReplacedFiles();
 
 // Writes one of the program's own scratch files (a file in its temp folder
 // that it or a later step reads, never a file the user chose): the bytes go
