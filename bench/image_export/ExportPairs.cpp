@@ -163,7 +163,7 @@ double WholeExport(canvas::frmCanvas& canvas, int type, Parts* parts = nullptr) 
 
 void PrintParts(const Parts& parts) {
     bench_pairs::PrintRow("  of which the snapshot (CreateImg)", bench_pairs::Median(parts.snapshot), 0,
-                          "the bitmap filled; temp.bmp after the export");
+                          "its bitmap and temp.bmp after the export");
     bench_pairs::PrintRow("  and the save (dialog, encode, flush)", bench_pairs::Median(parts.save), 0, "");
 }
 

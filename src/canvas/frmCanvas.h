@@ -60,8 +60,9 @@ public:
     // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
     // the one loading that file gives), with the imaging started. False,
     // with no bitmap there and the imaging stopped, when it fails. The
-    // bitmap is made from the page in memory; temp.bmp, which only later
-    // steps read, is written once the export is done (FinishScratchFiles).
+    // image save writes the page as it was snapshot; the bitmap, made from
+    // it in memory, and temp.bmp, which only later steps read, are filled
+    // and written once the export is done (FinishScratchFiles).
     bool CreateImg();
     // Waits until the scratch files of the last export (temp.bmp, pdf.jpg)
     // are written, and shows a failed write as it showed one before the
@@ -70,7 +71,7 @@ public:
     // before it deletes pdf.jpg and the canvas window's unload.
     void FinishScratchFiles();
     // Asks for a file in the extended save dialog (its side panel reads and
-    // sets DialogPreview; its close sets FileExt) and writes the bitmap of
+    // sets DialogPreview; its close sets FileExt) and writes the page of
     // the last CreateImg in the type chosen; then stops the imaging, also
     // after a cancel.
     void SaveImage();
@@ -341,9 +342,6 @@ private:
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
-    // CreateImg; with `bitmapLater` the bitmap is filled beside temp.bmp's
-    // write, after the export (for the PDF, which does not read it).
-    bool takeSnapshot(bool bitmapLater);
     // Hands the scratch files of the export to a helper to be written.
     void releaseScratchFiles();
     // CreateJpg, running `meanwhile` on this thread once the snapshot is
@@ -380,6 +378,7 @@ private:
     ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, to be written
     ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, to be written
     bool bitmapFilledLater_ = false;  // the snapshot's bitmap is filled with temp.bmp
+    QImage snapshot_;                 // the page of the last snapshot, until the imaging stops
     QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 

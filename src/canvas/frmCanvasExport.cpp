@@ -84,6 +84,7 @@ void frmCanvas::UnloadVars() {
     // user's own file, and waited for by the next step that needs them.
     releaseScratchFiles();
     pdfJpeg.clear();
+    snapshot_ = QImage();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
     DIBFilter.reset();
@@ -103,9 +104,7 @@ bool frmCanvas::failSnapshot() {
     return false;
 }
 
-bool frmCanvas::CreateImg() { return takeSnapshot(false); }
-
-bool frmCanvas::takeSnapshot(bool bitmapLater) {
+bool frmCanvas::CreateImg() {
     // The scratch files of the last export are complete before this one
     // takes their place.
     FinishScratchFiles();
@@ -128,24 +127,23 @@ bool frmCanvas::takeSnapshot(bool bitmapLater) {
         return failSnapshot();
     }
     // temp.bmp is written once the export is done, and the bitmap made
-    // from the same pixels: it is the one loading temp.bmp would give, and
-    // is not read back from the disk. A folder that cannot take the file
-    // fails the snapshot at once, as a failed write did. The PDF does not
-    // read the bitmap: it is filled beside temp.bmp's write then, and the
-    // user does not wait for the megabytes of a first export's new memory.
+    // from the same pixels beside it: it is the one loading temp.bmp would
+    // give, and is not read back from the disk. The saves in the codecs'
+    // types and the PDF take the page itself, so the user waits neither for
+    // the file nor for the megabytes of the bitmap (on a first export, new
+    // memory to fault in). A folder that cannot take the file fails the
+    // snapshot at once, as a failed write did.
     const auto writeBitmap = [snapshot](int fd) { return platform::gdi::WriteBitmapFile24(snapshot, fd); };
-    std::function<void()> fillLater;
-    if (bitmapLater) fillLater = [snapshot, bits = dib.lpBits()] { platform::gdi::BitmapRows32(snapshot, bits); };
-    if (!scratchBitmap_.Prepare(path, writeBitmap, fillLater) ||
-        (!bitmapLater && !platform::gdi::BitmapRows32(snapshot, dib.lpBits()))) {
-        scratchBitmap_.Finish();
+    const auto fillBitmap = [snapshot, bits = dib.lpBits()] { platform::gdi::BitmapRows32(snapshot, bits); };
+    if (!scratchBitmap_.Prepare(path, writeBitmap, fillBitmap)) {
         reportWriteFailure(path);
         return failSnapshot();
     }
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     DIBPal->Clear();
     DIBbpp = 24;
-    bitmapFilledLater_ = bitmapLater;
+    bitmapFilledLater_ = true;
+    snapshot_ = snapshot;
     Canvas->Repaint();
     return true;
 }
@@ -170,8 +168,10 @@ void frmCanvas::AddMissingExtension(QString& path) {
 
 bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {
     if (!writer.bitmapWriter)
-        return imaging::SaveDIBGdiPlus(Canvas->DIB, path, writer.format, writer.quality, kCodecColorDepth,
-                                       kCodecCompression);
+        return imaging::SaveImageGdiPlus(snapshot_, path, writer.format, writer.quality, kCodecColorDepth,
+                                         kCodecCompression);
+    // The bitmap writer takes the snapshot's bitmap, complete first.
+    if (bitmapFilledLater_) FinishScratchFiles();
     if (!DIBSave) DIBSave = std::make_unique<imaging::cDIBSave>();
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
@@ -185,9 +185,6 @@ void frmCanvas::SaveImage() {
         UnloadVars();
         return;
     }
-    // A bitmap the PDF export left to be filled is complete before it is
-    // saved.
-    if (bitmapFilledLater_) FinishScratchFiles();
     SaveDialogOwner owner(*this, *this);
     imaging::fDialogEx panel(owner);
     int32_t filterIndex = 0;
@@ -214,7 +211,7 @@ bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
     // of: a helper encodes it from the page while the snapshot is taken.
     QByteArray jpeg;
     platform::WorkAside encode([&jpeg, page = MainPic->Image()] { jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
-    const bool taken = takeSnapshot(true);
+    const bool taken = CreateImg();
     if (taken && meanwhile) meanwhile();
     if (!taken) {
         encode.Finish();
