@@ -2,6 +2,7 @@
 
 #include "platform/geometry/Units.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "imaging/GdiPlusBridge.h"
@@ -66,6 +67,12 @@ struct ScratchFileWrite::Writing {
 
     explicit Writing(const QString& path) : file(path) {}
     void Run() {
+        // What the write holds (the page's pixels, shared) is let go of once
+        // it is done: a page still shared is copied whole at its next change.
+        const auto release = qScopeGuard([this] {
+            write = nullptr;
+            alongside = nullptr;
+        });
         if (alongside) alongside();
         written = file.Complete(write);
     }

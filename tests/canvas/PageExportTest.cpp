@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -357,6 +359,20 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
     EXPECT_EQ(messages(), "");
 }
 
+// The scratch writes after an export let go of the page once done: a page
+// still shared with them would be copied whole at the next stroke on it.
+TEST_F(PageExportTest, ThePageIsNotKeptSharedOnceTheScratchFilesAreWritten) {
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QStringLiteral("page"), 5);
+    const QImage& held = CanvasUi(canvas).MainPic->Image();
+    QDeadlineTimer deadline(10000);
+    while (!held.isDetached() && !deadline.hasExpired()) QThread::msleep(1);
+    EXPECT_TRUE(held.isDetached());
+    canvas.FinishScratchFiles();
+    EXPECT_EQ(messages(), "");
+    EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
+}
+
 // temp.bmp is written once the export is done, so a write that fails there
 // is shown at the next snapshot, with the message a failed snapshot shows.
 TEST_F(PageExportTest, AScratchWriteFailingAfterTheExportIsShownAtTheNextSnapshot) {
@@ -372,14 +388,14 @@ TEST_F(PageExportTest, AScratchWriteFailingAfterTheExportIsShownAtTheNextSnapsho
     EXPECT_EQ(messages(), "");
     EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("first.png"))) == page());
 
+    // The next snapshot shows the earlier write's failure first, then its
+    // own: the folder is still in the way.
+    EXPECT_FALSE(canvas.CreateImg());
+    EXPECT_EQ(messages(), failure(scratch) + ", " + failure(scratch));
     ASSERT_TRUE(QDir(scratch).removeRecursively());
-    ASSERT_TRUE(canvas.CreateImg());
-    EXPECT_EQ(messages(), failure(scratch));
-    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("second")));
-    dialogs.filterAnswers.push_back(5);
-    canvas.SaveImage();
+    exportImage(QStringLiteral("second"), 5);
     canvas.FinishScratchFiles();
-    EXPECT_EQ(messages(), failure(scratch));  // once
+    EXPECT_EQ(messages(), failure(scratch) + ", " + failure(scratch));  // each once
     EXPECT_EQ(rootEntries(), "first.png, second.tif");
     EXPECT_TRUE(ReadPage(scratch) == page());
 }
