@@ -21,7 +21,9 @@
 //                                      once, in this process: the CSV file
 //                                      to a PNG file of the page (read,
 //                                      fill, automatic scale, draw, write; the
-//                                      chart's typeface loaded beside the read);
+//                                      chart's typeface loaded and the
+//                                      picture's memory made ready beside
+//                                      the read);
 //                                      prints its wall time in ms
 //   bench_graph_fill --goals           the fill beside the bare from_chars
 //                                      pass, interleaved for several rounds
@@ -37,6 +39,7 @@
 #include "platform/chart/ColumnReduction.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/memory/LargeBuffers.h"
+#include "platform/picture/LargeImage.h"
 #include "state/RecordTable.h"
 
 #include <QFile>
@@ -167,6 +170,10 @@ void BM_FillAndRender_Bar3D(benchmark::State& state) { FillAndRender(state, kBar
 bool CsvToPng(const QString& csv, int type, const QString& target) {
     QUuid png;
     if (imaging::GetEncoderClsid(QStringLiteral("image/png"), png) < 0) return false;
+    // The page's size is known from the start: its picture's memory is
+    // made ready beside the read (opaque: the PNG writer then writes no
+    // alpha).
+    platform::ImageAhead picture(kPage, QImage::Format_RGB32);
     // The program has its fonts loaded long before it draws a chart; this
     // fresh process loads the chart's typeface beside the read (timed all
     // the same), so that the drawing finds the font database filled.
@@ -176,8 +183,7 @@ bool CsvToPng(const QString& csv, int type, const QString& target) {
     ChartModel chart;
     chart.SetChartType(type);
     graph::FillChart(chart, read.table, kColumns);
-    // The chart's picture, opaque: the PNG writer then writes no alpha.
-    QImage page = RenderChartImage(chart, kPage, 96.0, nullptr, QImage::Format_RGB32);
+    QImage page = RenderChartImage(chart, picture.Take());
     return platform::gdiplus::GdipSaveImageToFile(platform::gdiplus::GpImage(std::move(page)), target, png, nullptr) ==
            platform::gdiplus::Status::Ok;
 }

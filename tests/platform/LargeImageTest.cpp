@@ -3,6 +3,8 @@
 
 #include <QColorSpace>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -39,6 +41,35 @@ TEST(LargeImage, RowsAsQImagesOwnAndPixelsKeptAcrossCopies) {
         EXPECT_EQ(copy.constScanLine(0)[0], 0);
     }
     EXPECT_TRUE(NewImage(QSize(), QImage::Format_RGB32).isNull());
+}
+
+// A picture made ready ahead is a large image like any other, handed over
+// once, whose pixels hold what is written, whether or not its memory came
+// in before it was taken.
+TEST(LargeImage, MadeAheadHandedOverOnce) {
+    const QSize size(2480, 1754);
+    for (bool waited : {true, false}) {
+        SCOPED_TRACE(waited ? "taken late" : "taken at once");
+        ImageAhead ahead(size, QImage::Format_RGB32);
+        if (waited) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QImage image = ahead.Take();
+        ASSERT_EQ(image.size(), size);
+        ASSERT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.bytesPerLine(), QImage(size, QImage::Format_RGB32).bytesPerLine());
+        EXPECT_EQ(reinterpret_cast<quintptr>(image.constBits()) % (quintptr{2} << 20), 0u);
+        EXPECT_TRUE(ahead.Take().isNull());
+        for (int y = 0; y < size.height(); ++y) std::fill_n(image.scanLine(y), image.bytesPerLine(), uchar(y % 251));
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar* row = image.constScanLine(y);
+            wrong += static_cast<int>(std::count_if(row, row + image.bytesPerLine(), [&](uchar b) { return b != y % 251; }));
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    // One nobody takes is let go with its maker; a small one is an ordinary image.
+    { ImageAhead unused(size, QImage::Format_ARGB32_Premultiplied); }
+    EXPECT_EQ(ImageAhead(QSize(20, 10), QImage::Format_RGB32).Take().size(), QSize(20, 10));
+    EXPECT_TRUE(ImageAhead(QSize(), QImage::Format_RGB32).Take().isNull());
 }
 
 // A copy into a target that cannot take it in place is a whole image:

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace platform::chart {
 
@@ -59,20 +60,38 @@ void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, 
     painter.restore();
 }
 
+namespace {
+
+// The chart drawn in the `size` pixels at the top left of `page`, on white.
+QImage DrawOn(const ChartModel& chart, QImage page, const QSize& size, double dotsPerInch, HitMap* hits) {
+    const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre));
+    page.setDotsPerMeterX(dotsPerMetre);
+    page.setDotsPerMeterY(dotsPerMetre);
+    // A painted backdrop is opaque and covers the whole picture: white
+    // under it would be painted over at once.
+    if (!chart.Backdrop().Fill().Painted() || size.isEmpty()) page.fill(Qt::white);
+    QPainter painter(&page);
+    RenderChart(chart, painter, QRectF(QPointF(0, 0), size), hits);
+    painter.end();
+    return page;
+}
+
+}  // namespace
+
 QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch, HitMap* hits,
                         QImage::Format format) {
     // A page-sized chart is filled at once: huge pages spare it a fault per
     // page of its pixels.
-    QImage image = NewImage(size.expandedTo(QSize(1, 1)), format);
-    const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    // A painted backdrop is opaque and covers the whole picture: white
-    // under it would be painted over at once.
-    if (!chart.Backdrop().Fill().Painted() || size.isEmpty()) image.fill(Qt::white);
-    QPainter painter(&image);
-    RenderChart(chart, painter, QRectF(QPointF(0, 0), size), hits);
-    return image;
+    return DrawOn(chart, NewImage(size.expandedTo(QSize(1, 1)), format), size, dotsPerInch, hits);
+}
+
+QImage RenderChartImage(const ChartModel& chart, QImage page, double dotsPerInch, HitMap* hits) {
+    if (page.isNull()) {
+        if (hits) hits->Clear();
+        return page;
+    }
+    const QSize size = page.size();
+    return DrawOn(chart, std::move(page), size, dotsPerInch, hits);
 }
 
 }  // namespace platform::chart

@@ -21,4 +21,8 @@ void RenderChart(const ChartModel& chart, QPainter& painter, const QRectF& box, 
 QImage RenderChartImage(const ChartModel& chart, const QSize& size, double dotsPerInch = 96.0,
                         HitMap* hits = nullptr, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
+// The same, drawn on `page` (its size and format; what it held is drawn
+// over): a picture whose memory was made ready ahead (ImageAhead).
+QImage RenderChartImage(const ChartModel& chart, QImage page, double dotsPerInch = 96.0, HitMap* hits = nullptr);
+
 }  // namespace platform::chart

@@ -3,6 +3,7 @@
 #include "platform/memory/HugePageBlock.h"
 
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -48,6 +49,26 @@ QImage NewImage(QSize size, QImage::Format format) {
                  ReleaseMappedPixels, pixels);
     if (image.isNull()) ReleaseMappedPixels(pixels);
     return image;
+}
+
+ImageAhead::ImageAhead(QSize size, QImage::Format format) : image_(NewImage(size, format)) {
+    if (image_.isNull()) return;
+    uchar* const bits = image_.bits();
+    const qsizetype bytes = image_.sizeInBytes();
+    // A write to every page: a fault of its own for each, where asking the
+    // system to fill the range in one call would hold the process's memory
+    // map for as long, and stall the caller's own mapping of memory. Nothing
+    // else writes the pixels before Take stops the thread.
+    touching_ = std::jthread([bits, bytes](std::stop_token stop) {
+        constexpr qsizetype kPage = 4096;
+        for (qsizetype at = 0; at < bytes && !stop.stop_requested(); at += kPage)
+            *reinterpret_cast<volatile uchar*>(bits + at) = 0;
+    });
+}
+
+QImage ImageAhead::Take() {
+    touching_ = std::jthread();
+    return std::exchange(image_, QImage());
 }
 
 }  // namespace platform

@@ -341,8 +341,28 @@ TEST(ChartRendererTest, APictureIsTheChartDrawnOnWhite) {
             const QImage picture = RenderChartImage(chart, size, 96, nullptr, format);
             EXPECT_EQ(picture.format(), format) << c.name;
             EXPECT_TRUE(picture == onWhite) << c.name << ", format " << format;
+            // Drawn on a picture given (made ready ahead), whatever it held:
+            // the same pixels.
+            QImage given(size, format);
+            given.fill(QColor(10, 200, 30));
+            const QImage drawn = RenderChartImage(chart, std::move(given));
+            EXPECT_TRUE(drawn == onWhite) << c.name << ", on a picture given, format " << format;
         }
     }
+}
+
+// A picture given takes the resolution asked for, as a picture made for
+// the size does, and a null one draws nothing.
+TEST(ChartRendererTest, APictureGivenTakesTheResolution) {
+    ChartModel chart;
+    FillColumn(chart, 1, {3, 8, 5, 9});
+    const QImage made = RenderChartImage(chart, QSize(300, 200), 144);
+    const QImage drawn = RenderChartImage(chart, QImage(300, 200, QImage::Format_ARGB32_Premultiplied), 144);
+    EXPECT_EQ(drawn.dotsPerMeterX(), made.dotsPerMeterX());
+    EXPECT_EQ(drawn.dotsPerMeterY(), made.dotsPerMeterY());
+    EXPECT_TRUE(drawn == made);
+    HitMap hits;
+    EXPECT_TRUE(RenderChartImage(chart, QImage(), 96, &hits).isNull());
 }
 
 // A million points with one spike: the reduced drawing still shows it.
