@@ -17,6 +17,7 @@
 #include "canvas/frmCanvas.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/gdi/FileReplace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -151,12 +152,18 @@ double WholeExport(canvas::frmCanvas& canvas, int type, Parts* parts = nullptr) 
         if (taken) canvas.SaveImage();
     })();
     if (parts) parts->snapshot.push_back(snapshot), parts->save.push_back(save);
+    // temp.bmp is written once the export is done, while a user would be
+    // looking at the file just saved: complete before the next turn, of
+    // either side, starts.
+    canvas.FinishScratchFiles();
+    // So is the file the save replaced, let go of on a helper.
+    platform::gdi::FinishDroppingReplacedFiles();
     return snapshot + save;
 }
 
 void PrintParts(const Parts& parts) {
     bench_pairs::PrintRow("  of which the snapshot (CreateImg)", bench_pairs::Median(parts.snapshot), 0,
-                          "temp.bmp written, the bitmap filled");
+                          "its bitmap and temp.bmp after the export");
     bench_pairs::PrintRow("  and the save (dialog, encode, flush)", bench_pairs::Median(parts.save), 0, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/geometry/Units.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "imaging/GdiPlusBridge.h"
@@ -58,32 +59,54 @@ bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpR
 struct ScratchFileWrite::Writing {
     bool written = false;
     platform::gdi::ScratchFileReplacement file;
+    std::function<bool(int fd)> write;
+    std::function<void()> alongside;
     // Declared last: destroyed first, it waits for the write before the
     // result and the file it writes go.
     std::optional<platform::WorkAside> work;
 
     explicit Writing(const QString& path) : file(path) {}
+    void Run() {
+        // What the write holds (the page's pixels, shared) is let go of once
+        // it is done: a page still shared is copied whole at its next change.
+        const auto release = qScopeGuard([this] {
+            write = nullptr;
+            alongside = nullptr;
+        });
+        if (alongside) alongside();
+        written = file.Complete(write);
+    }
 };
 
 ScratchFileWrite::ScratchFileWrite() = default;
 ScratchFileWrite::~ScratchFileWrite() { Finish(); }
 
-bool ScratchFileWrite::Start(const QString& path, std::function<bool(int fd)> write) {
+bool ScratchFileWrite::Prepare(const QString& path, std::function<bool(int fd)> write,
+                               std::function<void()> alongside) {
     Finish();
     path_ = path;
     auto writing = std::make_unique<Writing>(path);
     if (!writing->file.Ready()) return false;
-    Writing& w = *writing;
-    w.work.emplace([&w, write = std::move(write)] { w.written = w.file.Complete(write); });
+    writing->write = std::move(write);
+    writing->alongside = std::move(alongside);
     writing_ = std::move(writing);
     return true;
+}
+
+void ScratchFileWrite::Release() {
+    if (!writing_ || writing_->work) return;
+    Writing& w = *writing_;
+    w.work.emplace([&w] { w.Run(); });
 }
 
 bool ScratchFileWrite::Finish() {
     if (!writing_) return true;
     const std::unique_ptr<Writing> writing = std::move(writing_);
     try {
-        writing->work->Finish();
+        if (writing->work)
+            writing->work->Finish();
+        else
+            writing->Run();
     } catch (...) {
         return false;  // a write that threw (out of memory) wrote nothing
     }

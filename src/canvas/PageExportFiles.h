@@ -53,11 +53,12 @@ inline constexpr int32_t kPdfJpegQuality = 100;
 // it cannot be.
 bool SaveBitmapFile(const QImage& image, const QString& path, uint8_t* bottomUpRows = nullptr);
 
-// A scratch file of an export (temp.bmp, pdf.jpg) written beside the
-// export itself, so that the user does not wait for a file only later
-// steps read: Start looks at once whether the file can be written and
-// hands the writing of it to a helper; Finish waits for it. Destroying it
-// finishes it.
+// A scratch file of an export (temp.bmp, pdf.jpg), which only later steps
+// read: Prepare looks at once whether the file can be written and keeps
+// the writing of it for later, so that the user does not wait for it nor
+// does it compete with the user's own file; Release hands it to a helper
+// once the export is done; Finish waits for it (writing it there when no
+// helper has). Destroying it finishes it.
 class ScratchFileWrite {
 public:
     ScratchFileWrite();
@@ -65,16 +66,22 @@ public:
     ScratchFileWrite(const ScratchFileWrite&) = delete;
     ScratchFileWrite& operator=(const ScratchFileWrite&) = delete;
 
-    // Finishes the write started before, then starts writing `path` (as
-    // ReplaceScratchFile does) through `write`, which runs on a helper and
-    // must own what it writes. False, with nothing started and the file as
-    // it was, when the file cannot be written there (no folder, a folder
-    // in its place, no right to write in the folder).
-    bool Start(const QString& path, std::function<bool(int fd)> write);
-    // Waits for the write last started. False, once, when it failed (the
-    // file is then as it was); true when it succeeded or none was started.
+    // Finishes the write prepared before, then prepares writing `path` (as
+    // ReplaceScratchFile does) through `write`, which runs later, maybe on
+    // a helper, and must own what it writes; `alongside`, when given, runs
+    // just before it wherever it runs, also when the file then cannot be
+    // made. False, with nothing kept and the file as it was, when the file
+    // cannot be written there (no folder, a folder in its place, no right
+    // to write in the folder).
+    bool Prepare(const QString& path, std::function<bool(int fd)> write, std::function<void()> alongside = {});
+    // Hands the prepared write to a helper without waiting for it; nothing
+    // when there is none or it is on its way already.
+    void Release();
+    // Waits for the write last prepared, released or not. False, once,
+    // when it failed (the file is then as it was); true when it succeeded
+    // or none was prepared.
     bool Finish();
-    // The file of the write last started.
+    // The file of the write last prepared.
     const QString& Path() const { return path_; }
 
 private:

@@ -323,6 +323,7 @@ void frmCanvas::Form_Load() {
     connect(host.MenuItem(MenuId::PopupExportPdf), &QAction::triggered, this, [this] {
         if (IsUnloading()) return;
         WritePDF();
+        FinishScratchFiles();  // its pdf.jpg is written first, then deleted
         QFile::remove(platform::ProgramPath(QStringLiteral("temp/pdf.jpg")));
     });
     MainPic->SetScaleMode(platform::vbTwips);
@@ -354,6 +355,8 @@ void frmCanvas::Form_Unload(int&) {
     platform::SystemClipboard().Clear();
     platform::Unload<frmToolOptions>();
     platform::Unload<frmToolbox>();
+    // No scratch file is left being written when the canvas goes.
+    FinishScratchFiles();
     UnloadVars();
     // A later project must not find the flags of a chart of this canvas.
     state::gEditingFromCanvas = false;

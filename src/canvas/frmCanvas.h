@@ -60,17 +60,18 @@ public:
     // Snapshots the page into Canvas->DIB and temp/temp.bmp (the bitmap is
     // the one loading that file gives), with the imaging started. False,
     // with no bitmap there and the imaging stopped, when it fails. The
-    // bitmap is made from the page in memory; temp.bmp, which only later
-    // steps read, is written beside the export that goes on meanwhile
-    // (FinishScratchFiles).
+    // image save writes the page as it was snapshot; the bitmap, made from
+    // it in memory, and temp.bmp, which only later steps read, are filled
+    // and written once the export is done (FinishScratchFiles).
     bool CreateImg();
     // Waits until the scratch files of the last export (temp.bmp, pdf.jpg)
     // are written, and shows a failed write as it showed one before the
-    // files were written beside the export. The next CreateImg, UnloadVars
-    // and the end of every export wait for them too.
+    // files were written after the export. An export does not wait for
+    // them: the next snapshot does, and so do the popup's PDF export
+    // before it deletes pdf.jpg and the canvas window's unload.
     void FinishScratchFiles();
     // Asks for a file in the extended save dialog (its side panel reads and
-    // sets DialogPreview; its close sets FileExt) and writes the bitmap of
+    // sets DialogPreview; its close sets FileExt) and writes the page of
     // the last CreateImg in the type chosen; then stops the imaging, also
     // after a cancel.
     void SaveImage();
@@ -341,6 +342,8 @@ private:
     platform::gdi::Picture LoadImageFile(const QString& path, bool& ok);
     bool writePageImage(const QString& path, const ImageWriter& writer);
     bool failSnapshot();
+    // Hands the scratch files of the export to a helper to be written.
+    void releaseScratchFiles();
     // CreateJpg, running `meanwhile` on this thread once the snapshot is
     // taken and while the JPEG may still be being encoded.
     bool createJpg(const std::function<void()>& meanwhile);
@@ -372,8 +375,10 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
-    ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, being written
-    ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, being written
+    ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, to be written
+    ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, to be written
+    bool bitmapFilledLater_ = false;  // the snapshot's bitmap is filled with temp.bmp
+    QImage snapshot_;                 // the page of the last snapshot, until the imaging stops
     QWidget* scrollCorner_ = nullptr;  // covers the page where the two scroll bars meet
 };
 

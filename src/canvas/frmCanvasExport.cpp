@@ -69,13 +69,22 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::FinishScratchFiles() {
+    bitmapFilledLater_ = false;
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
     if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
 }
 
+void frmCanvas::releaseScratchFiles() {
+    scratchBitmap_.Release();
+    pdfJpegFile_.Release();
+}
+
 void frmCanvas::UnloadVars() {
-    FinishScratchFiles();
+    // The export is done: its scratch files are written now, after the
+    // user's own file, and waited for by the next step that needs them.
+    releaseScratchFiles();
     pdfJpeg.clear();
+    snapshot_ = QImage();
     if (gdipToken != 0) platform::gdiplus::GdiplusShutdown(gdipToken);
     gdipToken = 0;
     DIBFilter.reset();
@@ -86,7 +95,9 @@ void frmCanvas::UnloadVars() {
 }
 
 bool frmCanvas::failSnapshot() {
-    // No bitmap of an older page may be saved in place of this one.
+    // Nothing fills the bitmap any more (a failure was shown already),
+    // and no bitmap of an older page may be saved in place of this one.
+    scratchBitmap_.Finish();
     Canvas->DIB.Destroy();
     DIBbpp = 0;
     UnloadVars();
@@ -115,19 +126,24 @@ bool frmCanvas::CreateImg() {
         MsgBox(QStringLiteral("Unexpected error loading image"), platform::vbExclamation);
         return failSnapshot();
     }
-    // temp.bmp is written on a helper while the bitmap is made from the
-    // same pixels here: the bitmap is the one loading temp.bmp would give,
-    // and is not read back from the disk. A folder that cannot take the
-    // file fails the snapshot at once, as a failed write did.
+    // temp.bmp is written once the export is done, and the bitmap made
+    // from the same pixels beside it: it is the one loading temp.bmp would
+    // give, and is not read back from the disk. The saves in the codecs'
+    // types and the PDF take the page itself, so the user waits neither for
+    // the file nor for the megabytes of the bitmap (on a first export, new
+    // memory to fault in). A folder that cannot take the file fails the
+    // snapshot at once, as a failed write did.
     const auto writeBitmap = [snapshot](int fd) { return platform::gdi::WriteBitmapFile24(snapshot, fd); };
-    if (!scratchBitmap_.Start(path, writeBitmap) || !platform::gdi::BitmapRows32(snapshot, dib.lpBits())) {
-        scratchBitmap_.Finish();
+    const auto fillBitmap = [snapshot, bits = dib.lpBits()] { platform::gdi::BitmapRows32(snapshot, bits); };
+    if (!scratchBitmap_.Prepare(path, writeBitmap, fillBitmap)) {
         reportWriteFailure(path);
         return failSnapshot();
     }
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     DIBPal->Clear();
     DIBbpp = 24;
+    bitmapFilledLater_ = true;
+    snapshot_ = snapshot;
     Canvas->Repaint();
     return true;
 }
@@ -152,8 +168,10 @@ void frmCanvas::AddMissingExtension(QString& path) {
 
 bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {
     if (!writer.bitmapWriter)
-        return imaging::SaveDIBGdiPlus(Canvas->DIB, path, writer.format, writer.quality, kCodecColorDepth,
-                                       kCodecCompression);
+        return imaging::SaveImageGdiPlus(snapshot_, path, writer.format, writer.quality, kCodecColorDepth,
+                                         kCodecCompression);
+    // The bitmap writer takes the snapshot's bitmap, complete first.
+    if (bitmapFilledLater_) FinishScratchFiles();
     if (!DIBSave) DIBSave = std::make_unique<imaging::cDIBSave>();
     if (!DIBPal) DIBPal = std::make_unique<imaging::cDIBPal>();
     if (!DIBDither) DIBDither = std::make_unique<imaging::cDIBDither>();
@@ -207,9 +225,9 @@ bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
     // The PDF places these bytes as they are: pdf.jpg is written for the
-    // steps that look for it, not read back, beside the rest of the export.
+    // steps that look for it, not read back, once the export is done.
     if (!jpeg.isEmpty() &&
-        pdfJpegFile_.Start(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
+        pdfJpegFile_.Prepare(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
         pdfJpeg = std::move(jpeg);
         return true;
     }
@@ -228,9 +246,9 @@ void frmCanvas::WritePDF() {
             (void)QDateTime::currentDateTime().offsetFromUtc();
         }))
         return;
-    // The export's scratch files are complete when it ends, also after a
+    // The export's scratch files are written when it ends, also after a
     // cancel.
-    const auto finishScratch = qScopeGuard([this] { FinishScratchFiles(); });
+    const auto writeScratch = qScopeGuard([this] { releaseScratchFiles(); });
     try {
         cd.Filter = QStringLiteral("PDF (*.pdf)");
         cd.CancelError = true;

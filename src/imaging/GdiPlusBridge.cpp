@@ -37,26 +37,38 @@ EncoderParameters EncoderParametersFor(int32_t formatCode, const uint32_t& quali
     return block;
 }
 
-bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode, int32_t quality,
-                    int32_t colorDepth, int32_t compression) {
-    const QString mime = MimeTypeOf(formatCode);
-    if (mime.isEmpty() || !dib.hDIB()) return false;
-    std::unique_ptr<GpImage> image;
-    const auto header = platform::gdi::MakeInfoHeader(dib.Width(), dib.Height(), 32);
-    if (GdipCreateBitmapFromGdiDib(header, dib.lpBits(), image) != Status::Ok) return false;
+namespace {
 
+bool SaveGpImage(const GpImage& image, const QString& fileName, int32_t formatCode, int32_t quality,
+                 int32_t colorDepth, int32_t compression) {
     QUuid clsid;
-    if (GetEncoderClsid(mime, clsid) < 0) {
-        GdipDisposeImage(image);
-        return false;
-    }
+    if (GetEncoderClsid(MimeTypeOf(formatCode), clsid) < 0) return false;
     const auto q = static_cast<uint32_t>(quality);
     const auto c = static_cast<uint32_t>(compression);
     const auto d = static_cast<uint32_t>(colorDepth);
     const EncoderParameters parameters = EncoderParametersFor(formatCode, q, c, d);
-    const Status status = GdipSaveImageToFile(*image, fileName, clsid, &parameters);
+    return GdipSaveImageToFile(image, fileName, clsid, &parameters) == Status::Ok;
+}
+
+}  // namespace
+
+bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode, int32_t quality,
+                    int32_t colorDepth, int32_t compression) {
+    if (MimeTypeOf(formatCode).isEmpty() || !dib.hDIB()) return false;
+    std::unique_ptr<GpImage> image;
+    const auto header = platform::gdi::MakeInfoHeader(dib.Width(), dib.Height(), 32);
+    if (GdipCreateBitmapFromGdiDib(header, dib.lpBits(), image) != Status::Ok) return false;
+    const bool saved = SaveGpImage(*image, fileName, formatCode, quality, colorDepth, compression);
     GdipDisposeImage(image);
-    return status == Status::Ok;
+    return saved;
+}
+
+bool SaveImageGdiPlus(const QImage& image, const QString& fileName, int32_t formatCode, int32_t quality,
+                      int32_t colorDepth, int32_t compression) {
+    if (MimeTypeOf(formatCode).isEmpty() || image.isNull()) return false;
+    // Without its alpha, as a bitmap of its pixels has none.
+    const GpImage opaque(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
+    return SaveGpImage(opaque, fileName, formatCode, quality, colorDepth, compression);
 }
 
 QByteArray JpegOfDIB(const cDIB& dib, int32_t quality) {

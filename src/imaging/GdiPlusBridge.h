@@ -31,6 +31,10 @@ platform::gdiplus::EncoderParameters EncoderParametersFor(int32_t formatCode, co
 // only (24 and 6, no compression, are what TIFF takes).
 bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode, int32_t quality,
                     int32_t colorDepth, int32_t compression);
+// The same of an opaque image: the very file SaveDIBGdiPlus writes of a
+// bitmap of its pixels (the fourth byte of a pixel plays no part).
+bool SaveImageGdiPlus(const QImage& image, const QString& fileName, int32_t formatCode, int32_t quality,
+                      int32_t colorDepth, int32_t compression);
 
 // The JPEG file SaveDIBGdiPlus writes of the bitmap at that quality (0 to
 // 100), in memory; empty when it cannot be made.

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -182,8 +184,10 @@ TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
     if (type == "bmp") {
         EXPECT_EQ(BmpDepth(path), 24);
     }
-    // The snapshot went through a 24-bit scratch bitmap; the imaging is
-    // stopped again.
+    // The snapshot went through a 24-bit scratch bitmap, written after the
+    // export; the imaging is stopped again.
+    canvas.FinishScratchFiles();
+    EXPECT_EQ(messages(), "");
     EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
     EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
     EXPECT_EQ(canvas.ImagingToken(), 0u);
@@ -297,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PageExportTest, FailedSnapshotSavesNoOlderPage) {
     frmCanvas& canvas = PlacedChart();
     exportImage(QStringLiteral("good"), 4);
+    canvas.FinishScratchFiles();  // its scratch files are written after it
     // The scratch folder is gone: the page cannot be snapshot.
     ASSERT_TRUE(QDir(ProgramFile(QStringLiteral("temp"))).removeRecursively());
     dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("stale")));
@@ -323,26 +328,76 @@ TEST_F(PageExportTest, SnapshotBitmapIsTheOneTheScratchFileHolds) {
         auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
         for (int x = 0; x < noise.width(); ++x) row[x] = static_cast<QRgb>(gen());
     }
+    // temp.bmp is written after the export: complete once waited for.
+    const auto expectBitmapOfTempBmp = [&] {
+        canvas.FinishScratchFiles();
+        imaging::cDIB loaded;
+        imaging::cDIBPal pal;
+        imaging::cDIBDither dither;
+        ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))),
+                                              pal, dither),
+                  24);
+        ASSERT_EQ(loaded.Size(), CanvasUi(canvas).Canvas->DIB.Size());
+        EXPECT_EQ(
+            std::memcmp(loaded.lpBits(), CanvasUi(canvas).Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())), 0);
+        EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
+        EXPECT_EQ(CanvasUi(canvas).Canvas->DIB.lpBits(), earlier);
+        // And temp.bmp holds the page.
+        EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+        EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
+        canvas.UnloadVars();
+    };
     CanvasUi(canvas).MainPic->SetAutoRedraw(true);
     CanvasUi(canvas).MainPic->PaintPicture(noise, 40, 60);
     ASSERT_TRUE(canvas.CreateImg());
-    // temp.bmp is written beside the export: complete once waited for.
+    expectBitmapOfTempBmp();
+    // The PDF's snapshot fills its bitmap beside temp.bmp's write, after
+    // the export: the same bitmap once done.
+    CanvasUi(canvas).MainPic->PaintPicture(noise, 300, 500);
+    ASSERT_TRUE(canvas.CreateJpg());
+    expectBitmapOfTempBmp();
+    EXPECT_EQ(messages(), "");
+}
+
+// The scratch writes after an export let go of the page once done: a page
+// still shared with them would be copied whole at the next stroke on it.
+TEST_F(PageExportTest, ThePageIsNotKeptSharedOnceTheScratchFilesAreWritten) {
+    frmCanvas& canvas = PlacedChart();
+    exportImage(QStringLiteral("page"), 5);
+    const QImage& held = CanvasUi(canvas).MainPic->Image();
+    QDeadlineTimer deadline(10000);
+    while (!held.isDetached() && !deadline.hasExpired()) QThread::msleep(1);
+    EXPECT_TRUE(held.isDetached());
     canvas.FinishScratchFiles();
-    imaging::cDIB loaded;
-    imaging::cDIBPal pal;
-    imaging::cDIBDither dither;
-    ASSERT_EQ(loaded.CreateFromStdPicture(platform::gdi::LoadPicture(ProgramFile(QStringLiteral("temp/temp.bmp"))), pal,
-                                          dither),
-              24);
-    ASSERT_EQ(loaded.Size(), CanvasUi(canvas).Canvas->DIB.Size());
-    EXPECT_EQ(std::memcmp(loaded.lpBits(), CanvasUi(canvas).Canvas->DIB.lpBits(), static_cast<size_t>(loaded.Size())),
-              0);
-    EXPECT_EQ(CanvasState(canvas).DIBbpp, 24);
-    EXPECT_EQ(CanvasUi(canvas).Canvas->DIB.lpBits(), earlier);
-    // And temp.bmp holds the page.
-    EXPECT_EQ(BmpDepth(ProgramFile(QStringLiteral("temp/temp.bmp"))), 24);
+    EXPECT_EQ(messages(), "");
     EXPECT_TRUE(ReadPage(ProgramFile(QStringLiteral("temp/temp.bmp"))) == page());
-    canvas.UnloadVars();
+}
+
+// temp.bmp is written once the export is done, so a write that fails there
+// is shown at the next snapshot, with the message a failed snapshot shows.
+TEST_F(PageExportTest, AScratchWriteFailingAfterTheExportIsShownAtTheNextSnapshot) {
+    frmCanvas& canvas = PlacedChart();
+    const QString scratch = ProgramFile(QStringLiteral("temp/temp.bmp"));
+    ASSERT_TRUE(canvas.CreateImg());
+    // A folder takes temp.bmp's place once the snapshot has looked at it.
+    QFile::remove(scratch);
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    dialogs.fileAnswers.push_back(root.filePath(QStringLiteral("first")));
+    dialogs.filterAnswers.push_back(4);
+    canvas.SaveImage();
+    EXPECT_EQ(messages(), "");
+    EXPECT_TRUE(ReadPage(root.filePath(QStringLiteral("first.png"))) == page());
+
+    // The next snapshot shows the earlier write's failure first, then its
+    // own: the folder is still in the way.
+    EXPECT_FALSE(canvas.CreateImg());
+    EXPECT_EQ(messages(), failure(scratch) + ", " + failure(scratch));
+    ASSERT_TRUE(QDir(scratch).removeRecursively());
+    exportImage(QStringLiteral("second"), 5);
+    canvas.FinishScratchFiles();
+    EXPECT_EQ(messages(), failure(scratch) + ", " + failure(scratch));  // each once
+    EXPECT_EQ(rootEntries(), "first.png, second.tif");
+    EXPECT_TRUE(ReadPage(scratch) == page());
 }
 
 TEST_F(PageExportTest, PdfJpegIsThePageAtFullQuality) {

@@ -25,10 +25,11 @@ TEST(PdfPageSize, WholePointsForThePageExactPointsForTheImage) {
 class PdfExportTest : public CanvasFixture {};
 
 TEST_F(PdfExportTest, ThePageBecomesAOnePagePdfWithItsJpeg) {
-    PlacedChart();
+    canvas::frmCanvas& canvas = PlacedChart();
     const QString target = root.filePath("page");
     dialogs.fileAnswers.push_back(target);
     main().muFileExportPdf_Click();
+    canvas.FinishScratchFiles();  // the scratch files are written after the export
 
     const QString written = target + ".pdf";  // the dialog's default extension
     ASSERT_TRUE(QFile::exists(written)) << dialogs.MessageLog().join("; ").toStdString();
@@ -59,8 +60,9 @@ TEST_F(PdfExportTest, AHalfPointPageKeepsItsImageExact) {
 }
 
 TEST_F(PdfExportTest, CancelWritesNoPdfAndSaysNothing) {
-    PlacedChart();
+    canvas::frmCanvas& canvas = PlacedChart();
     main().muFileExportPdf_Click();  // the unscripted dialog is cancelled
+    canvas.FinishScratchFiles();
     EXPECT_TRUE(dialogs.MessageLog().isEmpty());
     EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
     EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));
@@ -87,9 +89,32 @@ TEST_F(PdfExportTest, AnUnwritableTargetSaysSoAndLeavesNoFile) {
 }
 
 TEST_F(PdfExportTest, ThePopupsPdfRemovesTheScratchJpeg) {
-    PlacedChart();
+    canvas::frmCanvas& canvas = PlacedChart();
     dialogs.fileAnswers.push_back(root.filePath("popup.pdf"));
     main().Item("popExpPDF")->trigger();
     EXPECT_TRUE(QFile::exists(root.filePath("popup.pdf")));
     EXPECT_FALSE(QFile::exists(ProgramFile("temp/pdf.jpg")));
+    // pdf.jpg was written before it was deleted: nothing brings it back
+    // once every scratch write is done.
+    canvas.FinishScratchFiles();
+    EXPECT_FALSE(QFile::exists(ProgramFile("temp/pdf.jpg")));
+    EXPECT_TRUE(QFile::exists(ProgramFile("temp/temp.bmp")));
+    EXPECT_TRUE(dialogs.MessageLog().isEmpty());
+}
+
+// The scratch files are written after the export: the canvas window's
+// unload waits for them, showing a failed write as the export did.
+TEST_F(PdfExportTest, NoScratchWriteOutlastsTheCanvas) {
+    canvas::frmCanvas& canvas = PlacedChart();
+    ASSERT_TRUE(canvas.CreateJpg());
+    const QImage page = CanvasUi(canvas).MainPic->Image().convertToFormat(QImage::Format_RGB32);
+    // Something takes pdf.jpg's place once the export has looked at it.
+    ASSERT_TRUE(QDir().mkpath(ProgramFile("temp/pdf.jpg")));
+    canvas.UnloadVars();
+    EXPECT_TRUE(dialogs.MessageLog().isEmpty());
+
+    platform::Unload<canvas::frmCanvas>();
+    EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error Creating PDF / Zentrova"});
+    EXPECT_TRUE(QImage(ProgramFile("temp/temp.bmp")).convertToFormat(QImage::Format_RGB32) == page);
+    EXPECT_EQ(QDir(ProgramFile("temp")).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }

@@ -3,6 +3,7 @@
 #include "imaging/Globals.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBPal.h"
+#include "platform/gdi/BitmapFile.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/StandardColours.h"
 
@@ -221,6 +222,31 @@ TEST_F(CodecBridge, JpegAtQuality100) {
             worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     EXPECT_LE(worst, 4);
+}
+
+// The image save writes the page itself: the very file the save of the
+// snapshot's bitmap of it writes, in every codec's type, whatever the
+// page's fourth bytes (an opaque page's odd ones, a page with alpha).
+TEST_F(CodecBridge, TheImageSavesAsItsBitmapDoes) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage page(97, 61, format);
+        uint32_t seed = 7;
+        for (int y = 0; y < page.height(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(page.scanLine(y));
+            for (int x = 0; x < page.width(); ++x) row[x] = (seed = seed * 1664525u + 1013904223u) ^ (x < 50 ? 0 : 0xFFFFFFu);
+        }
+        cDIB dib;
+        ASSERT_TRUE(dib.Create(page.width(), page.height()));
+        ASSERT_TRUE(platform::gdi::BitmapRows32(page, dib.lpBits()));
+        for (const int32_t type : {imaging::kFormatGif, imaging::kFormatJpeg, imaging::kFormatPng, imaging::kFormatTiff}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", type " << type);
+            ASSERT_TRUE(SaveDIBGdiPlus(dib, Path("bitmap.out"), type, 100, 24, 6));
+            ASSERT_TRUE(imaging::SaveImageGdiPlus(page, Path("page.out"), type, 100, 24, 6));
+            EXPECT_EQ(ReadAll(Path("page.out")), ReadAll(Path("bitmap.out")));
+        }
+    }
+    EXPECT_FALSE(imaging::SaveImageGdiPlus(QImage(), Path("none.out"), imaging::kFormatPng, 100, 24, 6));
+    EXPECT_FALSE(QFile::exists(Path("none.out")));
 }
 
 TEST_F(CodecBridge, FailedSavesLeaveTheExistingFileUntouched) {

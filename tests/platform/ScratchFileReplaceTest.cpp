@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,4 +139,78 @@ TEST(UserFile, ReplacedThroughADescriptorOrNotAtAll) {
     EXPECT_EQ(ReadAll(path), QByteArray("second"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               (QStringList{"folder.tif", "link.tif", "page.tif"}));
+}
+
+// The replaced file is let go of on a helper: the new bytes are there at
+// once, and once that is finished no descriptor of an old file is left
+// open, after a run of replacements and after a failed one alike.
+TEST(UserFile, TheReplacedFileIsLetGoOf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.tif"));
+    const auto openOldFiles = [&] {
+        int count = 0;
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+            if (fd.symLinkTarget().startsWith(path)) ++count;
+        return count;
+    };
+    const auto writes = [](const QByteArray& bytes) {
+        return [bytes](int fd) {
+            const bool written = platform::gdi::WriteFully(fd, bytes);
+            return ::close(fd) == 0 && written;
+        };
+    };
+    for (int round = 0; round < 3; ++round) {
+        const QByteArray bytes(1 << 20, static_cast<char>('a' + round));
+        ASSERT_TRUE(platform::gdi::ReplaceFileByDescriptor(path, writes(bytes)));
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+    platform::gdi::FinishDroppingReplacedFiles();
+    EXPECT_EQ(openOldFiles(), 0);
+    EXPECT_FALSE(platform::gdi::ReplaceFileByDescriptor(path, [](int fd) { return ::close(fd) == 0 && false; }));
+    platform::gdi::FinishDroppingReplacedFiles();
+    EXPECT_EQ(openOldFiles(), 0);
+    EXPECT_EQ(ReadAll(path), QByteArray(1 << 20, 'c'));
+}
+
+// Rows packed a piece at a time and written in whole pages of the file:
+// whatever the sizes of the head and the rows (a row smaller than a page,
+// pieces that end inside a page, a row larger than a piece, no rows), the
+// file holds the head and then every row once, in order.
+TEST(RowsInPieces, TheFileHoldsTheHeadThenEveryRow) {
+    struct Case {
+        qsizetype head;
+        int rows;
+        size_t rowBytes;
+    };
+    const Case cases[] = {{0, 0, 3}, {54, 0, 3}, {8, 1, 3}, {8, 1152, 2304}, {54, 700, 4095},
+                          {0, 40, 4096}, {5000, 33, 4097}, {54, 5, 70000}, {3, 100000, 1}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.bin"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "head " << c.head << ", " << c.rows << " rows of " << c.rowBytes);
+        QByteArray head(c.head, Qt::Uninitialized);
+        for (qsizetype i = 0; i < head.size(); ++i) head[i] = static_cast<char>(0xA0 + i % 7);
+        QByteArray expected = head;
+        for (int y = 0; y < c.rows; ++y)
+            for (size_t x = 0; x < c.rowBytes; ++x) expected.append(static_cast<char>(y * 31 + x * 3));
+        ASSERT_TRUE(platform::gdi::ReplaceScratchFile(path, [&](int fd) {
+            return platform::gdi::WriteRowsInPieces(fd, head, c.rows, c.rowBytes, [&](int first, int last, uint8_t* out) {
+                for (int y = first; y <= last; ++y)
+                    for (size_t x = 0; x < c.rowBytes; ++x) *out++ = static_cast<uint8_t>(y * 31 + x * 3);
+            });
+        }));
+        EXPECT_EQ(ReadAll(path), expected);
+    }
+}
+
+TEST(RowsInPieces, AFailedWriteAnswersFalse) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.bin"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));  // a descriptor that cannot be written
+    EXPECT_FALSE(platform::gdi::WriteRowsInPieces(file.handle(), QByteArray("head"), 100, 3000,
+                                                  [](int first, int last, uint8_t* out) { std::fill_n(out, size_t(last - first + 1) * 3000, 0); }));
+    EXPECT_FALSE(platform::gdi::WriteRowsInPieces(file.handle(), QByteArray("head"), 0, 3, [](int, int, uint8_t*) {}));
 }

@@ -142,9 +142,8 @@ bool WriteBitmapFile24(const QImage& image, int fd, uint8_t* bottomUpRows) {
     if (!layout) return false;
     char headers[kHeadersSize];
     layout->Headers(headers);
-    if (!platform::gdi::WriteFullyAt(fd, headers, sizeof headers, 0)) return false;
     return platform::gdi::WriteRowsInPieces(
-        fd, kHeadersSize, layout->height, static_cast<size_t>(layout->rowBytes),
+        fd, QByteArrayView(headers, sizeof headers), layout->height, static_cast<size_t>(layout->rowBytes),
         [&](int first, int last, uint8_t* out) { layout->Rows(first, last, out, bottomUpRows); });
 }
 

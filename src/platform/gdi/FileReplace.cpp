@@ -1,11 +1,15 @@
 #include "platform/gdi/FileReplace.h"
 
+#include "platform/runtime/ParallelBands.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +73,46 @@ bool PutInPlace(const QByteArray& part, const QByteArray& target) {
     return std::rename(part.constData(), target.constData()) == 0;
 }
 
+// The replaced files being let go of: a descriptor held on the old file
+// across the rename keeps its pages and blocks until it is closed, which a
+// helper does. One at a time is kept: the one before is long done when the
+// next file is replaced.
+class DroppedFiles {
+public:
+    static DroppedFiles& Instance() {
+        static DroppedFiles files;
+        return files;
+    }
+    void Drop(int fd) {
+        auto closing = std::make_unique<WorkAside>([fd] { ::close(fd); });
+        std::unique_ptr<WorkAside> before;
+        {
+            std::lock_guard guard(lock_);
+            before = std::exchange(closing_, std::move(closing));
+        }
+        if (before) before->Finish();
+    }
+    void Finish() {
+        std::unique_ptr<WorkAside> closing;
+        {
+            std::lock_guard guard(lock_);
+            closing = std::move(closing_);
+        }
+        if (closing) closing->Finish();
+    }
+
+private:
+    // The helpers are made first, so that they are still there when the
+    // last file is let go of at the program's end.
+    DroppedFiles() { StartHelpers(); }
+
+    std::mutex lock_;
+    std::unique_ptr<WorkAside> closing_;
+};
+
 }  // namespace
+
+void FinishDroppingReplacedFiles() { DroppedFiles::Instance().Finish(); }
 
 bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write) {
     if (path.isEmpty()) return false;
@@ -96,7 +139,12 @@ bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int f
     }
     written = written && ::fdatasync(fd) == 0;
     written = ::close(fd) == 0 && written;
-    if (written && std::rename(part.constData(), name.constData()) == 0) return true;
+    const int old = written && exists && S_ISREG(existing.st_mode) ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    if (written && std::rename(part.constData(), name.constData()) == 0) {
+        if (old >= 0) DroppedFiles::Instance().Drop(old);
+        return true;
+    }
+    if (old >= 0) ::close(old);
     ::unlink(part.constData());
     return false;
 }
@@ -131,19 +179,35 @@ bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset) {
     return true;
 }
 
-bool WriteRowsInPieces(int fd, int64_t offset, int rows, size_t rowBytes,
+bool WriteRowsInPieces(int fd, QByteArrayView head, int rows, size_t rowBytes,
                        const std::function<void(int first, int last, uint8_t* out)>& pack) {
-    // 64 KiB: a buffer the allocator keeps, in the processor's cache.
+    // 64 KiB of rows a piece: a buffer the allocator keeps, in the
+    // processor's cache. What passes the piece's last whole page waits in
+    // front of the next piece's rows.
     constexpr size_t kPieceBytes = size_t{1} << 16;
+    constexpr size_t kPageBytes = 4096;
+    rows = std::max(rows, 0);
     const int rowsAPiece = static_cast<int>(std::max<size_t>(1, kPieceBytes / std::max<size_t>(1, rowBytes)));
-    std::vector<uint8_t> piece(static_cast<size_t>(std::min(rowsAPiece, std::max(rows, 0))) * rowBytes);
-    for (int from = 0; from < rows; from += rowsAPiece) {
+    const size_t carried = std::max(static_cast<size_t>(head.size()), kPageBytes);
+    std::vector<uint8_t> piece(carried + static_cast<size_t>(std::min(rowsAPiece, rows)) * rowBytes);
+    std::copy(head.begin(), head.end(), piece.begin());
+    size_t held = static_cast<size_t>(head.size());
+    int64_t at = 0;  // the file's place of piece[0], on a page
+    for (int from = 0;; from += rowsAPiece) {
         const int to = std::min(rows - 1, from + rowsAPiece - 1);
-        pack(from, to, piece.data());
-        const size_t bytes = rowBytes * static_cast<size_t>(to - from + 1);
-        if (!WriteFullyAt(fd, piece.data(), bytes, offset + static_cast<int64_t>(rowBytes) * from)) return false;
+        if (from <= to) {
+            pack(from, to, piece.data() + held);
+            held += rowBytes * static_cast<size_t>(to - from + 1);
+        }
+        const bool last = to >= rows - 1;
+        const size_t out = last ? held : held / kPageBytes * kPageBytes;
+        if (out > 0 && !WriteFullyAt(fd, piece.data(), out, at)) return false;
+        if (last) return true;
+        std::copy(piece.begin() + static_cast<ptrdiff_t>(out), piece.begin() + static_cast<ptrdiff_t>(held),
+                  piece.begin());
+        held -= out;
+        at += static_cast<int64_t>(out);
     }
-    return true;
 }
 
 bool ReplaceScratchFile(const QString& path, QByteArrayView bytes) {

@@ -26,7 +26,13 @@ int DuplicateDescriptor(QSaveFile& file);
 // pass to the new file, and any failure leaves the target as it was with
 // nothing beside it. The new file is made under a name of its own beside
 // the target and renamed once, the fewest changes to the folder there are.
+//
+// The file it replaces is let go of on a helper: dropping a large file's
+// pages and blocks takes the rename a millisecond or more, which the user
+// need not wait for. FinishDroppingReplacedFiles waits until every file
+// replaced so far is let go of.
 bool ReplaceFileByDescriptor(const QString& path, const std::function<bool(int fd)>& write);
+void FinishDroppingReplacedFiles();
 
 // Writes one of the program's own scratch files (a file in its temp folder
 // that it or a later step reads, never a file the user chose): the bytes go
@@ -72,14 +78,18 @@ bool WriteFully(int fd, QByteArrayView bytes);
 // of one file may go from several threads at once.
 bool WriteFullyAt(int fd, const void* data, size_t size, int64_t offset);
 
-// Rows 0 to rows - 1 of `rowBytes` bytes each, written one after another
-// from `offset` on: `pack(first, last, out)` makes rows first to last into
-// `out`, a small buffer reused for every piece. One thread, piece after
-// piece: a file's writes take its lock one at a time whoever makes them,
-// so threads packing rows side by side only wait on each other (and, in a
-// program just started, are first made), which costs more than the
-// packing they would share. False at the first failed write.
-bool WriteRowsInPieces(int fd, int64_t offset, int rows, size_t rowBytes,
+// A file of `head` followed by rows 0 to rows - 1 of `rowBytes` bytes
+// each, written from the start of the file: `pack(first, last, out)` makes
+// rows first to last into `out`, a small buffer reused for every piece.
+// Every write but the last ends on a page of the file (4 KiB): a write that
+// ends inside a page leaves the next one to fill the rest of it, and the
+// file system then takes the page apart at the flush, a fifth longer for a
+// whole file. One thread, piece after piece: a file's writes take its lock
+// one at a time whoever makes them, so threads packing rows side by side
+// only wait on each other (and, in a program just started, are first
+// made), which costs more than the packing they would share. False at the
+// first failed write.
+bool WriteRowsInPieces(int fd, QByteArrayView head, int rows, size_t rowBytes,
                        const std::function<void(int first, int last, uint8_t* out)>& pack);
 
 }  // namespace platform::gdi

@@ -89,8 +89,7 @@ bool WriteTiffFile(const GpImage& image, int fd) {
             put32(tail, stripCounts - base + 4 * size_t{k}, static_cast<uint32_t>(rowBytes * rows));
         }
 
-    if (!platform::gdi::WriteFullyAt(fd, head.data(), head.size(), 0)) return false;
-    if (!platform::gdi::WriteRowsInPieces(fd, kHeader, image.Height(), rowBytes, [&](int first, int last, uint8_t* out) {
+    if (!platform::gdi::WriteRowsInPieces(fd, QByteArrayView(head), image.Height(), rowBytes, [&](int first, int last, uint8_t* out) {
             for (int y = first; y <= last; ++y)
                 platform::gdi::PackRgbRow(image.Row(y), image.Width(), out + rowBytes * static_cast<size_t>(y - first));
         }))
