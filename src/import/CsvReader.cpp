@@ -5,7 +5,6 @@
 #include "import/CsvScanner.h"
 #include "platform/files/TextFile.h"
 #include "platform/memory/LargeBuffers.h"
-#include "platform/memory/PlainArray.h"
 #include "platform/runtime/SharedWork.h"
 
 #include <QFile>
@@ -283,20 +282,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     const double rowsPerByte =
         early ? static_cast<double>(result.table.RowRoom()) / static_cast<double>(std::max<size_t>(size, 1)) : 0;
 
-    // The pieces' rows go to one buffer, each piece a room of its own sized
-    // for the rows it is expected to hold (a piece holding more moves its
-    // rows out): a few large pages faulted once rather than many small
-    // allocations on the threads, whose memory the allocator gives back
-    // and takes again between readings.
-    const size_t pieceCount = (size + piece - 1) / piece;
-    const size_t roomRows = early ? static_cast<size_t>(rowsPerByte * static_cast<double>(piece)) + 16 : 0;
-    const size_t roomBytes = early ? (state::RecordTable::RowBatch::RoomFor(result.table, roomRows) + 63) & ~size_t{63} : 0;
-    platform::PlainArray<uint8_t> rowRoom;
-    if (early) {
-        rowRoom.reserve(pieceCount * roomBytes);
-        platform::AdviseHugePages(rowRoom.data(), pieceCount * roomBytes);
-    }
-    std::vector<Piece> pieces(pieceCount);
+    std::vector<Piece> pieces((size + piece - 1) / piece);
     std::atomic<bool> failed = false;
     platform::ShareOut(pieces.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
         Piece& p = pieces[k];
@@ -319,7 +305,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         p.census.ascii = p.census.ascii && after.ascii;
         p.census.quote = p.census.quote || after.quote;
         p.cut = true;
-        p.rows.emplace(result.table, roomRows, rowRoom.data() + k * roomBytes);
+        p.rows.emplace(result.table, static_cast<size_t>(rowsPerByte * static_cast<double>(p.to - p.from)) + 16);
         p.split = SplitPart(data, p.from, p.to, delim, columns, *p.rows, p.census);
         // A split stopped early took the census of only part of the piece.
         if (!p.split) p.census = TakeCensus(data + from, data + end);

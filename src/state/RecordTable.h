@@ -147,12 +147,6 @@ public:
     public:
         // About `rows` rows are expected.
         RowBatch(const RecordTable& table, size_t rows) : table_(&table) { entries_.reserve(rows * table.stride_); }
-        // The same with the entries of the first rows written to `room`
-        // (RoomFor(rows) bytes the caller keeps until the rows are placed),
-        // so that the batches of one reading can share one buffer.
-        RowBatch(const RecordTable& table, size_t rows, uint8_t* room)
-            : table_(&table), entries_(room, RoomFor(table, rows)) {}
-        static size_t RoomFor(const RecordTable& table, size_t rows) { return rows * table.stride_; }
         void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
             uint8_t* entry = entries_.Extend(table_->stride_);
             ++rows_;

@@ -42,31 +42,3 @@ TEST(PlainArray, GrowsKeepsAndCopies) {
     copy = moved;
     EXPECT_EQ(copy[103].b, 8u);
 }
-
-// An array begun in a room of the caller's fills the room in place, moves
-// out with its elements when it grows past it, and leaves the room alone.
-TEST(PlainArray, GrowsOutOfABorrowedRoom) {
-    Pair room[4] = {};
-    Pair* const first = room;
-    {
-        PlainArray<Pair> array(room, 4);
-        for (uint32_t i = 0; i < 4; ++i) *array.Extend(1) = {i, i + 10};
-        EXPECT_EQ(array.data(), first);
-        EXPECT_EQ(room[3].b, 13u);
-        array.push_back({4, 14});
-        EXPECT_NE(array.data(), first);
-        ASSERT_EQ(array.size(), 5u);
-        for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(array[i].b, i + 10) << i;
-        room[0] = {99, 99};  // the room is the caller's again
-        EXPECT_EQ(array[0].a, 0u);
-    }
-    {
-        // Given back unmoved, as when a batch stays within its room.
-        PlainArray<Pair> array(room, 4);
-        array.push_back({5, 6});
-        PlainArray<Pair> moved = std::move(array);
-        EXPECT_EQ(moved.data(), first);
-        EXPECT_EQ(room[0].b, 6u);
-    }
-    EXPECT_EQ(room[0].a, 5u);  // still readable: nothing freed it
-}

@@ -21,11 +21,6 @@ class PlainArray {
 
 public:
     PlainArray() = default;
-    // An empty array whose first `capacity` elements go to `room`, memory
-    // its caller owns and keeps until the array is gone: many small arrays
-    // can so share one large buffer. Growing past the room moves the
-    // elements to memory of the array's own; the room is never freed here.
-    PlainArray(T* room, size_t capacity) : data_(room), capacity_(capacity), borrowed_(true) {}
     PlainArray(const PlainArray& other) { *this = other; }
     PlainArray(PlainArray&& other) noexcept { swap(other); }
     PlainArray& operator=(const PlainArray& other) {
@@ -42,9 +37,7 @@ public:
         swap(other);
         return *this;
     }
-    ~PlainArray() {
-        if (!borrowed_) std::free(data_);
-    }
+    ~PlainArray() { std::free(data_); }
 
     size_t size() const { return size_; }
     size_t capacity() const { return capacity_; }
@@ -97,12 +90,10 @@ public:
     }
     void reserve(size_t count) {
         if (count <= capacity_) return;
-        void* moved = std::realloc(borrowed_ ? nullptr : data_, count * sizeof(T));
+        void* moved = std::realloc(data_, count * sizeof(T));
         if (!moved) throw std::bad_alloc();
-        if (borrowed_ && size_ != 0) std::memcpy(moved, data_, size_ * sizeof(T));
         data_ = static_cast<T*>(moved);
         capacity_ = count;
-        borrowed_ = false;
     }
     void clear() { size_ = 0; }
 
@@ -112,13 +103,11 @@ private:
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
-        std::swap(borrowed_, other.borrowed_);
     }
 
     T* data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
-    bool borrowed_ = false;  // data_ is a room of the caller's
 };
 
 }  // namespace platform
