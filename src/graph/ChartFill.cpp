@@ -137,14 +137,9 @@ inline void StoreLabelSlot(DataGrid::LabelSlot* at, std::uint32_t start, std::ui
 // The most fields of a row a piece reads through its own small list.
 constexpr int kFieldsAtHand = 16;
 
-// One piece of the fill: rows [first, end), their labels written from
-// `at` up to `labelEnd` in the label text. Everything the loop touches is
-// held in locals, as the label bytes it copies could otherwise alias any
-// of it.
-struct Piece {
-    std::size_t first, end;
-    std::uint32_t at, labelEnd;
-};
+// One piece of the fill: rows [first, end). Everything the loop touches
+// is held in locals, as the stores past the cache could otherwise alias
+// any of it.
 struct FillPlan {
     const state::RecordTable* table;
     const int* fields;
@@ -152,12 +147,13 @@ struct FillPlan {
     std::size_t columns;
     int labelField;
     int reach;  // fields 0 .. reach - 1 of each row are read
+    const char* text;  // the table's text, where the labels stay
     const char* readable;
-    char* text;
     DataGrid::LabelSlot* labelSlots;
 };
 
-void FillPiece(const FillPlan& plan, Piece piece) {
+// Answers the bytes of the piece's labels.
+std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end) {
     const state::RecordTable& table = *plan.table;
     const int reach = plan.reach;
     std::string_view atHand[kFieldsAtHand];
@@ -168,12 +164,11 @@ void FillPiece(const FillPlan& plan, Piece piece) {
     double* const* const targets = plan.targets;
     const std::size_t columns = plan.columns;
     const auto labelField = static_cast<std::size_t>(plan.labelField);
+    const char* const text = plan.text;
     const char* const readable = plan.readable;
-    char* const text = plan.text;
     DataGrid::LabelSlot* const labelSlots = plan.labelSlots;
-    std::uint32_t at = piece.at;
-    constexpr std::uint32_t kBlock = 16;
-    for (std::size_t i = piece.first; i < piece.end; ++i) {
+    std::uint64_t labelBytes = 0;
+    for (std::size_t i = first; i < end; ++i) {
         table.RowFieldBytes(static_cast<qsizetype>(i), reach, cells);
         for (std::size_t j = 0; j < columns; ++j) {
             double value = kNull;
@@ -183,22 +178,13 @@ void FillPiece(const FillPlan& plan, Piece piece) {
         }
         const std::string_view label = cells[labelField];
         const auto length = static_cast<std::uint32_t>(label.size());
-        if (length != 0) {
-            // A short label moved as one block where both sides have room:
-            // what lands past its end is written over by the labels that
-            // follow in the piece.
-            if (length <= kBlock && piece.labelEnd - at >= kBlock &&
-                static_cast<std::size_t>(readable - label.data()) >= kBlock)
-                std::memcpy(text + at, label.data(), kBlock);
-            else
-                std::memcpy(text + at, label.data(), length);
-        }
-        StoreLabelSlot(labelSlots + i, at, length);
-        at += length;
+        StoreLabelSlot(labelSlots + i, length == 0 ? 0 : static_cast<std::uint32_t>(label.data() - text), length);
+        labelBytes += length;
     }
 #ifdef __SSE2__
     _mm_sfence();  // the streamed values before the thread's work is seen done
 #endif
+    return labelBytes;
 }
 
 // A stretch of memory to fault in: at most a huge page, not across the
@@ -220,32 +206,18 @@ void AddStretches(std::vector<MemoryStretch>& stretches, void* data, std::size_t
 }
 
 // The fill of a chart whose every cell and row label it writes (every type
-// but the pie, with value columns): the rows in pieces on several threads.
-// The labels' sizes first (the record list knows them without reading its
-// text), so that each piece knows where its labels go; then each piece's
-// numbers and labels in one pass over its records.
+// but the pie, with value columns): the rows in pieces on several threads,
+// each piece's numbers and label places in one pass over its records. The
+// labels stay where the table holds them, its text shared with the grid.
 void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField) {
     const auto rows = static_cast<std::size_t>(table.RowCount());
     std::vector<double*> targets;
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
-    const char* readable = table.Text().constData() + table.Text().size();
+    const QByteArray& text = table.Text();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
     const unsigned helpers = platform::FreeHelpers(kMostHelpers);
-    // Where each piece's labels start in the label text. Read on this
-    // thread alone: a pass over the rows' small entries costs less than
-    // starting the helpers twice.
-    std::vector<std::uint64_t> starts(pieces + 1);
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-        const std::size_t end = std::min(rows, (piece + 1) * kRowsPerPiece);
-        std::uint64_t bytes = 0;
-        for (std::size_t i = piece * kRowsPerPiece; i < end; ++i)
-            bytes += table.FieldBytes(static_cast<qsizetype>(i), labelField).size();
-        starts[piece + 1] = bytes;
-    }
-    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    char* text = grid.RowLabelTextForWriting(static_cast<qsizetype>(starts.back()));
-    FillPlan plan{&table, fields.data(), targets.data(), fields.size(), labelField, 0, readable, text,
-                  grid.RowLabelSlotsForWriting()};
+    FillPlan plan{&table,     fields.data(),     targets.data(), fields.size(), labelField, 0, text.constData(),
+                  text.constData() + text.size(), grid.RowLabelSlotsForWriting()};
     plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
     // The grid's fresh memory is faulted in first, a huge page's stretch
     // per turn, so that the threads writing it never meet the same fresh
@@ -254,8 +226,8 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     std::vector<MemoryStretch> stretches;
     for (double* column : targets) AddStretches(stretches, column, rows * sizeof(double));
     AddStretches(stretches, plan.labelSlots, rows * sizeof(DataGrid::LabelSlot));
-    AddStretches(stretches, text, static_cast<std::size_t>(starts.back()));
     std::atomic<std::size_t> stretchesLeft = stretches.size();
+    std::atomic<std::uint64_t> labelBytes = 0;
     platform::ShareOut(stretches.size() + pieces, helpers, [&](std::size_t turn) {
         if (turn < stretches.size()) {
             platform::FaultInNow(stretches[turn].data, stretches[turn].bytes);
@@ -266,9 +238,10 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
              left = stretchesLeft.load(std::memory_order_acquire))
             stretchesLeft.wait(left, std::memory_order_acquire);
         const std::size_t piece = turn - stretches.size();
-        FillPiece(plan, Piece{piece * kRowsPerPiece, std::min(rows, (piece + 1) * kRowsPerPiece),
-                              static_cast<std::uint32_t>(starts[piece]), static_cast<std::uint32_t>(starts[piece + 1])});
+        labelBytes.fetch_add(FillPiece(plan, piece * kRowsPerPiece, std::min(rows, (piece + 1) * kRowsPerPiece)),
+                             std::memory_order_relaxed);
     });
+    grid.ShareRowLabelText(text, static_cast<qsizetype>(labelBytes.load()));
     if (rows > 0) grid.SetRow(static_cast<int>(rows));
 }
 

@@ -159,6 +159,30 @@ TEST(ChartFillTest, ARefillLeavesNothingOfTheLastTable) {
     EXPECT_EQ(GridCells(chart), (QStringList{"-", "10", "-", "12", "-", "7"}));
 }
 
+// The row labels a fill reads stay the table's text, shared: a change on
+// either side after the fill leaves the other as it was, and the chart
+// keeps its labels once the table is gone.
+TEST(ChartFillTest, TheLabelsOutliveTheTableAndChangesOnEitherSideStayThere) {
+    ChartModel chart;
+    {
+        state::RecordTable table = MakeTable(kSales);
+        graph::FillChart(chart, table, {"Region", {"North"}});
+        table.SetField(0, 2, QStringLiteral("North-East"));
+        table.SetField(1, 2, QStringLiteral("W"));
+        chart.Grid().SetRowLabelAt(2, "South-West");
+        chart.Grid().SetRowLabelAt(1, "X");
+        EXPECT_EQ(table.Field(2, 2), QStringLiteral("East"));
+        EXPECT_EQ(table.Field(1, 2), QStringLiteral("W"));
+        EXPECT_EQ(table.Field(0, 2), QStringLiteral("North-East"));
+    }
+    EXPECT_EQ(chart.Grid().RowLabelAt(0), QStringLiteral("East"));
+    EXPECT_EQ(chart.Grid().RowLabelAt(1), QStringLiteral("X"));
+    EXPECT_EQ(chart.Grid().RowLabelAt(2), QStringLiteral("South-West"));
+    chart.Grid().SetRowLabelAt(0, "E");
+    EXPECT_EQ(chart.Grid().RowLabelAt(0), QStringLiteral("E"));
+    EXPECT_EQ(chart.Grid().RowLabelAt(2), QStringLiteral("South-West"));
+}
+
 TEST(ChartFillTest, PieSlicesFollowTheRecords) {
     ChartModel chart;
     ASSERT_EQ(graph::FillPieChart(chart, MakeTable(kSales), {"Region", {"North"}}), FillEnd::Filled);

@@ -231,14 +231,24 @@ void DataGrid::ReserveRowLabelText(qsizetype bytes) {
     rowLabelText_ = std::move(text);
 }
 
-char* DataGrid::RowLabelTextForWriting(qsizetype bytes) {
-    if (static_cast<quint64>(bytes) > std::numeric_limits<std::uint32_t>::max()) ThrowInvalidValue();
-    QByteArray text(bytes, Qt::Uninitialized);
-    platform::AdviseHugePages(text.data(), static_cast<std::size_t>(bytes));
-    rowLabelText_ = std::move(text);
-    usedLabelText_ = bytes;
+void DataGrid::ShareRowLabelText(const QByteArray& text, qsizetype labelBytes) {
+    if (static_cast<quint64>(text.size()) > std::numeric_limits<std::uint32_t>::max()) ThrowInvalidValue();
+    rowLabelText_ = text;
+    usedLabelText_ = labelBytes;
     Changed();
-    return rowLabelText_.data();
+}
+
+void DataGrid::RebuildRowLabelText(qsizetype room) {
+    QByteArray kept;
+    kept.reserve(usedLabelText_ + room);
+    for (std::size_t r = 0; r < rowLabels_.size(); ++r) {
+        LabelSlot& other = rowLabels_[r];
+        if (other.length == 0) continue;
+        const auto start = static_cast<std::uint32_t>(kept.size());
+        kept.append(rowLabelText_.constData() + other.start, other.length);
+        other.start = start;
+    }
+    rowLabelText_ = std::move(kept);
 }
 
 void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
@@ -248,7 +258,9 @@ void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
         slot = LabelSlot{};
         return;
     }
-    if (length <= static_cast<qsizetype>(slot.length)) {
+    // A text shared with the table a fill read is not the grid's to write.
+    const bool shared = !rowLabelText_.isDetached();
+    if (!shared && length <= static_cast<qsizetype>(slot.length)) {
         // No longer than the label it replaces: written over it.
         std::copy(text, text + length, rowLabelText_.data() + slot.start);
         slot.length = static_cast<std::uint32_t>(length);
@@ -256,19 +268,8 @@ void DataGrid::StoreRowLabel(int row, const char* text, qsizetype length) {
         return;
     }
     slot = LabelSlot{};
-    // Mostly unused text is rebuilt from the labels still set.
-    if (rowLabelText_.size() > 4096 && usedLabelText_ < rowLabelText_.size() / 4) {
-        QByteArray kept;
-        kept.reserve(usedLabelText_ + length);
-        for (std::size_t r = 0; r < rowLabels_.size(); ++r) {
-            LabelSlot& other = rowLabels_[r];
-            if (other.length == 0) continue;
-            const auto start = static_cast<std::uint32_t>(kept.size());
-            kept.append(rowLabelText_.constData() + other.start, other.length);
-            other.start = start;
-        }
-        rowLabelText_ = std::move(kept);
-    }
+    // A shared or mostly unused text is rebuilt from the labels still set.
+    if (shared || (rowLabelText_.size() > 4096 && usedLabelText_ < rowLabelText_.size() / 4)) RebuildRowLabelText(length);
     if (rowLabelText_.size() + length > std::numeric_limits<std::uint32_t>::max()) ThrowInvalidValue();
     slot = LabelSlot{static_cast<std::uint32_t>(rowLabelText_.size()), static_cast<std::uint32_t>(length)};
     rowLabelText_.append(text, length);

@@ -71,12 +71,14 @@ public:
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
-    // Every row's label written in place, for a fill of many rows (on
-    // several threads if it likes): the label text made `bytes` long, its
-    // contents to be written, and every row's slot then written
-    // (RowLabelSlotsForWriting, a slot per row; a label of no bytes has
-    // the slot {0, 0}). Counts as one change.
-    char* RowLabelTextForWriting(qsizetype bytes);
+    // Every row's label placed in a text the grid shares rather than
+    // copies, for a fill of many rows from a table whose fields already lie
+    // in one text: every row's slot written first (RowLabelSlotsForWriting,
+    // a slot per row, on several threads if it likes; a label of no bytes
+    // has the slot {0, 0}), then the text given with the labels' bytes in
+    // all. The text is never written through the grid: a label set later
+    // moves the labels to a text of the grid's own. Counts as one change.
+    void ShareRowLabelText(const QByteArray& text, qsizetype labelBytes);
     LabelSlot* RowLabelSlotsForWriting() { return rowLabels_.data(); }
     const QString& ColumnLabelAt(int column) const { return columnLabels_[static_cast<std::size_t>(column)]; }
 
@@ -97,13 +99,15 @@ private:
     int row_ = 0;
     int column_ = 0;
     void StoreRowLabel(int row, const char* utf8, qsizetype length);
+    void RebuildRowLabelText(qsizetype room);
 
     PlainArray<double> values_;  // column after column
     // Row labels are pieces of one UTF-8 text rather than a string each, so
     // a table of a million rows costs two allocations, not a million. A
     // label no longer than the one it replaces is written over it; a longer
     // one leaves the old piece unused, and the text is rebuilt when most of
-    // it is.
+    // it is. A fill may share its table's text here instead (a table's
+    // labels are a third of its text and cost nothing to share).
     PlainArray<LabelSlot> rowLabels_;
     QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;
