@@ -196,6 +196,21 @@ TEST(ImageWriters, LargePicturesDecodeToTheirPixels) {
     EXPECT_TRUE(ours.readAll() == giflib.readAll());
 }
 
+// A picture of several megabytes is compressed in pieces side by side and
+// still decodes to its very pixels, with and without alpha.
+TEST(ImageWriters, APngCompressedInPiecesDecodesToItsPixels) {
+    QTemporaryDir dir;
+    const QImage page = Page(1500, 1100, 0);
+    const QImage png(Written(dir, "pieces.png", platform::gdiplus::encoders::WritePng, GpImage(page)));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), page);
+    QImage translucent = page.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); y += 3)
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, (translucent.pixel(x, y) & 0xFFFFFFu) | (static_cast<uint32_t>((x + y) & 255) << 24));
+    const QImage withAlpha(Written(dir, "pieces-alpha.png", platform::gdiplus::encoders::WritePng, GpImage(translucent)));
+    EXPECT_EQ(withAlpha.convertToFormat(QImage::Format_ARGB32), translucent);
+}
+
 // The bands cover every row once, in order, with none too small; each
 // runs once whichever thread takes it; an exception comes back to the
 // caller only after every band has run, the first band's first.

@@ -1,12 +1,16 @@
 #include "platform/gdi/ImageEncoders.h"
 
+#include "platform/gdi/DeflateJoin.h"
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/PngRowFilters.h"
 #include "platform/memory/HugePageBlock.h"
 #include "platform/runtime/ParallelBands.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 #include <limits>
 #include <memory>
 #include <new>
@@ -16,12 +20,15 @@
 
 // The PNG writer: each row is given the PNG filter that makes its bytes
 // smallest (the least sum of their magnitudes, the choice libpng makes by
-// default), the rows of bands side by side on a few threads, then the
-// whole picture is compressed as one zlib stream by libdeflate and the
-// file is written at once: signature, header, one data chunk, end.
+// default), and the picture is compressed by libdeflate in pieces of rows
+// side by side on a few threads, the pieces joined into the one zlib
+// stream the file holds; the file is written at once: signature, header,
+// one data chunk, end.
 namespace platform::gdiplus::encoders {
 
 namespace {
+
+namespace deflate = platform::gdi::deflate;
 
 // libdeflate's level 6: files no larger than libpng's at its default
 // level, several times faster.
@@ -94,21 +101,11 @@ libdeflate_compressor* Compressor() {
     return owned.compressor;
 }
 
-// The whole PNG file of the image; empty when it cannot be made.
-QByteArray PngFile(const GpImage& image) {
-    const png::RowLayout layout{image.Width(), image.HasAlpha()};
-    const size_t size = layout.FilteredBytes() * static_cast<size_t>(image.Height());
-    platform::HugePageBlock temporary;
-    uint8_t* rows = RowsRoom(size, temporary);
-    FilterRows(image, layout, rows);
-    libdeflate_compressor* compressor = Compressor();
-    if (!compressor) return {};
-    const size_t bound = libdeflate_zlib_compress_bound(compressor, size);
-    constexpr size_t kSignature = 8, kHeaderChunk = 12 + 13, kChunkFrame = 12;
-    const size_t most = kSignature + kHeaderChunk + kChunkFrame + bound + kChunkFrame;
-    if (most > static_cast<size_t>(std::numeric_limits<qsizetype>::max()) || bound > 0x7FFFFFFFu) return {};
-    QByteArray file(static_cast<qsizetype>(most), Qt::Uninitialized);
-    auto* at = reinterpret_cast<uint8_t*>(file.data());
+constexpr size_t kSignature = 8, kHeaderChunk = 12 + 13, kChunkFrame = 12;
+constexpr size_t kZlibHead = 2, kZlibTail = 4;
+
+// The file up to the image data chunk's data: signature and header.
+uint8_t* WriteHead(const GpImage& image, uint8_t* at) {
     static constexpr uint8_t kPngSignature[kSignature] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::memcpy(at, kPngSignature, kSignature);
     at += kSignature;
@@ -118,13 +115,113 @@ QByteArray PngFile(const GpImage& image) {
     Put32(at + 12, static_cast<uint32_t>(image.Height()));
     const uint8_t rest[5] = {8, static_cast<uint8_t>(image.HasAlpha() ? 6 : 2), 0, 0, 0};
     std::memcpy(at + 16, rest, sizeof rest);
-    at = FinishChunk(at, "IHDR", 13);
-    const size_t compressed = libdeflate_zlib_compress(compressor, rows, size, at + 8, bound);
-    if (compressed == 0) return {};
-    at = FinishChunk(at, "IDAT", compressed);
+    return FinishChunk(at, "IHDR", 13);
+}
+
+// The file whose image data `data` writes as the one zlib stream of at
+// most `most` bytes (answering the bytes written, 0 when it cannot).
+template <typename WriteData>
+QByteArray PngFileOf(const GpImage& image, size_t most, WriteData&& writeData) {
+    const size_t total = kSignature + kHeaderChunk + kChunkFrame + most + kChunkFrame;
+    if (total > static_cast<size_t>(std::numeric_limits<qsizetype>::max()) || most > 0x7FFFFFFFu) return {};
+    QByteArray file(static_cast<qsizetype>(total), Qt::Uninitialized);
+    auto* at = WriteHead(image, reinterpret_cast<uint8_t*>(file.data()));
+    const size_t written = writeData(at + 8);
+    if (written == 0) return {};
+    at = FinishChunk(at, "IDAT", written);
     at = FinishChunk(at, "IEND", 0);
     file.truncate(static_cast<qsizetype>(at - reinterpret_cast<uint8_t*>(file.data())));
     return file;
+}
+
+// The rows filtered and compressed as one stream on this thread: a picture
+// too small to share out.
+QByteArray PngFileInOnePiece(const GpImage& image, png::RowLayout layout) {
+    const size_t size = layout.FilteredBytes() * static_cast<size_t>(image.Height());
+    platform::HugePageBlock temporary;
+    uint8_t* rows = RowsRoom(size, temporary);
+    FilterRows(image, layout, rows);
+    libdeflate_compressor* compressor = Compressor();
+    if (!compressor) return {};
+    const size_t bound = libdeflate_zlib_compress_bound(compressor, size);
+    return PngFileOf(image, bound, [&](uint8_t* out) { return libdeflate_zlib_compress(compressor, rows, size, out, bound); });
+}
+
+// The filtered bytes a piece of the picture compressed apart holds at
+// least: each piece starts its stream afresh (with no earlier bytes to
+// refer to, and a code of its own), which costs little at this size.
+constexpr size_t kLeastPieceBytes = size_t{1} << 20;
+
+// A piece of the picture filtered and compressed on its own.
+struct CompressedPiece {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;  // 0: it failed
+    deflate::FinalBlock last;
+    uint32_t adler = 1;
+    size_t rawBytes = 0;
+};
+
+// The rows in pieces of at least kLeastPieceBytes, each filtered and
+// compressed on its own on the helper threads, the pieces' streams then
+// joined into the one zlib stream. A picture of one piece, or a stream that
+// cannot be joined, is written in one piece.
+QByteArray PngFile(const GpImage& image) {
+    const png::RowLayout layout{image.Width(), image.HasAlpha()};
+    const int leastRows = static_cast<int>(std::max<size_t>(1, kLeastPieceBytes / layout.FilteredBytes()));
+    const std::vector<platform::Band> bands = platform::SplitIntoBands(image.Height(), leastRows);
+    if (bands.size() < 2) return PngFileInOnePiece(image, layout);
+    std::vector<CompressedPiece> pieces(bands.size());
+    platform::RunBands(bands, [&](const platform::Band& band) {
+        const auto index = static_cast<size_t>(&band - bands.data());
+        CompressedPiece& piece = pieces[index];
+        piece.rawBytes = layout.FilteredBytes() * static_cast<size_t>(band.last - band.first + 1);
+        platform::HugePageBlock temporary;
+        uint8_t* rows = RowsRoom(piece.rawBytes, temporary);
+        png::RowFilter filter(layout);
+        if (band.first > 0) filter.Start(image.Row(band.first - 1));
+        for (int y = band.first; y <= band.last; ++y)
+            filter.Next(image.Row(y), rows + layout.FilteredBytes() * static_cast<size_t>(y - band.first));
+        libdeflate_compressor* compressor = Compressor();
+        if (!compressor) return;
+        const size_t bound = libdeflate_deflate_compress_bound(compressor, piece.rawBytes);
+        piece.bytes.reset(new uint8_t[bound]);
+        const size_t size = libdeflate_deflate_compress(compressor, rows, piece.rawBytes, piece.bytes.get(), bound);
+        piece.adler = libdeflate_adler32(1, rows, piece.rawBytes);
+        if (size == 0) return;
+        if (index + 1 < bands.size()) {
+            const std::optional<deflate::FinalBlock> last = deflate::FindFinalBlock(piece.bytes.get(), size);
+            if (!last) return;
+            piece.last = *last;
+        }
+        piece.size = size;
+    });
+    size_t most = kZlibHead + kZlibTail;
+    uint32_t adler = 1;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const CompressedPiece& piece = pieces[k];
+        if (piece.size == 0) return PngFileInOnePiece(image, layout);
+        most += k + 1 < pieces.size() ? deflate::JoinedBytes(piece.last.endBit) : piece.size;
+        adler = deflate::CombineAdler32(adler, piece.adler, piece.rawBytes);
+    }
+    return PngFileOf(image, most, [&](uint8_t* out) {
+        uint8_t* at = out;
+        // Deflate with a 32 KiB window, the compression level libdeflate's
+        // own zlib header gives level 6 (the check bits make it a multiple
+        // of 31).
+        *at++ = 0x78;
+        *at++ = 0x9C;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            const CompressedPiece& piece = pieces[k];
+            if (k + 1 < pieces.size()) {
+                at += deflate::WriteToBeContinued(piece.bytes.get(), piece.last, at);
+            } else {
+                std::memcpy(at, piece.bytes.get(), piece.size);
+                at += piece.size;
+            }
+        }
+        Put32(at, adler);
+        return static_cast<size_t>(at + kZlibTail - out);
+    });
 }
 
 }  // namespace
