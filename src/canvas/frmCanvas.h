@@ -13,6 +13,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
 #include "platform/picture/Shape.h"
+#include "platform/runtime/ParallelBands.h"
 #include "platform/tooltip/CBalloonToolTip.h"
 #include "state/StepHost.h"
 
@@ -23,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace canvas {
@@ -344,9 +346,15 @@ private:
     bool failSnapshot();
     // Hands the scratch files of the export to a helper to be written.
     void releaseScratchFiles();
-    // CreateJpg, running `meanwhile` on this thread once the snapshot is
-    // taken and while the JPEG may still be being encoded.
-    bool createJpg(const std::function<void()>& meanwhile);
+    // CreateJpg in two halves. The first takes the snapshot and starts the
+    // page's JPEG on a helper, running `meanwhile` on this thread once the
+    // snapshot is taken; false, with the failure shown, when pdf.jpg cannot
+    // be written or there is no snapshot. The second waits for the JPEG
+    // (into pdfJpeg); false, with the failure shown, when it could not be
+    // made. What the user does in between (the PDF's save dialog) takes
+    // the encoder's time out of their wait.
+    bool startJpg(const std::function<void()>& meanwhile);
+    bool finishJpg();
 
     void showPointerCursor();
     // The tool of a code, and the chosen tool; null for a code
@@ -375,6 +383,8 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
+    std::optional<platform::WorkAside> jpegEncode_;  // the page's JPEG being encoded (startJpg)
+    std::shared_ptr<QByteArray> encodedJpeg_;        // what it encodes into, shared with pdf.jpg's write
     ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, to be written
     ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, to be written
     bool bitmapFilledLater_ = false;  // the snapshot's bitmap is filled with temp.bmp

@@ -69,12 +69,15 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::FinishScratchFiles() {
+    finishJpg();
     bitmapFilledLater_ = false;
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
     if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
 }
 
 void frmCanvas::releaseScratchFiles() {
+    // pdf.jpg's write reads what the encoder wrote.
+    finishJpg();
     scratchBitmap_.Release();
     pdfJpegFile_.Release();
 }
@@ -202,35 +205,50 @@ void frmCanvas::SaveImage() {
 
 QString frmCanvas::correctExt(const QString& name) const { return ReplaceTypeExtension(name, FileExt); }
 
-bool frmCanvas::CreateJpg() { return createJpg({}); }
+bool frmCanvas::CreateJpg() { return startJpg({}) && finishJpg(); }
 
-bool frmCanvas::createJpg(const std::function<void()>& meanwhile) {
+bool frmCanvas::startJpg(const std::function<void()>& meanwhile) {
+    finishJpg();
     pdfJpeg.clear();
     pdfJpegPending = true;
     // The JPEG of the snapshot's bitmap is the JPEG of the page it is made
     // of: a helper encodes it from the page while the snapshot is taken.
-    QByteArray jpeg;
-    platform::WorkAside encode([&jpeg, page = MainPic->Image()] { jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
+    auto jpeg = std::make_shared<QByteArray>();
+    encodedJpeg_ = jpeg;
+    jpegEncode_.emplace([jpeg, page = MainPic->Image()] { *jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
     const bool taken = CreateImg();
     if (taken && meanwhile) meanwhile();
     if (!taken) {
-        encode.Finish();
+        finishJpg();
         // The next image save must keep the type its dialog chose.
         pdfJpegPending = false;
         return false;
     }
-    encode.Finish();
     QString path = scratchFile("pdf.jpg");
     AddMissingExtension(path);
     QCoreApplication::processEvents();
     FileExt = QStringLiteral("*.jpg");
     // The PDF places these bytes as they are: pdf.jpg is written for the
-    // steps that look for it, not read back, once the export is done.
-    if (!jpeg.isEmpty() &&
-        pdfJpegFile_.Prepare(path, [jpeg](int fd) { return platform::gdi::WriteFully(fd, jpeg); })) {
-        pdfJpeg = std::move(jpeg);
+    // steps that look for it, not read back, once the export is done (and
+    // the JPEG with it, finishJpg having waited for it).
+    if (pdfJpegFile_.Prepare(path, [jpeg](int fd) { return !jpeg->isEmpty() && platform::gdi::WriteFully(fd, *jpeg); }))
         return true;
-    }
+    finishJpg();
+    MsgBox(QStringLiteral("Error Creating PDF"));
+    UnloadVars();
+    return false;
+}
+
+bool frmCanvas::finishJpg() {
+    if (!jpegEncode_) return true;
+    jpegEncode_->Finish();
+    jpegEncode_.reset();
+    pdfJpeg = *encodedJpeg_;
+    encodedJpeg_.reset();
+    if (!pdfJpeg.isEmpty()) return true;
+    // Nothing to place or to write: pdf.jpg's write, failing, is dropped
+    // here so that the failure is shown once.
+    pdfJpegFile_.Finish();
     MsgBox(QStringLiteral("Error Creating PDF"));
     UnloadVars();
     return false;
@@ -241,7 +259,7 @@ void frmCanvas::WritePDF() {
     // it lists the font metrics of the program's folder, and the first
     // document of a program loads the local time zone for its date.
     std::optional<output::ozkPDF> writer;
-    if (!createJpg([&writer] {
+    if (!startJpg([&writer] {
             writer.emplace();
             (void)QDateTime::currentDateTime().offsetFromUtc();
         }))
@@ -265,6 +283,9 @@ void frmCanvas::WritePDF() {
         pdf.PDFFormatPage(QVariant::fromValue<int32_t>(4));
         pdf.PDFSetUnit(0);
         pdf.PDFBeginDoc();
+        // The file is begun while the JPEG may still be being encoded; a
+        // JPEG that could not be made leaves no file (the writer drops it).
+        if (!finishJpg()) return;
         pdf.PDFImageData(scratchFile("pdf.jpg"), pdfJpeg, 0, 0, page.imageWidth, page.imageHeight, QString());
         pdf.PDFEndPage();
         pdf.PDFEndDoc();

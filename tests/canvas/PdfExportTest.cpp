@@ -7,6 +7,7 @@
 #include "support/CanvasAccess.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
@@ -65,7 +66,8 @@ TEST_F(PdfExportTest, CancelWritesNoPdfAndSaysNothing) {
     canvas.FinishScratchFiles();
     EXPECT_TRUE(dialogs.MessageLog().isEmpty());
     EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
-    EXPECT_TRUE(QFile::exists(ProgramFile("temp/pdf.jpg")));
+    // The JPEG encoded while the dialog was up is whole in pdf.jpg.
+    EXPECT_EQ(QImage(ProgramFile("temp/pdf.jpg")).size(), QSize(791, 1122));
 }
 
 TEST_F(PdfExportTest, AnUnwritableTargetSaysSoAndLeavesNoFile) {
