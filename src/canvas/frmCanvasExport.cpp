@@ -69,7 +69,7 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::FinishScratchFiles() {
-    finishJpg();
+    if (scratchJpegEncoding_) finishJpg();
     bitmapFilledLater_ = false;
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
     if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
@@ -77,7 +77,7 @@ void frmCanvas::FinishScratchFiles() {
 
 void frmCanvas::releaseScratchFiles() {
     // pdf.jpg's write reads what the encoder wrote.
-    finishJpg();
+    if (scratchJpegEncoding_) finishJpg();
     scratchBitmap_.Release();
     pdfJpegFile_.Release();
 }
@@ -231,8 +231,10 @@ bool frmCanvas::startJpg(const std::function<void()>& meanwhile) {
     // The PDF places these bytes as they are: pdf.jpg is written for the
     // steps that look for it, not read back, once the export is done (and
     // the JPEG with it, finishJpg having waited for it).
-    if (pdfJpegFile_.Prepare(path, [jpeg](int fd) { return !jpeg->isEmpty() && platform::gdi::WriteFully(fd, *jpeg); }))
+    if (pdfJpegFile_.Prepare(path, [jpeg](int fd) { return !jpeg->isEmpty() && platform::gdi::WriteFully(fd, *jpeg); })) {
+        scratchJpegEncoding_ = true;
         return true;
+    }
     finishJpg();
     MsgBox(QStringLiteral("Error Creating PDF"));
     UnloadVars();
@@ -240,6 +242,7 @@ bool frmCanvas::startJpg(const std::function<void()>& meanwhile) {
 }
 
 bool frmCanvas::finishJpg() {
+    scratchJpegEncoding_ = false;
     if (!jpegEncode_) return true;
     jpegEncode_->Finish();
     jpegEncode_.reset();
