@@ -9,11 +9,11 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <vector>
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
+#include <vector>
 #include <unistd.h>
 
 #include <libdeflate.h>
@@ -80,13 +80,17 @@ uint8_t* RowsRoom(size_t bytes, platform::HugePageBlock& temporary) {
     return kept.block.data();
 }
 
+// Rows `first` to `last` of the image filtered into `out`, one after another.
+void FilterBand(const GpImage& image, png::RowLayout layout, int first, int last, uint8_t* out) {
+    png::RowFilter filter(layout);
+    if (first > 0) filter.Start(image.Row(first - 1));
+    for (int y = first; y <= last; ++y) filter.Next(image.Row(y), out + layout.FilteredBytes() * static_cast<size_t>(y - first));
+}
+
 // The image's rows filtered into `rows`.
 void FilterRows(const GpImage& image, png::RowLayout layout, uint8_t* rows) {
     platform::ForEachBand(image.Height(), platform::BandRows(image.Width()), [&](int first, int last) {
-        png::RowFilter filter(layout);
-        if (first > 0) filter.Start(image.Row(first - 1));
-        for (int y = first; y <= last; ++y)
-            filter.Next(image.Row(y), rows + layout.FilteredBytes() * static_cast<size_t>(y));
+        FilterBand(image, layout, first, last, rows + layout.FilteredBytes() * static_cast<size_t>(first));
     });
 }
 
@@ -177,10 +181,7 @@ QByteArray PngFile(const GpImage& image) {
         piece.rawBytes = layout.FilteredBytes() * static_cast<size_t>(band.last - band.first + 1);
         platform::HugePageBlock temporary;
         uint8_t* rows = RowsRoom(piece.rawBytes, temporary);
-        png::RowFilter filter(layout);
-        if (band.first > 0) filter.Start(image.Row(band.first - 1));
-        for (int y = band.first; y <= band.last; ++y)
-            filter.Next(image.Row(y), rows + layout.FilteredBytes() * static_cast<size_t>(y - band.first));
+        FilterBand(image, layout, band.first, band.last, rows);
         libdeflate_compressor* compressor = Compressor();
         if (!compressor) return;
         const size_t bound = libdeflate_deflate_compress_bound(compressor, piece.rawBytes);
