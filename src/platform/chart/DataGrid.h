@@ -106,8 +106,8 @@ private:
     // a table of a million rows costs two allocations, not a million. A
     // label no longer than the one it replaces is written over it; a longer
     // one leaves the old piece unused, and the text is rebuilt when most of
-    // it is. A fill may share its table's text here instead (a table's
-    // labels are a third of its text and cost nothing to share).
+    // it is. A fill may share its table's text here instead: the labels
+    // are in it already, and sharing them copies nothing.
     PlainArray<LabelSlot> rowLabels_;
     QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;
