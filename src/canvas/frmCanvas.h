@@ -24,7 +24,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace canvas {
@@ -383,11 +382,10 @@ private:
     uintptr_t gdipToken = 0;
     bool pdfJpegPending = false;  // CreateJpg is writing the PDF's JPEG
     QByteArray pdfJpeg;           // the bytes of the last pdf.jpg, until the imaging stops
-    std::optional<platform::WorkAside> jpegEncode_;  // the page's JPEG being encoded (startJpg)
-    std::shared_ptr<QByteArray> encodedJpeg_;        // what it encodes into, shared with pdf.jpg's write
-    // pdf.jpg's write is prepared with the JPEG still being encoded: the
-    // write waits for it (the snapshot taken meanwhile does not).
-    bool scratchJpegEncoding_ = false;
+    // The page's JPEG still being encoded once pdf.jpg's write is prepared
+    // (startJpg), and what it encodes into, shared with that write.
+    std::unique_ptr<platform::WorkAside> jpegEncode_;
+    std::shared_ptr<QByteArray> encodedJpeg_;
     ScratchFileWrite scratchBitmap_;  // temp.bmp of the last snapshot, to be written
     ScratchFileWrite pdfJpegFile_;    // pdf.jpg of the last PDF export, to be written
     bool bitmapFilledLater_ = false;  // the snapshot's bitmap is filled with temp.bmp

@@ -69,7 +69,7 @@ void frmCanvas::GDIInitialization() {
 }
 
 void frmCanvas::FinishScratchFiles() {
-    if (scratchJpegEncoding_) finishJpg();
+    finishJpg();
     bitmapFilledLater_ = false;
     if (!scratchBitmap_.Finish()) reportWriteFailure(scratchBitmap_.Path());
     if (!pdfJpegFile_.Finish()) MsgBox(QStringLiteral("Error Creating PDF"));
@@ -77,7 +77,7 @@ void frmCanvas::FinishScratchFiles() {
 
 void frmCanvas::releaseScratchFiles() {
     // pdf.jpg's write reads what the encoder wrote.
-    if (scratchJpegEncoding_) finishJpg();
+    finishJpg();
     scratchBitmap_.Release();
     pdfJpegFile_.Release();
 }
@@ -212,14 +212,15 @@ bool frmCanvas::startJpg(const std::function<void()>& meanwhile) {
     pdfJpeg.clear();
     pdfJpegPending = true;
     // The JPEG of the snapshot's bitmap is the JPEG of the page it is made
-    // of: a helper encodes it from the page while the snapshot is taken.
+    // of: a helper encodes it from the page while the snapshot is taken
+    // (which finishes the last export's scratch files, not this JPEG: it is
+    // the export's own only once pdf.jpg's write is prepared).
     auto jpeg = std::make_shared<QByteArray>();
-    encodedJpeg_ = jpeg;
-    jpegEncode_.emplace([jpeg, page = MainPic->Image()] { *jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
+    auto encode = std::make_unique<platform::WorkAside>(
+        [jpeg, page = MainPic->Image()] { *jpeg = imaging::JpegOfImage(page, kPdfJpegQuality); });
     const bool taken = CreateImg();
     if (taken && meanwhile) meanwhile();
     if (!taken) {
-        finishJpg();
         // The next image save must keep the type its dialog chose.
         pdfJpegPending = false;
         return false;
@@ -232,20 +233,21 @@ bool frmCanvas::startJpg(const std::function<void()>& meanwhile) {
     // steps that look for it, not read back, once the export is done (and
     // the JPEG with it, finishJpg having waited for it).
     if (pdfJpegFile_.Prepare(path, [jpeg](int fd) { return !jpeg->isEmpty() && platform::gdi::WriteFully(fd, *jpeg); })) {
-        scratchJpegEncoding_ = true;
+        jpegEncode_ = std::move(encode);
+        encodedJpeg_ = std::move(jpeg);
         return true;
     }
-    finishJpg();
+    encode.reset();
     MsgBox(QStringLiteral("Error Creating PDF"));
     UnloadVars();
     return false;
 }
 
 bool frmCanvas::finishJpg() {
-    scratchJpegEncoding_ = false;
     if (!jpegEncode_) return true;
-    jpegEncode_->Finish();
-    jpegEncode_.reset();
+    // Taken first: what the failure below unloads comes back here.
+    const std::unique_ptr<platform::WorkAside> encode = std::move(jpegEncode_);
+    encode->Finish();
     pdfJpeg = *encodedJpeg_;
     encodedJpeg_.reset();
     if (!pdfJpeg.isEmpty()) return true;

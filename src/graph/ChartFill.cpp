@@ -123,9 +123,12 @@ inline void StoreValue(double* at, double value) {
 #endif
 }
 
-// Writes a row's label place past the cache, like the values.
-inline void StoreLabelSlot(DataGrid::LabelSlot* at, std::uint32_t start, std::uint32_t length) {
-    const std::uint64_t bits = length == 0 ? 0 : (std::uint64_t{length} << 32) | start;
+// Writes where a row's label lies in `text` past the cache, like the
+// values ({0, 0} for none).
+inline void StoreLabelSlot(DataGrid::LabelSlot* at, std::string_view label, const char* text) {
+    const auto length = static_cast<std::uint32_t>(label.size());
+    const std::uint64_t bits =
+        length == 0 ? 0 : (std::uint64_t{length} << 32) | static_cast<std::uint32_t>(label.data() - text);
     static_assert(sizeof(DataGrid::LabelSlot) == sizeof bits && offsetof(DataGrid::LabelSlot, length) == 4);
 #ifdef __SSE2__
     _mm_stream_si64(reinterpret_cast<long long*>(at), static_cast<long long>(bits));
@@ -176,10 +179,8 @@ std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end
                 value = kNull;
             StoreValue(targets[j] + i, value);
         }
-        const std::string_view label = cells[labelField];
-        const auto length = static_cast<std::uint32_t>(label.size());
-        StoreLabelSlot(labelSlots + i, length == 0 ? 0 : static_cast<std::uint32_t>(label.data() - text), length);
-        labelBytes += length;
+        StoreLabelSlot(labelSlots + i, cells[labelField], text);
+        labelBytes += cells[labelField].size();
     }
 #ifdef __SSE2__
     _mm_sfence();  // the streamed values before the thread's work is seen done

@@ -39,6 +39,11 @@ EncoderParameters EncoderParametersFor(int32_t formatCode, const uint32_t& quali
 
 namespace {
 
+// The image without its alpha, as a bitmap of its pixels has none.
+GpImage Opaque(const QImage& image) {
+    return GpImage(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
+}
+
 bool SaveGpImage(const GpImage& image, const QString& fileName, int32_t formatCode, int32_t quality,
                  int32_t colorDepth, int32_t compression) {
     QUuid clsid;
@@ -66,9 +71,7 @@ bool SaveDIBGdiPlus(const cDIB& dib, const QString& fileName, int32_t formatCode
 bool SaveImageGdiPlus(const QImage& image, const QString& fileName, int32_t formatCode, int32_t quality,
                       int32_t colorDepth, int32_t compression) {
     if (MimeTypeOf(formatCode).isEmpty() || image.isNull()) return false;
-    // Without its alpha, as a bitmap of its pixels has none.
-    const GpImage opaque(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32));
-    return SaveGpImage(opaque, fileName, formatCode, quality, colorDepth, compression);
+    return SaveGpImage(Opaque(image), fileName, formatCode, quality, colorDepth, compression);
 }
 
 QByteArray JpegOfDIB(const cDIB& dib, int32_t quality) {
@@ -84,9 +87,7 @@ QByteArray JpegOfDIB(const cDIB& dib, int32_t quality) {
 
 QByteArray JpegOfImage(const QImage& image, int32_t quality) {
     if (image.isNull() || quality < 0 || quality > 100) return {};
-    // Without its alpha: a bitmap's fourth byte is no alpha either.
-    const GpImage opaque(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image);
-    return platform::gdiplus::encoders::JpegBytes(opaque, quality);
+    return platform::gdiplus::encoders::JpegBytes(Opaque(image), quality);
 }
 
 platform::gdi::Picture LoadPictureGdiPlus(const QString& fileName) {
