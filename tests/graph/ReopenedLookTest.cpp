@@ -18,19 +18,20 @@
 #include "state/PageSetup.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
+#include "support/DesignerLook.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using platform::Load;
+using testing_support::DesignerLook;
+using testing_support::ExpectSameLook;
 namespace pc = platform::chart;
 
 namespace {
@@ -71,97 +72,7 @@ void PickColour(platform::PictureButton* set, QPoint at) {
     Ui().picColor->Click();
 }
 
-// What the designer shows: its page as pixels (the chart where it stands,
-// and nothing else on it) and every box of its panels.
-struct DesignerLook {
-    QImage page;
-    QImage chart;
-    QStringList boxes;
-};
-
-// "kind#n: value" for every box, list, check box and option button of the
-// designer, in the order the window makes them. The font lists show the
-// font of the part the component list chose, so they are read for each
-// part in turn; the series colour box shows the series last clicked, so it
-// is read after a click on series 2. FreeHand is a way of working, not a
-// setting of the project, and is left out.
-QStringList PanelBoxes() {
-    graph::frmGraph& d = Designer();
-    graph::DesignerControls& ui = Ui();
-    QStringList boxes;
-    for (int part = 1; part <= graph::kFontParts; ++part) {
-        ui.cmbComp->SetListIndex(part);
-        boxes << QStringLiteral("font %1: %2 / %3 / %4")
-                     .arg(part)
-                     .arg(ui.Combo1->currentText(), ui.Combo2->currentText(), ui.Combo3->currentText());
-    }
-    ui.MSChart1->SeriesSelected(2);
-    const QWidget* const skipped[] = {ui.cmbComp, ui.Combo1, ui.Combo2, ui.Combo3, ui.optFree};
-    const auto shown = [&](const QWidget* w) {
-        return std::find(std::begin(skipped), std::end(skipped), w) == std::end(skipped);
-    };
-    int n = 0;
-    for (const QLineEdit* box : d.findChildren<QLineEdit*>())
-        if (shown(box) && !qobject_cast<const QComboBox*>(box->parentWidget()))
-            boxes << QStringLiteral("box#%1: \"%2\"%3").arg(n++).arg(box->text(), box->isEnabled() ? "" : " (off)");
-    n = 0;
-    for (const QComboBox* list : d.findChildren<QComboBox*>())
-        if (shown(list))
-            boxes << QStringLiteral("list#%1: %2 \"%3\"%4")
-                         .arg(n++)
-                         .arg(list->currentIndex())
-                         .arg(list->currentText(), list->isEnabled() ? "" : " (off)");
-    n = 0;
-    for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
-        if (shown(button) && button->isCheckable())
-            boxes << QStringLiteral("check#%1 %2: %3%4")
-                         .arg(n++)
-                         .arg(button->text())
-                         .arg(button->isChecked())
-                         .arg(button->isEnabled() ? "" : " (off)");
-    boxes << QStringLiteral("Rotate enabled: %1").arg(ui.picRotate->isEnabled());
-    return boxes;
-}
-
-DesignerLook LookOfDesigner() {
-    DesignerLook look;
-    // A font's first use may place its glyphs a little apart from every
-    // later use (its fallback faces are looked up then): the pictures are
-    // taken once the fonts have been drawn.
-    Ui().page->grab();
-    look.page = Ui().page->grab().toImage();
-    look.chart = Ui().MSChart1->RenderImage();
-    look.boxes = PanelBoxes();
-    return look;
-}
-
-// How many pixels two pictures of one size differ in.
-int DifferentPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-    int differ = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) differ += x.pixel(col, row) != y.pixel(col, row);
-    return differ;
-}
-
-// The same pixels and the same boxes; the two pictures of a chart or a
-// page that differ are kept to look at (ZV_SCREENSHOTS).
-void ExpectSameLook(const DesignerLook& before, const DesignerLook& after, const QString& name) {
-    const struct {
-        const char* what;
-        const QImage& saved;
-        const QImage& reopened;
-    } pictures[] = {{"chart", before.chart, after.chart}, {"page", before.page, after.page}};
-    for (const auto& p : pictures) {
-        const int differ = DifferentPixels(p.reopened, p.saved);
-        EXPECT_EQ(differ, 0) << "pixels of the " << p.what;
-        if (differ == 0) continue;
-        testing_support::SaveScreenshotImage(p.saved, name + QStringLiteral("-%1-saved").arg(p.what));
-        testing_support::SaveScreenshotImage(p.reopened, name + QStringLiteral("-%1-reopened").arg(p.what));
-    }
-    EXPECT_EQ(after.boxes, before.boxes);
-}
+DesignerLook LookOfDesigner() { return testing_support::LookOfDesigner(Designer()); }
 
 }  // namespace
 
@@ -182,12 +93,13 @@ protected:
         QApplication::processEvents();
     }
 
-    // OK, the project saved, and the program started afresh on it: the
-    // store emptied and every window gone first.
-    void SaveAndReopen() {
-        Designer().cmdOk_Click();
+    // OK (unless the canvas is up already), the project saved, and the
+    // program started afresh on it: the store emptied and every window gone
+    // first.
+    void SaveAndReopen(bool ok = true) {
+        if (ok) Designer().cmdOk_Click();
         savedPage = state::Page().Setup();
-        const QString path = root.filePath(QStringLiteral("look.ztv"));
+        const QString path = root.filePath(QStringLiteral("look%1.ztv").arg(++saves));
         dialogs.fileAnswers.push_back(path);
         ASSERT_TRUE(shell::SaveTemplateAs());
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
@@ -199,6 +111,7 @@ protected:
     }
 
     state::PageSetup savedPage;  // the page the first OK gave the canvas
+    int saves = 0;               // projects saved so far, each under its own name
 };
 
 // Colours typed into the hexadecimal boxes are the project's as much as
