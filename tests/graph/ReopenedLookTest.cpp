@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Load;
@@ -280,4 +281,50 @@ TEST_F(ReopenedLookTest, ValueLabelsStyledBeforeTheyShowComeBackAsShown) {
 
     SaveAndReopen();
     ExpectSameLook(before, LookOfDesigner(), QStringLiteral("value-labels"));
+}
+
+// A graph border colour frames the plot as the designer framed it, whatever
+// the graph back and the border row did before or after it, and the
+// reopened project keeps that frame when it is saved and reopened again.
+TEST_F(ReopenedLookTest, AGraphBorderColourFramesTheReopenedChartAsItFramedTheSavedOne) {
+    const auto emptyBack = [] { TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QString()); };
+    const auto colourBack = [] { TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QStringLiteral("E0F0FF")); };
+    const auto colourBorder = [] { TypeColour(Ui().txtGBRCol, Ui().cmdGBRCol, QStringLiteral("FF")); };
+    const auto tickBorder = [](int style) {
+        Ui().optGB->SetValue(1);
+        if (style >= 0) Ui().cmbGBorder->SetListIndex(style);
+    };
+    const auto untickBorder = [] { Ui().optGB->SetValue(0); };
+    const struct {
+        const char* road;
+        std::function<void()> steps;
+        int frame;  // the designer's
+    } roads[] = {
+        {"back emptied, border coloured", [&] { emptyBack(); colourBorder(); }, pc::kFrameNone},
+        {"Double Line, border coloured, unticked",
+         [&] { tickBorder(pc::kFrameDouble); colourBorder(); untickBorder(); }, pc::kFrameNone},
+        {"back emptied, border coloured, back coloured",
+         [&] { emptyBack(); colourBorder(); colourBack(); }, pc::kFrameNone},
+        {"ticked with no style, back emptied, border coloured",
+         [&] { tickBorder(-1); emptyBack(); colourBorder(); }, pc::kFrameNone},
+        {"unticked, border coloured", [&] { tickBorder(pc::kFrameDouble); untickBorder(); colourBorder(); },
+         pc::kFrameSingle},
+        {"border coloured, back emptied", [&] { colourBorder(); emptyBack(); }, pc::kFrameSingle},
+        {"Thick Outer, border coloured", [&] { tickBorder(pc::kFrameThickOuter); colourBorder(); },
+         pc::kFrameThickOuter},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        PlotRegions(&graph::frmAcceptData::opt2dBar);
+        road.steps();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
+        const DesignerLook before = LookOfDesigner();
+        for (const char* time : {"reopened", "reopened again"}) {
+            SCOPED_TRACE(time);
+            SaveAndReopen();
+            EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
+            ExpectSameLook(before, LookOfDesigner(), QStringLiteral("border-colour"));
+        }
+    }
 }
