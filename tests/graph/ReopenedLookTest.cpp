@@ -3,6 +3,7 @@
 // of its panels, whatever the user styled, typed or picked, and wherever
 // the chart was moved.
 #include "DesignerFixture.h"
+#include "canvas/frmCanvas.h"
 #include "graph/ColourRows.h"
 #include "graph/SideBarRules.h"
 #include "graph/frmAcceptData.h"
@@ -17,6 +18,7 @@
 #include "shell/TemplateFile.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/DesignerLook.h"
 #include "support/ProgramSandbox.h"
@@ -326,5 +328,64 @@ TEST_F(ReopenedLookTest, AGraphBorderColourFramesTheReopenedChartAsItFramedTheSa
             EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
             ExpectSameLook(before, LookOfDesigner(), QStringLiteral("border-colour"));
         }
+    }
+}
+
+// The roads through Edit > Graph, on a project styled in the designer: a
+// styling cancelled, then OK and Done; the project saved and reopened in a
+// fresh program shows the chart the canvas shows, pixel for pixel.
+TEST_F(ReopenedLookTest, AfterACancelledEditGraphTheReopenedChartIsTheCanvasChart) {
+    const auto menu = [](const char* item) { Load<shell::MDImain>(false).Item(QString::fromLatin1(item))->trigger(); };
+    const auto okAndDone = [] {
+        Designer().cmdOk_Click();
+        auto& canvas = Load<canvas::frmCanvas>(false);
+        const QImage chart = CanvasUi(canvas).HoldGraph->Picture().copy();
+        CanvasUi(canvas).cmdConfirm->click();
+        return chart;
+    };
+    const struct {
+        const char* road;
+        std::function<void()> design;
+    } roads[] = {
+        {"a border colour without a back, a double border unticked",
+         [] {
+             TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QString());
+             TypeColour(Ui().txtGBRCol, Ui().cmdGBRCol, QStringLiteral("FF"));
+             TypeColour(Ui().txtLBRCol, Ui().cmdLBRCol, QStringLiteral("FF00"));
+             Ui().optGB->SetValue(1);
+             Ui().cmbGBorder->SetListIndex(pc::kFrameDouble);
+             Ui().optGB->SetValue(0);
+         }},
+        {"the values shown, then the series in rows",
+         [] {
+             Ui().chkData->SetValue(1);
+             Ui().optColRow->SetValue(true);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        PlotRegions(&graph::frmAcceptData::opt2dBar);
+        road.design();
+        okAndDone();
+
+        // Edit > Graph, an X title and red X labels, Cancel.
+        menu("mnuEditGraph");
+        ASSERT_TRUE(Designer().isVisible());
+        Ui().txtXTitle->setText(QStringLiteral("Region"));
+        Ui().cmdTitle->Click();
+        TypeColour(Ui().txtXValCol, Ui().cmdXVCol, QStringLiteral("FF"));
+        Ui().cmdCancel->click();
+
+        // Edit > Graph, OK, Done.
+        menu("mnuEditGraph");
+        const QImage canvasChart = okAndDone();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        SaveAndReopen(false);
+        const QImage reopened = Ui().MSChart1->RenderImage();
+        const int differ = testing_support::DifferentPixels(reopened, canvasChart);
+        EXPECT_EQ(differ, 0) << "pixels of the chart";
+        if (differ == 0) continue;
+        testing_support::SaveScreenshotImage(canvasChart, QStringLiteral("edit-graph-road-canvas"));
+        testing_support::SaveScreenshotImage(reopened, QStringLiteral("edit-graph-road-reopened"));
     }
 }
