@@ -211,7 +211,7 @@ LabelRefusals ApplyStyling(const ChartStyling& s, pc::ChartModel& chart, LabelSt
     for (ChartElement element : kLaterElements) {
         if (!s.Colour(element)) continue;
         if (element == ChartElement::GraphBorder)
-            ApplyFrame(chart, FramePlace::Graph, GraphBorderFrameForColour(s.graphBorder, true));
+            if (const std::optional<int> frame = FrameOfBorderColour(s)) ApplyFrame(chart, FramePlace::Graph, *frame);
         PaintElement(chart, element, *s.Colour(element), labels);
     }
     // A fill as it was left: a back coloured above may have had its fill
@@ -288,6 +288,17 @@ int GraphBorderFrameForColour(const BorderStyling& border, bool framed) {
         *border.style <= pc::kFrameThickOuter)
         return *border.style;
     return framed ? pc::kFrameSingle : pc::kFrameNone;
+}
+
+bool GraphBackHasColour(const ChartStyling& s) {
+    return s.Colour(ChartElement::GraphBack).has_value() || s.Fill(ChartElement::GraphBack) != false;
+}
+
+std::optional<int> FrameOfBorderColour(const ChartStyling& s) {
+    const BorderStyling& border = s.graphBorder;
+    const bool unchosenTickedRow = border.on.value_or(false) && border.style && *border.style < pc::kFrameNone;
+    if (border.style && !unchosenTickedRow) return std::nullopt;
+    return GraphBorderFrameForColour(border, GraphBackHasColour(s));
 }
 
 bool ApplyFrame(pc::ChartModel& chart, FramePlace place, int style) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "graph/ChartStyling.h"
 
+#include <optional>
+
 namespace platform::chart {
 class ChartModel;
 }
@@ -34,8 +36,10 @@ struct LabelRefusals {
 // styles, as a legend name resets the legend's style), the border rows,
 // the graph and legend backs (filled), the series colours, the graph
 // border's style once more, the titles, the value limits, the other
-// element colours (the graph border colour bringing a single frame), the
-// fills of the backs and the wall as they were left, and the 3D view. A font setting the chart refuses is left out; a limit or
+// element colours (the graph border colour bringing the frame it brought
+// in the designer, FrameOfBorderColour), the fills of the backs and the
+// wall as they were left, and the 3D view. A font setting the chart
+// refuses is left out; a limit or
 // a view the chart refuses throws its error (platform::VbError) with the
 // settings before it applied.
 LabelRefusals ApplyStyling(const ChartStyling& styling, platform::chart::ChartModel& chart, LabelState& labels);
@@ -79,8 +83,18 @@ enum class FramePlace { Graph, Legend };
 bool ApplyFrame(platform::chart::ChartModel& chart, FramePlace place, int style);
 // The frame a graph border colour brings: a border the user chose keeps its
 // style (a double line stays double, as its list says); without one, a
-// single frame, or none where `framed` is false.
+// single frame, or none where `framed` is false (the graph back's box empty).
 int GraphBorderFrameForColour(const BorderStyling& border, bool framed);
+// Whether the graph back's box holds a colour as the styling leaves it: one
+// given, or the chart's own while the box was never emptied.
+bool GraphBackHasColour(const ChartStyling& styling);
+// The frame a styling's graph border colour puts on, where the graph border
+// does not say already: while no ticked row chose a style, the graph
+// border's style is the frame the colour brought (the designer keeps it
+// there); a styling without one (an older project's) or with a ticked row
+// whose style was never chosen frames as the colour would, by the graph
+// back. Nothing where the style says.
+std::optional<int> FrameOfBorderColour(const ChartStyling& styling);
 
 // The colour of an element and nothing else: the graph and legend backs
 // keep their fill style, the graph border its frame style. The values'

@@ -191,28 +191,6 @@ void frmGraph::cmdOk_Click() {
     state::Host().Hide(state::StepWindow::DataView);
 }
 
-void frmGraph::KeepStateForCanvasEdit() {
-    const state::SettingsStore& store = state::Store();
-    beforeCanvasEdit_ = StateBeforeCanvasEdit{store.lstRef, store.lstVars, gGraphType};
-}
-
-void frmGraph::restoreStateBeforeCanvasEdit() {
-    if (!beforeCanvasEdit_) return;
-    const StateBeforeCanvasEdit before = *std::exchange(beforeCanvasEdit_, std::nullopt);
-    // The chart back to the type the canvas shows (the switch stores it;
-    // the settings below replace that).
-    if (before.graphType.isValid() && before.graphType != gGraphType)
-        for (const GraphTypeLink& link : GraphTypeLinks())
-            if (link.code == before.graphType.toInt()) {
-                switchGraphType(link);
-                break;
-            }
-    state::SettingsStore& store = state::Store();
-    store.lstRef = before.keys;
-    store.lstVars = before.values;
-    gGraphType = before.graphType;
-}
-
 void frmGraph::cmdCancel_Click() {
     if (state::gEditingFromCanvas) {
         restoreStateBeforeCanvasEdit();

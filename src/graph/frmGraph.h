@@ -2,6 +2,7 @@
 #include "graph/ChartStyling.h"
 #include "graph/ColourRows.h"
 #include "graph/DesignerControls.h"
+#include "graph/DesignerSnapshot.h"
 #include "graph/SideBarRules.h"
 #include "graph/StylingApply.h"
 #include "graph/View3DTurning.h"
@@ -51,9 +52,10 @@ public:
 
     void cmdOk_Click();
     void cmdCancel_Click();
-    // Edit > Graph: the designer notes the project's settings and its graph
-    // type as they stand, so that a Cancel (or the close box) gives them
-    // back and nothing of the cancelled session reaches the project.
+    // Edit > Graph: the designer notes everything the session may change
+    // (DesignerSnapshot.h) as it stands, so that a Cancel (or the close box)
+    // gives it back whole and nothing of the cancelled session reaches the
+    // project, the chart or the panels.
     void KeepStateForCanvasEdit();
 
     // The four corner handles shown just outside the chart's corners.
@@ -337,12 +339,7 @@ private:
     // What KeepStateForCanvasEdit noted, given back; nothing when nothing
     // was noted.
     void restoreStateBeforeCanvasEdit();
-    struct StateBeforeCanvasEdit {
-        QStringList keys;
-        QStringList values;
-        QVariant graphType;
-    };
-    std::optional<StateBeforeCanvasEdit> beforeCanvasEdit_;
+    std::optional<DesignerSnapshot> beforeCanvasEdit_;
     // The box's number, or a message naming the box and nothing.
     std::optional<double> requireInches(QLineEdit* box, const QString& name);
     // Whether the chart size boxes are under the chart's limit; else

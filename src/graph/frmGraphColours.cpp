@@ -61,6 +61,14 @@ void frmGraph::storeColourRow(const ColourRow& row) {
         styling_.Fill(element) = IsFilled(Chart(), element);
         state::ReplaceSetting(QString::fromLatin1(FillKey(element)), state::keys::Bool(*styling_.Fill(element)));
     }
+    // The frame a graph border colour brought, where no ticked row chose
+    // one: one pair, at the end, as the row writes it.
+    if (const BorderStyling& border = styling_.graphBorder;
+        element == ChartElement::GraphBorder && !border.on.value_or(false) && border.style) {
+        const QString styleKey = QString::fromLatin1(state::keys::GraphBorder);
+        state::PurgeSetting(styleKey);
+        state::AppendSetting(styleKey, QString::number(*border.style));
+    }
     if (const std::optional<QColor>& colour = styling_.Colour(element))
         state::ReplaceSetting(QString::fromLatin1(ElementKey(element)), ColourText(*colour));
 }
@@ -74,7 +82,13 @@ void frmGraph::SetLBackCol(int32_t colour) {
 }
 
 void frmGraph::SetGBCol(int32_t colour) {
-    ApplyFrame(Chart(), FramePlace::Graph, GraphBorderFrameForColour(styling_.graphBorder, !txtGBCol->text().isEmpty()));
+    BorderStyling& border = styling_.graphBorder;
+    const int frame = GraphBorderFrameForColour(border, !txtGBCol->text().isEmpty());
+    ApplyFrame(Chart(), FramePlace::Graph, frame);
+    // Without a ticked row the plot's frame is the one the colour brought:
+    // it stands as the graph border's style, which a reopened project puts
+    // back (an unticked row's style is the plot's frame).
+    if (!border.on.value_or(false)) border.style = frame;
     setElementColour(ChartElement::GraphBorder, colour);
 }
 

@@ -102,7 +102,9 @@ void frmGraph::recordReplay(const ChartStyling& s) {
         const BorderStyling& stored = place == FramePlace::Graph ? s.graphBorder : s.legendBorder;
         if (!stored.on) continue;
         if (!*stored.on) {
-            writeBorderPairs(place, 0, false);
+            // An unticked graph border's style is the plot's frame (one a
+            // border colour brought, or none): kept, as the chart has it.
+            writeBorderPairs(place, stored.style.value_or(0), false);
             continue;
         }
         // Ticking the box stores the list's style as it stands; choosing
@@ -132,7 +134,10 @@ void frmGraph::showStyling() {
         if (!row.styling.on) continue;
         const bool on = *row.styling.on;
         row.box->ShowValue(on ? 1 : 0);
-        row.styles->setCurrentIndex(on ? row.styling.style.value_or(-1) : 0);
+        // A list that already shows the entry keeps its text ("None" while
+        // no entry was ever chosen).
+        if (const int entry = on ? row.styling.style.value_or(-1) : 0; row.styles->currentIndex() != entry)
+            row.styles->setCurrentIndex(entry);
         row.styles->setEnabled(on);
     }
     for (const ColourRow& row : ColourRows()) {

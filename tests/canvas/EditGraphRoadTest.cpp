@@ -15,9 +15,11 @@
 #include "shell/frmOptionsNew.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
+#include "state/SettingsStore.h"
 #include "state/StoreKeys.h"
 #include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
+#include "support/DesignerLook.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
@@ -95,10 +97,6 @@ TEST_F(EditGraphRoadTest, UndoAfterAFurtherChartGivesThePageWithTheFirstChart) {
         EXPECT_TRUE(enabled("mnuEditUndo"));
         EXPECT_FALSE(enabled("mnuEditRedo"));
         EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
-
-        platform::FormRegistry::Instance().DiscardAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state::ClearSharedState();
     }
 }
 
@@ -239,5 +237,55 @@ TEST_F(EditGraphRoadTest, ACancelledDesignerSessionLeavesTheProjectAsItWas) {
             << ReadFile(project).constData();
         EXPECT_FALSE(QString::fromLatin1(ReadFile(project))
                          .contains(QStringLiteral("GraphType:") + QString::number(platform::chart::kArea2D)));
+    }
+}
+
+// Styling typed in a designer reached by Edit > Graph and then left by
+// Cancel or by its close box leaves nothing behind: the store, the styling,
+// the chart and every panel box are as they were before Edit > Graph, and
+// the project saved after a later OK reopens as the chart the canvas shows.
+TEST_F(EditGraphRoadTest, ACancelledStylingLeavesTheDesignerAsTheCanvasShowsIt) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Cancel");
+        Restart(QString());
+        DesignBarChart(false);
+        auto& designer = Load<graph::frmGraph>(false);
+        graph::DesignerControls& ui = DesignerUi(designer);
+        ui.cmdOk->click();
+        CanvasUi(Load<canvas::frmCanvas>(false)).cmdConfirm->click();
+        const state::SettingsStore store = state::Store();
+        const graph::ChartStyling styling = designer.Styling();
+        const testing_support::DesignerLook before = testing_support::LookOfDesigner(designer);
+
+        main().Item("mnuEditGraph")->trigger();
+        ui.txtXTitle->setText(QStringLiteral("Year of the mean"));
+        ui.cmdTitle->Click();
+        ui.txtXValCol->setText(QStringLiteral("FF"));
+        ui.cmdXVCol->Click();
+        ASSERT_NE(designer.Styling(), styling);
+        if (closeBox) designer.close();
+        else ui.cmdCancel->click();
+        EXPECT_FALSE(designer.isVisible());
+        EXPECT_EQ(state::Store().lstRef, store.lstRef);
+        EXPECT_EQ(state::Store().lstVars, store.lstVars);
+        EXPECT_TRUE(designer.Styling() == styling);
+        testing_support::ExpectSameLook(before, testing_support::LookOfDesigner(designer),
+                                        QStringLiteral("cancelled-styling"));
+
+        main().Item("mnuEditGraph")->trigger();
+        ui.cmdOk->click();
+        auto& canvas = Load<canvas::frmCanvas>(false);
+        const QImage canvasChart = CanvasUi(canvas).HoldGraph->Picture().copy();
+        CanvasUi(canvas).cmdConfirm->click();
+        const QString project = root.filePath(QStringLiteral("cancelled-styling.ztv"));
+        dialogs.fileAnswers.push_back(project);
+        ASSERT_TRUE(shell::SaveTemplateAs());
+        const QString saved = QString::fromLatin1(ReadFile(project));
+        EXPECT_FALSE(saved.contains(QStringLiteral("Year of the mean"))) << saved.toStdString();
+        EXPECT_FALSE(saved.contains(QStringLiteral("XLCol:"))) << saved.toStdString();
+        Restart(project);
+        const QImage reopened = DesignerUi(Load<graph::frmGraph>(false)).MSChart1->RenderImage();
+        EXPECT_EQ(testing_support::DifferentPixels(reopened, canvasChart), 0);
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
     }
 }

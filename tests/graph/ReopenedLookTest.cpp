@@ -3,6 +3,7 @@
 // of its panels, whatever the user styled, typed or picked, and wherever
 // the chart was moved.
 #include "DesignerFixture.h"
+#include "canvas/frmCanvas.h"
 #include "graph/ColourRows.h"
 #include "graph/SideBarRules.h"
 #include "graph/frmAcceptData.h"
@@ -17,20 +18,23 @@
 #include "shell/TemplateFile.h"
 #include "state/PageSetup.h"
 #include "state/Settings.h"
+#include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
+#include "support/DesignerLook.h"
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Load;
+using testing_support::DesignerLook;
+using testing_support::ExpectSameLook;
 namespace pc = platform::chart;
 
 namespace {
@@ -71,97 +75,7 @@ void PickColour(platform::PictureButton* set, QPoint at) {
     Ui().picColor->Click();
 }
 
-// What the designer shows: its page as pixels (the chart where it stands,
-// and nothing else on it) and every box of its panels.
-struct DesignerLook {
-    QImage page;
-    QImage chart;
-    QStringList boxes;
-};
-
-// "kind#n: value" for every box, list, check box and option button of the
-// designer, in the order the window makes them. The font lists show the
-// font of the part the component list chose, so they are read for each
-// part in turn; the series colour box shows the series last clicked, so it
-// is read after a click on series 2. FreeHand is a way of working, not a
-// setting of the project, and is left out.
-QStringList PanelBoxes() {
-    graph::frmGraph& d = Designer();
-    graph::DesignerControls& ui = Ui();
-    QStringList boxes;
-    for (int part = 1; part <= graph::kFontParts; ++part) {
-        ui.cmbComp->SetListIndex(part);
-        boxes << QStringLiteral("font %1: %2 / %3 / %4")
-                     .arg(part)
-                     .arg(ui.Combo1->currentText(), ui.Combo2->currentText(), ui.Combo3->currentText());
-    }
-    ui.MSChart1->SeriesSelected(2);
-    const QWidget* const skipped[] = {ui.cmbComp, ui.Combo1, ui.Combo2, ui.Combo3, ui.optFree};
-    const auto shown = [&](const QWidget* w) {
-        return std::find(std::begin(skipped), std::end(skipped), w) == std::end(skipped);
-    };
-    int n = 0;
-    for (const QLineEdit* box : d.findChildren<QLineEdit*>())
-        if (shown(box) && !qobject_cast<const QComboBox*>(box->parentWidget()))
-            boxes << QStringLiteral("box#%1: \"%2\"%3").arg(n++).arg(box->text(), box->isEnabled() ? "" : " (off)");
-    n = 0;
-    for (const QComboBox* list : d.findChildren<QComboBox*>())
-        if (shown(list))
-            boxes << QStringLiteral("list#%1: %2 \"%3\"%4")
-                         .arg(n++)
-                         .arg(list->currentIndex())
-                         .arg(list->currentText(), list->isEnabled() ? "" : " (off)");
-    n = 0;
-    for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
-        if (shown(button) && button->isCheckable())
-            boxes << QStringLiteral("check#%1 %2: %3%4")
-                         .arg(n++)
-                         .arg(button->text())
-                         .arg(button->isChecked())
-                         .arg(button->isEnabled() ? "" : " (off)");
-    boxes << QStringLiteral("Rotate enabled: %1").arg(ui.picRotate->isEnabled());
-    return boxes;
-}
-
-DesignerLook LookOfDesigner() {
-    DesignerLook look;
-    // A font's first use may place its glyphs a little apart from every
-    // later use (its fallback faces are looked up then): the pictures are
-    // taken once the fonts have been drawn.
-    Ui().page->grab();
-    look.page = Ui().page->grab().toImage();
-    look.chart = Ui().MSChart1->RenderImage();
-    look.boxes = PanelBoxes();
-    return look;
-}
-
-// How many pixels two pictures of one size differ in.
-int DifferentPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-    int differ = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) differ += x.pixel(col, row) != y.pixel(col, row);
-    return differ;
-}
-
-// The same pixels and the same boxes; the two pictures of a chart or a
-// page that differ are kept to look at (ZV_SCREENSHOTS).
-void ExpectSameLook(const DesignerLook& before, const DesignerLook& after, const QString& name) {
-    const struct {
-        const char* what;
-        const QImage& saved;
-        const QImage& reopened;
-    } pictures[] = {{"chart", before.chart, after.chart}, {"page", before.page, after.page}};
-    for (const auto& p : pictures) {
-        const int differ = DifferentPixels(p.reopened, p.saved);
-        EXPECT_EQ(differ, 0) << "pixels of the " << p.what;
-        if (differ == 0) continue;
-        testing_support::SaveScreenshotImage(p.saved, name + QStringLiteral("-%1-saved").arg(p.what));
-        testing_support::SaveScreenshotImage(p.reopened, name + QStringLiteral("-%1-reopened").arg(p.what));
-    }
-    EXPECT_EQ(after.boxes, before.boxes);
-}
+DesignerLook LookOfDesigner() { return testing_support::LookOfDesigner(Designer()); }
 
 }  // namespace
 
@@ -182,12 +96,13 @@ protected:
         QApplication::processEvents();
     }
 
-    // OK, the project saved, and the program started afresh on it: the
-    // store emptied and every window gone first.
-    void SaveAndReopen() {
-        Designer().cmdOk_Click();
+    // OK (unless the canvas is up already), the project saved, and the
+    // program started afresh on it: the store emptied and every window gone
+    // first.
+    void SaveAndReopen(bool ok = true) {
+        if (ok) Designer().cmdOk_Click();
         savedPage = state::Page().Setup();
-        const QString path = root.filePath(QStringLiteral("look.ztv"));
+        const QString path = root.filePath(QStringLiteral("look%1.ztv").arg(++saves));
         dialogs.fileAnswers.push_back(path);
         ASSERT_TRUE(shell::SaveTemplateAs());
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
@@ -199,6 +114,7 @@ protected:
     }
 
     state::PageSetup savedPage;  // the page the first OK gave the canvas
+    int saves = 0;               // projects saved so far, each under its own name
 };
 
 // Colours typed into the hexadecimal boxes are the project's as much as
@@ -367,4 +283,109 @@ TEST_F(ReopenedLookTest, ValueLabelsStyledBeforeTheyShowComeBackAsShown) {
 
     SaveAndReopen();
     ExpectSameLook(before, LookOfDesigner(), QStringLiteral("value-labels"));
+}
+
+// A graph border colour frames the plot as the designer framed it, whatever
+// the graph back and the border row did before or after it, and the
+// reopened project keeps that frame when it is saved and reopened again.
+TEST_F(ReopenedLookTest, AGraphBorderColourFramesTheReopenedChartAsItFramedTheSavedOne) {
+    const auto emptyBack = [] { TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QString()); };
+    const auto colourBack = [] { TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QStringLiteral("E0F0FF")); };
+    const auto colourBorder = [] { TypeColour(Ui().txtGBRCol, Ui().cmdGBRCol, QStringLiteral("FF")); };
+    const auto tickBorder = [](int style) {
+        Ui().optGB->SetValue(1);
+        if (style >= 0) Ui().cmbGBorder->SetListIndex(style);
+    };
+    const auto untickBorder = [] { Ui().optGB->SetValue(0); };
+    const struct {
+        const char* road;
+        std::function<void()> steps;
+        int frame;  // the designer's
+    } roads[] = {
+        {"back emptied, border coloured", [&] { emptyBack(); colourBorder(); }, pc::kFrameNone},
+        {"Double Line, border coloured, unticked",
+         [&] { tickBorder(pc::kFrameDouble); colourBorder(); untickBorder(); }, pc::kFrameNone},
+        {"back emptied, border coloured, back coloured",
+         [&] { emptyBack(); colourBorder(); colourBack(); }, pc::kFrameNone},
+        {"ticked with no style, back emptied, border coloured",
+         [&] { tickBorder(-1); emptyBack(); colourBorder(); }, pc::kFrameNone},
+        {"unticked, border coloured", [&] { tickBorder(pc::kFrameDouble); untickBorder(); colourBorder(); },
+         pc::kFrameSingle},
+        {"border coloured, back emptied", [&] { colourBorder(); emptyBack(); }, pc::kFrameSingle},
+        {"Thick Outer, border coloured", [&] { tickBorder(pc::kFrameThickOuter); colourBorder(); },
+         pc::kFrameThickOuter},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        PlotRegions(&graph::frmAcceptData::opt2dBar);
+        road.steps();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
+        const DesignerLook before = LookOfDesigner();
+        for (const char* time : {"reopened", "reopened again"}) {
+            SCOPED_TRACE(time);
+            SaveAndReopen();
+            EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
+            ExpectSameLook(before, LookOfDesigner(), QStringLiteral("border-colour"));
+        }
+    }
+}
+
+// The roads through Edit > Graph, on a project styled in the designer: a
+// styling cancelled, then OK and Done; the project saved and reopened in a
+// fresh program shows the chart the canvas shows, pixel for pixel.
+TEST_F(ReopenedLookTest, AfterACancelledEditGraphTheReopenedChartIsTheCanvasChart) {
+    const auto menu = [](const char* item) { Load<shell::MDImain>(false).Item(QString::fromLatin1(item))->trigger(); };
+    const auto okAndDone = [] {
+        Designer().cmdOk_Click();
+        auto& canvas = Load<canvas::frmCanvas>(false);
+        const QImage chart = CanvasUi(canvas).HoldGraph->Picture().copy();
+        CanvasUi(canvas).cmdConfirm->click();
+        return chart;
+    };
+    const struct {
+        const char* road;
+        std::function<void()> design;
+    } roads[] = {
+        {"a border colour without a back, a double border unticked",
+         [] {
+             TypeColour(Ui().txtGBCol, Ui().cmdGBCol, QString());
+             TypeColour(Ui().txtGBRCol, Ui().cmdGBRCol, QStringLiteral("FF"));
+             TypeColour(Ui().txtLBRCol, Ui().cmdLBRCol, QStringLiteral("FF00"));
+             Ui().optGB->SetValue(1);
+             Ui().cmbGBorder->SetListIndex(pc::kFrameDouble);
+             Ui().optGB->SetValue(0);
+         }},
+        {"the values shown, then the series in rows",
+         [] {
+             Ui().chkData->SetValue(1);
+             Ui().optColRow->SetValue(true);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        PlotRegions(&graph::frmAcceptData::opt2dBar);
+        road.design();
+        okAndDone();
+
+        // Edit > Graph, an X title and red X labels, Cancel.
+        menu("mnuEditGraph");
+        ASSERT_TRUE(Designer().isVisible());
+        Ui().txtXTitle->setText(QStringLiteral("Region"));
+        Ui().cmdTitle->Click();
+        TypeColour(Ui().txtXValCol, Ui().cmdXVCol, QStringLiteral("FF"));
+        Ui().cmdCancel->click();
+
+        // Edit > Graph, OK, Done.
+        menu("mnuEditGraph");
+        const QImage canvasChart = okAndDone();
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        SaveAndReopen(false);
+        const QImage reopened = Ui().MSChart1->RenderImage();
+        const int differ = testing_support::DifferentPixels(reopened, canvasChart);
+        EXPECT_EQ(differ, 0) << "pixels of the chart";
+        if (differ == 0) continue;
+        testing_support::SaveScreenshotImage(canvasChart, QStringLiteral("edit-graph-road-canvas"));
+        testing_support::SaveScreenshotImage(reopened, QStringLiteral("edit-graph-road-reopened"));
+    }
 }
