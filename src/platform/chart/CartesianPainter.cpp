@@ -107,6 +107,7 @@ private:
         frame_.data = region.adjusted(left, top, -right, -bottom);
         if (x_.shown) {
             names_ = ChoosePointNameLayout(kit_, view_, x_.labelFont, frame_.Slot(), kit_.Px(8),
+                                           NameGap() + kit_.Px(1),
                                            region.height() * kTurnedNamesShare);
         } else {
             names_ = {};
@@ -226,6 +227,11 @@ private:
 
     int Stride() const { return names_.stride; }
 
+    // The least room between two point names. The layout keeps a pixel
+    // more between turned names, so that no name it chose is refused for
+    // touching its neighbour.
+    double NameGap() const { return kit_.Px(2); }
+
     // Every how many points a grid line and a tick mark stand: at every
     // point while the points lie a few pixels apart, else with the names.
     int MarkStride() const { return frame_.Slot() >= kit_.Px(3) ? 1 : Stride(); }
@@ -237,7 +243,7 @@ private:
         const int stride = Stride();
         const double room = stride * frame_.Slot();
         const double top = data.bottom() + tick_ + gap_;
-        LabelPlacer placer(region_, kit_.Px(2));
+        LabelPlacer placer(region_, NameGap());
         for (int point = 0; point < frame_.points; point += stride) {
             const QString name = view_.PointName(point);
             if (name.isEmpty()) continue;
