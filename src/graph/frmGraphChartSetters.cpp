@@ -22,6 +22,10 @@ void frmGraph::SetRowCol(bool seriesInRows) {
     // hidden it.
     ApplySeriesOrientation(Chart(), seriesInRows, styling_.legend);
     styling_.seriesInRows = seriesInRows;
+    // The series the turn brings show the labels the others show, in the
+    // values' font and colour: as a reopened project, which turns the
+    // series before it writes any label, shows them.
+    if (dataShown && WriteDataLabels(Chart(), isPie, true) == 0) ApplyValueLabelStyling(styling_, Chart(), labels());
     optdef->SetValue(false);
     graphModeText = state::keys::Bool(seriesInRows);
 }

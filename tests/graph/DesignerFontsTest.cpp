@@ -5,7 +5,10 @@
 
 #include "graph/SideBarRules.h"
 #include "platform/chart/ChartCodes.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/chart/ChartRenderer.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/forms/FormRegistry.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
@@ -13,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace pc = platform::chart;
 
@@ -277,4 +281,80 @@ TEST_F(DesignerFontsTest, EveryComponentInItsOwnFont) {
     QApplication::processEvents();
     testing_support::SaveScreenshot(*DesignerUi(d()).Combo1->view()->window(), QStringLiteral("designer-fonts-list"));
     DesignerUi(d()).Combo1->hidePopup();
+}
+
+// Column/Row turns the three value columns into five series. Whatever the
+// order of the clicks, every series the chart has shows its values, in the
+// values' font and colour: the same pixels as when the series were turned
+// first.
+TEST_F(DesignerFontsTest, TheSeriesATurnBringsShowTheirValuesInTheChosenFontAndColour) {
+    enum Step { kShowData, kFont, kColour, kTurn, kTurnBack };
+    const std::vector<Step> orders[] = {
+        {kTurn, kShowData, kFont, kColour},  // the series there before any label: the picture to match
+        {kShowData, kTurn},
+        {kShowData, kFont, kTurn, kColour},
+        {kShowData, kTurn, kColour, kFont},
+        {kShowData, kFont, kColour, kTurn},
+        {kFont, kColour, kShowData, kTurn},
+        {kTurn, kShowData, kTurnBack, kFont, kColour, kTurn},
+    };
+    const QColor red(255, 0, 0);
+    QImage first;
+    for (std::size_t o = 0; o < std::size(orders); ++o) {
+        SCOPED_TRACE(testing::Message() << "order " << o);
+        state::ClearSettings();
+        PlotSales();
+        graph::DesignerControls& ui = DesignerUi(d());
+        const bool styled = o != 1;
+        for (Step step : orders[o]) {
+            switch (step) {
+            case kShowData: ui.chkData->SetValue(1); break;
+            case kFont:
+                component(kValues);
+                family(QStringLiteral("DejaVu Serif"));
+                size(QStringLiteral("14"));
+                style("Bold");
+                break;
+            case kColour:
+                ui.txtValCol->setText(QStringLiteral("FF"));
+                ui.cmdValCol->Click();
+                break;
+            case kTurn: ui.optColRow->SetValue(true); break;
+            case kTurnBack: ui.optRowCol->SetValue(true); break;
+            }
+        }
+        ASSERT_EQ(chart().SeriesCount(), 5);
+        for (int series = 1; series <= 5; ++series) {
+            SCOPED_TRACE(series);
+            const pc::PointLabel& label =
+                chart().Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel();
+            EXPECT_EQ(label.LocationType(), pc::kLabelAbove);
+            EXPECT_EQ(label.Font().Size(), styled ? 14.0f : 10.0f);
+            if (!styled) continue;
+            EXPECT_EQ(label.Font().Name(), QStringLiteral("DejaVu Serif"));
+            EXPECT_TRUE(label.Font().Bold());
+            EXPECT_EQ(label.Font().Color().ToQColor(), red);
+        }
+        const QImage image = pc::RenderChartImage(chart(), QSize(640, 420));
+        if (o == 0) {
+            first = image;
+            testing_support::SaveScreenshot(main(), QStringLiteral("designer-values-of-turned-series"));
+            // The new series' figures are among the red: taking them away
+            // takes red away.
+            const auto redPixels = [&](const QImage& picture) {
+                int count = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (picture.pixelColor(x, y) == red) ++count;
+                return count;
+            };
+            for (int series : {4, 5})
+                chart().Plot().SeriesCollection().Item(series).DataPoints(pc::kAllPoints).DataPointLabel().SetLocationType(
+                    pc::kLabelNone);
+            EXPECT_GT(redPixels(image) - redPixels(pc::RenderChartImage(chart(), QSize(640, 420))), 100);
+        } else if (styled) {
+            EXPECT_EQ(image, first);
+        }
+        platform::Unload<graph::frmGraph>(platform::kUnloadWithoutQuestion);
+    }
 }

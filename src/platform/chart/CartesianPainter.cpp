@@ -22,7 +22,7 @@ struct AxisLook {
     bool shown = false;
     QFont labelFont;
     QColor labelColor;
-    QString title;
+    QStringView title;  // of the chart's own text, as long as the paint
     QFont titleFont;
     QColor titleColor;
     double titleHeight = 0.0;  // 0 without a title
@@ -33,7 +33,7 @@ AxisLook LookOf(const PaintKit& kit, const ChartAxis& axis, bool shown) {
     look.shown = shown;
     look.labelFont = kit.Font(axis.Labels().First().Font());
     look.labelColor = axis.Labels().First().Font().Color().ToQColor();
-    look.title = axis.Title().Text().trimmed();
+    look.title = QStringView(axis.Title().Text()).trimmed();
     look.titleFont = kit.Font(axis.Title().Font());
     look.titleColor = axis.Title().Font().Color().ToQColor();
     if (shown && !look.title.isEmpty()) look.titleHeight = kit.Metrics(look.titleFont).height();
@@ -107,6 +107,7 @@ private:
         frame_.data = region.adjusted(left, top, -right, -bottom);
         if (x_.shown) {
             names_ = ChoosePointNameLayout(kit_, view_, x_.labelFont, frame_.Slot(), kit_.Px(8),
+                                           NameGap() + kit_.Px(1),
                                            region.height() * kTurnedNamesShare);
         } else {
             names_ = {};
@@ -226,6 +227,11 @@ private:
 
     int Stride() const { return names_.stride; }
 
+    // The least room between two point names. The layout keeps a pixel
+    // more between turned names, so that no name it chose is refused for
+    // touching its neighbour.
+    double NameGap() const { return kit_.Px(2); }
+
     // Every how many points a grid line and a tick mark stand: at every
     // point while the points lie a few pixels apart, else with the names.
     int MarkStride() const { return frame_.Slot() >= kit_.Px(3) ? 1 : Stride(); }
@@ -237,14 +243,14 @@ private:
         const int stride = Stride();
         const double room = stride * frame_.Slot();
         const double top = data.bottom() + tick_ + gap_;
-        LabelPlacer placer(region_, kit_.Px(2));
+        LabelPlacer placer(region_, NameGap());
         for (int point = 0; point < frame_.points; point += stride) {
             const QString name = view_.PointName(point);
             if (name.isEmpty()) continue;
             const double x = frame_.X(point);
             switch (names_.form) {
             case PointNameLayout::Form::Turned: {
-                const QString text = metrics.elidedText(name, Qt::ElideRight, xLabelHeight_);
+                const QString text = Elided(metrics, name, xLabelHeight_);
                 const double length = metrics.horizontalAdvance(text);
                 // Reading upwards, each name ends at its point's tick.
                 const QRectF box(x - metrics.height() / 2, top, metrics.height(), length);
@@ -254,7 +260,7 @@ private:
             }
             case PointNameLayout::Form::Wrapped: {
                 QStringList lines = WrapName(metrics, name, room - kit_.Px(8), names_.lines);
-                if (lines.isEmpty()) lines << metrics.elidedText(name, Qt::ElideRight, room);  // not among those measured
+                if (lines.isEmpty()) lines << Elided(metrics, name, room);  // not among those measured
                 double width = 0.0;
                 for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
                 const QRectF box(x - width / 2, top, width, lines.size() * metrics.height());
@@ -263,7 +269,7 @@ private:
                 break;
             }
             case PointNameLayout::Form::Flat: {
-                const QString text = metrics.elidedText(name, Qt::ElideRight, std::max(room, kit_.Px(20)));
+                const QString text = Elided(metrics, name, std::max(room, kit_.Px(20)));
                 const double width = metrics.horizontalAdvance(text);
                 double left = x - width / 2;
                 left = std::clamp(left, region_.left(), std::max(region_.left(), region_.right() - width));
@@ -280,16 +286,16 @@ private:
         if (x_.titleHeight > 0) {
             const double top = data.bottom() + (x_.shown ? tick_ + gap_ + xLabelHeight_ : 0) + gap_;
             const QRectF box(region_.left(), top, region_.width(), x_.titleHeight);
-            const QString text = kit_.Metrics(x_.titleFont).elidedText(x_.title, Qt::ElideRight, box.width());
+            const QString text = Elided(kit_.Metrics(x_.titleFont), x_.title, box.width());
             kit_.DrawText(box, Qt::AlignCenter, text, x_.titleFont, x_.titleColor);
         }
         if (y_.titleHeight > 0) {
-            const QString text = kit_.Metrics(y_.titleFont).elidedText(y_.title, Qt::ElideRight, data.height());
+            const QString text = Elided(kit_.Metrics(y_.titleFont), y_.title, data.height());
             kit_.DrawTurnedText({region_.left() + kit_.Px(6) + y_.titleHeight / 2, data.center().y()}, -90, text,
                                 y_.titleFont, y_.titleColor);
         }
         if (y2_.titleHeight > 0) {
-            const QString text = kit_.Metrics(y2_.titleFont).elidedText(y2_.title, Qt::ElideRight, data.height());
+            const QString text = Elided(kit_.Metrics(y2_.titleFont), y2_.title, data.height());
             kit_.DrawTurnedText({region_.right() - kit_.Px(12) - y2_.titleHeight / 2, data.center().y()}, 90, text,
                                 y2_.titleFont, y2_.titleColor);
         }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMostMeasured = 400;
 constexpr int kMostWrappedLines = 3;
+constexpr double kMostStride = 1000000000.0;
 
 // Calls `measure` with the width of each sampled name: every name of a few
 // hundred, an even sample of more, and the last one always.
@@ -52,13 +53,9 @@ double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFo
 }
 
 int LabelStride(double needed, double slotWidth) {
-    if (slotWidth <= 0.0) return 1;
-    const double raw = needed / slotWidth;
-    if (raw <= 1.0) return 1;
-    for (long long power = 1; power < 1000000000LL; power *= 10)
-        for (int mantissa : {1, 2, 5})
-            if (mantissa * power >= raw) return static_cast<int>(mantissa * power);
-    return 1000000000;
+    if (!(slotWidth > 0.0) || !(needed > slotWidth)) return 1;
+    const double raw = std::ceil(needed / slotWidth);
+    return static_cast<int>(std::min(raw, kMostStride));
 }
 
 QStringList WrapName(const QFontMetricsF& metrics, const QString& name, double width, int mostLines) {
@@ -98,7 +95,7 @@ bool SomeNameOverflows(const PaintKit& kit, const SeriesView& view, const QFont&
 }
 
 PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
-                                      double gap, double tallest) {
+                                      double gap, double turnedGap, double tallest) {
     const QFontMetricsF metrics = kit.Metrics(font);
     const double lineHeight = metrics.height();
     const double widest = WidestPointName(kit, view, font);
@@ -120,12 +117,18 @@ PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& vie
         layout.height = lines * lineHeight;
         return layout;
     }
-    if (lineHeight + gap / 2 <= slot) {
+    // A turned name takes a line's height along the axis, however long it
+    // is: turning comes before thinning, and where both forms must thin,
+    // the one that keeps more names wins.
+    const int turnedStride = LabelStride(lineHeight + turnedGap, slot);
+    const int flatStride = LabelStride(widest + gap, slot);
+    if (turnedStride < flatStride || turnedStride == 1) {
         layout.form = PointNameLayout::Form::Turned;
+        layout.stride = turnedStride;
         layout.height = std::min(widest, std::max(tallest, lineHeight));
         return layout;
     }
-    layout.stride = LabelStride(widest + gap, slot);
+    layout.stride = flatStride;
     return layout;
 }
 

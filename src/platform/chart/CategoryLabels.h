@@ -16,8 +16,9 @@ double WidestPointName(const PaintKit& kit, const SeriesView& view, const QFont&
 // wide as its widest word.
 double NarrowestPointName(const PaintKit& kit, const SeriesView& view, const QFont& font, bool broken = false);
 
-// Labelling every k-th of many evenly spaced slots: the smallest k of the
-// form 1, 2 or 5 x 10^n for which k slots hold a text of `needed` width.
+// Labelling every k-th of many evenly spaced slots: the smallest k for
+// which k slots hold a text of `needed` width, so that as many texts show
+// as fit at one even step.
 int LabelStride(double needed, double slotWidth);
 
 // A name broken at its blanks into lines no wider than `width`; empty when
@@ -36,7 +37,8 @@ int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font,
 // shown whenever some form lets it: side by side while the widest fits its
 // slot, else broken onto a few lines at its blanks, else turned to read
 // upwards while a line of text fits the slot. Only when none of these
-// does (thousands of points) is every k-th name shown, side by side.
+// does is every k-th name shown, in the form (side by side or turned) that
+// shows the most of them, at the smallest step at which they fit.
 struct PointNameLayout {
     enum class Form { Flat, Wrapped, Turned };
     Form form = Form::Flat;
@@ -44,9 +46,10 @@ struct PointNameLayout {
     int lines = 1;        // of the wrapped names
     double height = 0.0;  // the room the names take below the axis
 };
-// `slot` is one point's width, `gap` the room kept between two names,
-// `tallest` the most height turned names may take (longer ones are cut).
+// `slot` is one point's width, `gap` the room kept between two names side
+// by side, `turnedGap` the room kept between two turned names, `tallest`
+// the most height turned names may take (longer ones are cut).
 PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
-                                      double gap, double tallest);
+                                      double gap, double turnedGap, double tallest);
 
 }  // namespace platform::chart

@@ -79,7 +79,7 @@ void LegendPainter::Paint(const QPointF& topLeft) const {
         }
         painter.restore();
         kit_.DrawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(view_.SeriesName(slot), Qt::ElideRight, text.width()), font_, textColor);
+                      Elided(metrics, view_.SeriesName(slot), text.width()), font_, textColor);
         if (kit_.hits) kit_.hits->AddRect(slot + 1, entry);
     }
 }

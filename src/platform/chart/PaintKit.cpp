@@ -12,6 +12,20 @@ namespace platform::chart {
 
 namespace {
 
+// Characters measured of a text at first; each longer try doubles them.
+constexpr qsizetype kFirstMeasured = 256;
+// A text this long that still fits its width is of marks that take no
+// room; no more of it is measured.
+constexpr qsizetype kMostMeasured = 65536;
+
+// The first `count` characters of `text`, a character of two code units
+// not cut in half.
+QStringView Head(QStringView text, qsizetype count) {
+    if (count >= text.size()) return text;
+    if (count > 0 && text[count - 1].isHighSurrogate()) --count;
+    return text.first(count);
+}
+
 double DeviceScale(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
     const int dpi = device ? device->logicalDpiY() : 96;
@@ -36,6 +50,22 @@ QFontMetricsF PaintKit::Metrics(const QFont& font) const { return QFontMetricsF(
 QSizeF PaintKit::TextSize(const QString& text, const QFont& font) const {
     const QFontMetricsF metrics = Metrics(font);
     return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+QStringView MeasuredHead(const QFontMetricsF& metrics, QStringView text, double width) {
+    for (qsizetype count = kFirstMeasured; count < text.size(); count *= 2) {
+        const QStringView head = Head(text, count);
+        if (count >= kMostMeasured || metrics.horizontalAdvance(head.toString()) > width) return head;
+    }
+    return text;
+}
+
+QString Elided(const QFontMetricsF& metrics, QStringView text, double width) {
+    const QStringView head = MeasuredHead(metrics, text, width);
+    // More follows the head: it ends in an ellipsis, whether or not the
+    // head itself would fit.
+    if (head.size() < text.size()) return metrics.elidedText(head.toString() + QChar(0x2026), Qt::ElideRight, width);
+    return metrics.elidedText(text.toString(), Qt::ElideRight, width);
 }
 
 void PaintKit::DrawText(const QRectF& box, int flags, const QString& text, const QFont& font,

@@ -44,6 +44,16 @@ public:
     double FrameWidth(int style) const;
 };
 
+// A one-line text cut to `width`, with an ellipsis where it is cut. Only
+// as much of it is measured as could show: a title of a hundred megabytes
+// costs what one of a few hundred characters does, and draws the same.
+QString Elided(const QFontMetricsF& metrics, QStringView text, double width);
+// The head of `text` that Elided measures: the whole of a short text, else
+// the shortest of heads of doubling lengths that is wider than `width` (the
+// ellipsis falls inside it, where it falls inside the whole text), and no
+// longer than a text of marks taking no room could sensibly be.
+QStringView MeasuredHead(const QFontMetricsF& metrics, QStringView text, double width);
+
 // A colour lit by `light` (1 keeps it; below 1 darker, above 1 lighter).
 QColor Lit(const QColor& color, double light);
 

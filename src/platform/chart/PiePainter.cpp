@@ -88,7 +88,7 @@ public:
 private:
     void PaintName(int pie, const QRectF& cell, double titleHeight, LabelPlacer& placer) {
         const QFontMetricsF metrics = kit_.Metrics(nameFont_);
-        const QString text = metrics.elidedText(view_.PointName(pie), Qt::ElideRight, cell.width() - kit_.Px(4));
+        const QString text = Elided(metrics, view_.PointName(pie), cell.width() - kit_.Px(4));
         const double width = metrics.horizontalAdvance(text);
         const QRectF box(cell.center().x() - width / 2, cell.top(), width, titleHeight - kit_.Px(4));
         if (!text.isEmpty() && placer.TryPlace(box)) kit_.DrawText(box, Qt::AlignCenter, text, nameFont_, nameColor_);

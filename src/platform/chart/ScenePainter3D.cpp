@@ -159,7 +159,7 @@ private:
     }
 
     double TitleHeight(const ChartAxis& axis) const {
-        if (axis.Scale().Hide() || axis.Title().Text().trimmed().isEmpty()) return 0.0;
+        if (axis.Scale().Hide() || QStringView(axis.Title().Text()).trimmed().isEmpty()) return 0.0;
         return kit_.Metrics(kit_.Font(axis.Title().Font())).height() + gap_;
     }
 
@@ -589,7 +589,7 @@ private:
             const QColor color = axis.Labels().First().Font().Color().ToQColor();
             const QFontMetricsF metrics = kit_.Metrics(zFont_);
             for (int series = 0; series < view_.SeriesCount(); ++series) {
-                const QString text = metrics.elidedText(view_.SeriesName(series), Qt::ElideRight, zRoom_ - 2 * gap_);
+                const QString text = Elided(metrics, view_.SeriesName(series), zRoom_ - 2 * gap_);
                 const QPointF at = projection_->Project({nearX, 0, RowZ(series)});
                 const double width = metrics.horizontalAdvance(text);
                 const double left = zOnRight_ ? at.x() + gap_ : at.x() - gap_ - width;
@@ -613,7 +613,7 @@ private:
         if (TitleHeight(x) > 0) {
             const QFont font = kit_.Font(x.Title().Font());
             const QRectF box(region_.left(), below, region_.width(), TitleHeight(x) - gap_);
-            kit_.DrawText(box, Qt::AlignCenter, kit_.Metrics(font).elidedText(x.Title().Text().trimmed(), Qt::ElideRight, box.width()),
+            kit_.DrawText(box, Qt::AlignCenter, Elided(kit_.Metrics(font), QStringView(x.Title().Text()).trimmed(), box.width()),
                           font, x.Title().Font().Color().ToQColor());
         }
         if (TitleHeight(y) > 0) {
@@ -621,7 +621,7 @@ private:
             const double left = std::max(region_.left(), std::min(textLeft_, region_.right()) - TitleHeight(y) - gap_);
             const QPointF middle = projection_->Project({0, size_.y / 2, backZ_});
             kit_.DrawTurnedText({left + TitleHeight(y) / 2, middle.y()}, -90,
-                                kit_.Metrics(font).elidedText(y.Title().Text().trimmed(), Qt::ElideRight, region_.height()),
+                                Elided(kit_.Metrics(font), QStringView(y.Title().Text()).trimmed(), region_.height()),
                                 font, y.Title().Font().Color().ToQColor());
         }
         if (TitleHeight(z) > 0) {
@@ -630,7 +630,7 @@ private:
             const QRectF box(region_.left(), std::min(region_.bottom() - height, below + (TitleHeight(x) > 0 ? TitleHeight(x) : 0)),
                              region_.width(), height);
             kit_.DrawText(box, (zOnRight_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                          z.Title().Text().trimmed(), font, z.Title().Font().Color().ToQColor());
+                          Elided(kit_.Metrics(font), QStringView(z.Title().Text()).trimmed(), box.width()), font, z.Title().Font().Color().ToQColor());
         }
     }
 

@@ -3,6 +3,7 @@
 #include "platform/chart/ChartDefaults.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/NumberText.h"
+#include "platform/widgets/ShownText.h"
 
 #include <cmath>
 
@@ -50,12 +51,12 @@ std::shared_ptr<const std::vector<ColumnSummary>> SeriesView::Reduced(int series
 QString SeriesView::SeriesName(int series) const {
     const DataGrid& grid = chart_.Grid();
     const QString& label = inRows_ ? grid.RowLabelAt(series) : grid.ColumnLabelAt(series);
-    return label.isEmpty() ? QStringLiteral("Series %1").arg(series + 1) : label;
+    return label.isEmpty() ? QStringLiteral("Series %1").arg(series + 1) : ShownText(label);
 }
 
 QString SeriesView::PointName(int point) const {
     const DataGrid& grid = chart_.Grid();
-    return inRows_ ? grid.ColumnLabelAt(point) : grid.RowLabelAt(point);
+    return ShownText(inRows_ ? grid.ColumnLabelAt(point) : grid.RowLabelAt(point));
 }
 
 QColor SeriesView::FillColor(int series) const {

@@ -41,6 +41,9 @@ public:
     // the chart keeps it from one paint to the next.
     std::shared_ptr<const std::vector<ColumnSummary>> Reduced(int series, int columns) const;
     double Value(int series, int point) const { return Values(series)[point]; }
+    // The names as the chart writes them: a name of any length is cut to
+    // its first thousand characters (ShownText), more than a chart shows,
+    // before anything measures it.
     QString SeriesName(int series) const;  // its label, or "Series n" when it has none
     QString PointName(int point) const;
     QColor FillColor(int series) const;

@@ -4,7 +4,10 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/ChartRenderer.h"
 #include "platform/chart/HitMap.h"
+#include "support/Screenshot.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -249,6 +252,78 @@ TEST(ChartTextRoomTest, EveryPointNameOfA3DChartShows) {
             without[i] = QString();
             EXPECT_GT(all - greenPixels(without, points), 40) << regions[i].toStdString();
         }
+    }
+}
+
+// Which of a one-series bar chart's slots hold a name below the plot (the
+// names in green, each a run of columns with green in them, standing at
+// the slot its middle falls in); `slot` and `lineHeight` of the names'
+// font come back too.
+struct NameRow {
+    std::vector<bool> named;
+    double slot = 0;
+    double lineHeight = 0;
+    QRect firstName;  // the green pixels of the first name
+};
+
+NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screenshot) {
+    const QColor green(0, 150, 0);
+    ColourSeries(chart, 1, QColor(200, 200, 200));
+    VtFont& font = chart.Plot().Axis(kAxisX).Labels().Item(1).Font();
+    font.Color().Set(green.red(), green.green(), green.blue());
+    HitMap hits;
+    const QImage image = RenderChartImage(chart, size, 96, &hits);
+    testing_support::SaveScreenshotImage(image, screenshot);
+    const std::vector<QRectF> bars = BarsOf(hits, 1);
+    NameRow row;
+    if (bars.size() < 2) return row;
+    row.slot = bars[1].center().x() - bars[0].center().x();
+    QFont qfont(font.Name());
+    qfont.setPointSizeF(font.Size());
+    row.lineHeight = QFontMetricsF(qfont, &image).height();
+    row.named.assign(bars.size(), false);
+    const double firstLeft = bars[0].center().x() - row.slot / 2;
+    std::vector<QRect> names;
+    for (int x = 0; x < image.width(); ++x) {
+        QRect column;
+        for (int y = int(bars[0].bottom()) + 2; y < image.height(); ++y)
+            if (Near(image.pixel(x, y), green)) column |= QRect(x, y, 1, 1);
+        if (column.isNull()) continue;
+        if (!names.empty() && names.back().right() == x - 1) names.back() |= column;
+        else names.push_back(column);
+    }
+    for (const QRect& name : names) {
+        const int slot = int(std::floor((name.center().x() + 0.5 - firstLeft) / row.slot));
+        if (slot >= 0 && slot < int(bars.size())) row.named[std::size_t(slot)] = true;
+    }
+    if (!names.empty()) row.firstName = names.front();
+    return row;
+}
+
+// 67 years along the designer's first chart (5.84 in) and one of 14 in:
+// the names turn upright before any is left out; where some must be, every
+// k-th shows for the smallest k at which turned names stand apart.
+TEST(ChartTextRoomTest, NamesTurnBeforeTheyThinAndThinNoMoreThanTheyMust) {
+    for (const QSize size : {kDefaultChart, QSize(1344, 393)}) {
+        SCOPED_TRACE(size.width());
+        ChartModel chart;
+        std::vector<QString> years;
+        std::vector<double> values;
+        for (int year = 1950; year < 1950 + 67; ++year) {
+            years.push_back(QString::number(year));
+            values.push_back(10 + year % 7);
+        }
+        Fill(chart, years, {values});
+        const NameRow row = NamesAlong(chart, size, QStringLiteral("chart-67-years-%1px").arg(size.width()));
+        ASSERT_EQ(row.named.size(), years.size());
+        ASSERT_TRUE(row.named[0]);
+        EXPECT_GT(row.firstName.height(), 2 * row.firstName.width());  // turned upright
+        int step = 1;
+        while (step < int(row.named.size()) && !row.named[std::size_t(step)]) ++step;
+        for (std::size_t i = 0; i < row.named.size(); ++i)
+            EXPECT_EQ(row.named[i], i % std::size_t(step) == 0) << i;
+        // One step less would bring the turned names within a few pixels.
+        EXPECT_LT((step - 1) * row.slot, row.lineHeight + 4);
     }
 }
 
