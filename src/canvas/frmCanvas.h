@@ -192,8 +192,8 @@ private:
 
     void MainPic_DragDrop(QWidget& source, double x, double y);
     void HideHandles();
-    // Prints the floating text into the page exactly as it shows: its
-    // lines, as its width wraps them, in its font and colour, from its place.
+    // Prints the floating text into the page as it shows: each of its lines
+    // in full from its top-left, in its font and colour, whatever its box.
     void PrintText();
     // The floating text, while it waits for Done, sized to show all of its
     // text line by line, its outline and handles following: after its text,
