@@ -458,6 +458,8 @@ TEST_P(PageCutTest, IsOneUndoStepBackToTheWholePage) {
     EXPECT_TRUE(enabled("mnuEditUndo"));
     EXPECT_FALSE(enabled("mnuEditRedo"));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-cut-%1").arg(QString::fromLatin1(c.name)));
+    testing_support::SaveScreenshotImage(pic.Image(),
+                                         QStringLiteral("canvas-page-cut-%1-page").arg(QString::fromLatin1(c.name)));
 
     canvas.pUndo();
     EXPECT_EQ(pic.Image(), whole);
@@ -467,6 +469,8 @@ TEST_P(PageCutTest, IsOneUndoStepBackToTheWholePage) {
     EXPECT_TRUE(enabled("mnuEditRedo"));
     testing_support::SaveScreenshot(main(),
                                     QStringLiteral("canvas-page-cut-%1-undone").arg(QString::fromLatin1(c.name)));
+    testing_support::SaveScreenshotImage(
+        pic.Image(), QStringLiteral("canvas-page-cut-%1-undone-page").arg(QString::fromLatin1(c.name)));
 
     canvas.pRedo();
     EXPECT_EQ(pic.Image(), cutImage);
