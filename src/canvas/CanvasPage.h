@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas/CanvasToolEnvironment.h"
+#include "canvas/PageState.h"
 
 class QImage;
 
@@ -36,6 +37,15 @@ public:
 
     // The page picture sized in twips, its drawing kept at the top left.
     virtual void SizePage(double widthTwips, double heightTwips) = 0;
+    // The page as it stands: drawing, size, the size choices it was last
+    // sized with (not a size typed and not yet taken) and scroll ranges.
+    virtual PageState PageNow() const = 0;
+    // After a change of the page's size (or of its size choices) that
+    // started from `before`: the page takes the option pane's choices as
+    // its own, and when it cut away some of the drawing (CutsDrawing), the
+    // change is one step of Undo (UndoRing::PushCut). Nothing is a step before the first
+    // chart gives the page its base.
+    virtual void PageSizeChanged(const PageState& before) = 0;
     // The page-resize handle shown at the page's lower-right corner, and
     // hidden.
     virtual void stickToCanvas() = 0;

@@ -25,7 +25,6 @@ void TextTool::Choose() {
     mainPic.SetAutoRedraw(true);
     mainPic.SetScaleMode(platform::vbTwips);
     QLabel& text = env_.FloatingText();
-    text.setWordWrap(true);
     text.setText(FloatingTextOf(optionpane::Text()));
     platform::MoveControl(text, 250, 250);
     // The label fits its text, and keeps fitting it as the pane changes it.

@@ -4,13 +4,38 @@
 
 namespace canvas {
 
-UndoMenuSwitch UndoRing::Push(const QImage& page) {
+bool CutsDrawing(const QImage& before, QSize now, QRgb back) {
+    const QRect kept(QPoint(0, 0), now);
+    for (int y = 0; y < before.height(); ++y) {
+        // Rows within the new height lose only their part right of it.
+        for (int x = y < kept.height() ? kept.width() : 0; x < before.width(); ++x)
+            if ((before.pixel(x, y) | 0xFF000000u) != (back | 0xFF000000u)) return true;
+    }
+    return false;
+}
+
+void UndoRing::keep(const PageState& page) {
+    PageState& slot = slots_[current_];
+    platform::CopyPixelsInto(page.picture, slot.picture);
+    slot.widthTwips = page.widthTwips;
+    slot.heightTwips = page.heightTwips;
+    slot.choices = page.choices;
+    slot.horizontalScrollMax = page.horizontalScrollMax;
+    slot.verticalScrollMax = page.verticalScrollMax;
+}
+
+UndoMenuSwitch UndoRing::Push(const PageState& page) {
     current_ = forward(current_);
     exists_[current_] = true;
-    platform::CopyPixelsInto(page, slots_[current_]);
+    keep(page);
     newest_ = current_;
     if (oldest_ == current_) oldest_ = forward(oldest_);
     return {true, false};
+}
+
+UndoMenuSwitch UndoRing::PushCut(const PageState& before, const PageState& after) {
+    if (!exists_[current_] || slots_[current_].picture != before.picture) Push(before);
+    return Push(after);
 }
 
 UndoRing::Step UndoRing::show() { return {exists_[current_] ? &slots_[current_] : nullptr, {}}; }
@@ -31,19 +56,19 @@ UndoRing::Step UndoRing::Redo() {
     return step;
 }
 
-UndoMenuSwitch UndoRing::Reset(const QImage& page) {
+UndoMenuSwitch UndoRing::Reset(const PageState& page) {
     current_ = oldest_ = newest_ = 0;
     for (int i = 1; i < kSlots; ++i) {
         exists_[i] = false;
-        slots_[i] = QImage();
+        slots_[i] = PageState();
     }
-    platform::CopyPixelsInto(page, slots_[0]);
+    keep(page);
     return {false, false};
 }
 
 std::size_t UndoRing::MemoryBytes() const {
     std::size_t bytes = 0;
-    for (const QImage& slot : slots_) bytes += static_cast<std::size_t>(slot.sizeInBytes());
+    for (const PageState& slot : slots_) bytes += static_cast<std::size_t>(slot.picture.sizeInBytes());
     return bytes;
 }
 

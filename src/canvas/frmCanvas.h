@@ -125,6 +125,8 @@ public:
     // page's drawing kept at the top left and new area in its back colour;
     // no undo snapshot.
     void SizePage(double widthTwips, double heightTwips) override;
+    PageState PageNow() const override;
+    void PageSizeChanged(const PageState& before) override;
     // Drops on the page frame and on the page: the page-resize handle
     // resizes the page; any drop brings the handle into view.
     void Frame3_DragDrop(QWidget& source, double x, double y);
@@ -190,8 +192,8 @@ private:
 
     void MainPic_DragDrop(QWidget& source, double x, double y);
     void HideHandles();
-    // Prints the floating text into the page exactly as it shows: its
-    // lines, as its width wraps them, in its font and colour, from its place.
+    // Prints the floating text into the page as it shows: each of its lines
+    // in full from its top-left, in its font and colour, whatever its box.
     void PrintText();
     // The floating text, while it waits for Done, sized to show all of its
     // text line by line, its outline and handles following: after its text,
@@ -370,9 +372,12 @@ private:
     std::unique_ptr<platform::CBalloonToolTip> dragPasteTip_;
     std::unique_ptr<platform::CBalloonToolTip> confirmPasteTip_;
     void switchMenus(const UndoMenuSwitch& menus);
-    void showRingPicture(const QImage* picture);
+    // The page as an Undo or Redo step gives it: its size and size choices
+    // where they differ from the page's, then its drawing.
+    void showRingPage(const PageState* page);
 
     UndoRing ring_;
+    PageSizeChoices sizeChoices_;  // the option pane's choices the page was last sized with
     std::array<std::unique_ptr<CanvasTool>, kToolFillColor + 1> tools_;
     Drag holdDrag_, imgDrag_, selDrag_;
     bool downHold = false;

@@ -1,6 +1,7 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/frmCanvas.h"
+#include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "output/HtmlReport.h"
 #include "platform/dialogs/DialogService.h"
@@ -91,24 +92,38 @@ void frmCanvas::switchMenus(const UndoMenuSwitch& menus) {
     if (menus.redo) SetMenuItem(MenuId::EditRedo, *menus.redo);
 }
 
-void frmCanvas::showRingPicture(const QImage* picture) {
+void frmCanvas::showRingPage(const PageState* page) {
     // A slot that does not exist leaves the page as it is.
-    if (picture) MainPic->SetPicture(*picture);
+    if (!page) return;
+    // A step across a change of the page's size gives the size back, with
+    // the choices and scroll ranges that went with it; other steps leave
+    // the page scrolled where it is.
+    const auto sizedOtherwise = [this, page] {
+        return page->picture.size() != MainPic->Image().size() || page->choices != sizeChoices_ ||
+               page->horizontalScrollMax != HScroll1->maximum() || page->verticalScrollMax != VScroll1->maximum();
+    };
+    if (!page->picture.isNull() && sizedOtherwise()) {
+        SizePage(page->widthTwips, page->heightTwips);
+        sizeChoices_ = page->choices;
+        if (platform::IsLoaded<frmToolOptions>()) platform::Load<frmToolOptions>(false).RestoreSizeChoices(sizeChoices_);
+        SetScrollMaxima(page->horizontalScrollMax, page->verticalScrollMax);
+    }
+    MainPic->SetPicture(page->picture);
 }
 
-void frmCanvas::SetImageBuffer() { switchMenus(ring_.Push(MainPic->Image())); }
+void frmCanvas::SetImageBuffer() { switchMenus(ring_.Push(PageNow())); }
 
-void frmCanvas::ClearImageBuffer() { switchMenus(ring_.Reset(MainPic->Image())); }
+void frmCanvas::ClearImageBuffer() { switchMenus(ring_.Reset(PageNow())); }
 
 void frmCanvas::pUndo() {
     const UndoRing::Step step = ring_.Undo();
-    showRingPicture(step.picture);
+    showRingPage(step.page);
     switchMenus(step.menus);
 }
 
 void frmCanvas::pRedo() {
     const UndoRing::Step step = ring_.Redo();
-    showRingPicture(step.picture);
+    showRingPage(step.page);
     switchMenus(step.menus);
 }
 

@@ -156,7 +156,7 @@ void frmCanvas::doneChart() {
         // and earlier history goes.
         picIniBuf.SetAutoRedraw(true);
         picIniBuf.PaintPicture(MainPic->Image(), 0, 0);
-        switchMenus(ring_.Reset(MainPic->Image()));
+        switchMenus(ring_.Reset(PageNow()));
     } else {
         SetImageBuffer();
     }

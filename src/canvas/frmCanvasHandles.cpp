@@ -1,7 +1,9 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasLayout.h"
 #include "canvas/HandleGeometry.h"
+#include "canvas/TextPrint.h"
 #include "canvas/frmCanvas.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/geometry/Units.h"
 #include "platform/picture/ControlGeometry.h"
@@ -13,6 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 #include <functional>
 
 // The floating text's drag and its four corner handles, and the balloon
@@ -57,6 +61,33 @@ protected:
 
 private:
     Handler handler_;
+};
+
+// Paints the floating text as Done will print it: the page under the label
+// with the text's lines printed over it from the label's top-left.
+class PrintPreview : public QObject {
+public:
+    PrintPreview(QLabel& label, const platform::PictureSurface& page) : QObject(&label), label_(label), page_(page) {
+        label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        const QImage shown = PrintedOver(page_.Image().copy(label_.geometry()), label_.text(), label_.font(),
+                                         platform::ForeColorOf(&label_), twipsOf(ControlLeft(label_)),
+                                         twipsOf(ControlTop(label_)));
+        QPainter(&label_).drawImage(0, 0, shown);
+        return true;
+    }
+
+private:
+    // A place of the label in twips, whatever the page's scale.
+    double twipsOf(double place) const {
+        return page_.ScaleMode() == platform::vbPixels ? platform::units::PixelsToTwipsExact(place) : place;
+    }
+    QLabel& label_;
+    const platform::PictureSurface& page_;
 };
 
 // Tells a click (a left press and its release at the same place) on a
@@ -109,6 +140,10 @@ void frmCanvas::wireFloatingText() {
         place(*tempshp, {outline.left + after.left - before.left, outline.top + after.top - before.top,
                          outline.width + after.width - before.width, outline.height + after.height - before.height});
     });
+    // The text shows as Done prints it: each line whole, from the top-left.
+    picText->setWordWrap(false);
+    picText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    new PrintPreview(*picText, MainPic->Surface());
     new LabelMouse(*picText, [this](QEvent::Type type, int buttons, double x, double y) {
         if (type == QEvent::MouseButtonPress) {
             if (buttons != platform::vbLeftButton) return;
@@ -126,25 +161,18 @@ void frmCanvas::wireFloatingText() {
 void frmCanvas::FitFloatingText() {
     if (!ToolState().textPending) return;
     QLabel& text = *picText;
-    // Its lines as typed, each on one row; large enough to grab.
-    text.setWordWrap(false);
-    const QSize natural = text.sizeHint().expandedTo(QSize(40, 20));
-    text.setWordWrap(true);
-    text.resize(natural);
+    // Its lines as Done prints them; large enough to grab.
+    text.resize(PrintedSize(text.text(), text.font()).expandedTo(QSize(40, 20)));
     platform::MoveControl(*tempshp, ControlLeft(text) - 5, ControlTop(text) - 10, ControlWidth(text) + 30,
                           ControlHeight(text) + 30);
     if (text.isVisible()) stickThem(text);
 }
 
 void frmCanvas::PrintText() {
-    QLabel& text = *picText;
-    if (text.text().isEmpty() || text.size().isEmpty()) return;
-    QImage shown(text.size(), QImage::Format_ARGB32_Premultiplied);
-    shown.fill(Qt::transparent);
-    text.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-    platform::PictureSurface& page = MainPic->Surface();
-    const int scale = page.ScaleMode() == platform::vbPixels ? 1 : platform::units::kTwipsPerPixel;
-    page.PaintPicture(shown, text.x() * scale, text.y() * scale);
+    const QLabel& text = *picText;
+    // The label's place is in the page's scale, as the print position is.
+    PrintLines(MainPic->Surface(), text.text(), text.font(), platform::ForeColorOf(&text), ControlLeft(text),
+               ControlTop(text));
 }
 
 void frmCanvas::stickThem(QWidget& object) {
@@ -163,6 +191,15 @@ void frmCanvas::iStickThem() { stickThem(*picImg); }
 
 void frmCanvas::ResizeByHandle(QWidget& object, const QWidget& handle, double x, double y) {
     if (const auto box = ResizedByHandle(boxOf(object), handle.objectName(), x, y)) place(object, *box);
+    // The floating text shows all of what Done prints: a smaller box keeps
+    // its new top-left and grows back to the text.
+    if (&object == picText) {
+        const QSize printed = PrintedSize(picText->text(), picText->font());
+        const double unit = MainPic->ScaleMode() == platform::vbPixels ? 1.0 : platform::units::kTwipsPerPixel;
+        platform::MoveControl(*picText, ControlLeft(*picText), ControlTop(*picText),
+                              std::max(ControlWidth(*picText), printed.width() * unit),
+                              std::max(ControlHeight(*picText), printed.height() * unit));
+    }
     stickThem(object);
 }
 

@@ -2,10 +2,12 @@
 // lowerrightM, dragged to the page's new lower-right corner.
 #include "canvas/CanvasGlobals.h"
 #include "canvas/PageSizeChoice.h"
+#include "canvas/PageSizeUndoStep.h"
 #include "canvas/frmCanvas.h"
 #include "canvas/frmToolOptions.h"
 #include "imaging/ucCanvas.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/drawing/Colors.h"
 #include "platform/forms/AutoDrag.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
@@ -41,6 +43,19 @@ void frmCanvas::SizePage(double widthTwips, double heightTwips) {
     Canvas->Resize();
 }
 
+PageState frmCanvas::PageNow() const {
+    return {MainPic->Image(),   ControlWidth(*MainPic), ControlHeight(*MainPic),
+            sizeChoices_,       HScroll1->maximum(),    VScroll1->maximum()};
+}
+
+void frmCanvas::PageSizeChanged(const PageState& before) {
+    // The pane goes before the page when the canvas closes.
+    if (platform::IsLoaded<frmToolOptions>()) sizeChoices_ = platform::Load<frmToolOptions>(false).SizeChoices();
+    if (!ring_.HasBase()) return;
+    const QRgb back = platform::ToQColor(MainPic->BackColor()).rgb();
+    if (CutsDrawing(before.picture, MainPic->Image().size(), back)) switchMenus(ring_.PushCut(before, PageNow()));
+}
+
 void frmCanvas::Frame3_DragDrop(QWidget& source, double x, double y) {
     if (&source == lowerrightM) resizePageByHandle(x - ControlLeft(*MainPic), y - ControlTop(*MainPic));
     afterPageDrop();
@@ -57,6 +72,7 @@ void frmCanvas::MainPic_DragDrop(QWidget& source, double x, double y) {
 void frmCanvas::resizePageByHandle(double widthTwips, double heightTwips) {
     // A corner dropped above or left of the page's own corner leaves no page.
     if (widthTwips <= 0 || heightTwips <= 0) return;
+    const PageSizeUndoStep undoStep(*this);
     const double width = platform::units::TwipsToInches(widthTwips);
     const double height = platform::units::TwipsToInches(heightTwips);
     if (!PageFits(height, width)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "canvas/PageState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -46,6 +47,12 @@ public:
     // Scroll maxima from the page in inches (whole inches less four, never
     // below 0), both scroll bars back to the page's start.
     void SetScrollMax1(double width, double height);
+    // The page's size choices as the panel, the whole inches and the
+    // paper's codes stand; and all of them given back at once (an Undo
+    // across a change of the page's size), the lists set without running
+    // their choice.
+    PageSizeChoices SizeChoices() const;
+    void RestoreSizeChoices(const PageSizeChoices& choices);
 
     // A bar (kBarColor..kBarSize) opened or closed from code, as the tool
     // choice does.

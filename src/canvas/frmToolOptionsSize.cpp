@@ -5,6 +5,7 @@
 #include "canvas/CanvasLayout.h"
 #include "canvas/CanvasPage.h"
 #include "canvas/PageSizeChoice.h"
+#include "canvas/PageSizeUndoStep.h"
 #include "canvas/frmToolOptions.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/geometry/Units.h"
@@ -34,9 +35,38 @@ void frmToolOptions::SetScrollMax1(double width, double height) {
                                  std::max(0, ScrollMaximumForInches(height)));
 }
 
+PageSizeChoices frmToolOptions::SizeChoices() const {
+    const state::PageSetup& page = state::Page().Setup();
+    PageSizeChoices choices;
+    choices.heightBox = txtHeight->text();
+    choices.widthBox = txtWidth->text();
+    choices.orientation = cmbOris->ListIndex();
+    choices.sizeOption = cmbSetSize->ListIndex();
+    choices.boxOrientation = boxOrientation_;
+    choices.widthWhole = gCanvasWidthWhole;
+    choices.heightWhole = gCanvasHeightWhole;
+    choices.paperSizeCode = page.paperSizeCode;
+    choices.paperOrientation = page.paperOrientation;
+    return choices;
+}
+
+void frmToolOptions::RestoreSizeChoices(const PageSizeChoices& choices) {
+    txtHeight->setText(choices.heightBox);
+    txtWidth->setText(choices.widthBox);
+    cmbOris->setCurrentIndex(choices.orientation);
+    cmbSetSize->setCurrentIndex(choices.sizeOption);
+    boxOrientation_ = choices.boxOrientation;
+    gCanvasWidthWhole = choices.widthWhole;
+    gCanvasHeightWhole = choices.heightWhole;
+    state::Page().SetPaperSizeCode(choices.paperSizeCode);
+    state::Page().SetPaperOrientation(choices.paperOrientation);
+    if (chkManual->Value() == 1) PageWindow().stickToCanvas();
+}
+
 void frmToolOptions::cmbSetSize_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
+    const PageSizeUndoStep undoStep(PageWindow());
     state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
     const int option = cmbSetSize->ListIndex();
     const std::optional<state::PageInches> preset = PresetInOrientation(option, orientation);
@@ -58,6 +88,8 @@ void frmToolOptions::cmbSetSize_Click() {
 void frmToolOptions::cmbOris_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
+    // The undo step's page is the page before the boxes turn.
+    const PageSizeUndoStep undoStep(PageWindow());
     // The page turns only when it lies the other way: a wide page stays wide
     // in landscape, and prints so.
     if (boxOrientation_ && *boxOrientation_ != orientation &&
@@ -86,6 +118,7 @@ void frmToolOptions::cmbOris_Click() {
 }
 
 void frmToolOptions::cmdSizeOk_Click() {
+    const PageSizeUndoStep undoStep(PageWindow());
     const SizeBoxes boxes = ReadSizeBoxes(txtHeight->text(), txtWidth->text());
     if (!boxes.ok()) {
         platform::MsgBox(boxes.message, platform::vbExclamation, boxes.title);

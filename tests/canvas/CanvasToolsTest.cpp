@@ -379,20 +379,28 @@ TEST_F(TextToolTest, AHandleDroppedOnTheTextMovesItsCornerAndTheOutline) {
     EXPECT_EQ(at(*CanvasUi(*page).lowerright), QPointF(1000 + inside.x() * 15, 800 + inside.y() * 15));
 }
 
-TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
-    // Lines end at CR LF, or at the LF of the pane's text box; each text
-    // below the chart, 400 pixels from the left.
+// Done prints each line of the text in full from the label's top-left,
+// whatever box the label has: lines end at CR LF or at the LF of the
+// pane's text box; a tall label leaves its text at its top, not in its
+// middle, and a low one cuts no line.
+TEST_F(TextToolTest, DonePrintsEachLineInFullFromTheLabelsTopLeft) {
     const struct {
         const char* text;
-        int top;
-    } texts[] = {{"Quarter\r\nTotals", 300}, {"Quarter\nTotals", 500}};
+        int top;     // the label's, in pixels of the page
+        int height;  // the label's, in pixels
+        int lines;
+    } texts[] = {{"Quarter\r\nTotals", 250, 60, 2},
+                 {"Quarter\nTotals", 330, 60, 2},
+                 {"Quarter", 410, 400, 1},
+                 {"Quarter\nTotals\nSum", 460, 20, 3}};
     for (const auto& t : texts) {
         QLabel& label = floatText(QString::fromLatin1(t.text));
-        platform::MoveControl(label, 6000, t.top * 15, 2000, 900);
+        platform::MoveControl(label, 6000, t.top * 15, 2000, t.height * 15);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSize(20);
         label.setFont(font);
         platform::SetForeColor(&label, 0x000000);
+        const QImage before = CanvasUi(*page).MainPic->Image().copy();
         const int ring = pushes();
         page->cmdConfirm_Click();
 
@@ -401,11 +409,19 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
         EXPECT_FALSE(canvas::ToolState().textPending);
         EXPECT_TRUE(CanvasUi(*page).picTools->isVisible());
         EXPECT_FALSE(CanvasUi(*page).upperleft->isVisible());
-        // Dark pixels in two bands of one line's height below the label's
-        // top, each starting near the label's left.
+        // Ink in one band of a line's height per line below the label's top,
+        // each starting near the label's left, and nowhere else.
         const QImage& image = CanvasUi(*page).MainPic->Image();
         const int lineHeight = QFontMetrics(font).height();
-        for (const int line : {0, 1}) {
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != before.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        EXPECT_GE(ink.top(), t.top) << t.text << " ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                    << ink.height();
+        EXPECT_LT(ink.top(), t.top + lineHeight / 2) << t.text << ": the text starts at the label's top";
+        EXPECT_LT(ink.bottom(), t.top + t.lines * (lineHeight + 1)) << t.text;
+        for (int line = 0; line < t.lines; ++line) {
             int leftmost = image.width();
             for (int y = t.top + line * lineHeight; y < t.top + (line + 1) * lineHeight; ++y)
                 for (int x = 0; x < image.width(); ++x)
@@ -413,24 +429,31 @@ TEST_F(TextToolTest, DonePrintsEachLineFromTheLabelsLeft) {
             EXPECT_GE(leftmost, 400) << t.text << " line " << line;
             EXPECT_LE(leftmost, 404) << t.text << " line " << line;
         }
+        testing_support::SaveScreenshot(
+            main(), QStringLiteral("canvas-text-printed-%1-lines-%2px").arg(t.lines).arg(t.height));
     }
 }
 
-// The pixels Done changed on the page all lie inside `area` (pixels), and
-// there are some.
-void ExpectInkInside(const QImage& before, const QImage& after, const QRect& area) {
-    int inside = 0, outside = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) ++(area.contains(x, y) ? inside : outside);
-    EXPECT_GT(inside, 0);
-    EXPECT_EQ(outside, 0) << "pixels printed outside the floating text";
+// The pixels the floating text shows are those Done leaves on the page
+// where it stood.
+void ExpectDonePrintsWhatShows(frmCanvas& page) {
+    QLabel& label = *CanvasUi(page).picText;
+    const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect at = label.geometry();
+    page.cmdConfirm_Click();
+    const QImage printed = CanvasUi(page).MainPic->Image().copy(at).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), printed.size());
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != printed.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "of " << shown.width() * shown.height() << " pixels";
 }
 
 // Two lines typed after the tool was chosen, size 24, Bold Italic: the
 // floating text grows to show both whole, its outline and handles along,
-// and Done prints nothing it did not show; a text narrowed by a handle
-// wraps, and Done prints it wrapped.
+// and shows the very pixels Done prints. A handle dropped to make its box
+// smaller than its text keeps the text whole: Done prints every line in
+// full, and the text showed all of it.
 TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
     frmToolOptions& options = platform::Load<frmToolOptions>(false);
     choose(canvas::kToolDrawText);
@@ -446,20 +469,18 @@ TEST_F(TextToolTest, TheFloatingTextShowsWhatDonePrints) {
     EXPECT_TRUE(CanvasUi(*page).tempshp->geometry().contains(label.geometry()));
     EXPECT_EQ(at(*CanvasUi(*page).lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text-two-lines"));
-    QImage before = CanvasUi(*page).MainPic->Image().copy();
-    QRect shown = label.geometry();
-    page->cmdConfirm_Click();
-    ExpectInkInside(before, CanvasUi(*page).MainPic->Image(), shown);
+    ExpectDonePrintsWhatShows(*page);
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-text-printed"));
 
-    optionpane::SetText(QStringLiteral("Quarterly totals"));
+    optionpane::SetText(QStringLiteral("Quarterly totals\nby region"));
     choose(canvas::kToolDrawText);
     platform::MoveControl(label, 600, 6000);
-    page->ResizeByHandle(label, *CanvasUi(*page).lowerright, ControlWidth(label) * 2 / 3, ControlHeight(label) * 3);
-    before = CanvasUi(*page).MainPic->Image().copy();
-    shown = label.geometry();
-    page->cmdConfirm_Click();
-    ExpectInkInside(before, CanvasUi(*page).MainPic->Image(), shown);
+    page->ResizeByHandle(label, *CanvasUi(*page).lowerright, ControlWidth(label) / 3, ControlHeight(label) / 4);
+    EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("Quarterly totals")));
+    EXPECT_GE(label.height(), 2 * metrics.height());
+    EXPECT_EQ(at(*CanvasUi(*page).lowerright), at(label) + QPointF(ControlWidth(label), ControlHeight(label)));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-floating-text-after-a-smaller-box"));
+    ExpectDonePrintsWhatShows(*page);
 }
 
 class InsertImageTest : public CanvasToolsTest {

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -370,7 +371,7 @@ TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
     EXPECT_EQ(CanvasUi(canvas).HScroll1->value(), 0);
     EXPECT_TRUE(CanvasUi(canvas).lowerrightM->isVisibleTo(&canvas));
     testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-handle"));
-    // The drawing stays where it was; no snapshot.
+    // The drawing stays where it was.
     EXPECT_EQ(CanvasUi(canvas).MainPic->Image(), before.copy(0, 0, 500, 400));
     const QSize shrunk = CanvasUi(canvas).MainPic->size();
 
@@ -409,6 +410,116 @@ TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
     canvas.Frame3_DragDrop(*CanvasUi(canvas).lowerrightM, ControlLeft(*CanvasUi(canvas).MainPic) + 24 * 1440, 5000);
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Overflow / Canvas Size Error"});
     EXPECT_EQ(CanvasUi(canvas).MainPic->size(), kept);
+}
+
+// Every change of the page's size that cuts part of its drawing is one step
+// of Undo: one Undo gives back the page's size, its whole drawing and the
+// pane's size choices, Redo the cut page; the sizes themselves are those the
+// lists, the boxes and the handle give. Also when the page was changed
+// since the last step (a pasted selection's Done keeps none).
+struct CutCase {
+    const char* name;
+    std::function<void(frmCanvas&, frmToolOptions&)> cut;
+    bool drawnSinceLastStep = false;
+    // What follows the cut without a step of its own.
+    std::function<void(frmToolOptions&)> then = {};
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class PageCutTest : public ToolOptionsTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(PageCutTest, IsOneUndoStepBackToTheWholePage) {
+    const CutCase& c = GetParam();
+    frmCanvas& canvas = PlacedChart();
+    frmToolOptions& options = pane();
+    platform::PictureBox& pic = *CanvasUi(canvas).MainPic;
+    // Blue near the portrait page's bottom, below any landscape height.
+    pic.SetAutoRedraw(true);
+    pic.Surface().FilledBox(600 * 15, 1000 * 15, 700 * 15, 1100 * 15, 0xFF0000);
+    if (!c.drawnSinceLastStep) canvas.SetImageBuffer();
+    const QImage whole = pic.Image().copy();
+    const PageState portrait = page(canvas);
+    const QString lists = options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text();
+    const int ring = canvas.Ring().Current();
+
+    c.cut(canvas, options);
+    const QImage cutImage = pic.Image().copy();
+    const PageState cut = page(canvas);
+    const QString cutLists = options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text();
+    ASSERT_LT(cutImage.height(), whole.height());
+    if (c.then) c.then(options);
+    // The blue is gone: off the page, or white where the page grew again.
+    const QImage shown = pic.Image();
+    if (shown.rect().contains(650, 1050)) {
+        EXPECT_EQ(shown.pixel(650, 1050), qRgb(0xFF, 0xFF, 0xFF));
+    }
+    EXPECT_EQ(canvas.Ring().Current(), ring + (c.drawnSinceLastStep ? 2 : 1));
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    EXPECT_FALSE(enabled("mnuEditRedo"));
+    testing_support::SaveScreenshot(main(), QStringLiteral("canvas-page-cut-%1").arg(QString::fromLatin1(c.name)));
+    testing_support::SaveScreenshotImage(pic.Image(),
+                                         QStringLiteral("canvas-page-cut-%1-page").arg(QString::fromLatin1(c.name)));
+
+    canvas.pUndo();
+    EXPECT_EQ(pic.Image(), whole);
+    EXPECT_EQ(page(canvas), portrait);
+    EXPECT_EQ(options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text(), lists);
+    EXPECT_EQ(state::Page().Setup().paperOrientation, QStringLiteral("1"));
+    EXPECT_TRUE(enabled("mnuEditRedo"));
+    testing_support::SaveScreenshot(main(),
+                                    QStringLiteral("canvas-page-cut-%1-undone").arg(QString::fromLatin1(c.name)));
+    testing_support::SaveScreenshotImage(
+        pic.Image(), QStringLiteral("canvas-page-cut-%1-undone-page").arg(QString::fromLatin1(c.name)));
+
+    canvas.pRedo();
+    EXPECT_EQ(pic.Image(), cutImage);
+    EXPECT_EQ(page(canvas), cut);
+    EXPECT_EQ(options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text(), cutLists);
+
+    // Undone once more, the same change makes the same page again.
+    canvas.pUndo();
+    c.cut(canvas, options);
+    EXPECT_EQ(pic.Image(), cutImage);
+    EXPECT_EQ(page(canvas), cut);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolOptions, PageCutTest,
+    ::testing::Values(
+        CutCase{"Landscape", [](frmCanvas&, frmToolOptions& o) { o.cmbOris->SetListIndex(1); }},
+        // Portrait again gives the page its height but not what was cut
+        // away: the one step of the turn gives that back.
+        CutCase{"LandscapeThenPortrait", [](frmCanvas&, frmToolOptions& o) { o.cmbOris->SetListIndex(1); }, false,
+                [](frmToolOptions& o) { o.cmbOris->SetListIndex(0); }},
+        CutCase{"SizeListB5", [](frmCanvas&, frmToolOptions& o) { o.cmbSetSize->SetListIndex(3); }},
+        CutCase{"TypedSizeWithOk",
+                [](frmCanvas&, frmToolOptions& o) {
+                    o.txtHeight->setText(QStringLiteral("9"));
+                    o.txtWidth->setText(QStringLiteral("6"));
+                    o.cmdSizeOk_Click();
+                }},
+        CutCase{"PageHandle",
+                [](frmCanvas& canvas, frmToolOptions&) {
+                    const QWidget& pic = *CanvasUi(canvas).MainPic;
+                    canvas.Frame3_DragDrop(*CanvasUi(canvas).lowerrightM, ControlLeft(pic) + 720 * 15,
+                                           ControlTop(pic) + 900 * 15);
+                }},
+        CutCase{"LandscapeAfterAnEditWithoutAStep", [](frmCanvas&, frmToolOptions& o) { o.cmbOris->SetListIndex(1); },
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A page that grows, or loses only blank page, cuts no drawing and takes no
+// step of Undo.
+TEST_F(ToolOptionsTest, APageThatCutsNoDrawingTakesNoUndoStep) {
+    frmCanvas& canvas = PlacedChart();
+    const int ring = canvas.Ring().Current();
+    pane().cmbSetSize->SetListIndex(1);  // A3
+    pane().cmbSetSize->SetListIndex(3);  // B5, the chart at its top left kept
+    pane().cmbOris->SetListIndex(1);
+    EXPECT_EQ(canvas.Ring().Current(), ring);
+    EXPECT_FALSE(enabled("mnuEditUndo"));
 }
 
 // Pictures to look at (set ZV_SCREENSHOTS to a folder).

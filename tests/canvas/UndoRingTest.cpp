@@ -14,6 +14,12 @@ QImage page(int id) {
     image.setPixel(0, 0, static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(id)));
     return image;
 }
+// The ring's state of a page of that picture.
+canvas::PageState pageState(const QImage& picture) {
+    canvas::PageState state;
+    state.picture = picture;
+    return state;
+}
 int idOf(const QImage& image) { return static_cast<int>(image.pixel(0, 0) & 0xFFFFFF); }
 
 // The ring with the two menu items and the page it would show.
@@ -27,7 +33,7 @@ struct Driver {
         if (m.redo) redo = *m.redo;
     }
     void step(const UndoRing::Step& s) {
-        if (s.picture) shown = idOf(*s.picture);
+        if (s.page) shown = idOf(s.page->picture);
         apply(s.menus);
     }
     // "B0" base with page 0, "P3" push page 3, "U" undo, "R" redo; "Ux4"
@@ -39,11 +45,11 @@ struct Driver {
             const QString op = parts[0];
             for (int i = 0; i < times; ++i) {
                 if (op.startsWith(QLatin1Char('B'))) {
-                    apply(ring.Reset(page(op.mid(1).toInt())));
+                    apply(ring.Reset(pageState(page(op.mid(1).toInt()))));
                     shown = op.mid(1).toInt();
                 } else if (op.startsWith(QLatin1Char('P'))) {
                     shown = op.mid(1).toInt();
-                    apply(ring.Push(page(shown)));
+                    apply(ring.Push(pageState(page(shown))));
                 } else if (op == QLatin1String("U")) {
                     step(ring.Undo());
                 } else if (op == QLatin1String("R")) {
@@ -109,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UndoRing, ResetKeepsOnlyTheBase) {
     UndoRing ring;
-    for (int i = 1; i <= 12; ++i) ring.Push(page(i));
-    ring.Reset(page(42));
+    for (int i = 1; i <= 12; ++i) ring.Push(pageState(page(i)));
+    ring.Reset(pageState(page(42)));
     EXPECT_TRUE(ring.SlotExists(0));
     for (int i = 1; i < UndoRing::kSlots; ++i) EXPECT_FALSE(ring.SlotExists(i)) << i;
     EXPECT_EQ(idOf(ring.Slot(0)), 42);
@@ -121,10 +127,65 @@ TEST(UndoRing, APushIntoAKeptSlotAllocatesNothing) {
     QImage big(768, 1152, QImage::Format_RGB32);
     big.fill(Qt::white);
     UndoRing ring;
-    ring.Reset(big);
-    ring.Push(big);
+    ring.Reset(pageState(big));
+    ring.Push(pageState(big));
     const uchar* slotOne = ring.Slot(1).constBits();
-    for (int i = 0; i < UndoRing::kSlots; ++i) ring.Push(big);  // round the ring back to slot 1
+    for (int i = 0; i < UndoRing::kSlots; ++i) ring.Push(pageState(big));  // round the ring back to slot 1
     EXPECT_EQ(ring.Current(), 1);
     EXPECT_EQ(ring.Slot(1).constBits(), slotOne);
+}
+
+// A change of the page's size that cut it is one step of Undo, whether or
+// not the slot the page shows held the page as it was: one Undo gives back
+// the uncut drawing at its size with its size choices, Redo the cut page.
+TEST(UndoRing, ACutPageIsOneStepBackToTheWholePage) {
+    const auto sized = [](int id, QSize size, const char* height) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(static_cast<QRgb>(0xFF000000u | static_cast<unsigned>(id)));
+        canvas::PageState state = pageState(image);
+        state.widthTwips = size.width() * 15.0;
+        state.heightTwips = size.height() * 15.0;
+        state.choices.heightBox = QString::fromLatin1(height);
+        return state;
+    };
+    const canvas::PageState whole = sized(1, QSize(8, 11), "11.69");
+    const canvas::PageState cut = sized(1, QSize(11, 8), "8.24");
+    const canvas::PageState pasted = sized(2, QSize(8, 11), "11.69");  // changed since the last push
+    struct Case {
+        const char* name;
+        canvas::PageState before;
+        int pushes;
+    };
+    for (const Case& c : {Case{"the slot holds the page", whole, 1}, Case{"the page changed since", pasted, 2}}) {
+        UndoRing ring;
+        ring.Reset(pageState(page(0)));
+        ring.Push(whole);
+        const UndoMenuSwitch menus = ring.PushCut(c.before, cut);
+        EXPECT_EQ(ring.Current(), 1 + c.pushes) << c.name;
+        EXPECT_TRUE(menus.undo.value_or(false)) << c.name;
+        const UndoRing::Step back = ring.Undo();
+        ASSERT_NE(back.page, nullptr) << c.name;
+        EXPECT_EQ(back.page->picture, c.before.picture) << c.name;
+        EXPECT_EQ(back.page->heightTwips, 11 * 15.0) << c.name;
+        EXPECT_EQ(back.page->choices.heightBox, QStringLiteral("11.69")) << c.name;
+        const UndoRing::Step again = ring.Redo();
+        EXPECT_EQ(again.page->picture, cut.picture) << c.name;
+        EXPECT_EQ(again.page->choices.heightBox, QStringLiteral("8.24")) << c.name;
+    }
+    EXPECT_FALSE(UndoRing().HasBase());
+}
+
+// Only drawing cut away counts: blank page lost to a smaller size, or a
+// page that grows, cuts nothing.
+TEST(UndoRing, ACutIsOfDrawing) {
+    const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+    QImage page(10, 8, QImage::Format_RGB32);
+    page.fill(white);
+    page.setPixel(2, 2, qRgb(0, 0, 0xFF));
+    EXPECT_FALSE(canvas::CutsDrawing(page, QSize(4, 4), white)) << "blank cut away";
+    EXPECT_FALSE(canvas::CutsDrawing(page, QSize(12, 9), white)) << "grown";
+    EXPECT_FALSE(canvas::CutsDrawing(page, QSize(12, 3), white)) << "drawing kept";
+    EXPECT_TRUE(canvas::CutsDrawing(page, QSize(2, 8), white)) << "cut left of the drawing";
+    EXPECT_TRUE(canvas::CutsDrawing(page, QSize(12, 2), white)) << "cut above the drawing";
+    EXPECT_TRUE(canvas::CutsDrawing(page, QSize(9, 8), qRgb(0, 0, 0xFF))) << "white on a blue page is drawing";
 }
