@@ -4,11 +4,14 @@
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
 #include "canvas/CanvasPage.h"
+#include "canvas/PictureIntake.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/picture/ControlGeometry.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
 #include "platform/picture/Shape.h"
+
+#include <optional>
 
 namespace canvas::clipboardcmd {
 
@@ -100,10 +103,20 @@ void Cut(CanvasPage& canvas, EditMenu menu) {
 }
 
 void Paste(CanvasPage& canvas) {
-    const QImage picture = platform::SystemClipboard().GetImage();
-    if (picture.isNull()) return;
+    const platform::ClipboardPicture offered = platform::SystemClipboard().TakePicture();
+    if (offered.Empty()) return;  // a text, say: nothing to paste
+    // Another program's picture file is read as Insert Image reads one: a
+    // large one behind the please-wait window, a refused one told.
+    const std::optional<platform::PictureRead> read =
+        offered.formats.isEmpty() ? std::optional(platform::ReadClipboardPicture(offered))
+                                  : ReadPictureBehindWait([offered] { return platform::ReadClipboardPicture(offered); });
+    if (!read) return;  // the user gave up waiting
+    if (read->image.isNull()) {
+        TellPictureRefused(*read);
+        return;
+    }
     ToolState().mouseEnabled = false;
-    editPasteClipboard(canvas, picture);
+    editPasteClipboard(canvas, read->image);
     DisableEditPop();
 }
 

@@ -17,17 +17,39 @@ QString ImageSaveFilter() {
                           "TIFF (*.tif)|*.tif");
 }
 
-QString WithTypeExtension(const QString& path, const QString& fileExt) {
-    const QString extension = fileExt.right(4);
-    if (path.right(4).compare(extension, Qt::CaseInsensitive) == 0) return path;
-    return path + extension;
+namespace {
+
+// The extension a file-type pattern gives (".png" of "*.png"); empty for a
+// pattern that names no single extension.
+QString typeExtension(const QString& fileExt) {
+    const QString extension = fileExt.mid(1);
+    if (!fileExt.startsWith(QLatin1String("*.")) || extension.size() < 2 || extension.contains(QLatin1Char('*')) ||
+        extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
+}
+
+// The part of the path after its last folder separator.
+QStringView fileName(const QString& path) { return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+}  // namespace
+
+ImageSaveTarget ImageSaveTargetFor(const QString& path, const QString& chosenFileExt) {
+    const QStringView name = fileName(path);
+    const QStringList filter = ImageSaveFilter().split(QLatin1Char('|'));
+    for (qsizetype i = 1; i < filter.size(); i += 2) {
+        const QString extension = typeExtension(filter[i]);
+        if (!extension.isEmpty() && name.size() > extension.size() &&
+            name.endsWith(extension, Qt::CaseInsensitive))
+            return {path, filter[i]};
+    }
+    if (name.contains(QLatin1Char('.'))) return {path, chosenFileExt};
+    return {path + typeExtension(chosenFileExt), chosenFileExt};
 }
 
 QString ReplaceTypeExtension(const QString& name, const QString& fileExt) {
-    const QString extension = fileExt.mid(1);
-    if (name.isEmpty() || !fileExt.startsWith(QLatin1String("*.")) || extension.size() < 2 ||
-        extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
-        return name;
+    const QString extension = typeExtension(fileExt);
+    if (name.isEmpty() || extension.isEmpty()) return name;
     const qsizetype nameStart = name.lastIndexOf(QLatin1Char('/')) + 1;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return (dot >= nameStart ? name.left(dot) : name) + extension;

@@ -166,7 +166,9 @@ void frmCanvas::AddMissingExtension(QString& path) {
         FileExt = QStringLiteral(".jpg");
         pdfJpegPending = false;
     }
-    path = WithTypeExtension(path, FileExt);
+    const ImageSaveTarget target = ImageSaveTargetFor(path, FileExt);
+    path = target.path;
+    FileExt = target.fileExt;
 }
 
 bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {

@@ -10,6 +10,7 @@
 #include "canvas/LineTool.h"
 #include "canvas/MoveTool.h"
 #include "canvas/OptionPaneLink.h"
+#include "canvas/PictureIntake.h"
 #include "canvas/PointerTool.h"
 #include "canvas/RectangleTool.h"
 #include "canvas/TextTool.h"
@@ -113,16 +114,17 @@ bool frmCanvas::OpenInsertImage() {
         return false;  // cancelled
     }
     if (cdImport.FileName.isEmpty()) return false;
-    platform::PictureReadOptions options;
-    options.autoTransform = false;
-    const platform::PictureRead read = platform::ReadPictureFile(cdImport.FileName, options);
-    if (read.image.isNull()) {
-        const QString limit = platform::PictureLimitText(read);
-        platform::MsgBox(limit.isEmpty() ? QStringLiteral("Unexpected error loading image") : limit,
-                         platform::vbExclamation);
+    const std::optional<platform::PictureRead> read = ReadPictureBehindWait([path = cdImport.FileName] {
+        platform::PictureReadOptions options;
+        options.autoTransform = false;
+        return platform::ReadPictureFile(path, options);
+    });
+    if (!read) return false;  // the user gave up waiting
+    if (read->image.isNull()) {
+        TellPictureRefused(*read);
         return false;
     }
-    picImg->SetPicture(read.image.convertToFormat(QImage::Format_RGB32));
+    picImg->SetPicture(read->image.convertToFormat(QImage::Format_RGB32));
     picImg->show();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "imaging/DialogState.h"
 
 #include "imaging/Globals.h"
+#include "platform/forms/BusyCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,6 +156,9 @@ void DialogState::LoadPreview(platform::FileDialogControls& dialog) {
     QString path = CurrentPath(dialog);
     if (path.isEmpty() || !FileExists(path) || QFileInfo(path).isDir()) return;
     if (!path.right(5).contains(QLatin1Char('.')) && selectedPattern_.size() > 2) path += selectedPattern_.mid(1);
+    // A large picture takes seconds to read: the pointer says so, shown
+    // before the pending messages are let through.
+    const platform::BusyCursor busy;
     QCoreApplication::processEvents();
     if (panel_) panel_->LoadPreviewPicture(path);
 }

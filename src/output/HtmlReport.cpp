@@ -148,10 +148,14 @@ void WriteHtmlReport() {
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + QDir::toNativeSeparators(path));
         return;
     }
-    if (!platform::Processes().OpenDocument(path))
-        platform::MsgBox(QStringLiteral("No program is set to open HTML pages. The report is saved as ") +
-                             QDir::toNativeSeparators(path),
-                         platform::vbInformation);
+    // The answer may come seconds later (a browser that fails to start):
+    // the user is told whenever it does.
+    platform::Processes().OpenDocument(path, [path](bool opened) {
+        if (!opened)
+            platform::MsgBox(QStringLiteral("No program is set to open HTML pages. The report is saved as ") +
+                                 QDir::toNativeSeparators(path),
+                             platform::vbInformation);
+    });
 }
 
 }  // namespace output

@@ -30,8 +30,8 @@ bool WriteHtmlReportFile(const QString& path, const state::RecordTable& table, c
 
 // The canvas's Report button: the imported table as temp/html.html
 // under the program folder, opened with the desktop's program for HTML
-// pages. A file that cannot be written, or a page no program opens, is
-// told in a message box.
+// pages, without waiting for it. A file that cannot be written is told in
+// a message box; so is a page no program opens, once the desktop answers.
 void WriteHtmlReport();
 
 }  // namespace output

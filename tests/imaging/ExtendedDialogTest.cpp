@@ -7,11 +7,14 @@
 #include "platform/forms/Controls.h"
 #include "support/PictureFiles.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using imaging::DialogState;
 using imaging::fDialogEx;
@@ -243,6 +246,40 @@ TEST(ExtendedDialog, PreviewShowsTheSelectedPicturesSizeAndAFolderChangeClearsIt
     EXPECT_TRUE(panel.Preview->DIB.hDIB());
     dialog.Cancel();
     EXPECT_FALSE(panel.Preview->DIB.hDIB());  // the panel's unload drops it
+}
+
+// A large picture takes seconds to read for the preview: meanwhile the
+// pointer shows the program busy over the dialog, and afterwards it is
+// itself again.
+TEST(ExtendedDialog, ThePointerShowsTheProgramBusyWhileThePreviewIsRead) {
+    class WatchedPanel : public fDialogEx {
+    public:
+        using fDialogEx::fDialogEx;
+        void LoadPreviewPicture(const QString& path) override {
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            busyWhileRead.push_back(pointer && pointer->shape() == Qt::WaitCursor);
+            fDialogEx::LoadPreviewPicture(path);
+        }
+        std::vector<bool> busyWhileRead;
+    };
+    QTemporaryDir dir;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 120, 200));
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(picture.save(png));
+
+    Owner owner;
+    owner.preview = true;
+    WatchedPanel panel(owner);
+    DialogState state(kFilter, false, &panel);
+    state.Start(4);
+    ScriptedFileDialog dialog(SaveRequest(state, dir.filePath(QStringLiteral("page.bmp")), 4));
+    dialog.Open();
+    dialog.Select(png);
+    EXPECT_EQ(panel.busyWhileRead, std::vector<bool>{true});
+    EXPECT_EQ(panel.lblSize->text(), QStringLiteral("Size: 64x48"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    dialog.Cancel();
 }
 
 TEST(ExtendedDialog, PreviewOfAFifoOrAScanBombLeavesThePreviewAsItWas) {

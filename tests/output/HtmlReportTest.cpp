@@ -11,6 +11,7 @@
 #include "state/ImportedTable.h"
 #include "state/RecordTable.h"
 #include "support/Browser.h"
+#include "support/FakeOpener.h"
 #include "support/MissingService.h"
 #include "support/Screenshot.h"
 
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using output::GeneralDateText;
@@ -191,6 +194,28 @@ TEST_F(HtmlReportTest, NoProgramForHtmlIsTold) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QDir::toNativeSeparators(reportPath())));
     EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
+}
+
+// A browser that takes seconds to fail (one that will not start as root,
+// a missing BROWSER program) is not waited for, and is told whenever the
+// desktop's opener ends with its failure. The opener here ends only once
+// the window thread's events have run on after the Report button.
+TEST_F(HtmlReportTest, ABrowserFailingLateIsToldAndNotWaitedFor) {
+    platform::SetProcessService(nullptr);  // the desktop's opener: the fake one below
+    const auto restore = qScopeGuard([this] { platform::SetProcessService(&processes); });
+    testing_support::FakeOpener opener(4, true);
+    QTimer::singleShot(0, [&opener] { opener.Answer(); });
+
+    output::WriteHtmlReport();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+    ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No program is set to open HTML pages. The report is saved as " +
+                                            QDir::toNativeSeparators(reportPath()));
+    EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
+    QFile asked(opener.asked());
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(asked.readAll().contains(reportPath().toUtf8()));
 }
 
 TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {

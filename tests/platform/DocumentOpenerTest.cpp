@@ -1,48 +1,50 @@
 // The desktop's opening of a document: an opener that starts but finds no
-// program for the document is a failure, not a success.
+// program for the document is a failure, not a success, however long it
+// takes to fail; and it is never waited for.
 #include "platform/process/ProcessService.h"
+#include "support/FakeOpener.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+
+using testing_support::FakeOpener;
+using testing_support::RunEventsUntil;
 
 namespace {
 
-// Puts an xdg-open of its own first on the PATH while it lives: a script
-// that ends with `exitCode` and writes what it was asked to open.
-class FakeOpener {
-public:
-    explicit FakeOpener(int exitCode) : path_(qgetenv("PATH")) {
-        const QString script = folder_.filePath(QStringLiteral("xdg-open"));
-        QFile file(script);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
-                       .arg(asked(), QString::number(exitCode))
-                       .toUtf8());
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(folder_.path()) + ":" + path_);
-    }
-    ~FakeOpener() { qputenv("PATH", path_); }
-    QString asked() const { return folder_.filePath(QStringLiteral("asked")); }
-
-private:
-    QTemporaryDir folder_;
-    QByteArray path_;
-};
+QString Asked(const FakeOpener& opener) {
+    QFile asked(opener.asked());
+    return asked.open(QIODevice::ReadOnly) ? QString::fromUtf8(asked.readAll()).trimmed() : QString();
+}
 
 }  // namespace
 
-TEST(DocumentOpener, AnOpenerThatFindsNoProgramIsAFailure) {
+TEST(DocumentOpener, TheOpenersEndTellsWhetherTheDocumentWasOpened) {
     QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("report.html"));
     QFile(page).open(QIODevice::WriteOnly);
     platform::SetProcessService(nullptr);
-    for (const auto& [exitCode, opened] : {std::pair{0, true}, std::pair{3, false}, std::pair{4, false}}) {
-        FakeOpener opener(exitCode);
-        EXPECT_EQ(platform::Processes().OpenDocument(page), opened) << exitCode;
-        QFile asked(opener.asked());
-        ASSERT_TRUE(asked.open(QIODevice::ReadOnly)) << exitCode;
-        EXPECT_TRUE(asked.readAll().contains(page.toUtf8())) << exitCode;
+    const struct {
+        int exitCode;
+        bool slow;  // still running when the call has returned
+        bool opened;
+    } cases[] = {{0, false, true}, {3, false, false}, {4, false, false}, {4, true, false}, {0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "exit " << c.exitCode << (c.slow ? ", slow" : ""));
+        FakeOpener opener(c.exitCode, c.slow);
+        std::optional<bool> answer;
+        platform::Processes().OpenDocument(page, [&answer](bool opened) { answer = opened; });
+        if (c.slow) {
+            // The call has returned with the opener still running, and the
+            // window thread's events go on while it runs.
+            ASSERT_TRUE(RunEventsUntil([&] { return opener.Started(); }));
+            EXPECT_FALSE(answer.has_value());
+            opener.Answer();
+        }
+        ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.opened);
+        EXPECT_TRUE(Asked(opener).contains(page)) << Asked(opener).toStdString();
     }
 }

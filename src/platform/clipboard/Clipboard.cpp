@@ -2,6 +2,7 @@
 
 #include "platform/picture/PictureReading.h"
 #include "platform/runtime/ReplaceableService.h"
+#include "platform/runtime/WaitingWork.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,20 +17,26 @@ public:
     void Clear() override { QGuiApplication::clipboard()->clear(); }
     void SetImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }
     // A picture another program put there comes as the bytes of a picture
-    // file, read as every picture the user gives (PictureReading.h); one
-    // this program put there is a picture already.
-    QImage GetImage() const override {
+    // file, fetched only when read; one this program put there is a
+    // picture already.
+    ClipboardPicture TakePicture() const override {
+        ClipboardPicture picture;
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (!data) return QImage();
-        bool picturesAsBytes = false;
-        for (const QString& format : data->formats()) {
-            if (!format.startsWith(QLatin1String("image/"))) continue;
-            picturesAsBytes = true;
-            const PictureRead read = ReadPictureData(data->data(format));
-            if (read.problem != PictureProblem::NotAPicture) return read.image;
+        if (!data) return picture;
+        for (const QString& format : data->formats())
+            if (format.startsWith(QLatin1String("image/"))) picture.formats << format;
+        if (picture.formats.isEmpty()) {
+            if (data->hasImage()) picture.image = qvariant_cast<QImage>(data->imageData());
+            return picture;
         }
-        if (picturesAsBytes || !data->hasImage()) return QImage();
-        return qvariant_cast<QImage>(data->imageData());
+        picture.fetch = [](const QString& format) {
+            QByteArray bytes;
+            OnWindowThread([&] {
+                if (const QMimeData* offered = QGuiApplication::clipboard()->mimeData()) bytes = offered->data(format);
+            });
+            return bytes;
+        };
+        return picture;
     }
     bool HasImage() const override {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -46,6 +53,22 @@ public:
 using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
 
 }  // namespace
+
+PictureRead ReadClipboardPicture(const ClipboardPicture& picture) {
+    PictureRead read;
+    if (!picture.image.isNull()) {
+        read.image = picture.image;
+        read.size = picture.image.size();
+        return read;
+    }
+    // A picture refused by a limit is refused in every format it is offered
+    // in: the first refusal ends the look.
+    for (const QString& format : picture.formats) {
+        read = ReadPictureData(picture.fetch(format));
+        if (read.problem != PictureProblem::NotAPicture) return read;
+    }
+    return read;
+}
 
 void FollowForeignChanges(QObject& owner, std::function<void()> handler) {
     QClipboard* desktop = QGuiApplication::clipboard();

@@ -1,10 +1,36 @@
 #pragma once
+#include "platform/picture/PictureReading.h"
+
+#include <QByteArray>
 #include <QImage>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 namespace platform {
+
+// What the clipboard holds as a picture: one this program put there, or
+// the picture files another program offers, not yet fetched nor read.
+// Taking it is quick; fetching and reading the files may take long
+// (ReadClipboardPicture).
+struct ClipboardPicture {
+    QImage image;  // the program's own
+    // The picture file formats offered ("image/png"), in the order offered,
+    // and the bytes of one of them, fetched when asked for (from any
+    // thread: the clipboard itself is asked on the window thread).
+    QStringList formats;
+    std::function<QByteArray(const QString& format)> fetch;
+    bool Empty() const { return image.isNull() && formats.isEmpty(); }
+};
+
+// The picture as the program pastes it: its own as it is; another
+// program's read as every picture the user gives (PictureReading.h), the
+// first offered format that is a picture, with the reason when that one is
+// refused (a JPEG of too many scans, too large: the same in every format),
+// or NotAPicture when none is. No picture and no problem when nothing was
+// there. Runs on any thread.
+PictureRead ReadClipboardPicture(const ClipboardPicture& picture);
 
 // The clipboard as the program uses it: it writes pictures only (a
 // device-independent bitmap) and clears it when the chart is committed and
@@ -15,7 +41,10 @@ public:
     virtual ~Clipboard() = default;
     virtual void Clear() = 0;
     virtual void SetImage(const QImage& image) = 0;
-    virtual QImage GetImage() const = 0;  // null when no picture is there
+    // What is there as a picture (on the window thread).
+    virtual ClipboardPicture TakePicture() const = 0;
+    // The picture read; null when no picture is there or it was refused.
+    QImage GetImage() const { return ReadClipboardPicture(TakePicture()).image; }
     virtual bool HasImage() const = 0;
     // A picture, a text or a spreadsheet link (SYLK) is there.
     virtual bool HasPasteData() const = 0;
@@ -30,7 +59,7 @@ void SetClipboard(Clipboard* clipboard);  // nullptr: the desktop's clipboard
 void FollowForeignChanges(QObject& owner, std::function<void()> handler);
 
 // A clipboard of the process alone, for tests. Like the desktop's it holds
-// one thing at a time: a picture or a text another program put there.
+// one thing at a time: a picture, or a text another program put there.
 class MemoryClipboard : public Clipboard {
 public:
     void Clear() override {
@@ -45,7 +74,7 @@ public:
         Clear();
         text_ = text;
     }
-    QImage GetImage() const override { return image_; }
+    ClipboardPicture TakePicture() const override { return {image_, {}, {}}; }
     bool HasImage() const override { return !image_.isNull(); }
     bool HasPasteData() const override { return HasImage() || !text_.isEmpty(); }
 

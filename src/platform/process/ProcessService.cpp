@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-#include <optional>
 
 namespace platform {
 
@@ -19,43 +18,47 @@ public:
     bool StartProgram(const QString& argument) override {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {argument});
     }
-    bool OpenDocument(const QString& pathOrUrl) override {
+    void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) override {
         const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
-        if (const std::optional<bool> opened = openWithDesktopOpener(url)) return *opened;
-        return QDesktopServices::openUrl(url);
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) {
+            tell(answered, QDesktopServices::openUrl(url));
+            return;
+        }
+        openWithDesktopOpener(opener, url, std::move(answered));
     }
 
 private:
-    // The desktop's opener (xdg-open) starts even where no program takes the
-    // document, and then ends with a failure: its answer is waited for a
-    // moment, so that "nothing opened" is not taken for success. An opener
-    // still running by then runs the program that shows the document.
-    // Nothing when there is no such opener.
-    static std::optional<bool> openWithDesktopOpener(const QUrl& url) {
-        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        if (opener.isEmpty()) return std::nullopt;
-        auto* process = new QProcess;
+    static void tell(const std::function<void(bool)>& answered, bool opened) {
+        if (answered) answered(opened);
+    }
+
+    // The desktop's opener (xdg-open) starts even where no program takes
+    // the document, and then ends with a failure, after a few seconds at
+    // times (a browser that will not start): only its end tells whether the
+    // document was opened. It is watched from the window thread's events,
+    // never waited for; it may run as long as the program it starts does.
+    // An opener that cannot be started leaves the document to Qt's own
+    // opening.
+    static void openWithDesktopOpener(const QString& opener, const QUrl& url,
+                                      std::function<void(bool opened)> answered) {
+        auto* process = new QProcess;  // goes by itself once the opener has ended
         process->setProgram(opener);
         process->setArguments({url.toString()});
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, answered](int exitCode, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             tell(answered, status == QProcess::NormalExit && exitCode == 0);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, url, answered](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;  // a crash ends with finished
+            process->deleteLater();
+            tell(answered, QDesktopServices::openUrl(url));
+        });
         process->start();
-        if (!process->waitForStarted(kOpenerStartMs)) {
-            delete process;
-            return std::nullopt;
-        }
-        if (process->waitForFinished(kOpenerAnswerMs)) {
-            const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-            delete process;
-            return opened;
-        }
-        // Left to run on its own; it goes once it ends.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return true;
     }
-
-    static constexpr int kOpenerStartMs = 5000;
-    static constexpr int kOpenerAnswerMs = 3000;
 };
 
 using ProcessSlot = ReplaceableService<ProcessService, SystemProcessService>;

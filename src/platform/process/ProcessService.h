@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -12,8 +13,14 @@ public:
     virtual ~ProcessService() = default;
     // Starts this program's executable with one argument; false on failure.
     virtual bool StartProgram(const QString& argument) = 0;
-    // Opens a file or URL with the desktop's default application.
-    virtual bool OpenDocument(const QString& pathOrUrl) = 0;
+    // Opens a file or URL with the desktop's default application, without
+    // waiting for it: the desktop's opener may take seconds to find that no
+    // program takes the document. `answered`, when given, is told on the
+    // window thread whether the document was opened, once that is known
+    // (when the opener ends, however long it ran; maybe before this
+    // returns when none could be started).
+    virtual void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) = 0;
+    void OpenDocument(const QString& pathOrUrl) { OpenDocument(pathOrUrl, nullptr); }
 };
 
 ProcessService& Processes();
@@ -28,9 +35,10 @@ public:
         started << argument;
         return succeed;
     }
-    bool OpenDocument(const QString& pathOrUrl) override {
+    using ProcessService::OpenDocument;
+    void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) override {
         opened << pathOrUrl;
-        return succeed;
+        if (answered) answered(succeed);
     }
 };
 
