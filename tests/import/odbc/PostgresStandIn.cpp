@@ -58,7 +58,7 @@ QString ServerSnapshot() {
          {"select table_name from information_schema.tables where table_schema = 'public' order by 1",
           "select region, amount, units from sales order by 1, 2, 3", "select entry from \"SysLog\" order by 1",
           "select last_value, is_called from tick",
-          "select count(*) from pg_locks where locktype = 'advisory'"}) {
+          "select count(*) from pg_locks where locktype = 'advisory' and objid = 42"}) {
         platform::data::Recordset records;
         records.Open(QString::fromLatin1(query), connection);
         for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
