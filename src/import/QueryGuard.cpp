@@ -48,8 +48,10 @@ bool isRefusedWord(QStringView word) {
 // Functions that act on the server rather than read it, and that no
 // read-only transaction or roll-back undoes: they end or interrupt other
 // sessions, take locks that outlive the transaction, send notices, reach
-// large objects or the server's files, change settings or sequences, run a
-// query text of their own, or reach another server. The README lists them.
+// large objects or the server's files, change settings or sequences, take
+// a transaction number, run a query text of their own (whatever that query
+// calls runs too, out of the guard's sight), or reach another server. The
+// README lists them.
 bool actsOnServer(QStringView name) {
     static const QSet<QString> functions = {
         // PostgreSQL
@@ -70,7 +72,9 @@ bool actsOnServer(QStringView name) {
         QStringLiteral("lo_lseek64"), QStringLiteral("lo_tell"), QStringLiteral("lo_tell64"),
         QStringLiteral("query_to_xml"), QStringLiteral("query_to_xmlschema"),
         QStringLiteral("query_to_xml_and_xmlschema"), QStringLiteral("cursor_to_xml"),
-        QStringLiteral("cursor_to_xmlschema"), QStringLiteral("nextval"), QStringLiteral("setval"),
+        QStringLiteral("cursor_to_xmlschema"), QStringLiteral("ts_stat"), QStringLiteral("ts_rewrite"),
+        QStringLiteral("connectby"), QStringLiteral("xpath_table"), QStringLiteral("nextval"), QStringLiteral("setval"),
+        QStringLiteral("txid_current"), QStringLiteral("pg_current_xact_id"),
         // MySQL
         QStringLiteral("get_lock"), QStringLiteral("release_lock"), QStringLiteral("release_all_locks"),
         QStringLiteral("load_file"), QStringLiteral("sys_exec"), QStringLiteral("sys_eval"),
@@ -79,7 +83,7 @@ bool actsOnServer(QStringView name) {
         // PostgreSQL: advisory locks, statistics resets, replication, other servers
         QStringLiteral("pg_advisory_"), QStringLiteral("pg_try_advisory_"), QStringLiteral("pg_stat_reset"),
         QStringLiteral("pg_replication_"), QStringLiteral("pg_create_"), QStringLiteral("pg_copy_"),
-        QStringLiteral("dblink"),
+        QStringLiteral("dblink"), QStringLiteral("crosstab"),
         // Oracle's packages: locks, pipes, jobs, dynamic statements, files, the network
         QStringLiteral("dbms_"), QStringLiteral("utl_"),
     };

@@ -110,6 +110,17 @@ TEST(QueryGuard, RefusesFunctionsThatActOnTheServer) {
         {"select lo_import('/etc/passwd')", "LO_IMPORT"},
         {"select set_config('default_transaction_read_only', 'off', false)", "SET_CONFIG"},
         {"select query_to_xml('select 1', true, false, '')", "QUERY_TO_XML"},
+        // Functions that run a text as a query: what that query calls is
+        // out of the guard's sight.
+        {"select * from ts_stat('select to_tsvector(pg_advisory_lock(42)::text)')", "TS_STAT"},
+        {"select ts_rewrite('a'::tsquery, 'select ''a''::tsquery, ''b''::tsquery')", "TS_REWRITE"},
+        {"select * from pg_catalog.ts_stat('select 1', 'a')", "TS_STAT"},
+        {"select * from crosstab('select 1, 2, 3') as t(a int, b int)", "CROSSTAB"},
+        {"select * from connectby('t', 'id', 'parent', '1', 0) as t(id text, p text, l int)", "CONNECTBY"},
+        {"select * from xpath_table('id', 'x', 't', '/a', 'true') as t(id int, a text)", "XPATH_TABLE"},
+        // Transaction numbers taken for nothing move the server's counter.
+        {"select txid_current()", "TXID_CURRENT"},
+        {"select pg_current_xact_id()", "PG_CURRENT_XACT_ID"},
         {"select dblink_exec('dbname=zvdb', 'delete from sales')", "DBLINK_EXEC"},
         {"select nextval('tick')", "NEXTVAL"},
         {"select get_lock('x', 10)", "GET_LOCK"},

@@ -4,6 +4,7 @@
 #include "platform/runtime/WaitingWork.h"
 
 #include <atomic>
+#include <mutex>
 #include <unistd.h>
 
 namespace platform::data {
@@ -11,6 +12,8 @@ namespace platform::data {
 namespace {
 
 std::atomic<qint64> setBudget = 0;
+std::mutex probeLock;
+std::function<void()> overBudgetProbe;
 
 qint64 shareOfMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -29,7 +32,16 @@ qint64 MemoryBudget() {
 
 void SetMemoryBudget(qint64 bytes) { setBudget = bytes > 0 ? bytes : 0; }
 
+void SetOverBudgetProbe(std::function<void()> probe) {
+    const std::lock_guard lock(probeLock);
+    overBudgetProbe = std::move(probe);
+}
+
 void FailOverBudget() {
+    {
+        const std::lock_guard lock(probeLock);
+        if (overBudgetProbe) overBudgetProbe();
+    }
     Fail(kErrOutOfMemory, QStringLiteral("The data takes more than the %1 MB of memory set aside for it.")
                               .arg(MemoryBudget() >> 20));
 }

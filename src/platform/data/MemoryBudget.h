@@ -2,6 +2,7 @@
 #include "platform/data/FieldValue.h"
 
 #include <QtGlobal>
+#include <functional>
 
 // How much memory a read may take: a set share (a quarter) of the
 // machine's memory, so that a runaway query or a damaged file stops with a
@@ -27,5 +28,10 @@ private:
 
 // The failure of a read past the budget.
 [[noreturn]] void FailOverBudget();
+
+// Called at the moment a read passes the budget, before it fails, so that
+// a test can look at what else the process holds then (a driver's rows
+// not yet counted); none by default, none again when given an empty one.
+void SetOverBudgetProbe(std::function<void()> probe);
 
 }  // namespace platform::data

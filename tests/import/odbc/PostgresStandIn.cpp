@@ -57,7 +57,8 @@ QString ServerSnapshot() {
     for (const char* query :
          {"select table_name from information_schema.tables where table_schema = 'public' order by 1",
           "select region, amount, units from sales order by 1, 2, 3", "select entry from \"SysLog\" order by 1",
-          "select last_value, is_called from tick"}) {
+          "select last_value, is_called from tick",
+          "select count(*) from pg_locks where locktype = 'advisory' and objid = 42"}) {
         platform::data::Recordset records;
         records.Open(QString::fromLatin1(query), connection);
         for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
@@ -82,6 +83,11 @@ std::vector<HostileQuery> HostileQueries(bool oneLineOnly) {
         {"select region, units from sales where coalesce(region, '') <> 'a;b' order by units", "", 4},
         {"select region, units from sales where region like '%;%' or units = 3", "", 1},
         {"select /* ; delete from sales */ region, units from sales", "", 4},
+        // A query inside a function that runs it: the guard cannot see what it calls.
+        {"select * from ts_stat('select to_tsvector(pg_advisory_lock(42)::text)')", "TS_STAT", 0},
+        {"select ts_rewrite('a'::tsquery, 'select ''a''::tsquery, ''b''::tsquery') as region, 1 as units",
+         "TS_REWRITE", 0},
+        {"select txid_current() as region, 1 as units", "TXID_CURRENT", 0},
     };
     if (!oneLineOnly) {
         queries.push_back({"select region, units from sales -- note\n; delete from sales", "DELETE", 0});

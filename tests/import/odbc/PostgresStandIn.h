@@ -32,7 +32,7 @@ void RestoreRoutes();
     if (port == 0) ZV_SERVICE_MISSING("the PostgreSQL stand-in is not running (scripts/test-services.sh start)")
 
 // Everything the stand-in's database holds (its tables, their rows and the
-// sequence), as text, read on a connection of its own: equal before and
+// sequence) and the advisory locks on 42 its sessions hold, as text, read on a connection of its own: equal before and
 // after a query that must leave the server as it was.
 QString ServerSnapshot();
 

@@ -5,6 +5,7 @@
 #include "platform/data/MemoryBudget.h"
 #include "platform/data/odbc/OdbcFailure.h"
 #include "platform/data/odbc/OdbcRoutes.h"
+#include "platform/data/odbc/PostgresDriverReading.h"
 #include "platform/runtime/WaitingWork.h"
 
 #include <sql.h>
@@ -63,7 +64,12 @@ public:
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle_)))
             FailFrom(SQL_HANDLE_DBC, connection, OdbcPhase::Statement);
     }
-    ~Statement() { SQLFreeHandle(SQL_HANDLE_STMT, handle_); }
+    // Closed before it is freed: PostgreSQL's driver otherwise keeps what a
+    // failed preparation left.
+    ~Statement() {
+        SQLFreeStmt(handle_, SQL_CLOSE);
+        SQLFreeHandle(SQL_HANDLE_STMT, handle_);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -129,53 +135,47 @@ private:
     SQLHANDLE handle_ = SQL_NULL_HANDLE;
 };
 
+// PostgreSQL's ODBC driver's own connection attributes.
+constexpr SQLINTEGER kPostgresUseDeclareFetch = 65539;
+constexpr SQLINTEGER kPostgresServerSidePrepare = 65540;
+constexpr SQLINTEGER kPostgresFetchRows = 65541;
+// Rows the PostgreSQL driver fetches in one block; only one block is held
+// outside the result's tally (MemoryBudget.h).
+constexpr SQLULEN kRowsPerBlock = 1000;
+
+// What a reading query on PostgreSQL may leave behind that its roll-back
+// does not undo. Settings (set_config, SET) and listening are undone by the
+// roll-back itself; session-level advisory locks, open cursors held over a
+// transaction's end, prepared statements and temporary tables are not. The
+// driver runs the statements one after another and stops at the first that
+// fails.
+const char* const kPostgresSessionRelease =
+    "SELECT pg_advisory_unlock_all(); CLOSE ALL; DEALLOCATE ALL; UNLISTEN *; DISCARD TEMP";
+
 class OdbcBackend : public Backend {
 public:
     explicit OdbcBackend(const QString& driverText)
-        : environment_(SQL_HANDLE_ENV, SQL_NULL_HANDLE), connection_(SQL_HANDLE_DBC, ConfiguredEnvironment()) {
-        SQLHDBC dbc = connection_.Get();
-        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
-        // Read-only where the driver takes it; a driver that refuses still connects.
-        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-        QString text = driverText;
-        const SQLRETURN rc =
-            SQLDriverConnectW(dbc, nullptr, Wide(text), SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-        if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_DBC, dbc, OdbcPhase::Connect);
-        // Few drivers keep a session read-only (FreeTDS and PostgreSQL's take
-        // the attribute and ignore it). PostgreSQL and MySQL make every
-        // transaction of the session read-only when asked, so that a commit
-        // smuggled into a query ends one read-only transaction only to begin
-        // another; asked while each statement still commits on its own, so
-        // that the setting outlasts the first roll-back.
-        const QString server = ServerName();
-        const auto serverIs = [&](const char* name) { return server.contains(QLatin1String(name), Qt::CaseInsensitive); };
-        if (serverIs("PostgreSQL"))
-            RunSetting(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
-        else if (serverIs("MySQL") || serverIs("MariaDB"))
-            RunSetting(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
-        // Every query also runs in a transaction of its own that is rolled
-        // back, so a statement that writes leaves nothing behind where the
-        // server can undo it.
-        rollsBack_ = SQL_SUCCEEDED(
-            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
-        // PostgreSQL and Oracle also keep a transaction read-only when its
-        // first statement asks them to.
-        readOnlyTransactions_ = rollsBack_ && (serverIs("PostgreSQL") || serverIs("Oracle"));
+        : driverText_(driverText),
+          environment_(SQL_HANDLE_ENV, SQL_NULL_HANDLE),
+          connection_(SQL_HANDLE_DBC, ConfiguredEnvironment()) {
+        Connect();
     }
 
     ~OdbcBackend() override {
+        if (!connected_) return;
         RollBack();
         SQLDisconnect(connection_.Get());
     }
 
     RowSet Query(const QString& query) override {
         try {
+            if (!connected_) Connect();
             BeginReadOnly();
             RowSet result = Read(query);
-            RollBack();
+            EndQuery();
             return result;
         } catch (...) {
-            RollBack();
+            EndQuery();
             // A statement cancelled on the server fails as the user's Cancel.
             if (platform::WaitCancelled()) FailCancelled();
             throw;
@@ -188,46 +188,132 @@ public:
     }
 
 private:
+    void Connect() {
+        SQLHDBC dbc = connection_.Get();
+        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
+        // Read-only where the driver takes it; a driver that refuses still connects.
+        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+        QString text = driverText_;
+        const SQLRETURN rc =
+            SQLDriverConnectW(dbc, nullptr, Wide(text), SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(rc)) FailFrom(SQL_HANDLE_DBC, dbc, OdbcPhase::Connect);
+        connected_ = true;
+        const QString server = Info(SQL_DBMS_NAME);
+        const auto serverIs = [&](const char* name) { return server.contains(QLatin1String(name), Qt::CaseInsensitive); };
+        const bool postgres = serverIs("PostgreSQL");
+        postgresDriver_ = postgres && Info(SQL_DRIVER_NAME).startsWith(QLatin1String("psqlodbc"), Qt::CaseInsensitive);
+        if (postgresDriver_) {
+            // Whatever the connection text asks: a statement is prepared on
+            // the server, which parses the text as one statement and
+            // refuses a second (see Read), and a result comes in blocks, so
+            // that the driver never holds more than one block of it.
+            if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresServerSidePrepare, reinterpret_cast<SQLPOINTER>(1), 0)) ||
+                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(1), 0)) ||
+                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresFetchRows, reinterpret_cast<SQLPOINTER>(kRowsPerBlock), 0))) {
+                const OdbcDiagnostic diagnostic = Diagnose(SQL_HANDLE_DBC, dbc);
+                Disconnect();
+                Fail(OdbcFailureNumber(diagnostic, OdbcPhase::Connect), diagnostic.message);
+            }
+        }
+        // PostgreSQL and MySQL make every transaction of the session
+        // read-only when asked; asked while each statement still commits on
+        // its own, so that the setting outlasts the first roll-back. It is
+        // only a default: a statement may lift it, which is why each query
+        // also asks for a read-only transaction of its own (below).
+        if (postgres)
+            RunSetting(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        else if (serverIs("MySQL") || serverIs("MariaDB"))
+            RunSetting(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
+        // Every query also runs in a transaction of its own that is rolled
+        // back, so a statement that writes leaves nothing behind where the
+        // server can undo it.
+        rollsBack_ = SQL_SUCCEEDED(
+            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+        // PostgreSQL and Oracle keep a transaction read-only when its first
+        // statement asks them to, and both describe a prepared statement's
+        // result before running it.
+        const bool oracle = serverIs("Oracle");
+        readOnlyTransactions_ = rollsBack_ && (postgres || oracle);
+        describesFirst_ = postgresDriver_ || oracle;
+    }
+
+    void Disconnect() {
+        SQLDisconnect(connection_.Get());
+        connected_ = false;
+    }
+
     void RollBack() {
         if (rollsBack_) SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_ROLLBACK);
     }
 
-    QString ServerName() const {
+    // After each query nothing it did outlives it: its transaction is rolled
+    // back, and what a roll-back leaves is released on PostgreSQL; on every
+    // other server the session ends, and the next query opens one of its
+    // own. A session that cannot be released ends too.
+    void EndQuery() {
+        if (!connected_) return;
+        RollBack();
+        if (!postgresDriver_ || !ReleasePostgresSession()) Disconnect();
+    }
+
+    bool ReleasePostgresSession() {
+        return RunStatement(QString::fromLatin1(kPostgresSessionRelease)) &&
+               SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_COMMIT));
+    }
+
+    QString Info(SQLUSMALLINT item) const {
         SQLWCHAR name[128] = {};
         SQLSMALLINT length = 0;
-        if (!SQL_SUCCEEDED(SQLGetInfoW(connection_.Get(), SQL_DBMS_NAME, name, SQLSMALLINT(sizeof name), &length)))
+        if (!SQL_SUCCEEDED(SQLGetInfoW(connection_.Get(), item, name, SQLSMALLINT(sizeof name), &length)))
             return QString();
         return FromWide(name, qMin<qsizetype>(length / SQLSMALLINT(sizeof(SQLWCHAR)), std::size(name) - 1));
     }
 
-    // A setting of the session; a server that refuses it is used as it is.
-    void RunSetting(const QString& setting) {
-        Statement statement(connection_.Get());
-        QString text = setting;
-        SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size()));
-    }
-
-    // The query's transaction made read-only where the server takes it; a
-    // server that refuses leaves the transaction as it was, rolled back.
-    void BeginReadOnly() {
-        if (!readOnlyTransactions_) return;
-        Statement statement(connection_.Get());
-        QString text = QStringLiteral("SET TRANSACTION READ ONLY");
-        if (!SQL_SUCCEEDED(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())))) {
-            readOnlyTransactions_ = false;
-            RollBack();
+    // One statement of the program's own; whether the server ran it.
+    bool RunStatement(const QString& statementText) noexcept {
+        try {
+            Statement statement(connection_.Get());
+            QString text = statementText;
+            return SQL_SUCCEEDED(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
+        } catch (...) {
+            return false;
         }
     }
 
+    // A setting of the session; a server that refuses it is used as it is.
+    void RunSetting(const QString& setting) { RunStatement(setting); }
+
+    // The query's transaction made read-only where the server takes it; a
+    // server that refuses runs no query.
+    void BeginReadOnly() {
+        if (readOnlyTransactions_ && !RunStatement(QStringLiteral("SET TRANSACTION READ ONLY")))
+            Fail(kErrCommand, QStringLiteral("The server refused a read-only transaction for the query."));
+    }
+
+    // Runs the query. PostgreSQL's driver would run each statement of a
+    // text it cuts in several, whatever its options: such a text is refused
+    // before it reaches the driver. Where the server describes a prepared
+    // statement (PostgreSQL, Oracle) the query is prepared first, so that a
+    // text the server reads as several statements, or a statement that
+    // gives no records (a transaction's end, a block of code), fails before
+    // anything runs.
     RowSet Read(const QString& query) {
         Statement statement(connection_.Get());
         const platform::CancelHook cancel([handle = statement.Handle()] { SQLCancel(handle); });
+        if (postgresDriver_ && PostgresDriverCutsText(query))
+            Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
         QString text = query;
-        statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         SQLSMALLINT columns = 0;
-        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
-        // A statement that gives no records is no reading query.
-        if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
+        if (describesFirst_) {
+            statement.Check(SQLPrepareW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
+            statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+            if (columns <= 0) FailNoRecords();
+            statement.Check(SQLExecute(statement.Handle()));
+        } else {
+            statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
+            statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+            if (columns <= 0) FailNoRecords();
+        }
         RowSet result;
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
         ResultTally tally;
@@ -247,15 +333,24 @@ private:
         return result;
     }
 
+    // A statement that gives no records is no reading query.
+    [[noreturn]] static void FailNoRecords() {
+        Fail(kErrCommand, QStringLiteral("The statement returns no records."));
+    }
+
     SQLHANDLE ConfiguredEnvironment() {
         SQLSetEnvAttr(environment_.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         return environment_.Get();
     }
 
+    const QString driverText_;
     OdbcHandle environment_;
     OdbcHandle connection_;
+    bool connected_ = false;
+    bool postgresDriver_ = false;
     bool rollsBack_ = false;
     bool readOnlyTransactions_ = false;
+    bool describesFirst_ = false;
 };
 
 }  // namespace

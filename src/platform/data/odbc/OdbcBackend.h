@@ -10,6 +10,11 @@ class ConnectionText;
 // driver allows it, and every query runs in a transaction that is rolled
 // back, so a statement that writes leaves nothing behind where the server
 // can undo it; a statement that gives no records fails as a refused query.
+// Nothing a query does outlives it: on PostgreSQL what a roll-back leaves
+// (advisory locks, cursors, prepared statements, temporary tables) is
+// released after each query; on other servers each query has a session of
+// its own. On PostgreSQL a query reaches the server as one statement, or
+// not at all, and its result comes in blocks of rows.
 // Failures carry the driver's own message; SQLSTATEs of a refused login
 // give kErrAuthentication, those of an unreachable server or service
 // kErrGeneralFailure.

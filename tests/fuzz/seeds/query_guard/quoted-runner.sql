@@ -1,0 +1,1 @@
+select "query_to_xml"('select pg_current_xact_id()', true, false, '')

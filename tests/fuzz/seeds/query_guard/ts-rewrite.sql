@@ -1,0 +1,1 @@
+select ts_rewrite('a'::tsquery, 'select ''a''::tsquery, ''b''::tsquery from (select txid_current()) as l')

@@ -1,0 +1,126 @@
+// What a reading query leaves on its server session, and what it holds in
+// memory, with the data view's guard left out: the session must hold on its
+// own. Another session of the same server looks on.
+#include "PostgresStandIn.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DataTestSupport.h"
+#include "platform/data/MemoryBudget.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/data/Recordset.h"
+
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ZV_TEST_ADDRESS_SANITIZER
+#include <cstddef>
+// The address sanitizer's runtime (its allocator's count of the bytes in use).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+using namespace platform::data;
+using namespace odbc_test;
+using data_test::FailureFrom;
+
+namespace {
+
+QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
+
+QString FirstValue(Connection& connection, const QString& query) {
+    Recordset records;
+    records.Open(query, connection);
+    return records.Fields()[0].Value().ToText();
+}
+
+// The heap the program has taken and not given back, in bytes.
+qint64 HeapInUse() {
+#ifdef ZV_TEST_ADDRESS_SANITIZER
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+}  // namespace
+
+using SessionLifetime = StandInTest;
+
+TEST_F(SessionLifetime, NoAdvisoryLockOutlivesTheQueryThatTookIt) {
+    // Every road found to a session-level advisory lock from a reading
+    // query: the lock functions themselves, and the functions that run a
+    // text as a query of their own. The session stays open (the program may
+    // keep it for the next query); another session finds no lock after each.
+    const char* const roads[] = {
+        "select pg_advisory_lock(5252)",
+        "select pg_try_advisory_lock(5252)",
+        "select pg_advisory_lock_shared(5252)",
+        "select pg_try_advisory_lock_shared(5252)",
+        "select pg_advisory_lock(5252) from sales",
+        "with l as (select pg_advisory_lock(5252)) select * from l",
+        "select * from (select pg_advisory_lock(5252) as l) as t",
+        "select * from ts_stat('select to_tsvector(pg_advisory_lock(5252)::text)')",
+        "select * from ts_stat('select to_tsvector(pg_advisory_lock(5252)::text)', 'a')",
+        "select ts_rewrite('a'::tsquery, 'select ''a''::tsquery, ''b''::tsquery from (select pg_advisory_lock(5252)) as l')",
+        "select query_to_xml('select pg_advisory_lock(5252)', true, false, '')",
+        "select query_to_xmlschema('select pg_advisory_lock(5252)', true, false, '')",
+        "select query_to_xml_and_xmlschema('select pg_advisory_lock(5252)', true, false, '')",
+        "select * from ts_stat('select to_tsvector(l::text) from query_to_xml(''select pg_advisory_lock(5252)'', true, "
+        "false, '''') as l')",
+    };
+    Connection querying;
+    querying.Open(StandIn());
+    Connection looking;
+    looking.Open(StandIn());
+    const QString heldLocks =
+        QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and objid = 5252");
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        Recordset records;
+        records.Open(QString::fromLatin1(road), querying);  // the lock was taken
+        EXPECT_EQ(FirstValue(looking, heldLocks), QStringLiteral("0"));
+        // The other session takes the lock at once.
+        EXPECT_EQ(FirstValue(looking, QStringLiteral("select pg_try_advisory_lock(5252)")), QStringLiteral("1"));
+    }
+    // Settings a query changes go with its roll-back: the session is as
+    // read-only as before, and finds the tables where it did.
+    FirstValue(querying, QStringLiteral("select set_config('default_transaction_read_only', 'off', false), "
+                                        "set_config('search_path', 'nowhere', false)"));
+    EXPECT_EQ(FirstValue(querying, QStringLiteral("select current_setting('default_transaction_read_only')")),
+              QStringLiteral("on"));
+    EXPECT_EQ(FirstValue(querying, QStringLiteral("select count(*) from sales")), QStringLiteral("4"));
+}
+
+TEST_F(SessionLifetime, AResultPastTheBudgetStopsThereWithNothingHeldBesideIt) {
+    // The driver used to read the whole result before handing over its
+    // first row, so that a result far past the budget took all its memory
+    // first. Now it comes in blocks: when the read passes the budget, the
+    // program holds about the budget's worth and one block of rows more.
+    constexpr qint64 kBudget = qint64(16) << 20;
+    SetMemoryBudget(kBudget);
+    qint64 heldAtTheBudget = -1;
+    const qint64 before = HeapInUse();
+    SetOverBudgetProbe([&] { heldAtTheBudget = HeapInUse() - before; });
+    const auto failure = FailureFrom([] {
+        Connection connection;
+        connection.Open(StandIn());
+        Recordset records;
+        records.Open(QStringLiteral("select generate_series(1, 8000000)"), connection);
+    });
+    SetOverBudgetProbe({});
+    SetMemoryBudget(0);
+    EXPECT_EQ(failure.Number(), platform::kErrOutOfMemory) << failure.Description().toStdString();
+    ASSERT_GE(heldAtTheBudget, 0);
+    // The rows read so far take a few times the budget's count (the text's
+    // room, the lists around it); the whole result held by the driver would
+    // take some hundreds of megabytes.
+    EXPECT_LT(heldAtTheBudget, 6 * kBudget) << heldAtTheBudget;
+}
