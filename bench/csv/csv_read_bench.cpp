@@ -51,6 +51,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <atomic>
 #include <optional>
 #include <random>
 #include <string>
@@ -197,9 +198,14 @@ int goals(const QString& path) {
     using namespace bench_support;
     const double fileBytes = static_cast<double>(QFile(path).size());
     std::optional<import::CsvReadResult> kept;
+    struct NoCancel : import::CsvReadWatch {
+        bool Stopped() const override { return cancelled.load(std::memory_order_relaxed); }
+        std::atomic<bool> cancelled = false;
+    } noCancel;
     auto read = [&] {
         kept.reset();
-        const Timing t = Time([&] { kept.emplace(import::ReadCsvFile(path, QStringLiteral(","))); });
+        // Read as the import reads it: looking out for a Cancel that never comes.
+        const Timing t = Time([&] { kept.emplace(import::ReadCsvFile(path, QStringLiteral(","), &noCancel)); });
         if (kept->status != import::CsvReadStatus::Ok || kept->table.RowCount() != kRows) {
             std::fprintf(stderr, "the file did not read as %d rows\n", kRows);
             std::exit(1);

@@ -1,7 +1,7 @@
 // Times the program's answers to hostile input, each in a process of its
 // own so that its peak memory is its own: the query guard on long texts,
 // a query saved in a template and read back, huge and wide CSV files shown
-// in the record list, picture files past the limits, and a message naming
+// in the record list, files that are no table, picture files past the limits, and a message naming
 // a column of a megabyte.
 //
 //   bench_hostile_input                      every case, one line each
@@ -160,6 +160,17 @@ std::map<std::string, Case> cases() {
                                   false};
     all["csv-field-1GB"] = {[] { csvFile(QStringLiteral("field.csv"), "Region,Value", qint64(1) << 30); },
                             [] { showCsv(folderPath(QStringLiteral("field.csv"))); }};
+    // Files that are no table: refused holding no more than their own size.
+    all["csv-nul-bytes-1GB"] = {[] { writeFile(QStringLiteral("nul.csv"), [](QFile& file) { file.resize(qint64(1) << 30); }); },
+                                [] { showCsv(folderPath(QStringLiteral("nul.csv"))); }};
+    all["csv-cp1252-line-256MB"] = {[] {
+                                        writeFile(QStringLiteral("cp1252.csv"), [](QFile& file) {
+                                            const QByteArray block(1 << 20, '\xE9');
+                                            for (int i = 0; i < 256; ++i) file.write(block);
+                                            file.write("\n1,2\n");
+                                        });
+                                    },
+                                    [] { showCsv(folderPath(QStringLiteral("cp1252.csv"))); }};
     all["csv-header-100MB"] = {[] { csvFile(QStringLiteral("header.csv"), "Region," + QByteArray(100 << 20, 'n'), 10); },
                                [] { showCsv(folderPath(QStringLiteral("header.csv"))); }};
     for (const int columns : {100000, 400000, 5000000})

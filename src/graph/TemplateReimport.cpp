@@ -116,6 +116,7 @@ void HideDataView() {
 }
 
 void ShowReplayProgress() {
+    state::Host().MaximiseMainWindow();
     state::Host().ShowPleaseWait(QStringLiteral("Importing Settings Please Wait....."));
     QCoreApplication::processEvents();
 }

@@ -63,7 +63,9 @@ enum class Reimport {
 Reimport ReimportData(ReplayState& state);
 
 // The please-wait window with the replay's text, painted before the next
-// step takes its time.
+// step takes its time. The main window comes up with it, maximised as the
+// replay leaves it: the please-wait window lives in it, and only there is
+// it seen, with its Cancel while the data is read.
 void ShowReplayProgress();
 
 // The graph type's flags as the column chooser's type options set them

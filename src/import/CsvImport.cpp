@@ -3,8 +3,14 @@
 #include "import/CsvReader.h"
 #include "import/ImportStops.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/runtime/WaitingWork.h"
 #include "state/Globals.h"
 #include "state/StepHost.h"
+
+#include <atomic>
+#include <memory>
+#include <new>
+#include <optional>
 
 namespace import {
 
@@ -58,7 +64,45 @@ void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
     }
 }
 
+std::atomic<void (*)()> lookStep = nullptr;
+
+// The read's watch: the please-wait window's Cancel, as the work's cancel
+// hook passes it on.
+class CancelWatch : public CsvReadWatch {
+public:
+    bool Stopped() const override {
+        if (void (*const step)() = lookStep.load(std::memory_order_relaxed)) step();
+        return cancelled.load(std::memory_order_relaxed);
+    }
+    std::atomic<bool> cancelled = false;
+};
+
+// The file read on a thread of its own behind the please-wait window, whose
+// Cancel stops it; nothing when it was cancelled. The read owns all it
+// touches: when it does not end soon after Cancel, the window thread goes
+// on without it, and it ends on its own at its next look at the watch.
+std::optional<CsvReadResult> readBehindPleaseWait(const QString& path, const QString& delimiter) {
+    const auto watch = std::make_shared<CancelWatch>();
+    const auto result = std::make_shared<CsvReadResult>();
+    const bool ended = platform::WaitForOrAbandon([watch, result, path, delimiter] {
+        const platform::CancelHook hook([watch] { watch->cancelled = true; });
+        *result = ReadCsvFile(path, delimiter, watch.get());
+    });
+    if (!ended || result->status == CsvReadStatus::Cancelled) return std::nullopt;
+    return std::move(*result);
+}
+
+// A read past the machine's memory: no rows, and the user told.
+CsvReadStatus outOfMemory(const platform::VbError& failure) {
+    state::Host().ShowImportedTable(state::RecordTable());
+    hideStepWindows();
+    TellImportStop(failure);
+    return CsvReadStatus::Unreadable;
+}
+
 }  // namespace
+
+void SetCsvReadLookStep(void (*step)()) { lookStep = step; }
 
 void AbortTemplateImport() {
     state::Host().ReturnToStartScreen();
@@ -69,7 +113,9 @@ void AbortTemplateImport() {
 
 CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, ImportRun run) {
     try {
-        CsvReadResult result = ReadCsvFile(path, delimiter);
+        std::optional<CsvReadResult> read = readBehindPleaseWait(path, delimiter);
+        if (!read) return CsvReadStatus::Cancelled;
+        CsvReadResult& result = *read;
         const CsvReadStatus status = result.status;
         // Only a file read whole is kept; any other read leaves no rows.
         state::Host().ShowImportedTable(status == CsvReadStatus::Ok ? std::move(result.table) : state::RecordTable());
@@ -77,11 +123,11 @@ CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, Impor
         hideStepWindows();
         tellFailure(status, path, run);
         return status;
+    } catch (const platform::VbError& failure) {
+        if (failure.Number() != platform::kErrOutOfMemory) throw;
+        return outOfMemory(failure);
     } catch (const std::bad_alloc&) {
-        state::Host().ShowImportedTable(state::RecordTable());
-        hideStepWindows();
-        TellImportStop(platform::OutOfMemoryError());
-        return CsvReadStatus::Unreadable;
+        return outOfMemory(platform::OutOfMemoryError());
     }
 }
 

@@ -22,30 +22,32 @@ namespace import {
 
 namespace {
 
-// The first record: the column headers.
+// The first record: where the column headers stand. They become names
+// only once the record proved to be a header: a first line without the
+// delimiter, however long, costs nothing beyond the file's bytes.
 class HeaderSink {
 public:
-    explicit HeaderSink(const char* text) : text_(text) {}
-    std::vector<QString> names;
+    struct Span {
+        size_t start;
+        size_t length;
+    };
+    std::vector<Span> fields;
     bool complete = false;
     bool tooMany = false;
 
     bool EmptyLine() { return false; }
     bool Field(size_t start, size_t length) {
-        if (names.size() == static_cast<size_t>(kCsvColumnLimit)) {
+        if (fields.size() == static_cast<size_t>(kCsvColumnLimit)) {
             tooMany = true;
             return false;
         }
-        names.push_back(QString::fromUtf8(text_ + start, static_cast<qsizetype>(length)));
+        fields.push_back({start, length});
         return true;
     }
     bool EndRecord() {
         complete = true;
         return false;
     }
-
-private:
-    const char* text_;
 };
 
 // Whether all of the text is ASCII (then it is UTF-8 as it stands).
@@ -74,11 +76,118 @@ qsizetype estimateLines(const char* data, size_t sample, size_t size) {
     return std::min(estimate, static_cast<qsizetype>(size) + 1);
 }
 
-// The text as UTF-8 bytes, without a byte-order mark.
-QByteArray toUtf8(QByteArray bytes, const ByteCensus& census) {
+// Just after the last line end in [from, end), or 0 when there is none.
+size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
+    if (end <= from) return 0;
+    for (const char eol : {'\n', '\r'})
+        if (const void* at = memrchr(data + from, eol, end - from))
+            return static_cast<size_t>(static_cast<const char*>(at) - data) + 1;
+    return 0;
+}
+
+// The first line end in [from, end), or `end` when there is none.
+size_t firstLineEnd(const char* data, size_t from, size_t end) {
+    for (size_t at = from; at < end; ++at)
+        if (data[at] == '\n' || data[at] == '\r') return at;
+    return end;
+}
+
+bool stopped(const CsvReadWatch* watch) { return watch && watch->Stopped(); }
+
+// The first line end in [from, end), or `end` when there is none: a
+// stretch at a time, with a look at the watch before each.
+size_t firstLineEndWatched(const char* data, size_t from, size_t end, const CsvReadWatch* watch, bool& cancelled) {
+    for (size_t at = from; at < end; at += kCsvLookEvery) {
+        if ((cancelled = stopped(watch))) return end;
+        const size_t length = std::min(end - at, kCsvLookEvery);
+        const void* lf = std::memchr(data + at, '\n', length);
+        const void* cr = std::memchr(data + at, '\r', lf ? static_cast<size_t>(static_cast<const char*>(lf) - (data + at)) : length);
+        if (cr) return static_cast<size_t>(static_cast<const char*>(cr) - data);
+        if (lf) return static_cast<size_t>(static_cast<const char*>(lf) - data);
+    }
+    return end;
+}
+
+// Whether [from, end) holds the bytes `what`: a stretch at a time, with a
+// look at the watch before each.
+bool holdsWatched(const char* data, size_t from, size_t end, QByteArrayView what, const CsvReadWatch* watch,
+                  bool& cancelled) {
+    const auto width = static_cast<size_t>(what.size());
+    for (size_t at = from; at < end; at += kCsvLookEvery) {
+        if ((cancelled = stopped(watch))) return false;
+        // Each stretch runs on into the next by a delimiter's width less one.
+        const size_t length = std::min(end - at, kCsvLookEvery + width - 1);
+        if (QByteArrayView(data + at, static_cast<qsizetype>(length)).contains(what)) return true;
+    }
+    return false;
+}
+
+// Whether the text (no byte-order mark before it) is plainly no table: its
+// first line holds no double quote that could carry the header record on
+// (quoting on), and lacks the delimiter. Looked for in the bytes as they
+// are where that is the same as in the decoded text (an ASCII delimiter,
+// or a line that is UTF-8 already): such a file is refused before it is
+// decoded, holding no more than its bytes.
+bool plainlyNoTable(QByteArrayView text, const QByteArray& delimUtf8, const CsvReadWatch* watch, bool& cancelled) {
+    const char* data = text.data();
+    const auto size = static_cast<size_t>(text.size());
+    const size_t end = firstLineEndWatched(data, 0, size, watch, cancelled);
+    if (cancelled) return false;
+    const bool quoting = !delimUtf8.contains('"');
+    if (quoting && (holdsWatched(data, 0, end, "\"", watch, cancelled) || cancelled)) return false;
+    const QByteArrayView line(data, static_cast<qsizetype>(end));
+    if (!TakeCensus(delimUtf8.constData(), delimUtf8.constData() + delimUtf8.size()).ascii && !line.isValidUtf8())
+        return false;
+    return !holdsWatched(data, 0, end, delimUtf8, watch, cancelled) && !cancelled;
+}
+
+// The end of the stretch of whole lines that begins at `at` (just after a
+// line end): about kCsvLookEvery bytes, ending just after a line end, or a
+// longer line whole; the text's size at its end. A look at the watch comes
+// before it (0 when the watch stopped the read).
+size_t stretchEnd(const char* data, size_t at, size_t size, const CsvReadWatch* watch) {
+    if (stopped(watch)) return 0;
+    const size_t reach = std::min(size, at + kCsvLookEvery);
+    if (reach == size) return size;
+    if (const size_t end = afterLastLineEnd(data, at, reach)) return end;
+    bool cancelled = false;
+    const size_t end = firstLineEndWatched(data, reach, size, watch, cancelled);
+    return cancelled ? 0 : std::min(end + 1, size);
+}
+
+// Whether the text is UTF-8, a stretch of whole lines at a time (a line end
+// is never inside a character); nothing when the watch stopped the read.
+std::optional<bool> isUtf8(QByteArrayView text, const CsvReadWatch* watch) {
+    const char* data = text.data();
+    const auto size = static_cast<size_t>(text.size());
+    for (size_t at = 0; at < size;) {
+        const size_t end = stretchEnd(data, at, size, watch);
+        if (end == 0) return std::nullopt;
+        if (!QByteArrayView(data + at, static_cast<qsizetype>(end - at)).isValidUtf8()) return false;
+        at = end;
+    }
+    return true;
+}
+
+// The text as UTF-8 bytes, without a byte-order mark; text that is not
+// UTF-8 is decoded a stretch of whole lines at a time, with a look at the
+// watch before each (nothing when it stopped the read).
+std::optional<QByteArray> toUtf8(QByteArray bytes, const ByteCensus& census, const CsvReadWatch* watch) {
     if (bytes.startsWith(kByteOrderMark)) bytes.remove(0, 3);
-    if (census.ascii || QByteArrayView(bytes).isValidUtf8()) return bytes;
-    return platform::DecodeText(bytes).toUtf8();
+    if (census.ascii) return bytes;
+    const std::optional<bool> utf8 = isUtf8(bytes, watch);
+    if (!utf8) return std::nullopt;
+    if (*utf8) return bytes;
+    QByteArray text;
+    const char* data = bytes.constData();
+    const auto size = static_cast<size_t>(bytes.size());
+    for (size_t at = 0; at < size;) {
+        const size_t end = stretchEnd(data, at, size, watch);
+        if (end == 0) return std::nullopt;
+        text += platform::DecodeLines(QByteArrayView(data + at, static_cast<qsizetype>(end - at))).toUtf8();
+        at = end;
+    }
+    return text;
 }
 
 bool usableDelimiter(const QByteArray& delimiter) {
@@ -93,8 +202,9 @@ class TableFiller {
 public:
     // `faultAhead`: the table's memory set aside at the header is faulted in
     // on a thread of its own while the rows fill it from the front.
-    TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from, bool faultAhead = true)
-        : table_(table), delimiter_(delimiter), next_(from), faultAhead_(faultAhead) {
+    TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from, const CsvReadWatch* watch,
+                bool faultAhead = true)
+        : table_(table), delimiter_(delimiter), next_(from), watch_(watch), faultAhead_(faultAhead) {
         table_.SetFieldGap(static_cast<uint32_t>(delimiter.size()));
     }
 
@@ -102,19 +212,24 @@ public:
     // filler began); false once the text proved not to be a table.
     bool ReadHeader(char* data, size_t end, size_t size) {
         if (headerRead_) return status_ == CsvReadStatus::Ok;
-        HeaderSink header(data);
-        const csv::ScanResult scan = csv::Scan(data, end, delimiter_, header, next_);
+        HeaderSink header;
+        const csv::ScanResult scan = csv::Scan(data, end, delimiter_, header, next_, watch_);
+        if (scan.status == csv::ScanStatus::Cancelled) {
+            status_ = CsvReadStatus::Cancelled;
+            return false;
+        }
         if (header.tooMany) {
             status_ = CsvReadStatus::TooManyColumns;
             return false;
         }
-        if (header.names.size() < 2 || (!header.complete && scan.status != csv::ScanStatus::Ok)) {
+        if (header.fields.size() < 2 || (!header.complete && scan.status != csv::ScanStatus::Ok)) {
             status_ = scan.status == csv::ScanStatus::UnterminatedQuote ? CsvReadStatus::BadRecord
                                                                          : CsvReadStatus::NoDelimiter;
             return false;
         }
-        for (QString& name : header.names)
-            table_.AddColumn({std::move(name), QString(), state::RecordTable::kDefaultColumnWidth});
+        for (const HeaderSink::Span& field : header.fields)
+            table_.AddColumn({QString::fromUtf8(data + field.start, static_cast<qsizetype>(field.length)), QString(),
+                              state::RecordTable::kDefaultColumnWidth});
         table_.Reserve(estimateLines(data, end, size));
         if (faultAhead_) rowsAhead_ = table_.FaultInReserve();
         next_ = scan.next;
@@ -126,7 +241,11 @@ public:
     bool Fill(char* data, size_t end, size_t size) {
         if (status_ != CsvReadStatus::Ok || !ReadHeader(data, end, size)) return false;
         RowSink<state::RecordTable> rows(table_, table_.ColumnCount());
-        const csv::ScanResult scan = csv::Scan(data, end, delimiter_, rows, next_);
+        const csv::ScanResult scan = csv::Scan(data, end, delimiter_, rows, next_, watch_);
+        if (scan.status == csv::ScanStatus::Cancelled) {
+            status_ = CsvReadStatus::Cancelled;
+            return false;
+        }
         if (rows.tooManyFields || scan.status == csv::ScanStatus::UnterminatedQuote) {
             status_ = CsvReadStatus::BadRecord;
             return false;
@@ -145,24 +264,34 @@ private:
     state::RecordTable& table_;
     const std::string_view delimiter_;
     size_t next_;
+    const CsvReadWatch* watch_;
     const bool faultAhead_;
     bool headerRead_ = false;
     CsvReadStatus status_ = CsvReadStatus::Ok;
     platform::PagesFaultedAhead rowsAhead_;
 };
 
-CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString& delimiter) {
+CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString& delimiter,
+                       const CsvReadWatch* watch) {
     CsvReadResult result;
-    QByteArray text = toUtf8(std::move(bytes), census);
-    if (text.isEmpty()) {
+    const qsizetype bom = bytes.startsWith(kByteOrderMark) ? 3 : 0;
+    if (bytes.size() == bom) {
         result.status = CsvReadStatus::Empty;
         return result;
     }
     const QByteArray delimUtf8 = delimiter.toUtf8();
-    if (!usableDelimiter(delimUtf8)) {
+    bool cancelled = false;
+    if (!usableDelimiter(delimUtf8) || plainlyNoTable(QByteArrayView(bytes).sliced(bom), delimUtf8, watch, cancelled)) {
         result.status = CsvReadStatus::NoDelimiter;
         return result;
     }
+    std::optional<QByteArray> decoded;
+    if (!cancelled) decoded = toUtf8(std::move(bytes), census, watch);
+    if (!decoded) {
+        result.status = CsvReadStatus::Cancelled;
+        return result;
+    }
+    QByteArray text = std::move(*decoded);
     if (static_cast<quint64>(text.size()) > std::numeric_limits<uint32_t>::max()) {
         result.status = CsvReadStatus::Unreadable;
         return result;
@@ -171,28 +300,13 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
     char* data = result.table.WritableText();
     const auto size = static_cast<size_t>(result.table.Text().size());
     {
-        TableFiller filler(result.table, std::string_view(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size())), 0);
+        TableFiller filler(result.table, std::string_view(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size())), 0,
+                           watch);
         filler.Fill(data, size, size);
         result.status = filler.Status();
     }
     if (result.status != CsvReadStatus::Ok) result.table.Clear();
     return result;
-}
-
-// Just after the last line end in [from, end), or 0 when there is none.
-size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
-    if (end <= from) return 0;
-    for (const char eol : {'\n', '\r'})
-        if (const void* at = memrchr(data + from, eol, end - from))
-            return static_cast<size_t>(static_cast<const char*>(at) - data) + 1;
-    return 0;
-}
-
-// The first line end in [from, end), or `end` when there is none.
-size_t firstLineEnd(const char* data, size_t from, size_t end) {
-    for (size_t at = from; at < end; ++at)
-        if (data[at] == '\n' || data[at] == '\r') return at;
-    return end;
 }
 
 // Reads `length` bytes of the file at `from` into `data + from`; false
@@ -228,12 +342,12 @@ CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter) {
     const qsizetype skip = bytes.startsWith(kByteOrderMark) ? 3 : 0;
     ByteCensus census;
     census.ascii = TakeCensus(bytes.constData() + skip, bytes.constData() + bytes.size()).ascii;
-    return readText(std::move(bytes), census, delimiter);
+    return readText(std::move(bytes), census, delimiter, nullptr);
 }
 
-CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
+CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter, const CsvReadWatch* watch) {
     // Pieces small enough to be looked at while they are in the cache.
-    return ReadCsvFileInPieces(path, delimiter, size_t{256} << 10);
+    return ReadCsvFileInPieces(path, delimiter, size_t{256} << 10, watch);
 }
 
 // The file is read in pieces on several threads, each piece split into
@@ -244,9 +358,17 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter) {
 // records across each boundary are split on this thread and every piece's
 // rows copied into place; the rest is read on this thread. Nothing split
 // is kept unless the whole file is ASCII or UTF-8: other text is decoded
-// and read from its bytes as they were.
-CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece) {
+// and read from its bytes as they were. The watch is looked at before each
+// piece is read, and as the text is gone through on this thread.
+CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece,
+                                  const CsvReadWatch* watch) {
     CsvReadResult result;
+    // A stopped read keeps nothing: what it split goes with the result.
+    const auto cancelled = [&result] {
+        result.table.Clear();
+        result.status = CsvReadStatus::Cancelled;
+        return std::move(result);
+    };
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
         static_cast<quint64>(file.size()) > std::numeric_limits<uint32_t>::max()) {
@@ -272,7 +394,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     }
     const size_t firstBom = startsWithByteOrderMark(data, firstLength) ? 3 : 0;
     std::optional<TableFiller> filler;
-    filler.emplace(result.table, delim, firstBom, false);
+    filler.emplace(result.table, delim, firstBom, watch, false);
     const size_t headerLineEnd = firstLineEnd(data, firstBom, firstLength);
     const bool early = usable && headerLineEnd < firstLength &&
                        !(quoting && TakeCensus(data + firstBom, data + headerLineEnd).quote) &&
@@ -284,7 +406,12 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
 
     std::vector<Piece> pieces((size + piece - 1) / piece);
     std::atomic<bool> failed = false;
+    std::atomic<bool> stop = false;
     platform::ShareOut(pieces.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
+        if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
+            stop = true;
+            return;
+        }
         Piece& p = pieces[k];
         const size_t from = k * piece;
         const size_t end = std::min(from + piece, size);
@@ -310,6 +437,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         // A split stopped early took the census of only part of the piece.
         if (!p.split) p.census = TakeCensus(data + from, data + end);
     });
+    if (stop) return cancelled();
     char beyond;
     if (failed || ::pread(fd, &beyond, 1, static_cast<off_t>(size)) != 0) {
         result.status = CsvReadStatus::Unreadable;
@@ -324,8 +452,10 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
             TakeCensus(data + std::max(k * piece, bom), data + std::max(std::min((k + 1) * piece, size), bom));
     ByteCensus whole;
     for (const Piece& p : pieces) whole.ascii = whole.ascii && p.census.ascii;
-    const bool utf8 = whole.ascii || QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)).isValidUtf8();
-    if (!utf8 || size == bom || !usable) return readText(std::move(bytes), whole, delimiter);
+    std::optional<bool> utf8 = true;
+    if (!whole.ascii) utf8 = isUtf8(QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)), watch);
+    if (!utf8) return cancelled();
+    if (!*utf8 || size == bom || !usable) return readText(std::move(bytes), whole, delimiter, watch);
 
     size_t covered = headerEnd;
     if (early) {
@@ -353,16 +483,31 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         for (size_t k = 0; k < order.size(); ++k) firstRows[k + 1] = firstRows[k] + order[k]->RowCount();
         result.table.Reserve(static_cast<qsizetype>(firstRows.back()));
         result.table.AddRowsToWrite(firstRows.back() - firstRows.front());
-        platform::ShareOut(order.size(), platform::FreeHelpers(kMostHelpers),
-                           [&](size_t k) { result.table.PlaceRows(*order[k], firstRows[k]); });
+        platform::ShareOut(order.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
+            if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
+                stop = true;
+                return;
+            }
+            result.table.PlaceRows(*order[k], firstRows[k]);
+        });
+        if (stop) return cancelled();
         for (size_t k = 0; k < order.size(); ++k) result.table.EndPlacing(*order[k], firstRows[k]);
     } else {
-        filler.emplace(result.table, delim, bom, false);
+        // Plainly no table: refused before the whole text is gone through.
+        bool stoppedHere = false;
+        if (plainlyNoTable(QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)), delimUtf8, watch,
+                           stoppedHere)) {
+            result.status = CsvReadStatus::NoDelimiter;
+            return result;
+        }
+        if (stoppedHere) return cancelled();
+        filler.emplace(result.table, delim, bom, watch, false);
     }
     filler->ResumeAt(std::max(covered, filler->Next()));
     filler->Fill(data, size, size);
     result.status = filler->Status();
     filler.reset();
+    if (result.status == CsvReadStatus::Cancelled) return cancelled();
     if (result.status == CsvReadStatus::Ok)
         result.table.AdoptText(std::move(bytes));
     else

@@ -1,4 +1,5 @@
 #pragma once
+#include "import/CsvReadWatch.h"
 #include "state/RecordTable.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ enum class CsvReadStatus {
     NoDelimiter,  // the first line does not contain the delimiter
     BadRecord,    // a record with more fields than columns, or an unclosed quote
     TooManyColumns,  // a header line of more than kCsvColumnLimit columns
+    Cancelled,    // the watch stopped the read
 };
 
 // The most columns a file may have: the record list lays out and scrolls
@@ -28,11 +30,16 @@ struct CsvReadResult {
     state::RecordTable table;  // complete only when status is Ok
 };
 
-CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter);
+// A file that is no table (no delimiter on its first line, say) is refused
+// holding no more memory than the file's own size. With a watch, the read
+// looks at it now and then (CsvReadWatch.h) and, once stopped, ends with
+// Cancelled and an empty table.
+CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter, const CsvReadWatch* watch = nullptr);
 // The same with the file read in pieces of the given size, the earlier ones
 // split into records while the later ones come in (ReadCsvFile's pieces are
 // large; tiny ones put every boundary somewhere awkward).
-CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece);
+CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece,
+                                  const CsvReadWatch* watch = nullptr);
 // The same from the file's bytes (each line UTF-8 when it is valid UTF-8,
 // else Windows-1252; a leading byte-order mark is ignored).
 CsvReadResult ReadCsvBytes(QByteArray bytes, const QString& delimiter);

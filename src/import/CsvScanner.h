@@ -1,4 +1,7 @@
 #pragma once
+#include "import/CsvReadWatch.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,17 +23,44 @@
 // switches quoting off.
 namespace import::csv {
 
-enum class ScanStatus { Ok, Stopped, UnterminatedQuote };
+// Stopped: the sink said so; Cancelled: the read's watch did.
+enum class ScanStatus { Ok, Stopped, UnterminatedQuote, Cancelled };
+
+// The scan's looks at the read's watch: one each time it has gone another
+// kCsvLookEvery bytes, whatever the records are like; none without a watch.
+class WatchLooks {
+public:
+    WatchLooks(const CsvReadWatch* watch, size_t from)
+        : watch_(watch), next_(watch ? from + kCsvLookEvery : ~size_t{0}) {}
+    // True once the watch has stopped the read (asked when p has passed
+    // the next look).
+    bool StopAt(size_t p) {
+        if (p < next_) return false;
+        if (watch_->Stopped()) {
+            next_ = 0;  // every later look says stopped at once
+            return stopped_ = true;
+        }
+        next_ = p + kCsvLookEvery;
+        return false;
+    }
+    bool Stopped() const { return stopped_; }
+
+private:
+    const CsvReadWatch* watch_;
+    size_t next_;
+    bool stopped_ = false;
+};
 
 // Finds the next line end or first byte of the delimiter, 64 bytes at a
 // time: a block's matches are kept as a bit mask, so the fields of one
 // block cost a bit scan each instead of a test per byte. Searches only go
 // forward, and nothing at or after a searched position changes, so a kept
-// mask stays true.
+// mask stays true. A look at the watch before each new block stops the
+// search: it then gives the size, as if the text ended there.
 class SpecialBytes {
 public:
-    SpecialBytes(const char* data, size_t size, unsigned char first)
-        : data_(reinterpret_cast<const unsigned char*>(data)), size_(size), first_(first) {}
+    SpecialBytes(const char* data, size_t size, unsigned char first, WatchLooks& looks)
+        : data_(reinterpret_cast<const unsigned char*>(data)), size_(size), first_(first), looks_(looks) {}
 
     // The first position at or after p holding CR, LF or the delimiter's
     // first byte; the size when there is none.
@@ -47,6 +77,7 @@ public:
                     if (data_[p] == '\r' || data_[p] == '\n' || data_[p] == first_) return p;
                 return size_;
             }
+            if (looks_.StopAt(p)) return size_;
             base_ = p;
             bits_ = Block(data_ + p);
         }
@@ -76,6 +107,7 @@ private:
     const unsigned char* data_;
     size_t size_;
     unsigned char first_;
+    WatchLooks& looks_;
     size_t base_ = ~size_t{0} - 64;  // no block yet: p - base_ is never below 64
     uint64_t bits_ = 0;
 };
@@ -90,12 +122,15 @@ struct ScanResult {
 //   bool Field(size_t start, size_t length)   next field of the record
 //   bool EndRecord()                          the record is complete
 // A false answer stops the scan (ScanStatus::Stopped). Field positions are
-// offsets into `data`; the scan begins at `from`.
+// offsets into `data`; the scan begins at `from`. With a watch, a stopped
+// read ends the scan within kCsvLookEvery bytes (ScanStatus::Cancelled).
 template <typename Sink>
-ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink, size_t from = 0) {
+ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink, size_t from = 0,
+                const CsvReadWatch* watch = nullptr) {
     const size_t dl = delimiter.size();
     const auto d0 = static_cast<unsigned char>(delimiter[0]);
-    SpecialBytes specials(data, size, d0);
+    WatchLooks looks(watch, from);
+    SpecialBytes specials(data, size, d0, looks);
     const bool quoting = delimiter.find('"') == std::string_view::npos;
 
     auto isEol = [&](size_t p) { return data[p] == '\r' || data[p] == '\n'; };
@@ -108,6 +143,7 @@ ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink,
     size_t p = from;
     while (p < size) {
         if (isEol(p)) {
+            if (looks.StopAt(p)) return {ScanStatus::Cancelled, p};
             p = skipEol(p);
             if (!sink.EmptyLine()) return {ScanStatus::Stopped, p};
             continue;
@@ -119,8 +155,18 @@ ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink,
                 size_t w = p;
                 size_t r = p + 1;
                 for (;;) {
-                    const void* q = std::memchr(data + r, '"', size - r);
-                    if (!q) return {ScanStatus::UnterminatedQuote, size};
+                    if (looks.StopAt(r)) return {ScanStatus::Cancelled, start};
+                    // The closing quote looked for a stretch at a time, the
+                    // text before it moved into place as it is passed.
+                    const size_t stretch = std::min(size - r, kCsvLookEvery);
+                    const void* q = std::memchr(data + r, '"', stretch);
+                    if (!q) {
+                        if (stretch == size - r) return {ScanStatus::UnterminatedQuote, size};
+                        std::memmove(data + w, data + r, stretch);
+                        w += stretch;
+                        r += stretch;
+                        continue;
+                    }
                     const size_t qp = static_cast<size_t>(static_cast<const char*>(q) - data);
                     std::memmove(data + w, data + r, qp - r);
                     w += qp - r;
@@ -133,11 +179,15 @@ ScanResult Scan(char* data, size_t size, std::string_view delimiter, Sink& sink,
                     break;
                 }
                 p = r;
-                while (p < size && !isEol(p) && !isDelimiter(p)) data[w++] = data[p++];
+                while (p < size && !isEol(p) && !isDelimiter(p)) {
+                    if (looks.StopAt(p)) return {ScanStatus::Cancelled, start};
+                    data[w++] = data[p++];
+                }
                 length = w - start;
             } else {
                 size_t q = specials.Next(p);
                 while (q < size && !isEol(q) && !isDelimiter(q)) q = specials.Next(q + 1);
+                if (q >= size && looks.Stopped()) return {ScanStatus::Cancelled, start};
                 p = q;
                 length = p - start;
             }

@@ -70,8 +70,8 @@ void frmDelimeter::txtDelimeter_KeyDown(int keyCode) {
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         const QString delimiter = txtDelimeter->text();
         const CsvReadStatus read = ImportCsvFile(gCsvFile, delimiter, ImportRun::Interactive);
-        if (read == CsvReadStatus::NoDelimiter) {
-            // Another try at the delimiter, with the text as typed.
+        if (read == CsvReadStatus::NoDelimiter || read == CsvReadStatus::Cancelled) {
+            // Another try at the delimiter (or the file), with the text as typed.
             state::Host().ShowCentered(*this);
             return;
         }

@@ -11,9 +11,15 @@ namespace shell {
 
 bool ReadProjectTemplate(const QString& path) {
     state::ClearSettings();
-    if (ReadTemplateFile(path)) return true;
-    platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbInformation,
-                     QStringLiteral("Import Error"));
+    const platform::FileStatus read = ReadTemplateFile(path);
+    if (read == platform::FileStatus::Ok) return true;
+    const QString message =
+        read == platform::FileStatus::TooLarge
+            ? QStringLiteral("The project file %1 is larger than %2 MB: project files of up to %2 MB can be opened.")
+                  .arg(path)
+                  .arg(kProjectFileLimitMB)
+            : QStringLiteral("Error occured in opening File ") + path;
+    platform::MsgBox(message, platform::vbInformation, QStringLiteral("Import Error"));
     return false;
 }
 

@@ -6,7 +6,8 @@
 namespace shell {
 
 // Clears the store and reads the template into it; a template that cannot
-// be read is reported ("Error occured in opening File ...") and gives false.
+// be read is reported ("Error occured in opening File ...", or the size
+// limit for one larger than any project file) and gives false.
 bool ReadProjectTemplate(const QString& path);
 
 // Prepares the column chooser (loaded hidden, its lists cleared) and

@@ -35,11 +35,18 @@ bool holdsPassword() {
     return false;
 }
 
+// The size of the file the lines make (UTF-8, CR LF after each).
+qint64 fileBytes(const QStringList& lines) {
+    qint64 bytes = 0;
+    for (const QString& line : lines) bytes += QStringView(line).toUtf8().size() + 2;
+    return bytes;
+}
+
 }  // namespace
 
-bool ReadTemplateFile(const QString& path) {
-    const auto read = platform::ReadTextLines(path);
-    if (read.status != platform::FileStatus::Ok) return false;
+platform::FileStatus ReadTemplateFile(const QString& path) {
+    const auto read = platform::ReadTextLines(path, kProjectFileLimit);
+    if (read.status != platform::FileStatus::Ok) return read.status;
     gTemplateLoaded = true;
     state::SettingsStore& store = state::Store();
     int index = 0;
@@ -48,7 +55,7 @@ bool ReadTemplateFile(const QString& path) {
         store.lstImport << line;
         if (state::StoreTemplateLine(line, index)) ++index;
     }
-    return true;
+    return platform::FileStatus::Ok;
 }
 
 QStringList TemplateLines() {
@@ -58,9 +65,14 @@ QStringList TemplateLines() {
     return lines;
 }
 
+bool ProjectFits() { return fileBytes(TemplateLines()) <= kProjectFileLimit; }
+
 bool WriteTemplateFile(const QString& path) {
+    const QStringList lines = TemplateLines();
+    // A file too large to be opened again is not written at all.
+    if (fileBytes(lines) > kProjectFileLimit) return false;
     // Database passwords stand in the template as typed: only its owner reads it then.
-    return platform::WriteTextLines(path, TemplateLines(),
+    return platform::WriteTextLines(path, lines,
                                     holdsPassword() ? platform::FileReaders::OwnerOnly : platform::FileReaders::AsUsual);
 }
 
@@ -93,6 +105,14 @@ bool SaveTemplateAs() {
         state::AppendSetting(state::keys::Delimiter, QStringLiteral(","));
     }
 
+    if (!ProjectFits()) {
+        platform::MsgBox(QStringLiteral("The project cannot be saved as %1: it would be larger than %2 MB, and project "
+                                        "files of up to %2 MB can be opened.")
+                             .arg(path)
+                             .arg(kProjectFileLimitMB),
+                         platform::vbCritical);
+        return false;
+    }
     if (!WriteTemplateFile(path)) {
         reportUnwritable(path);
         return false;

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <optional>
 #include <random>
 #include <string>
@@ -433,5 +434,81 @@ TEST(CsvReader, ReadingInPiecesAgreesWithReadingAtOnce) {
         const char* d = delimiters[gen() % std::size(delimiters)];
         SCOPED_TRACE(::testing::Message() << "text [" << text << "] delimiter [" << d << "]");
         expectPiecesAgree(QByteArray::fromStdString(text), QString::fromUtf8(d), path);
+    }
+}
+
+namespace {
+
+// A watch that stops the read from its `stopAt`-th look on (never when 0),
+// counting the looks.
+class CountingWatch : public CsvReadWatch {
+public:
+    explicit CountingWatch(int stopAt) : stopAt_(stopAt) {}
+    bool Stopped() const override {
+        const int look = ++looks;
+        return stopAt_ > 0 && look >= stopAt_;
+    }
+    mutable std::atomic<int> looks = 0;
+
+private:
+    const int stopAt_;
+};
+
+}  // namespace
+
+// A watch stops a read of every kind, wherever it is, and the read keeps
+// nothing: records split in pieces, NUL bytes without a line end, a quoted
+// header running through the file, text that is not UTF-8, records after a
+// quote (scanned on one thread). Its looks come per piece and per megabyte,
+// not per record: a watch that never stops is looked at a few dozen times
+// for a million records, and changes nothing of what is read.
+TEST(CsvReader, AWatchStopsEveryKindOfReadAndIsLookedAtPerBlock) {
+    const QTemporaryDir dir;
+    constexpr int kBytes = 3 << 20;  // pieces of a quarter megabyte, looks per megabyte
+    auto records = [](QByteArray text, const QByteArray& row) {
+        while (text.size() < kBytes) text += row;
+        return text;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        CsvReadStatus uncancelled;
+    } files[] = {
+        {"records", records("a,b\n", "1,2\n"), CsvReadStatus::Ok},
+        {"NUL bytes", QByteArray(kBytes, '\0'), CsvReadStatus::NoDelimiter},
+        {"a quoted header", "\"" + QByteArray(kBytes, 'x') + "\",b\n1,2\n", CsvReadStatus::Ok},
+        {"Windows-1252", records("a,b\n", "K\xF6ln,2\n"), CsvReadStatus::Ok},
+        {"records after a quote", records("a,b\n\"q\",1\n", "1,2\n"), CsvReadStatus::Ok},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = dir.filePath(QStringLiteral("watched.csv"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(f.bytes), f.bytes.size());
+        }
+        const CsvReadResult unwatched = ReadCsvFile(path, QStringLiteral(","));
+        ASSERT_EQ(unwatched.status, f.uncancelled);
+        CountingWatch never(0);
+        const CsvReadResult watched = ReadCsvFile(path, QStringLiteral(","), &never);
+        EXPECT_EQ(watched.status, f.uncancelled);
+        EXPECT_EQ(watched.table.Text(), unwatched.table.Text());
+        ASSERT_EQ(watched.table.RowCount(), unwatched.table.RowCount());
+        for (const qsizetype row : {qsizetype{0}, watched.table.RowCount() / 2, watched.table.RowCount() - 1})
+            for (int c = 0; row >= 0 && c < watched.table.ColumnCount(); ++c)
+                EXPECT_EQ(watched.table.Field(row, c), unwatched.table.Field(row, c));
+        EXPECT_GT(never.looks.load(), 0);
+        EXPECT_LT(never.looks.load(), 100);
+        // Stopped at its first look, or at a later one.
+        for (const int stopAt : {1, 2, 5, never.looks.load()}) {
+            SCOPED_TRACE(stopAt);
+            CountingWatch watch(stopAt);
+            const CsvReadResult stopped = ReadCsvFile(path, QStringLiteral(","), &watch);
+            EXPECT_EQ(stopped.status, CsvReadStatus::Cancelled);
+            EXPECT_EQ(stopped.table.RowCount(), 0);
+            EXPECT_EQ(stopped.table.ColumnCount(), 0);
+            EXPECT_TRUE(stopped.table.Text().isEmpty());
+        }
     }
 }

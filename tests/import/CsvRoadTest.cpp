@@ -18,6 +18,8 @@
 #include "state/Globals.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
+#include "shell/frmProgress.h"
+#include "support/CancelPress.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/TemplateText.h"
@@ -25,8 +27,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace import;
 using platform::IsLoaded;
@@ -37,6 +44,14 @@ namespace {
 void pressKey(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+// Every look of a read at the Cancel takes a while: a file of many pieces
+// then takes seconds to read, however fast the machine.
+std::atomic<int> slowLooks = 0;
+void slowLook() {
+    ++slowLooks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
 }  // namespace
@@ -227,6 +242,93 @@ TEST_F(CsvRoadTest, ReaderFailuresInBothModes) {
         platform::Unload<frmDelimeter>();
         state::ClearSettings();
     }
+}
+
+// A large file is read behind the please-wait window, from the delimiter
+// prompt and from a reopened project alike: the windows answer while it is
+// read, Cancel gives control back within a second, and nothing of the read
+// is kept (no rows, no message, no Delimiter pair, no read going on behind).
+// A file that is no table (NUL bytes without a line end) is stopped the same.
+TEST_F(CsvRoadTest, CancelStopsALargeReadAtOnceAndKeepsNothing) {
+    QByteArray rows = "Region,Sales\r\n";
+    while (rows.size() < (16 << 20)) rows += "North,1\r\nSouth,2\r\n";
+    const QString table = WriteFile("large.csv", rows);
+    const QString nuls = root.filePath("nuls.csv");
+    {
+        QFile sparse(nuls);  // no disk used
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(16 << 20));
+    }
+    constexpr int kPieces = 64;  // of the reader's quarter megabyte
+    import::SetCsvReadLookStep(&slowLook);
+    struct Case {
+        QString path;
+        bool replay;
+    };
+    for (const Case& c : {Case{table, false}, Case{nuls, false}, Case{table, true}, Case{nuls, true}}) {
+        SCOPED_TRACE((c.path + (c.replay ? " reopened" : " imported")).toStdString());
+        dialogs.messages.clear();
+        slowLooks = 0;
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(20);
+        qint64 sincePress = -1;
+        {
+            testing_support::CancelPress cancel(1);
+            if (c.replay) {
+                const QString project = WriteFile(
+                    "project.ztv",
+                    testing_support::TemplateText(QStringList{"Filename:" + c.path, "Provider:CSV", "Delimiter:,"} +
+                                                  testing_support::PlottedLines("Region", {"Sales"}, 1)));
+                ASSERT_TRUE(shell::ReadProjectTemplate(project));
+                shell::ReplayTemplate();
+            } else {
+                chooseCsv(c.path);
+                pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+            }
+            ASSERT_TRUE(cancel.Pressed());
+            sincePress = cancel.SincePressMs();
+        }
+        tick.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The window thread went on while the file was read (the press came
+        // from its timer too), and was given back soon after Cancel; the
+        // read stopped long before its end.
+        EXPECT_GT(ticks, 3);
+        EXPECT_LT(sincePress, 1000);
+        EXPECT_LT(slowLooks, kPieces);
+        // Nothing of the read kept.
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        EXPECT_EQ(state::ImportedTable().RowCount(), 0);
+        EXPECT_EQ(state::ImportedTable().ColumnCount(), 0);
+        EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
+        EXPECT_FALSE(IsLoaded<shell::frmProgress>() && Load<shell::frmProgress>(false).isVisible());
+        QElapsedTimer waited;
+        waited.start();
+        while (platform::AbandonedWorkRunning() > 0 && waited.elapsed() < 10000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
+        if (c.replay) {
+            // As a reopened project whose data cannot be read: the start screen.
+            EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+            EXPECT_FALSE(IsLoaded<graph::frmGraph>());
+            EXPECT_EQ(state::Store().PairCount(), 0);
+        } else {
+            // The prompt again, for another try; Esc goes back.
+            auto& prompt = Load<frmDelimeter>(false);
+            EXPECT_TRUE(prompt.isVisible());
+            EXPECT_FALSE(state::Store().lstRef.contains(QStringLiteral("Delimiter")));
+            pressKey(prompt.txtDelimeter, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    import::SetCsvReadLookStep(nullptr);
+
+    // Uncancelled, the same read goes on to its end and keeps the table.
+    chooseCsv(table);
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(state::ImportedTable().RowCount(), (rows.count('\n') - 1));
 }
 
 // A reopened project's replay ends with the replay: a file the user imports

@@ -66,6 +66,21 @@ TEST_F(EntryTest, UnreadableTemplateIsReportedAndEnds) {
     EXPECT_EQ(dialogs.MessageLog(), QStringList{"Error occured in opening File " + path + " / Import Error"});
 }
 
+// A project file larger than any the program saves is refused, by name and
+// with the limit, before it is read; the program then ends as for any
+// project it cannot open. (A sparse file: no disk is used.)
+TEST_F(EntryTest, OversizedTemplateIsRefusedUnread) {
+    const QString path = root.filePath("huge project.ztv");
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{10} << 30));
+    huge.close();
+    EXPECT_THROW(StartProgram("\"" + path + "\""), platform::ProgramEnded);
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{"The project file " + path +
+                          " is larger than 64 MB: project files of up to 64 MB can be opened. / Import Error"});
+    EXPECT_EQ(state::Store().PairCount(), 0);
+}
+
 TEST_F(EntryTest, TemplateWithoutDataFileIsApplied) {
     // No data source and no value column: the designer comes with an empty chart.
     const QString path =

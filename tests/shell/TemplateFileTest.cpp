@@ -7,6 +7,7 @@
 #include "support/ProgramSandbox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -40,7 +41,7 @@ TEST_F(TemplateFileTest, RoundTripKeepsOrderDuplicatesAndCrLf) {
     EXPECT_TRUE(dialogs.files.back().overwritePrompt);
 
     state::ClearSettings();
-    ASSERT_TRUE(ReadTemplateFile(path));
+    ASSERT_EQ(ReadTemplateFile(path), platform::FileStatus::Ok);
     EXPECT_TRUE(gTemplateLoaded);
     EXPECT_EQ(state::Store().lstImport.size(), 4);
     EXPECT_EQ(state::GetTemplateValue("Legend"), QStringLiteral("False"));
@@ -70,7 +71,7 @@ TEST_F(TemplateFileTest, ANameWithoutExtensionIsSavedAsATemplate) {
 
 TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
     const QString path = WriteFile("old.ztv", "XTitle:Ums\xE4tze\r\nstray line\r\nYTitle:\x80\r\n");
-    ASSERT_TRUE(ReadTemplateFile(path));
+    ASSERT_EQ(ReadTemplateFile(path), platform::FileStatus::Ok);
     EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("Ums\u00e4tze"));
     EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("\u20ac"));
     EXPECT_EQ(state::Store().lstImport.size(), 3);
@@ -80,7 +81,7 @@ TEST_F(TemplateFileTest, ReadsAWindows1252TemplateAndKeepsLinesWithoutColon) {
 TEST_F(TemplateFileTest, EachLineIsReadInItsOwnEncoding) {
     // One stray Windows-1252 byte garbles only its own line.
     const QString path = WriteFile("mixed.ztv", "XTitle:M\xC3\xBCnchen\r\nYTitle:Ums\xE4tze\r\nZTitle:\xE2\x82\xAC\r\n");
-    ASSERT_TRUE(ReadTemplateFile(path));
+    ASSERT_EQ(ReadTemplateFile(path), platform::FileStatus::Ok);
     EXPECT_EQ(state::GetTemplateValue("XTitle"), QStringLiteral("M\u00fcnchen"));
     EXPECT_EQ(state::GetTemplateValue("YTitle"), QStringLiteral("Ums\u00e4tze"));
     EXPECT_EQ(state::GetTemplateValue("ZTitle"), QStringLiteral("\u20ac"));
@@ -108,7 +109,7 @@ TEST_F(TemplateFileTest, AQueryReadsBackAsItWasTyped) {
         const QString path = root.filePath("query.ztv");
         ASSERT_TRUE(WriteTemplateFile(path));
         state::ClearSettings();
-        ASSERT_TRUE(ReadTemplateFile(path));
+        ASSERT_EQ(ReadTemplateFile(path), platform::FileStatus::Ok);
         EXPECT_EQ(state::GetTemplateValue("SQL"), query);
         EXPECT_EQ(state::Store().lstVars.front(), query);
         EXPECT_EQ(TemplateLines(), lines);  // saved again, the same lines
@@ -119,9 +120,51 @@ TEST_F(TemplateFileTest, AQueryReadsBackAsItWasTyped) {
     EXPECT_EQ(TemplateLines(), QStringList{"SQL:select 'a\\b' from t"});
 }
 
+// A project file may be as large as any the program saves: a 10 MB query,
+// each of its characters one that is written as two, saves and opens again.
+// A project that would be larger is not saved (the old file stays), and a
+// file larger than that is refused before a byte of it is read (sparse
+// files: no disk is used).
+TEST_F(TemplateFileTest, ProjectFilesHaveASizeLimitOnBothWays) {
+    const QString query = QStringLiteral("select '") + QString(5 << 20, u'\\') + QString(5 << 20, u'\n') + u'\'';
+    state::AppendSetting("SQL", query);
+    state::AppendSetting("Legend", "True");
+    const QString saved = root.filePath("large query.ztv");
+    dialogs.fileAnswers.push_back(saved);
+    ASSERT_TRUE(SaveTemplateAs());
+    EXPECT_GT(QFileInfo(saved).size(), 20 << 20);
+    state::ClearSettings();
+    ASSERT_EQ(ReadTemplateFile(saved), platform::FileStatus::Ok);
+    EXPECT_EQ(state::GetTemplateValue("SQL"), query);
+
+    // One more title than fits: not saved, the file saved before kept.
+    const QByteArray before = ReadFile(saved);
+    state::AppendSetting("XTitle", QString(kProjectFileLimit - before.size(), u'x'));
+    dialogs.fileAnswers.push_back(saved);
+    EXPECT_FALSE(SaveTemplateAs());
+    EXPECT_EQ(dialogs.MessageLog().back(),
+              "The project cannot be saved as " + saved +
+                  ": it would be larger than 64 MB, and project files of up to 64 MB can be opened. / Zentrova");
+    EXPECT_FALSE(WriteTemplateFile(saved));
+    EXPECT_EQ(ReadFile(saved), before);
+
+    for (const qint64 size : {kProjectFileLimit + 1, qint64{10} << 30}) {
+        SCOPED_TRACE(size);
+        const QString path = root.filePath("huge.ztv");
+        QFile huge(path);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(size));
+        huge.close();
+        state::ClearSettings();
+        gTemplateLoaded = false;
+        EXPECT_EQ(ReadTemplateFile(path), platform::FileStatus::TooLarge);
+        EXPECT_FALSE(gTemplateLoaded);
+        EXPECT_TRUE(state::Store().lstImport.isEmpty());
+    }
+}
+
 TEST_F(TemplateFileTest, OlderTemplatesQueriesReadAsBefore) {
     const QString path = WriteFile("old.ztv", "SQL:select a /* the name */ from t where b = '\\n'\r\n");
-    ASSERT_TRUE(ReadTemplateFile(path));
+    ASSERT_EQ(ReadTemplateFile(path), platform::FileStatus::Ok);
     EXPECT_EQ(state::GetTemplateValue("SQL"), QStringLiteral("select a /* the name */ from t where b = '\\n'"));
 }
 

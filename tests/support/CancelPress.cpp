@@ -33,6 +33,7 @@ void CancelPress::press() {
     QPushButton* cancel = progress.cmdCancel;
     if (!cancel->isVisible()) return;
     SaveScreenshot(*progress.window(), QStringLiteral("please_wait_with_cancel"));
+    sincePress_.start();
     ClickWithMouse(*cancel);
     pressed_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/runtime/WaitingWork.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,8 @@ public:
     bool TakesInput(const QObject* target) const override;
 
     bool Pressed() const { return pressed_; }
+    // Milliseconds since Cancel was pressed (once it was).
+    qint64 SincePressMs() const { return sincePress_.elapsed(); }
 
 private:
     void press();
@@ -30,6 +33,7 @@ private:
     int begun_ = 0;
     QPointer<QWidget> other_;
     bool pressed_ = false;
+    QElapsedTimer sincePress_;
 };
 
 // A mouse click (press and release) in the middle of the widget.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace platform {
@@ -38,6 +39,10 @@ bool restrictToOwner(QSaveFile& file, const QString& path) {
 QString DecodeText(const QByteArray& raw) {
     QByteArrayView bytes(raw);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    return DecodeLines(bytes);
+}
+
+QString DecodeLines(QByteArrayView bytes) {
     if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);
     // One stray byte must not garble the rest: each line on its own.
     QString text;
@@ -68,7 +73,7 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-TextReadResult ReadTextLines(const QString& path) {
+TextReadResult ReadTextLines(const QString& path, qint64 mostBytes) {
     TextReadResult result;
     QFile file(path);
     if (!file.exists()) {
@@ -80,7 +85,22 @@ TextReadResult ReadTextLines(const QString& path) {
         result.status = FileStatus::Unreadable;
         return result;
     }
-    result.lines = SplitLines(DecodeText(file.readAll()));
+    if (mostBytes >= 0 && file.size() > mostBytes) {
+        result.status = FileStatus::TooLarge;
+        return result;
+    }
+    QByteArray bytes = mostBytes >= 0 ? file.read(file.size()) : file.readAll();
+    // A file that grew since: read on, never past the limit.
+    while (mostBytes >= 0) {
+        const QByteArray more = file.read(std::min<qint64>(qint64{1} << 20, mostBytes + 1 - bytes.size()));
+        if (more.isEmpty()) break;
+        bytes += more;
+        if (bytes.size() > mostBytes) {
+            result.status = FileStatus::TooLarge;
+            return result;
+        }
+    }
+    result.lines = SplitLines(DecodeText(bytes));
     return result;
 }
 
