@@ -14,7 +14,10 @@
 # (on one line). Ratios are ours over the peer, of times: below 1 we are
 # faster. Each pair's rounds are printed above its goal line, and every goal
 # line again at the end. The machine's load is printed beside each pair: on a
-# busy machine the spread tells how far a figure can be trusted.
+# busy machine the spread tells how far a figure can be trusted. Where a
+# peer's figure is the difference of two runs (gnuplot's drawing: its whole
+# run less its start-up), each is the least of ZV_PEER_RUNS runs (default
+# 3) in every round.
 #
 # The image export, palette, filter and canvas PDF pairs are run by
 # bench/imaging/compare_imaging.sh, which prints its goal lines the same way.
@@ -58,7 +61,7 @@ echo
 echo "== Chart of 1,000,000 rows x 2 series on a 2480 x 1754 page, CSV file to PNG file =="
 echo "ours: a fresh process reads table.csv, fills a new chart (its automatic scale worked out), draws and writes the PNG;"
 echo "gnuplot: draws our reduction of the same figures (line.bin, bar.bin: first, low, high and last of each pixel column"
-echo "of the page's width) and writes its PNG, less its own start-up measured in the same round"
+echo "of the page's width) and writes its PNG, less its own start-up; both the least of $zv_peer_runs runs in each round"
 "$bin/bench_graph_fill" --dump-csv="$work/table.csv" 2>/dev/null
 "$bin/bench_graph_fill" --dump-reduced="$work" 2>/dev/null
 gnuplot_head="set terminal pngcairo size 2480,1754 font 'DejaVu Sans,24'; set output 'gnuplot.png'; set xlabel 'Row'; set ylabel 'Units'; set grid ytics; set style fill solid"
@@ -66,10 +69,14 @@ reduced="binary format='%float64%float64%float64'"
 gnuplot_plot_line="plot 'line.bin' $reduced using 1:2 with lines title 'Demand', '' $reduced using 1:3 with lines title 'Supply'"
 gnuplot_plot_bar="set boxwidth $((1000000 / 2480)); plot 'bar.bin' $reduced using 1:2 with boxes title 'Demand', '' $reduced using 1:3 with boxes title 'Supply'"
 ours_png() { "$bin/bench_graph_fill" --csv-to-png="$1" --csv="$work/table.csv" --png="$work/ours.png" 2>/dev/null; }
+# gnuplot's drawing: its whole run less its start-up alone (the terminal
+# set up, nothing plotted). Each is the least of several runs taken in
+# turns: one run of either that the machine holds up would otherwise move
+# the difference by more than the drawing takes.
 gnuplot_png() {
     local plot="gnuplot_plot_$1" start full
-    start=$(zv_wall_ms "cd '$work' && gnuplot -e \"\$gnuplot_head\"")
-    full=$(zv_wall_ms "cd '$work' && gnuplot -e \"\$gnuplot_head; \$$plot\"")
+    read -r start full < <(zv_least_of_turns "$zv_peer_runs" "cd '$work' && gnuplot -e \"\$gnuplot_head\"" \
+        "cd '$work' && gnuplot -e \"\$gnuplot_head; \$$plot\"")
     awk -v a="$full" -v b="$start" 'BEGIN { v = a - b; if (v < 0) v = 0; printf "%.2f\n", v }'
 }
 for kind in line bar; do

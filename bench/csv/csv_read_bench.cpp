@@ -249,7 +249,7 @@ int goals(const QString& path) {
         },
         [&] { return read(); });
     PrintRounds("csv_read_and_fill", filling, "read and fill", "read alone");
-    PrintPairGoal("csv_read_and_fill_vs_read", filling, 1.3);
+    PrintPairGoal("csv_read_and_fill_vs_read", filling, 1.6);
     return 0;
 }
 

@@ -135,6 +135,9 @@ bool WriteScratchBitmaps(const QString& folder) {
         canvas::frmCanvas& canvas = CanvasWithPage(page);
         if (!canvas.CreateImg()) return false;
         canvas.UnloadVars();
+        // The export writes its scratch bitmap once it is done, on a
+        // helper: wait for the file before copying it.
+        canvas.FinishScratchFiles();
         const QString target = QDir(folder).filePath(QLatin1String(name));
         QFile::remove(target);
         if (!QFile::copy(platform::ProgramPath(QStringLiteral("temp/temp.bmp")), target)) return false;

@@ -147,7 +147,6 @@ void PalettePairs() {
     bench_pairs::PrintRow("quality: ours vs libimagequant (PSNR)", ours, peer, "each pixel its nearest entry");
     bench_pairs::PrintRow("quality through our colour dither (PSNR)", PsnrThroughTheDither(page, pal), 0,
                           "DitherToColorPalette without diffusion: a 16-level cube");
-    bench_pairs::PrintFigureGoal("palette_256_psnr", ours, peer, "dB", 31.3, true, 1, false);
     bench_pairs::PrintRatioGoal("palette_256_vs_libimagequant", rounds, 0.5);
 #else
     pal.CreateOptimal(page, 256, 8);

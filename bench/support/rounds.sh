@@ -25,6 +25,24 @@ zv_wall_ms() {
     awk -v d="$((end - start))" 'BEGIN { printf "%.2f", d / 1e6 }'
 }
 
+# Runs of a peer's command that one round's figure is the least of
+# (ZV_PEER_RUNS, default 3): the peer's time with the machine's hold-ups
+# left out, so that a pair misses only when our side is slow.
+zv_peer_runs="${ZV_PEER_RUNS:-3}"
+
+# The least wall time (ms) of each of two commands over <runs> turns, the
+# two run one after the other in every turn; prints both on one line.
+zv_least_of_turns() {  # <runs> <first command> <second command>
+    local first=() second=()
+    for _ in $(seq "$1"); do
+        first+=("$(zv_wall_ms "$2")")
+        second+=("$(zv_wall_ms "$3")")
+    done
+    awk -v a="${first[*]}" -v b="${second[*]}" 'function least(s,   n, v, i, m) {
+            n = split(s, v, " "); m = v[1]; for (i = 2; i <= n; i++) if (v[i] + 0 < m + 0) m = v[i]; return m
+        } BEGIN { print least(a), least(b) }'
+}
+
 zv_emit() {
     echo "$1"
     if [ -n "${ZV_GOALS:-}" ]; then echo "$1" >>"$ZV_GOALS"; fi

@@ -1,5 +1,4 @@
 #include "imaging/ImagingErrors.h"
-#include "imaging/PaletteRefinement.h"
 #include "imaging/Rounding.h"
 #include "imaging/cDIB.h"
 #include "imaging/cDIBPal.h"
@@ -36,10 +35,6 @@ std::array<uint16_t, 256> BranchPaths(float weight) {
     }
     return paths;
 }
-
-// Steps of k-means that refine the octree's entries: the first ones gain
-// the most (on a photo about 0.7, 0.3 then 0.15 dB).
-constexpr int kRefinementSteps = 3;
 
 // The leaf a pixel last reached, by the branches its colour takes at the
 // first kCachedLevels levels: a leaf found no deeper than that is the leaf
@@ -182,14 +177,11 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
     const std::array<uint16_t, 256> redPaths = BranchPaths(WeightR);
     const std::array<uint16_t, 256> greenPaths = BranchPaths(WeightG);
     const std::array<uint16_t, 256> bluePaths = BranchPaths(WeightB);
-    palette::ColourCells cells;
-    bool merged = false;
     {
         LeafCache cache;
         const PixelView view = MapDIBArray(Source);
         for (int y = 0; y < view.Height(); ++y) {
             const Bgra* row = view.Row(y);
-            cells.Add(row, view.Width());
             for (int x = 0; x < view.Width(); ++x) {
                 const Bgra p = row[x];
                 const std::array<uint16_t, 3> paths = {redPaths[p.r], greenPaths[p.g], bluePaths[p.b]};
@@ -207,10 +199,8 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
                     }
                 }
                 AddColor(1, p.r, p.g, p.b, paths);
-                while (LeafCount_ > int64_t{PaletteSize} - 1) {
+                while (LeafCount_ > int64_t{PaletteSize} - 1)
                     if (!ReduceTree()) break;
-                    merged = true;
-                }
                 // The leaf the colour now reaches, when it is shallow enough.
                 int32_t node = 1;
                 for (int level = 1; level <= LeafCache::kCachedLevels; ++level) {
@@ -241,24 +231,17 @@ void cDIBPal::CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth,
     for (int32_t slot = 1; slot <= lastSlot; ++slot) leaves += Nodes_[slot].IsLeaf ? 1 : 0;
     if (leaves > int64_t{PaletteSize} - 1) throw OutOfRange();
 
-    // Every entry as its exact mean first: entry 0 and those after the
-    // leaves black.
-    std::vector<palette::Centre> centres(static_cast<size_t>(PaletteSize));
+    // Entry 0 black, then each leaf's mean colour (rounded, halves to even)
+    // in slot order; the entries after the last leaf stay black.
+    Reset(PaletteSize);
     size_t next = 1;
     for (int32_t slot = 1; slot <= lastSlot; ++slot) {
         const OctreeNode& n = Nodes_[slot];
         if (!n.IsLeaf) continue;
         const double count = n.PixelCount;
-        centres[next++] = palette::Centre{n.SumRed / count, n.SumGreen / count, n.SumBlue / count};
+        PalEntries_[next++] = platform::gdi::RGBQUAD{RoundToByte(n.SumBlue / count), RoundToByte(n.SumGreen / count),
+                                                     RoundToByte(n.SumRed / count), 0};
     }
-    // Merged leaves hold the means of whole branches of the tree, not of
-    // the colours nearest to them: the refinement moves them there.
-    if (merged && leaves > 0) palette::Refine(centres, 1, leaves, cells.Totals(), kRefinementSteps);
-
-    Reset(PaletteSize);
-    for (size_t i = 1; i < next; ++i)
-        PalEntries_[i] = platform::gdi::RGBQUAD{RoundToByte(centres[i].blue), RoundToByte(centres[i].green),
-                                                RoundToByte(centres[i].red), 0};
     BuildLogPalette();
 }
 

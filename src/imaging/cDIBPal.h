@@ -51,14 +51,10 @@ public:
     void CreateFastOptimal_256(const cDIB& Source);
     // A palette of PaletteSize entries from an octree of the source's
     // colours: entry 0 black, then the leaves' mean colours from the most
-    // used on. When the tree had to merge colours, the leaves' entries are
-    // then refined: a few steps of k-means over a histogram of the
-    // source's colours move each to the mean of the colours nearest to it
-    // (entry 0 and the black entries after the leaves stay). Overflow for a
-    // depth limit outside 0 to 255; OutOfRange for a depth limit the
-    // reducible lists do not cover (at the first pixel or merge that needs
-    // it) and, with the palette left as it was, when more leaves remain
-    // than PaletteSize - 1.
+    // used on (each rounded, halves to even). Overflow for a depth limit
+    // outside 0 to 255; OutOfRange for a depth limit the reducible lists do
+    // not cover (at the first pixel or merge that needs it) and, with the
+    // palette left as it was, when more leaves remain than PaletteSize - 1.
     void CreateOptimal(cDIB& Source, int32_t PaletteSize, int32_t MaxDepth, float WeightR = 1.0f,
                        float WeightG = 1.0f, float WeightB = 1.0f);
 

@@ -163,16 +163,16 @@ TEST(OctreePalette, MostUsedColoursComeFirstAndMergesAverage) {
     EXPECT_EQ(Entries(pal), (std::vector<Rgb>{{0, 0, 0}, {100, 100, 100}, {200, 0, 0}}));  // 100.5 to even
 }
 
-// Where the tree has merged colours, each entry moves to the mean of the
-// colours nearest to it: 100 and 126 share a branch (both below 128) and
-// a leaf of mean 113, though 126 lies nearer to 130; refined, the entries
-// are 100 and 128 (the tree alone would give 113 and 130).
-TEST(OctreePalette, MergedLeavesMoveToTheMeanOfTheColoursNearestThem) {
+// A merged leaf's entry is the mean of the colours its branch gathered,
+// not of the colours nearest to it: 100 and 126 share a branch (both below
+// 128) and so a leaf of mean 113, though 126 lies nearer to 130, which
+// keeps a leaf of its own.
+TEST(OctreePalette, MergedLeavesTakeTheMeanOfTheirBranch) {
     cDIB dib;
     Row(dib, {{100, 100, 100}, {126, 126, 126}, {130, 130, 130}});
     cDIBPal pal;
     pal.CreateOptimal(dib, 3, 8);
-    EXPECT_EQ(Entries(pal), (std::vector<Rgb>{{0, 0, 0}, {100, 100, 100}, {128, 128, 128}}));
+    EXPECT_EQ(Entries(pal), (std::vector<Rgb>{{0, 0, 0}, {113, 113, 113}, {130, 130, 130}}));
 }
 
 TEST(OctreePalette, WhitePageDoesNotOverflowTheSums) {

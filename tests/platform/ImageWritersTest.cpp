@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <numeric>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 #include <gtest/gtest.h>
@@ -266,5 +268,75 @@ TEST(ParallelBands, AHelperHeldUpMidBandIsWaitedForAndServesOnAfterwards) {
             for (int y = first; y <= last; ++y) ++seen[static_cast<size_t>(y)];
         });
         EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const std::atomic<int>& n) { return n == 1; })) << round;
+    }
+}
+
+// The bands done are handed on on the caller's thread, once each, in the
+// bands' order, each only once it has ended, and while later bands still
+// run: here a band on a helper cannot end before the band ahead of it has
+// been handed on (a chain that holds only when each band is handed on as
+// it ends, not after them all). A band that fails, and a hand-on that
+// throws, end the hand-ons there; the error comes back once every band has
+// run, the hand-on's before a later band's.
+TEST(ParallelBands, BandsAreHandedOnInOrderOnTheCallersThreadAsTheyEnd) {
+    struct Case {
+        int failingBand;    // -1: none
+        int failingHandOn;  // -1: none
+        const char* error;  // nullptr: none
+        size_t handedOn;
+    };
+    for (const Case c : {Case{-1, -1, nullptr, 64}, Case{10, -1, "band 10", 10}, Case{20, 5, "hand-on 5", 6}}) {
+        const std::thread::id caller = std::this_thread::get_id();
+        const std::vector<platform::Band> bands = platform::SplitIntoBands(256, 4);
+        ASSERT_EQ(bands.size(), 64u);
+        std::vector<std::atomic<bool>> ended(bands.size()), handed(bands.size());
+        std::atomic<int> ran{0}, stuck{0};
+        std::atomic<bool> callerBegan{false}, helperBegan{false};
+        std::vector<size_t> order;
+        int elsewhere = 0, early = 0;
+        std::string error;
+        try {
+            platform::RunBands(
+                bands,
+                [&](const platform::Band& b) {
+                    const size_t k = static_cast<size_t>(b.first / 4);
+                    // Guards against waiting for ever, not measures.
+                    auto waitFor = [](const std::atomic<bool>& flag, std::chrono::seconds most) {
+                        const auto until = std::chrono::steady_clock::now() + most;
+                        while (!flag && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                        return flag.load();
+                    };
+                    ++ran;
+                    if (std::this_thread::get_id() == caller) {
+                        // The caller's first band lasts until a helper has a
+                        // band (when there are helpers), so that the helpers
+                        // take some of these tiny bands.
+                        if (!callerBegan.exchange(true)) waitFor(helperBegan, std::chrono::seconds(5));
+                    } else {
+                        helperBegan = true;
+                        if (k > 0 && c.failingBand < 0 && !waitFor(handed[k - 1], std::chrono::seconds(10))) ++stuck;
+                    }
+                    ended[k] = true;
+                    if (static_cast<int>(k) == c.failingBand) throw std::runtime_error("band " + std::to_string(k));
+                },
+                [&](const platform::Band& b) {
+                    const size_t k = static_cast<size_t>(b.first / 4);
+                    if (std::this_thread::get_id() != caller) ++elsewhere;
+                    if (!ended[k]) ++early;
+                    order.push_back(k);
+                    handed[k] = true;
+                    if (static_cast<int>(k) == c.failingHandOn) throw std::runtime_error("hand-on " + std::to_string(k));
+                });
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error ? c.error : "");
+        EXPECT_EQ(ran, 64);
+        EXPECT_EQ(stuck, 0);
+        EXPECT_EQ(elsewhere, 0);
+        EXPECT_EQ(early, 0);
+        std::vector<size_t> expected(c.handedOn);
+        std::iota(expected.begin(), expected.end(), size_t{0});
+        EXPECT_EQ(order, expected) << c.failingBand << " " << c.failingHandOn;
     }
 }

@@ -97,8 +97,9 @@ void WeightedMean(cDIB& picture, ProgressListener* listener, WorkingCopy copy, i
     };
     const int interior = height - 2;
     // A large picture whose pixels cannot fail is filtered in bands side
-    // by side, each band starting from copies of the rows around it; the
-    // rows' Progress follows, in order, once every band is done.
+    // by side, each band starting from copies of the rows around it. The
+    // rows' Progress is raised on this thread, in order, as their bands are
+    // done, while later bands go on.
     const std::vector<platform::Band> bands =
         row.Lanes() ? platform::SplitIntoBands(interior, platform::BandRows(width))
                     : std::vector<platform::Band>{};
@@ -110,11 +111,15 @@ void WeightedMean(cDIB& picture, ProgressListener* listener, WorkingCopy copy, i
             around.emplace_back(bytesOf(b.first), bytesOf(b.first) + rowBytes);
             around.emplace_back(bytesOf(b.last + 2), bytesOf(b.last + 2) + rowBytes);
         }
-        platform::RunBands(bands, [&](const platform::Band& b) {
-            const size_t k = static_cast<size_t>(&b - bands.data());
-            band(b.first + 1, b.last + 1, around[2 * k].data(), around[2 * k + 1].data(), false);
-        });
-        for (int y = 1; y <= interior; ++y) frame.RaiseProgress(counter.After(y));
+        platform::RunBands(
+            bands,
+            [&](const platform::Band& b) {
+                const size_t k = static_cast<size_t>(&b - bands.data());
+                band(b.first + 1, b.last + 1, around[2 * k].data(), around[2 * k + 1].data(), false);
+            },
+            [&](const platform::Band& b) {
+                for (int y = b.first + 1; y <= b.last + 1; ++y) frame.RaiseProgress(counter.After(y));
+            });
     } else if (interior > 0) {
         // The border rows are never written.
         band(1, interior, bytesOf(0), bytesOf(height - 1), true);

@@ -45,25 +45,32 @@ unsigned HelpersToWake(size_t bands, unsigned kept) {
 // first. It is shared with the helpers, which may only reach it after the
 // caller has returned: they then find no band left and touch nothing else.
 struct Job {
-    Job(const std::vector<Band>& b, const std::function<void(const Band&)>& w)
-        : count(b.size()), bands(b.data()), work(&w), errors(b.size()) {}
+    Job(const std::vector<Band>& b, const std::function<void(const Band&)>& w, bool wakeOnEveryBand = false)
+        : count(b.size()), bands(b.data()), work(&w), errors(b.size()), wakeOnEach(wakeOnEveryBand) {}
 
-    // Works bands until none is left; `who` is the helper's number plus
-    // one, 0 for the caller. Answers the longest band it worked.
-    std::chrono::steady_clock::duration Help(int who = 0) {
+    // Works the next band not yet taken, if there is one; `who` is the
+    // helper's number plus one, 0 for the caller. Keeps in `longest` the
+    // longest band it worked.
+    bool WorkOne(int who, std::chrono::steady_clock::duration& longest) {
+        const size_t k = next.fetch_add(1);
+        if (k >= count) return false;
+        const auto start = std::chrono::steady_clock::now();
+        startedAt[k].store(start.time_since_epoch().count());
+        holder[k].store(who);
+        try {
+            (*work)(bands[k]);
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        holder[k].store(kDone);
+        if (done.fetch_add(1) + 1 == count || wakeOnEach) done.notify_all();
+        return true;
+    }
+    // Works bands until none is left. Answers the longest band it worked.
+    std::chrono::steady_clock::duration Help(int who) {
         std::chrono::steady_clock::duration longest{};
-        for (size_t k; (k = next.fetch_add(1)) < count;) {
-            const auto start = std::chrono::steady_clock::now();
-            startedAt[k].store(start.time_since_epoch().count());
-            holder[k].store(who);
-            try {
-                (*work)(bands[k]);
-            } catch (...) {
-                errors[k] = std::current_exception();
-            }
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
-            holder[k].store(kDone);
-            if (done.fetch_add(1) + 1 == count) done.notify_all();
+        while (WorkOne(who, longest)) {
         }
         return longest;
     }
@@ -82,6 +89,43 @@ struct Job {
     // When each band was taken (steady clock ticks).
     std::unique_ptr<std::atomic<std::chrono::steady_clock::rep>[]> startedAt{
         new std::atomic<std::chrono::steady_clock::rep>[count]{}};
+    // The caller is woken at every band done, not only at the last.
+    const bool wakeOnEach;
+};
+
+// Hands the bands done to `finished` on the caller's thread, in the bands'
+// order: each band once it and every band before it are done. It stops at
+// a band that failed, and at the first error of `finished` itself.
+class InOrder {
+public:
+    InOrder(const Job& job, const std::function<void(const Band&)>& finished) : job_(job), finished_(finished) {}
+
+    // The bands done since the last call, from the first not yet handed on.
+    void Report() {
+        while (!stopped_ && next_ < job_.count && job_.holder[next_].load() == Job::kDone) {
+            if (job_.errors[next_]) {
+                stopped_ = true;
+                return;
+            }
+            try {
+                finished_(job_.bands[next_]);
+            } catch (...) {
+                error_ = std::current_exception();
+                stopped_ = true;
+                return;
+            }
+            ++next_;
+        }
+    }
+    // What `finished` threw; it comes before any later band's error.
+    const std::exception_ptr& Error() const { return error_; }
+
+private:
+    const Job& job_;
+    const std::function<void(const Band&)>& finished_;
+    size_t next_ = 0;
+    bool stopped_ = false;
+    std::exception_ptr error_;
 };
 
 // The kept helper threads, one for each processor the program may run on
@@ -228,15 +272,16 @@ std::vector<Band> SplitIntoBands(int rows, int leastRows) {
 
 namespace {
 
-// Waits until every band of the job is done. The caller watches the
-// helpers' last bands for a while before it sleeps: woken again on a busy
-// machine, it would wait for a processor as long as the machine gives each
-// program a turn (milliseconds), far longer than the bands it waits for.
-// It watches only while bands go on being finished (and never for long): a
-// helper on a band a few times as long as the caller's own longest took
-// has been put aside by the machine in the middle of it, and is moved to
-// the caller's processor, which the caller then leaves to it.
-void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool rescue) {
+// Waits until every band of the job is done, handing each band on to
+// `order` (when given) as it is done. The caller watches the helpers' last
+// bands for a while before it sleeps: woken again on a busy machine, it
+// would wait for a processor as long as the machine gives each program a
+// turn (milliseconds), far longer than the bands it waits for. It watches
+// only while bands go on being finished (and never for long): a helper on
+// a band a few times as long as the caller's own longest took has been
+// put aside by the machine in the middle of it, and is moved to the
+// caller's processor, which the caller then leaves to it.
+void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool rescue, InOrder* order) {
     using Clock = std::chrono::steady_clock;
     const Clock::duration stalled = std::max<Clock::duration>(4 * longest, std::chrono::microseconds(300));
     const Clock::duration patience = std::min<Clock::duration>(stalled, std::chrono::milliseconds(2));
@@ -249,22 +294,31 @@ void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool 
         const size_t done = job.done.load();
         if (done != seen) {
             seen = done;
+            if (order) order->Report();
             since = Clock::now();
         } else if (turn % 64 == 0 && Clock::now() - since > patience) {
             if (rescue) Helpers::Instance().Rescue(job, stalled);
             break;
         }
     }
-    for (size_t done; (done = job.done.load()) != job.count;) job.done.wait(done);
+    for (size_t done; (done = job.done.load()) != job.count;) {
+        if (order) order->Report();
+        job.done.wait(done);
+    }
+    if (order) order->Report();
 }
 
 // Works what the helpers have not taken, waits for the rest, then throws
-// the first band's error. Work aside is one long piece: its helper is
-// never taken for one put aside.
-void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue) {
-    const auto longest = job->Help();
-    WaitForTheRest(*job, longest, offered && rescue && longest.count() > 0);
+// the first error: what `order`'s `finished` threw, else the first band's.
+// Work aside is one long piece: its helper is never taken for one put
+// aside.
+void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrder* order = nullptr) {
+    std::chrono::steady_clock::duration longest{};
+    while (job->WorkOne(0, longest))
+        if (order) order->Report();
+    WaitForTheRest(*job, longest, offered && rescue && longest.count() > 0, order);
     if (offered) Helpers::Instance().Withdraw(job);
+    if (order && order->Error()) std::rethrow_exception(order->Error());
     for (const std::exception_ptr& error : job->errors)
         if (error) std::rethrow_exception(error);
 }
@@ -278,6 +332,20 @@ void RunBands(const std::vector<Band>& bands, const std::function<void(const Ban
     auto job = std::make_shared<Job>(bands, work);
     if (wake > 0) Helpers::Instance().Offer(job, wake);
     Complete(job, wake > 0, true);
+}
+
+void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
+              const std::function<void(const Band& band)>& finished) {
+    if (bands.empty()) return;
+    if (bands.size() == 1) {
+        work(bands.front());
+        return finished(bands.front());
+    }
+    const unsigned wake = Processors() > 1 ? HelpersToWake(bands.size(), Helpers::Instance().Prepare()) : 0;
+    auto job = std::make_shared<Job>(bands, work, true);
+    if (wake > 0) Helpers::Instance().Offer(job, wake);
+    InOrder order(*job, finished);
+    Complete(job, wake > 0, true, &order);
 }
 
 WorkAside::WorkAside(std::function<void()> work)

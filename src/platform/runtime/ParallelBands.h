@@ -28,6 +28,15 @@ std::vector<Band> SplitIntoBands(int rows, int leastRows);
 // band is thrown again here once every band has ended (the first band's
 // first). One band runs on the caller's thread alone.
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work);
+// RunBands, with finished(band) run on the caller's thread for every band
+// in the bands' order, each as soon as the caller, between the bands it
+// works itself and while it waits for the helpers', finds it and every
+// band before it done: what is done can be reported on while the rest goes
+// on. A band that failed, and every band after it, is not finished; what
+// `finished` throws ends its calls and, once every band has ended, is
+// thrown again here (before any later band's error).
+void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
+              const std::function<void(const Band& band)>& finished);
 
 // The rows of a band of pictures `width` pixels wide: about 130,000
 // pixels, enough work to be worth handing over, small enough for a slow

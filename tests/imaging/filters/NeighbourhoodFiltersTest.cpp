@@ -1,10 +1,14 @@
 #include "FilterTestSupport.h"
 #include "imaging/ImagingErrors.h"
 #include "imaging/filters/GreyRow.h"
+#include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 using namespace filter_test;
@@ -134,6 +138,105 @@ TEST(NeighbourhoodFilters, BlurSoftenAndSharpenMatchThePlainArithmeticAtEveryPix
             EXPECT_EQ(log.progress, rows) << c.kind << " " << size.width;
             EXPECT_EQ(log.ends, 1);
         }
+    }
+}
+
+namespace {
+
+// Keeps the band helpers busy for as long as it lives: a job of more bands
+// than there are helpers, each waiting until released, run from a thread
+// of its own. The helpers take bands of the oldest job offered that has
+// bands left, so every band of a later job is worked by its own caller,
+// one after another.
+class HelpersHeldBusy {
+public:
+    HelpersHeldBusy()
+        : thread_([this] {
+              platform::RunBands(platform::SplitIntoBands(64, 1), [this](const platform::Band&) {
+                  started_ = true;
+                  started_.notify_all();
+                  released_.wait(false);
+              });
+          }) {
+        started_.wait(false);
+    }
+    ~HelpersHeldBusy() {
+        released_ = true;
+        released_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> started_{false};
+    std::atomic<bool> released_{false};
+    std::thread thread_;
+};
+
+// At each Progress: the row it names as the filter leaves it, the event on
+// the caller's thread and in row order; at the first, whether the last
+// interior row is still as it was before the filter.
+struct RowWatcher : imaging::ProgressListener {
+    RowWatcher(cDIB& dib, const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
+        : dib(dib), before(before), after(after), caller(std::this_thread::get_id()) {}
+    size_t RowBytes() const { return static_cast<size_t>(dib.Width()) * 4; }
+    bool RowIs(int y, const std::vector<uint8_t>& picture) const {
+        const size_t at = static_cast<size_t>(y) * RowBytes();
+        return std::memcmp(dib.lpBits() + at, picture.data() + at, RowBytes()) == 0;
+    }
+    void Progress(int32_t value) override {
+        if (progress.empty()) lastRowUntouchedAtFirst = RowIs(dib.Height() - 2, before);
+        if (value != static_cast<int32_t>(progress.size()) + 1) ++outOfOrder;
+        if (!RowIs(value, after)) ++notYetFinal;
+        if (std::this_thread::get_id() != caller) ++elsewhere;
+        if (ends) ++afterTheEnd;
+        progress.push_back(value);
+    }
+    void ProgressEnd() override { ++ends; }
+
+    cDIB& dib;
+    const std::vector<uint8_t>& before;
+    const std::vector<uint8_t>& after;
+    std::thread::id caller;
+    std::vector<int32_t> progress;
+    bool lastRowUntouchedAtFirst = false;
+    int outOfOrder = 0, notYetFinal = 0, elsewhere = 0, afterTheEnd = 0, ends = 0;
+};
+
+}  // namespace
+
+// A large picture is filtered in bands side by side, and each row's
+// Progress comes on the caller's thread, in row order, once the row is
+// final, while later bands are still to be done: with the helpers kept
+// busy the caller works every band itself, and the first rows' Progress
+// comes before the last band has begun. ProgressEnd comes once, last.
+TEST(NeighbourhoodFilters, ALargePictureRaisesEachRowsProgressOnceItsBandIsDone) {
+    const NamedFilter filters[] = {{"Blur", [](cDIBFilter& f, cDIB& d) { f.Blur(d); }},
+                                   {"Soften", [](cDIBFilter& f, cDIB& d) { f.Soften(d); }},
+                                   {"Sharpen", [](cDIBFilter& f, cDIB& d) { f.Sharpen(d); }}};
+    for (const NamedFilter& filter : filters) {
+        cDIB dib;
+        RandomPicture(dib, 600, 1100, 41);
+        const std::vector<uint8_t> before(dib.lpBits(), dib.lpBits() + dib.Size());
+        cDIBFilter f;
+        filter.run(f, dib);
+        const std::vector<uint8_t> after(dib.lpBits(), dib.lpBits() + dib.Size());
+        ASSERT_NE(before, after) << filter.name;
+        std::memcpy(dib.lpBits(), before.data(), before.size());
+
+        RowWatcher watcher(dib, before, after);
+        f.SetListener(&watcher);
+        {
+            const HelpersHeldBusy busy;
+            filter.run(f, dib);
+        }
+        EXPECT_TRUE(watcher.lastRowUntouchedAtFirst) << filter.name;
+        EXPECT_EQ(watcher.progress.size(), 1098u) << filter.name;
+        EXPECT_EQ(watcher.outOfOrder, 0) << filter.name;
+        EXPECT_EQ(watcher.notYetFinal, 0) << filter.name;
+        EXPECT_EQ(watcher.elsewhere, 0) << filter.name;
+        EXPECT_EQ(watcher.afterTheEnd, 0) << filter.name;
+        EXPECT_EQ(watcher.ends, 1) << filter.name;
+        EXPECT_TRUE(std::equal(after.begin(), after.end(), dib.lpBits())) << filter.name;
     }
 }
 
