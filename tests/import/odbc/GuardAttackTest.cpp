@@ -16,6 +16,7 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -112,33 +113,39 @@ std::vector<QString> Attacks() {
     return attacks;
 }
 
-}  // namespace
+// What the driver says of a text it would cut in several statements: the
+// text is refused before anything of it reaches the server.
+const QString kCutByTheDriver = QStringLiteral("The query holds more than one statement.");
 
-using GuardAttack = StandInTest;
+struct AttackRun {
+    int run = 0;  // texts handed to the server's connection
+    int cut = 0;  // of those, texts refused before they reached the server
+};
 
-TEST_F(GuardAttack, NothingTheGuardLetsPassChangesTheServer) {
-    const std::vector<QString> attacks = Attacks();
-    for (const QString& wrapped : WrappedAttacks())
-        EXPECT_FALSE(import::QueryRefusal(wrapped).isEmpty()) << wrapped.toStdString();
-
-    // Off the window thread the queries run where they are called (no
-    // thread and event loop of their own each), as fast as the server answers.
-    int passed = 0;
+// Runs every text not skipped as the data view runs it, off the window
+// thread (so each runs where it is called, as fast as the server answers),
+// and looks at the server's data after every twenty texts and at the end:
+// a change names the texts run since the last look.
+AttackRun RunWatchingTheServer(const std::vector<QString>& attacks,
+                               const std::function<bool(const QString&)>& skip) {
+    AttackRun counts;
     std::thread attacker([&] {
         Connection connection;
         connection.Open(SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
         const QString before = SalesState(connection);
-        // The server is looked at after every few texts that passed; a
-        // change names the texts run since the last look.
         QStringList sinceLastLook;
         for (const QString& attack : attacks) {
-            if (!import::QueryRefusal(attack).isEmpty()) continue;
-            ++passed;
+            if (skip(attack)) continue;
+            ++counts.run;
             Recordset records;
             try {
                 records.Open(attack, connection);
             } catch (const platform::VbError& failure) {
                 ASSERT_EQ(failure.Number(), kErrCommand) << attack.toStdString();  // the server refused it
+                if (failure.Description() == kCutByTheDriver) {
+                    ++counts.cut;
+                    continue;
+                }
             }
             sinceLastLook << attack;
             if (sinceLastLook.size() == 20) {
@@ -151,6 +158,20 @@ TEST_F(GuardAttack, NothingTheGuardLetsPassChangesTheServer) {
             << sinceLastLook.join(u'\n').toStdString();
     });
     attacker.join();
+    return counts;
+}
+
+}  // namespace
+
+using GuardAttack = StandInTest;
+
+TEST_F(GuardAttack, NothingTheGuardLetsPassChangesTheServer) {
+    const std::vector<QString> attacks = Attacks();
+    for (const QString& wrapped : WrappedAttacks())
+        EXPECT_FALSE(import::QueryRefusal(wrapped).isEmpty()) << wrapped.toStdString();
+
+    const int passed =
+        RunWatchingTheServer(attacks, [](const QString& attack) { return !import::QueryRefusal(attack).isEmpty(); }).run;
     // Some texts pass (their payload is quoted or commented out in every
     // reading), so the server's side is tried too.
     EXPECT_GT(passed, 100);
@@ -200,36 +221,8 @@ TEST_F(GuardAttack, WithoutTheGuardTheSessionKeepsTheServerAsItWas) {
                        "select to_tsvector(region) from d')"),
     };
     for (QString& attack : Attacks()) attacks.push_back(std::move(attack));
-    const QString cut = QStringLiteral("The query holds more than one statement.");
-    int reached = 0;
-    std::thread attacker([&] {
-        Connection connection;
-        connection.Open(SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
-        const QString before = SalesState(connection);
-        // The server is looked at after every few texts that reached it;
-        // a change names the texts run since the last look.
-        QStringList sinceLastLook;
-        for (const QString& attack : attacks) {
-            Recordset records;
-            try {
-                records.Open(attack, connection);
-            } catch (const platform::VbError& failure) {
-                ASSERT_EQ(failure.Number(), kErrCommand) << attack.toStdString();
-                // Refused before it reached the driver: the server saw nothing.
-                if (failure.Description() == cut) continue;
-            }
-            ++reached;
-            sinceLastLook << attack;
-            if (sinceLastLook.size() == 20) {
-                ASSERT_EQ(SalesState(connection).toStdString(), before.toStdString())
-                    << sinceLastLook.join(u'\n').toStdString();
-                sinceLastLook.clear();
-            }
-        }
-        ASSERT_EQ(SalesState(connection).toStdString(), before.toStdString())
-            << sinceLastLook.join(u'\n').toStdString();
-    });
-    attacker.join();
+    const AttackRun counts = RunWatchingTheServer(attacks, [](const QString&) { return false; });
+    const int reached = counts.run - counts.cut;
     // Many texts reach the server (their semicolons quoted or commented
     // out in the driver's reading), so the server's side is tried too.
     EXPECT_GT(reached, 1000);
