@@ -8,6 +8,7 @@
 #include "state/StepHost.h"
 
 #include <atomic>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <optional>
@@ -87,6 +88,10 @@ std::optional<CsvReadResult> readBehindPleaseWait(const QString& path, const QSt
     const bool ended = platform::WaitForOrAbandon([watch, result, path, delimiter] {
         const platform::CancelHook hook([watch] { watch->cancelled = true; });
         *result = ReadCsvFile(path, delimiter, watch.get());
+        // The read's scratch memory was taken on this thread's own heap,
+        // which later work on the window thread cannot reuse: give back what
+        // the read no longer holds, or the next step's memory comes on top.
+        malloc_trim(0);
     });
     if (!ended || result->status == CsvReadStatus::Cancelled) return std::nullopt;
     return std::move(*result);
