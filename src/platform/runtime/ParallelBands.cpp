@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -325,27 +326,34 @@ void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrde
 
 }  // namespace
 
-void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work) {
+namespace {
+
+// The bands shared out, each handed on to `finished` (when given) in order.
+void runBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
+              const std::function<void(const Band& band)>* finished) {
     if (bands.empty()) return;
-    if (bands.size() == 1) return work(bands.front());
+    if (bands.size() == 1) {
+        work(bands.front());
+        if (finished) (*finished)(bands.front());
+        return;
+    }
     const unsigned wake = Processors() > 1 ? HelpersToWake(bands.size(), Helpers::Instance().Prepare()) : 0;
-    auto job = std::make_shared<Job>(bands, work);
+    auto job = std::make_shared<Job>(bands, work, finished != nullptr);
     if (wake > 0) Helpers::Instance().Offer(job, wake);
-    Complete(job, wake > 0, true);
+    std::optional<InOrder> order;
+    if (finished) order.emplace(*job, *finished);
+    Complete(job, wake > 0, true, order ? &*order : nullptr);
+}
+
+}  // namespace
+
+void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work) {
+    runBands(bands, work, nullptr);
 }
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>& finished) {
-    if (bands.empty()) return;
-    if (bands.size() == 1) {
-        work(bands.front());
-        return finished(bands.front());
-    }
-    const unsigned wake = Processors() > 1 ? HelpersToWake(bands.size(), Helpers::Instance().Prepare()) : 0;
-    auto job = std::make_shared<Job>(bands, work, true);
-    if (wake > 0) Helpers::Instance().Offer(job, wake);
-    InOrder order(*job, finished);
-    Complete(job, wake > 0, true, &order);
+    runBands(bands, work, &finished);
 }
 
 WorkAside::WorkAside(std::function<void()> work)

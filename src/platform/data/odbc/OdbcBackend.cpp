@@ -303,17 +303,15 @@ private:
         if (postgresDriver_ && PostgresDriverCutsText(query))
             Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
         QString text = query;
-        SQLSMALLINT columns = 0;
-        if (describesFirst_) {
+        if (describesFirst_)
             statement.Check(SQLPrepareW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-            statement.Check(SQLNumResultCols(statement.Handle(), &columns));
-            if (columns <= 0) FailNoRecords();
-            statement.Check(SQLExecute(statement.Handle()));
-        } else {
+        else
             statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-            statement.Check(SQLNumResultCols(statement.Handle(), &columns));
-            if (columns <= 0) FailNoRecords();
-        }
+        SQLSMALLINT columns = 0;
+        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+        // A statement that gives no records is no reading query.
+        if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
+        if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
         RowSet result;
         for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
         ResultTally tally;
@@ -331,11 +329,6 @@ private:
             tally.EndRow();
         }
         return result;
-    }
-
-    // A statement that gives no records is no reading query.
-    [[noreturn]] static void FailNoRecords() {
-        Fail(kErrCommand, QStringLiteral("The statement returns no records."));
     }
 
     SQLHANDLE ConfiguredEnvironment() {
