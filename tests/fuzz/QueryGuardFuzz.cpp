@@ -44,10 +44,16 @@ bool callsQueryRunner(const QString& query, const import::sql::Dialect& dialect)
     import::sql::TokenReader reader(query, dialect);
     for (import::sql::Token token; reader.Next(token);) {
         QStringView name = QStringView(query).mid(token.start, token.length);
-        if (token.kind == TokenKind::Name && name.size() >= 2)
-            name = name.mid(1, name.size() - 2);
-        else if (token.kind != TokenKind::Word)
+        if (token.kind == TokenKind::Name && !name.isEmpty()) {
+            // The quotes around it; a name its quote never closes keeps
+            // every character after the opening one (no server reads it).
+            const QChar open = name.front();
+            const QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : open;
+            name = name.mid(1);
+            if (!name.isEmpty() && name.back() == close) name.chop(1);
+        } else if (token.kind != TokenKind::Word) {
             continue;
+        }
         if (name.size() > 40) continue;
         const QString lower = name.toString().toLower();
         for (const QString& runner : runners)

@@ -1,0 +1,1 @@
+select x -ct "query_to_xmlx
