@@ -241,7 +241,7 @@ int goals(const QString& path) {
             chart.reset();
             kept.reset();
             return Time([&] {
-                kept.emplace(import::ReadCsvFile(path, QStringLiteral(",")));
+                kept.emplace(import::ReadCsvFile(path, QStringLiteral(","), &noCancel));
                 chart.emplace();
                 chart->SetChartType(platform::chart::kLine2D);
                 graph::FillChart(*chart, kept->table, columns);

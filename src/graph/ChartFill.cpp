@@ -188,23 +188,11 @@ std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end
     return labelBytes;
 }
 
-// A stretch of memory to fault in: at most a huge page, not across the
-// boundary of one.
-struct MemoryStretch {
-    char* data;
-    std::size_t bytes;
-};
-void AddStretches(std::vector<MemoryStretch>& stretches, void* data, std::size_t bytes) {
-    constexpr std::uintptr_t kHugePage = 2u << 20;
-    auto* at = static_cast<char*>(data);
-    char* const end = at + bytes;
-    while (at < end) {
-        const std::uintptr_t next = (reinterpret_cast<std::uintptr_t>(at) | (kHugePage - 1)) + 1;
-        const auto bytesHere = std::min<std::size_t>(static_cast<std::size_t>(end - at), next - reinterpret_cast<std::uintptr_t>(at));
-        stretches.push_back({at, bytesHere});
-        at += bytesHere;
-    }
-}
+// Rows in a band of the grid's fresh memory: a huge page's worth of each
+// column (and of the label places), faulted in together before any piece
+// of the band is written.
+constexpr std::size_t kRowsPerBand = (std::size_t{2} << 20) / sizeof(double);
+static_assert(sizeof(DataGrid::LabelSlot) == sizeof(double) && kRowsPerBand % kRowsPerPiece == 0);
 
 // The fill of a chart whose every cell and row label it writes (every type
 // but the pie, with value columns): the rows in pieces on several threads,
@@ -216,31 +204,39 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
     const QByteArray& text = table.Text();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
+    const std::size_t bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
     const unsigned helpers = platform::FreeHelpers(kMostHelpers);
     FillPlan plan{&table,     fields.data(),     targets.data(), fields.size(), labelField, 0, text.constData(),
                   text.constData() + text.size(), grid.RowLabelSlotsForWriting()};
     plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
-    // The grid's fresh memory is faulted in first, a huge page's stretch
-    // per turn, so that the threads writing it never meet the same fresh
-    // page; the pieces wait for that (the turns are taken in order, so every
-    // stretch is by then in hand).
-    std::vector<MemoryStretch> stretches;
-    for (double* column : targets) AddStretches(stretches, column, rows * sizeof(double));
-    AddStretches(stretches, plan.labelSlots, rows * sizeof(DataGrid::LabelSlot));
-    std::atomic<std::size_t> stretchesLeft = stretches.size();
+    // The grid's fresh memory is faulted in by one thread, band after band
+    // from the front, while the others fill the bands already there: the
+    // system clears fresh pages hardly faster on several threads than on
+    // one, and two threads meeting the same fresh page would each clear one.
+    // The first turn (taken first) is that thread's; a piece waits for its
+    // band.
+    std::atomic<std::size_t> bandsReady = 0;
     std::atomic<std::uint64_t> labelBytes = 0;
-    platform::ShareOut(stretches.size() + pieces, helpers, [&](std::size_t turn) {
-        if (turn < stretches.size()) {
-            platform::FaultInNow(stretches[turn].data, stretches[turn].bytes);
-            if (stretchesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) stretchesLeft.notify_all();
+    platform::ShareOut(1 + pieces, helpers, [&](std::size_t turn) {
+        if (turn == 0) {
+            for (std::size_t band = 0; band < bands; ++band) {
+                const std::size_t first = band * kRowsPerBand;
+                const std::size_t count = std::min(rows - first, kRowsPerBand);
+                for (double* column : targets) platform::FaultInNow(column + first, count * sizeof(double));
+                platform::FaultInNow(plan.labelSlots + first, count * sizeof(DataGrid::LabelSlot));
+                bandsReady.store(band + 1, std::memory_order_release);
+                bandsReady.notify_all();
+            }
             return;
         }
-        for (std::size_t left = stretchesLeft.load(std::memory_order_acquire); left != 0;
-             left = stretchesLeft.load(std::memory_order_acquire))
-            stretchesLeft.wait(left, std::memory_order_acquire);
-        const std::size_t piece = turn - stretches.size();
-        labelBytes.fetch_add(FillPiece(plan, piece * kRowsPerPiece, std::min(rows, (piece + 1) * kRowsPerPiece)),
-                             std::memory_order_relaxed);
+        const std::size_t piece = turn - 1;
+        const std::size_t first = piece * kRowsPerPiece;
+        const std::size_t end = std::min(rows, first + kRowsPerPiece);
+        const std::size_t band = first / kRowsPerBand;
+        for (std::size_t ready = bandsReady.load(std::memory_order_acquire); ready <= band;
+             ready = bandsReady.load(std::memory_order_acquire))
+            bandsReady.wait(ready, std::memory_order_acquire);
+        labelBytes.fetch_add(FillPiece(plan, first, end), std::memory_order_relaxed);
     });
     grid.ShareRowLabelText(text, static_cast<qsizetype>(labelBytes.load()));
     if (rows > 0) grid.SetRow(static_cast<int>(rows));

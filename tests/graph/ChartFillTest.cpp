@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -544,5 +545,41 @@ TEST(ChartFillTest, AgreesWithThePlainReadingOnAFileRead) {
         EXPECT_EQ(chart.Grid().RowLabelAt(rows - 1), QStringLiteral("z"));
         EXPECT_EQ(chart.Grid().RowLabelAt(1), table.Field(1, labelField));
         EXPECT_EQ(chart.Grid().RowLabelAt(rows - 2), table.Field(rows - 2, labelField));
+    }
+}
+
+// A table over several huge pages of each column, so that the fill writes
+// some rows while the memory of later ones is still being made: every cell
+// and label is the table's.
+TEST(ChartFillTest, AFillOverManyHugePagesWritesEveryCellAndLabel) {
+    const int rows = 600001;  // over two huge pages of each column and a piece more
+    QByteArray csv = "Item,A,B\n";
+    csv.reserve(rows * 24);
+    char line[64];
+    for (int r = 0; r < rows; ++r) {
+        const int n = r % 7 != 0 ? std::snprintf(line, sizeof line, "%d,%d,%d.5\n", r * 3, r + 1, r)
+                                 : std::snprintf(line, sizeof line, "%d,,%d.5\n", r * 3, r);
+        csv.append(line, n);
+    }
+    const state::RecordTable table = import::ReadCsvBytes(csv, QStringLiteral(",")).table;
+    ASSERT_EQ(table.RowCount(), rows);
+    ChartModel chart;
+    chart.SetChartType(platform::chart::kLine2D);
+    ASSERT_EQ(graph::FillChart(chart, table, {QStringLiteral("Item"), {QStringLiteral("A"), QStringLiteral("B")}}),
+              FillEnd::Filled);
+    ASSERT_EQ(chart.RowCount(), rows);
+    for (int r = 0; r < rows; ++r) {
+        const double a = chart.Grid().Value(r, 0);
+        if (r % 7 == 0) {
+            ASSERT_TRUE(std::isnan(a)) << "row " << r;
+        } else {
+            ASSERT_EQ(a, r + 1) << "row " << r;
+        }
+        ASSERT_EQ(chart.Grid().Value(r, 1), r + 0.5) << "row " << r;
+        // Labels (a string each to compare) at the ends of every piece of
+        // rows the fill shares out, and between.
+        if (r % 61 == 0 || r % 16384 <= 1 || r % 16384 == 16383 || r == rows - 1) {
+            ASSERT_EQ(chart.Grid().RowLabelAt(r), QString::number(r * 3)) << "row " << r;
+        }
     }
 }

@@ -42,3 +42,30 @@ TEST(PlainArray, GrowsKeepsAndCopies) {
     copy = moved;
     EXPECT_EQ(copy[103].b, 8u);
 }
+
+// An array in huge pages of its own: from the heap into a block aligned to
+// a huge page once it passes a megabyte, its values kept through growing,
+// copying and moving.
+TEST(PlainArray, InHugePagesKeepsItsValuesFromTheHeapIntoItsOwnBlock) {
+    using Array = PlainArray<uint64_t, platform::ArrayRoom::HugePages>;
+    constexpr size_t kHugePage = size_t{2} << 20;
+    const size_t count = 600000;  // past two huge pages
+    Array array;
+    for (uint64_t i = 0; i < count; ++i) array.push_back(i * 3);
+    ASSERT_EQ(array.size(), count);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(array.data()) % kHugePage, 0u);
+    EXPECT_GE(array.capacity() * sizeof(uint64_t), count * sizeof(uint64_t));
+    Array copy = array;
+    Array moved = std::move(copy);
+    array.clear();
+    array.push_back(7);
+    EXPECT_EQ(array[0], 7u);
+    for (size_t i = 0; i < count; i += 997) ASSERT_EQ(moved[i], i * 3) << i;
+    EXPECT_EQ(moved[count - 1], (count - 1) * 3);
+    array = moved;  // over an array holding a block of its own
+    EXPECT_EQ(array.size(), count);
+    EXPECT_EQ(array[count - 1], (count - 1) * 3);
+    Array small;  // under a megabyte it stays on the heap
+    small.resize(1000);
+    EXPECT_EQ(small[999], 0u);
+}

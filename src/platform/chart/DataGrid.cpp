@@ -22,14 +22,14 @@ void CheckSize(std::int64_t rows, std::int64_t columns) {
 // `count` more elements at the end of `array`, set to `value` (or left
 // for the caller to write when `value` is null); a new buffer is backed by
 // huge pages before it is first written.
-template <typename T>
-void Grow(PlainArray<T>& array, std::size_t count, const T* value) {
+template <typename T, platform::ArrayRoom Room>
+void Grow(PlainArray<T, Room>& array, std::size_t count, const T* value) {
     if (count <= array.size()) {
         array.resize(count);
         return;
     }
     if (count > array.capacity()) {
-        PlainArray<T> grown;
+        PlainArray<T, Room> grown;
         grown.reserve(count);
         platform::AdviseHugePages(grown.data(), count * sizeof(T));
         if (array.size() != 0) std::copy(array.data(), array.data() + array.size(), grown.Extend(array.size()));
@@ -126,7 +126,7 @@ void DataGrid::Resize(int rows, int columns, bool forFill) {
         values_.clear();
         Grow(values_, cells, static_cast<const double*>(nullptr));
     } else if (rows != rows_ || cells > values_.capacity()) {
-        PlainArray<double> values;
+        decltype(values_) values;
         Grow(values, cells, &null);
         const int keptRows = std::min(rows, rows_);
         for (int c = 0; c < std::min(columns, columns_); ++c) {

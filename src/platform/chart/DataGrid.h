@@ -101,14 +101,17 @@ private:
     void StoreRowLabel(int row, const char* utf8, qsizetype length);
     void RebuildRowLabelText(qsizetype room);
 
-    PlainArray<double> values_;  // column after column
+    // Both in huge pages of their own: a chart of many rows is filled
+    // straight after its table is read, and its memory given back leaves
+    // nothing in the heap that the next table's reading would stumble on.
+    PlainArray<double, platform::ArrayRoom::HugePages> values_;  // column after column
     // Row labels are pieces of one UTF-8 text rather than a string each, so
     // a table of a million rows costs two allocations, not a million. A
     // label no longer than the one it replaces is written over it; a longer
     // one leaves the old piece unused, and the text is rebuilt when most of
     // it is. A fill may share its table's text here instead: the labels
     // are in it already, and sharing them copies nothing.
-    PlainArray<LabelSlot> rowLabels_;
+    PlainArray<LabelSlot, platform::ArrayRoom::HugePages> rowLabels_;
     QByteArray rowLabelText_;
     qsizetype usedLabelText_ = 0;
     std::vector<QString> columnLabels_;

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/memory/HugePageBlock.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -11,11 +14,17 @@
 
 namespace platform {
 
+// Where a PlainArray's room comes from: the heap, or (from a megabyte on)
+// blocks of huge pages of its own (MapHugePages), for arrays made and given
+// up whole: their memory comes in a few page faults, goes back to the
+// system at once, and never leaves the heap in pieces for the next reader.
+enum class ArrayRoom { Heap, HugePages };
+
 // A growing array of plain values, for the large tables a reader fills: its
 // room can be taken a run of elements at a time (Extend) and written once,
 // without being cleared first or checked per element as a vector's
 // push_back is.
-template <typename T>
+template <typename T, ArrayRoom Room = ArrayRoom::Heap>
 class PlainArray {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
@@ -37,7 +46,7 @@ public:
         swap(other);
         return *this;
     }
-    ~PlainArray() { std::free(data_); }
+    ~PlainArray() { release(); }
 
     size_t size() const { return size_; }
     size_t capacity() const { return capacity_; }
@@ -85,11 +94,20 @@ public:
     }
     // New elements are T{}.
     void resize(size_t count) {
-        if (count > size_) std::fill(Extend(count - size_), data_ + count, T{});
-        size_ = count;
+        const size_t from = size_;
+        if (count <= from) {
+            size_ = count;
+            return;
+        }
+        // Extend may move the elements: both ends are taken after it.
+        Extend(count - from);
+        std::fill(data_ + from, data_ + count, T{});
     }
     void reserve(size_t count) {
         if (count <= capacity_) return;
+        if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        if constexpr (Room == ArrayRoom::HugePages)
+            if (count * sizeof(T) >= kBlockFrom) return moveToBlock(count);
         void* moved = std::realloc(data_, count * sizeof(T));
         if (!moved) throw std::bad_alloc();
         data_ = static_cast<T*>(moved);
@@ -98,16 +116,36 @@ public:
     void clear() { size_ = 0; }
 
 private:
+    static constexpr size_t kBlockFrom = size_t{1} << 20;
+    // In a block: its length, whole huge pages (0 on the heap).
+    bool inBlock() const { return mapped_ != 0; }
+    void moveToBlock(size_t count) {
+        size_t mapped = 0;
+        void* block = MapHugePages(count * sizeof(T), mapped);
+        if (!block) throw std::bad_alloc();
+        if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
+        release();
+        data_ = static_cast<T*>(block);
+        mapped_ = mapped;
+        capacity_ = mapped / sizeof(T);
+    }
+    void release() {
+        if constexpr (Room == ArrayRoom::HugePages)
+            if (inBlock()) return UnmapHugePages(data_, mapped_);
+        std::free(data_);
+    }
     void grow(size_t atLeast) { reserve(std::max({atLeast, capacity_ * 2, size_t{16}})); }
     void swap(PlainArray& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
+        std::swap(mapped_, other.mapped_);
     }
 
     T* data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    size_t mapped_ = 0;
 };
 
 }  // namespace platform
