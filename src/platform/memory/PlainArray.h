@@ -117,7 +117,6 @@ public:
 
 private:
     static constexpr size_t kBlockFrom = size_t{1} << 20;
-    // In a block: its length, whole huge pages (0 on the heap).
     bool inBlock() const { return mapped_ != 0; }
     void moveToBlock(size_t count) {
         size_t mapped = 0;
@@ -145,7 +144,7 @@ private:
     T* data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
-    size_t mapped_ = 0;
+    size_t mapped_ = 0;  // in a block of its own: the block's length (0 on the heap)
 };
 
 }  // namespace platform
