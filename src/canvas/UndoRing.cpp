@@ -16,12 +16,11 @@ bool CutsDrawing(const QImage& before, QSize now, QRgb back) {
 
 void UndoRing::keep(const PageState& page) {
     PageState& slot = slots_[current_];
-    platform::CopyPixelsInto(page.picture, slot.picture);
-    slot.widthTwips = page.widthTwips;
-    slot.heightTwips = page.heightTwips;
-    slot.choices = page.choices;
-    slot.horizontalScrollMax = page.horizontalScrollMax;
-    slot.verticalScrollMax = page.verticalScrollMax;
+    // The slot's pixels are written in place where the size allows.
+    QImage pixels = std::move(slot.picture);
+    platform::CopyPixelsInto(page.picture, pixels);
+    slot = page;
+    slot.picture = std::move(pixels);
 }
 
 UndoMenuSwitch UndoRing::Push(const PageState& page) {

@@ -85,13 +85,6 @@ size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
     return 0;
 }
 
-// The first line end in [from, end), or `end` when there is none.
-size_t firstLineEnd(const char* data, size_t from, size_t end) {
-    for (size_t at = from; at < end; ++at)
-        if (data[at] == '\n' || data[at] == '\r') return at;
-    return end;
-}
-
 bool stopped(const CsvReadWatch* watch) { return watch && watch->Stopped(); }
 
 // The first line end in [from, end), or `end` when there is none: a
@@ -106,6 +99,12 @@ size_t firstLineEndWatched(const char* data, size_t from, size_t end, const CsvR
         if (lf) return static_cast<size_t>(static_cast<const char*>(lf) - data);
     }
     return end;
+}
+
+// The first line end in [from, end), or `end` when there is none.
+size_t firstLineEnd(const char* data, size_t from, size_t end) {
+    bool cancelled = false;
+    return firstLineEndWatched(data, from, end, nullptr, cancelled);
 }
 
 // Whether [from, end) holds the bytes `what`: a stretch at a time, with a

@@ -1,6 +1,7 @@
 #include "shell/WindowRoutines.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/forms/BusyCursor.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/geometry/Units.h"
 #include "platform/process/ProcessService.h"
@@ -12,7 +13,6 @@
 #include "state/ProgramTexts.h"
 #include "state/Settings.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -24,11 +24,6 @@ using platform::units::PixelsToTwips;
 namespace {
 
 int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // Width and height of the parent in twips: the screen when there is none;
 // a window's outer size, frame included.
@@ -57,7 +52,7 @@ void CentreOnScreen(platform::Form& window) {
 }
 
 void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
-    WaitCursor wait;
+    const platform::BusyCursor wait;
     const QSizeF size = parentSize(parent);
     const Placement at = CentredPlacement(size.width(), size.height(), window.Width(), window.Height());
     int left = at.left;
@@ -74,12 +69,12 @@ void ShowCentered(platform::Form& window, QWidget* parent, int modal) {
 }
 
 void ShowWindowCentered(const std::function<platform::Form&()>& load) {
-    WaitCursor wait;  // the window's load runs while it is being placed
+    const platform::BusyCursor wait;  // the window's load runs while it is being placed
     ShowCentered(load(), &platform::Load<MDImain>(false));
 }
 
 void CenterPicture(QWidget& picture, QWidget* parent) {
-    WaitCursor wait;
+    const platform::BusyCursor wait;
     const QSizeF size = parentSize(parent);
     const double left = (size.width() - PixelsToTwips(picture.width())) / 2;
     const double top = (size.height() - PixelsToTwips(picture.height())) / 2;

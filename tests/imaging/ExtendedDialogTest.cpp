@@ -49,6 +49,15 @@ FileRequest SaveRequest(DialogState& state, const QString& name, int type) {
 
 bool JpegOptionsShown(const fDialogEx& panel) { return panel.fraJPEGOptions->isVisibleTo(panel.fraPreview); }
 
+// A plain blue PNG picture of the size in the folder, as photo.png; its
+// path, or nothing when it could not be written.
+QString SavedPhoto(const QTemporaryDir& dir, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 120, 200));
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    return picture.save(png) ? png : QString();
+}
+
 }  // namespace
 
 TEST(ExtendedDialog, FilterIndexFromTheNamesExtension) {
@@ -202,10 +211,8 @@ TEST(ExtendedDialog, ABareNameTakesThisDialogsTypeNotAnEarlierOnes) {
 
 TEST(ExtendedDialog, PreviewShowsTheSelectedPicturesSizeAndAFolderChangeClearsIt) {
     QTemporaryDir dir;
-    QImage picture(640, 480, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 120, 200));
-    const QString png = dir.filePath(QStringLiteral("photo.png"));
-    ASSERT_TRUE(picture.save(png));
+    const QString png = SavedPhoto(dir, {640, 480});
+    ASSERT_FALSE(png.isEmpty());
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
 
     Owner owner;
@@ -263,10 +270,8 @@ TEST(ExtendedDialog, ThePointerShowsTheProgramBusyWhileThePreviewIsRead) {
         std::vector<bool> busyWhileRead;
     };
     QTemporaryDir dir;
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 120, 200));
-    const QString png = dir.filePath(QStringLiteral("photo.png"));
-    ASSERT_TRUE(picture.save(png));
+    const QString png = SavedPhoto(dir, {64, 48});
+    ASSERT_FALSE(png.isEmpty());
 
     Owner owner;
     owner.preview = true;
@@ -284,10 +289,8 @@ TEST(ExtendedDialog, ThePointerShowsTheProgramBusyWhileThePreviewIsRead) {
 
 TEST(ExtendedDialog, PreviewOfAFifoOrAScanBombLeavesThePreviewAsItWas) {
     QTemporaryDir dir;
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 120, 200));
-    const QString png = dir.filePath(QStringLiteral("photo.png"));
-    ASSERT_TRUE(picture.save(png));
+    const QString png = SavedPhoto(dir, {64, 48});
+    ASSERT_FALSE(png.isEmpty());
     const QString fifo = dir.filePath(QStringLiteral("fifo.jpg"));
     const testing_support::PictureFifo waiting(fifo);
     QFile bomb(dir.filePath(QStringLiteral("scans.jpg")));

@@ -20,8 +20,7 @@ void CheckSize(std::int64_t rows, std::int64_t columns) {
 }
 
 // `count` more elements at the end of `array`, set to `value` (or left
-// for the caller to write when `value` is null); a new buffer is backed by
-// huge pages before it is first written.
+// for the caller to write when `value` is null).
 template <typename T, platform::ArrayRoom Room>
 void Grow(PlainArray<T, Room>& array, std::size_t count, const T* value) {
     if (count <= array.size()) {
@@ -31,7 +30,6 @@ void Grow(PlainArray<T, Room>& array, std::size_t count, const T* value) {
     if (count > array.capacity()) {
         PlainArray<T, Room> grown;
         grown.reserve(count);
-        platform::AdviseHugePages(grown.data(), count * sizeof(T));
         if (array.size() != 0) std::copy(array.data(), array.data() + array.size(), grown.Extend(array.size()));
         array = std::move(grown);
     }

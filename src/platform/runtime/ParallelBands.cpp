@@ -324,10 +324,6 @@ void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrde
         if (error) std::rethrow_exception(error);
 }
 
-}  // namespace
-
-namespace {
-
 // The bands shared out, each handed on to `finished` (when given) in order.
 void runBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>* finished) {

@@ -164,7 +164,7 @@ public:
     ~OdbcBackend() override {
         if (!connected_) return;
         RollBack();
-        SQLDisconnect(connection_.Get());
+        Disconnect();
     }
 
     RowSet Query(const QString& query) override {
