@@ -61,14 +61,17 @@ echo
 echo "== Chart of 1,000,000 rows x 2 series on a 2480 x 1754 page, CSV file to PNG file =="
 echo "ours: a fresh process reads table.csv, fills a new chart (its automatic scale worked out), draws and writes the PNG;"
 echo "gnuplot: draws our reduction of the same figures (line.bin, bar.bin: first, low, high and last of each pixel column"
-echo "of the page's width) and writes its PNG, less its own start-up; both the least of $zv_peer_runs runs in each round"
+echo "of the page's width) and writes its PNG, less its own start-up (each the least of $zv_peer_runs runs in turns);"
+echo "each side's figure in a round the least of $zv_peer_runs runs"
 "$bin/bench_graph_fill" --dump-csv="$work/table.csv" 2>/dev/null
 "$bin/bench_graph_fill" --dump-reduced="$work" 2>/dev/null
 gnuplot_head="set terminal pngcairo size 2480,1754 font 'DejaVu Sans,24'; set output 'gnuplot.png'; set xlabel 'Row'; set ylabel 'Units'; set grid ytics; set style fill solid"
 reduced="binary format='%float64%float64%float64'"
 gnuplot_plot_line="plot 'line.bin' $reduced using 1:2 with lines title 'Demand', '' $reduced using 1:3 with lines title 'Supply'"
 gnuplot_plot_bar="set boxwidth $((1000000 / 2480)); plot 'bar.bin' $reduced using 1:2 with boxes title 'Demand', '' $reduced using 1:3 with boxes title 'Supply'"
-ours_png() { "$bin/bench_graph_fill" --csv-to-png="$1" --csv="$work/table.csv" --png="$work/ours.png" 2>/dev/null; }
+ours_png() {
+    zv_least_of_runs "$zv_peer_runs" "'$bin/bench_graph_fill' --csv-to-png='$1' --csv='$work/table.csv' --png='$work/ours.png'"
+}
 # gnuplot's drawing: its whole run less its start-up alone (the terminal
 # set up, nothing plotted). Each is the least of several runs taken in
 # turns: one run of either that the machine holds up would otherwise move

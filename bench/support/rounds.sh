@@ -25,10 +25,27 @@ zv_wall_ms() {
     awk -v d="$((end - start))" 'BEGIN { printf "%.2f", d / 1e6 }'
 }
 
-# Runs of a peer's command that one round's figure is the least of
-# (ZV_PEER_RUNS, default 3): the peer's time with the machine's hold-ups
-# left out, so that a pair misses only when our side is slow.
+# Runs of a side's command that one round's figure is the least of
+# (ZV_PEER_RUNS, default 3): the time with the machine's hold-ups left
+# out, so that a pair misses only when our side is slow. Where the peer's
+# figure is such a least, ours is too: a fresh process run after a pause
+# meets memory the machine has to back again (twice the time or more for
+# ours, whose data fills a hundred megabytes), which its later runs skip.
 zv_peer_runs="${ZV_PEER_RUNS:-3}"
+
+# The least of the figures a command prints (its last line) over <runs>
+# runs; nothing when any run failed or printed none (a failure is no fast
+# run).
+zv_least_of_runs() {  # <runs> <command>
+    local figures=() f
+    for _ in $(seq "$1"); do
+        f=$(eval "$2" 2>/dev/null) || return 0
+        f=$(tail -1 <<<"$f")
+        [ -n "$f" ] || return 0
+        figures+=("$f")
+    done
+    printf '%s\n' "${figures[@]}" | sort -g | head -1
+}
 
 # The least wall time (ms) of each of two commands over <runs> turns, the
 # two run one after the other in every turn; prints both on one line.

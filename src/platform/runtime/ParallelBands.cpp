@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -326,14 +327,17 @@ void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrde
 
 // The bands shared out, each handed on to `finished` (when given) in order.
 void runBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
-              const std::function<void(const Band& band)>* finished) {
+              const std::function<void(const Band& band)>* finished, unsigned mostHelpers) {
     if (bands.empty()) return;
     if (bands.size() == 1) {
         work(bands.front());
         if (finished) (*finished)(bands.front());
         return;
     }
-    const unsigned wake = Processors() > 1 ? HelpersToWake(bands.size(), Helpers::Instance().Prepare()) : 0;
+    const unsigned wake =
+        Processors() > 1 && mostHelpers > 0
+            ? std::min(mostHelpers, HelpersToWake(bands.size(), Helpers::Instance().Prepare()))
+            : 0;
     auto job = std::make_shared<Job>(bands, work, finished != nullptr);
     if (wake > 0) Helpers::Instance().Offer(job, wake);
     std::optional<InOrder> order;
@@ -341,15 +345,21 @@ void runBands(const std::vector<Band>& bands, const std::function<void(const Ban
     Complete(job, wake > 0, true, order ? &*order : nullptr);
 }
 
+constexpr unsigned kEveryHelper = std::numeric_limits<unsigned>::max();
+
 }  // namespace
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work) {
-    runBands(bands, work, nullptr);
+    runBands(bands, work, nullptr, kEveryHelper);
 }
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>& finished) {
-    runBands(bands, work, &finished);
+    runBands(bands, work, &finished, kEveryHelper);
+}
+
+void RunBands(const std::vector<Band>& bands, unsigned helpers, const std::function<void(const Band& band)>& work) {
+    runBands(bands, work, nullptr, helpers);
 }
 
 WorkAside::WorkAside(std::function<void()> work)

@@ -37,6 +37,9 @@ void RunBands(const std::vector<Band>& bands, const std::function<void(const Ban
 // thrown again here (before any later band's error).
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>& finished);
+// RunBands with no more than `helpers` of the kept threads woken beside
+// the caller (none: the caller works every band itself).
+void RunBands(const std::vector<Band>& bands, unsigned helpers, const std::function<void(const Band& band)>& work);
 
 // The rows of a band of pictures `width` pixels wide: about 130,000
 // pixels, enough work to be worth handing over, small enough for a slow

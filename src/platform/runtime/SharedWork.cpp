@@ -1,7 +1,8 @@
 #include "platform/runtime/SharedWork.h"
 
+#include "platform/runtime/ParallelBands.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -41,17 +42,11 @@ unsigned FreeHelpers(unsigned most) {
 }
 
 void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work) {
-    std::atomic<std::size_t> next = 0;
-    auto takeTurns = [&] {
-        for (std::size_t k = next.fetch_add(1, std::memory_order_relaxed); k < count;
-             k = next.fetch_add(1, std::memory_order_relaxed))
-            work(k);
-    };
-    std::vector<std::jthread> others;
-    const std::size_t started = std::min<std::size_t>(helpers, count > 0 ? count - 1 : 0);
-    others.reserve(started);
-    for (std::size_t i = 0; i < started; ++i) others.emplace_back(takeTurns);
-    takeTurns();
+    // Each piece a band of its own, so the kept helpers take them one at a
+    // time as they come: no thread is started for the work.
+    std::vector<Band> turns(count);
+    for (std::size_t k = 0; k < count; ++k) turns[k] = Band{static_cast<int>(k), static_cast<int>(k)};
+    RunBands(turns, helpers, [&](const Band& turn) { work(static_cast<std::size_t>(turn.first)); });
 }
 
 }  // namespace platform
