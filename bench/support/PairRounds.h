@@ -96,13 +96,18 @@ private:
 };
 
 // Runs the two sides interleaved: `rounds` rounds of `runs` runs of each
-// side, alternating, one warm-up run of each first. A side times itself
-// (it may leave its setting up and clearing away out) and returns its
-// Timing; a round's figure per side is the median of its runs.
+// side, alternating, after a warm-up round of as many runs untimed. A side
+// times itself (it may leave its setting up and clearing away out) and
+// returns its Timing; a round's figure per side is the median of its runs.
+// The warm-up is a whole round because a fresh process's first few runs
+// meet memory the machine has to back again (free pages handed back to
+// the host), the side that takes more fresh memory the more.
 inline PairRounds Interleave(const std::function<Timing()>& ours, const std::function<Timing()>& peer, int runs = 3,
                              int rounds = RoundCount()) {
-    ours();
-    peer();
+    for (int run = 0; run < runs; ++run) {
+        ours();
+        peer();
+    }
     PairRounds result;
     double load = 0;
     for (int round = 0; round < rounds; ++round) {

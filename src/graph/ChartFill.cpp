@@ -105,8 +105,10 @@ std::vector<int> ValueFields(const state::RecordTable& table, const QStringList&
 
 // Rows in a piece of a fill: pieces are shared out by turns among the
 // threads (a thread held up holds up only its piece), and each is small
-// enough that its records stay in the cache between the passes over it.
-constexpr std::size_t kRowsPerPiece = 16384;
+// enough (about a quarter of a millisecond) that the threads end close
+// together: with twice as many rows the last pieces left some threads
+// idle for half a millisecond at the end of a million-row fill.
+constexpr std::size_t kRowsPerPiece = 8192;
 
 // The most threads beside the caller that fill a chart.
 constexpr unsigned kMostHelpers = 7;
