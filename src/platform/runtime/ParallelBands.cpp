@@ -131,15 +131,25 @@ private:
 };
 
 // The kept helper threads, one for each processor the program may run on
-// (up to a few), each kept to its own processor: woken together, they
-// would otherwise be queued by the machine on the same few processors and
-// put each other aside in the middle of their bands. Started at the first
-// call that has use for them and stopped when the program ends; each takes
-// bands of the oldest job offered that has bands left.
+// (up to a few). Started at the first call that has use for them and
+// stopped when the program ends; each takes bands of the oldest job
+// offered that has bands left. The bands' helpers are each kept to their
+// own processor: woken together, they would otherwise be queued by the
+// machine on the same few processors and put each other aside in the
+// middle of their bands. The loose helpers, for work shared out in many
+// small pieces while the machine has processors to spare, go where the
+// machine puts them, so that one whose processor other work takes in the
+// middle of the work can be moved to a free one.
 class Helpers {
 public:
+    // The bands' helpers.
     static Helpers& Instance() {
-        static Helpers helpers;
+        static Helpers helpers(true);
+        return helpers;
+    }
+    // The loose helpers.
+    static Helpers& Loose() {
+        static Helpers helpers(false);
         return helpers;
     }
 
@@ -204,9 +214,11 @@ public:
     }
 
 private:
+    explicit Helpers(bool kept) : kept_(kept) {}
+
     struct Helper {
         int number = 0;
-        int processor = -1;
+        int processor = -1;  // -1 for a loose helper
         // Moved to a caller's processor for a while (Rescue).
         std::atomic<bool> moved{false};
         std::atomic<unsigned> bell{0};
@@ -217,17 +229,18 @@ private:
         cpu_set_t set;
         CPU_ZERO(&set);
         if (Processors() < 2 || sched_getaffinity(0, sizeof set, &set) != 0) return;
+        programs_ = set;
         for (int cpu = 0; cpu < CPU_SETSIZE && helpers_.size() < kMostHelpers; ++cpu) {
             if (!CPU_ISSET(cpu, &set)) continue;
             auto helper = std::make_unique<Helper>();
-            helper->processor = cpu;
+            helper->processor = kept_ ? cpu : -1;
             helper->number = static_cast<int>(helpers_.size());
             try {
                 helper->thread = std::thread([this, h = helper.get()] { Serve(*h); });
             } catch (const std::system_error&) {
                 break;  // fewer helpers: the caller works on all the same
             }
-            KeepTo(helper->thread.native_handle(), cpu);
+            if (kept_) KeepTo(helper->thread.native_handle(), cpu);
             helpers_.push_back(std::move(helper));
         }
     }
@@ -246,13 +259,21 @@ private:
             helper.bell.wait(rung);
         }
     }
-    static void KeepTo(pthread_t thread, int processor) {
+    // Keeps the thread to the processor; a loose helper's (-1) goes back
+    // to every processor the program may run on.
+    void KeepTo(pthread_t thread, int processor) const {
+        if (processor < 0) {
+            pthread_setaffinity_np(thread, sizeof programs_, &programs_);
+            return;
+        }
         cpu_set_t one;
         CPU_ZERO(&one);
         CPU_SET(processor, &one);
         pthread_setaffinity_np(thread, sizeof one, &one);
     }
 
+    const bool kept_;
+    cpu_set_t programs_{};  // the processors the program may run on
     std::once_flag started_;
     std::mutex lock_;
     std::vector<std::shared_ptr<Job>> jobs_;
@@ -283,7 +304,8 @@ namespace {
 // a band a few times as long as the caller's own longest took has been
 // put aside by the machine in the middle of it, and is moved to the
 // caller's processor, which the caller then leaves to it.
-void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool rescue, InOrder* order) {
+void WaitForTheRest(Helpers& helpers, Job& job, std::chrono::steady_clock::duration longest, bool rescue,
+                    InOrder* order) {
     using Clock = std::chrono::steady_clock;
     const Clock::duration stalled = std::max<Clock::duration>(4 * longest, std::chrono::microseconds(300));
     const Clock::duration patience = std::min<Clock::duration>(stalled, std::chrono::milliseconds(2));
@@ -299,7 +321,7 @@ void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool 
             if (order) order->Report();
             since = Clock::now();
         } else if (turn % 64 == 0 && Clock::now() - since > patience) {
-            if (rescue) Helpers::Instance().Rescue(job, stalled);
+            if (rescue) helpers.Rescue(job, stalled);
             break;
         }
     }
@@ -314,19 +336,19 @@ void WaitForTheRest(Job& job, std::chrono::steady_clock::duration longest, bool 
 // the first error: what `order`'s `finished` threw, else the first band's.
 // Work aside is one long piece: its helper is never taken for one put
 // aside.
-void Complete(const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrder* order = nullptr) {
+void Complete(Helpers& helpers, const std::shared_ptr<Job>& job, bool offered, bool rescue, InOrder* order = nullptr) {
     std::chrono::steady_clock::duration longest{};
     while (job->WorkOne(0, longest))
         if (order) order->Report();
-    WaitForTheRest(*job, longest, offered && rescue && longest.count() > 0, order);
-    if (offered) Helpers::Instance().Withdraw(job);
+    WaitForTheRest(helpers, *job, longest, offered && rescue && longest.count() > 0, order);
+    if (offered) helpers.Withdraw(job);
     if (order && order->Error()) std::rethrow_exception(order->Error());
     for (const std::exception_ptr& error : job->errors)
         if (error) std::rethrow_exception(error);
 }
 
 // The bands shared out, each handed on to `finished` (when given) in order.
-void runBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
+void runBands(Helpers& helpers, const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>* finished, unsigned mostHelpers) {
     if (bands.empty()) return;
     if (bands.size() == 1) {
@@ -336,13 +358,13 @@ void runBands(const std::vector<Band>& bands, const std::function<void(const Ban
     }
     const unsigned wake =
         Processors() > 1 && mostHelpers > 0
-            ? std::min(mostHelpers, HelpersToWake(bands.size(), Helpers::Instance().Prepare()))
+            ? std::min(mostHelpers, HelpersToWake(bands.size(), helpers.Prepare()))
             : 0;
     auto job = std::make_shared<Job>(bands, work, finished != nullptr);
-    if (wake > 0) Helpers::Instance().Offer(job, wake);
+    if (wake > 0) helpers.Offer(job, wake);
     std::optional<InOrder> order;
     if (finished) order.emplace(*job, *finished);
-    Complete(job, wake > 0, true, order ? &*order : nullptr);
+    Complete(helpers, job, wake > 0, true, order ? &*order : nullptr);
 }
 
 constexpr unsigned kEveryHelper = std::numeric_limits<unsigned>::max();
@@ -350,16 +372,16 @@ constexpr unsigned kEveryHelper = std::numeric_limits<unsigned>::max();
 }  // namespace
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work) {
-    runBands(bands, work, nullptr, kEveryHelper);
+    runBands(Helpers::Instance(), bands, work, nullptr, kEveryHelper);
 }
 
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>& finished) {
-    runBands(bands, work, &finished, kEveryHelper);
+    runBands(Helpers::Instance(), bands, work, &finished, kEveryHelper);
 }
 
-void RunBands(const std::vector<Band>& bands, unsigned helpers, const std::function<void(const Band& band)>& work) {
-    runBands(bands, work, nullptr, helpers);
+void RunLooseBands(const std::vector<Band>& bands, unsigned helpers, const std::function<void(const Band& band)>& work) {
+    runBands(Helpers::Loose(), bands, work, nullptr, helpers);
 }
 
 WorkAside::WorkAside(std::function<void()> work)
@@ -382,7 +404,7 @@ WorkAside::~WorkAside() {
 void WorkAside::Finish() {
     if (!job_) return;
     const auto job = std::static_pointer_cast<Job>(std::exchange(job_, nullptr));
-    Complete(job, offered_, false);
+    Complete(Helpers::Instance(), job, offered_, false);
 }
 
 void StartHelpers() {

@@ -37,9 +37,13 @@ void RunBands(const std::vector<Band>& bands, const std::function<void(const Ban
 // thrown again here (before any later band's error).
 void RunBands(const std::vector<Band>& bands, const std::function<void(const Band& band)>& work,
               const std::function<void(const Band& band)>& finished);
-// RunBands with no more than `helpers` of the kept threads woken beside
-// the caller (none: the caller works every band itself).
-void RunBands(const std::vector<Band>& bands, unsigned helpers, const std::function<void(const Band& band)>& work);
+// RunBands on the loose helpers, kept threads that are not each kept to a
+// processor of their own (the machine wakes them where it has room), no
+// more than `helpers` of them woken beside the caller (none: the caller
+// works every band itself): for work in many small pieces on a machine
+// that may be busy.
+void RunLooseBands(const std::vector<Band>& bands, unsigned helpers,
+                   const std::function<void(const Band& band)>& work);
 
 // The rows of a band of pictures `width` pixels wide: about 130,000
 // pixels, enough work to be worth handing over, small enough for a slow

@@ -3,9 +3,12 @@
 #include "platform/runtime/ParallelBands.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -41,12 +44,59 @@ unsigned FreeHelpers(unsigned most) {
     return std::min(free > 1 ? free - 1 : 0, most);
 }
 
+namespace {
+
+// Whether no other work runs on the machine beside this program's thread
+// (one thing at most: the system's own chores come and go).
+bool MachineHasRoom() {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    return FreeHelpers(~0u) + 2 >= cores;
+}
+
+// The pieces on this thread and on `helpers` threads started for them;
+// the first error a piece threw is thrown again once they are all done.
+void ShareOutOnNewThreads(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex lock;
+    std::exception_ptr error;
+    auto takeTurns = [&] {
+        for (std::size_t k = next.fetch_add(1, std::memory_order_relaxed); k < count;
+             k = next.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                work(k);
+            } catch (...) {
+                std::lock_guard guard(lock);
+                if (!error) error = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        const std::size_t started = std::min<std::size_t>(helpers, count > 0 ? count - 1 : 0);
+        others.reserve(started);
+        for (std::size_t i = 0; i < started; ++i) others.emplace_back(takeTurns);
+        takeTurns();
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+}  // namespace
+
 void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work) {
-    // Each piece a band of its own, so the kept helpers take them one at a
-    // time as they come: no thread is started for the work.
+    // With processors to spare, the loose helpers take the pieces one at a
+    // time as they come, and no thread is started for the work. On a busy
+    // machine new threads do: the machine starts a thread on the processor
+    // least busy, but wakes a kept one where it last ran, or on the first
+    // free processor a short search finds, which a busy machine often
+    // lacks (a read of a large table took a tenth longer there on kept
+    // helpers).
+    if (helpers > 0 && count > 1 && !MachineHasRoom()) {
+        ShareOutOnNewThreads(count, helpers, work);
+        return;
+    }
     std::vector<Band> turns(count);
     for (std::size_t k = 0; k < count; ++k) turns[k] = Band{static_cast<int>(k), static_cast<int>(k)};
-    RunBands(turns, helpers, [&](const Band& turn) { work(static_cast<std::size_t>(turn.first)); });
+    RunLooseBands(turns, helpers, [&](const Band& turn) { work(static_cast<std::size_t>(turn.first)); });
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace platform {
 unsigned FreeHelpers(unsigned most);
 
 // Runs work(k) for every k in [0, count), on this thread and on up to
-// `helpers` of the kept helper threads (RunBands's, fewer when there are
+// `helpers` kept helper threads (RunLooseBands's, fewer when there are
 // fewer pieces), and returns when every piece is done. What a piece throws
 // is thrown again here once every piece has ended.
 void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work);
