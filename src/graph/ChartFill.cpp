@@ -157,17 +157,28 @@ struct FillPlan {
     DataGrid::LabelSlot* labelSlots;
 };
 
-// Answers the bytes of the piece's labels.
-std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end) {
+// Answers the bytes of the piece's labels. `Columns` is the number of
+// value columns where it is known at compile time (one or two, the usual
+// charts: their fields and targets then stay in registers), 0 otherwise.
+template <std::size_t Columns>
+std::uint64_t FillPieceOf(const FillPlan& plan, std::size_t first, std::size_t end) {
     const state::RecordTable& table = *plan.table;
     const int reach = plan.reach;
     std::string_view atHand[kFieldsAtHand];
     std::vector<std::string_view> many;
     if (reach > kFieldsAtHand) many.resize(static_cast<std::size_t>(reach));
     std::string_view* cells = reach > kFieldsAtHand ? many.data() : atHand;
-    const int* const fields = plan.fields;
-    double* const* const targets = plan.targets;
-    const std::size_t columns = plan.columns;
+    const std::size_t columns = Columns > 0 ? Columns : plan.columns;
+    const int* fields = plan.fields;
+    double* const* targets = plan.targets;
+    int fieldsHere[Columns > 0 ? Columns : 1];
+    double* targetsHere[Columns > 0 ? Columns : 1];
+    if constexpr (Columns > 0) {
+        std::copy_n(plan.fields, Columns, fieldsHere);
+        std::copy_n(plan.targets, Columns, targetsHere);
+        fields = fieldsHere;
+        targets = targetsHere;
+    }
     const auto labelField = static_cast<std::size_t>(plan.labelField);
     const char* const text = plan.text;
     const char* const readable = plan.readable;
@@ -188,6 +199,14 @@ std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end
     _mm_sfence();  // the streamed values before the thread's work is seen done
 #endif
     return labelBytes;
+}
+
+std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end) {
+    switch (plan.columns) {
+    case 1: return FillPieceOf<1>(plan, first, end);
+    case 2: return FillPieceOf<2>(plan, first, end);
+    default: return FillPieceOf<0>(plan, first, end);
+    }
 }
 
 // Rows in a band of the grid's fresh memory: a huge page's worth of each
