@@ -332,7 +332,7 @@ void MDImain::LoadRecentMenu() {
     recent->clear();
     mnuOpenRecentVal.clear();
     const QString list = RecentProjectsPath();
-    const auto read = platform::ReadTextLines(list);
+    const auto read = ReadRecentProjects(list);
     if (read.status == platform::FileStatus::NotFound) platform::CreateEmptyFile(list);
     recentLines = read.lines.mid(0, kRecentProjectsMax);
     for (qsizetype i = recentLines.size() - 1; i >= 0; --i) {

@@ -113,7 +113,7 @@ void StartScreen::BuildRecentBar() {
     if (!bar) return;
     bar->SetHeaderFilled(true);
     QStringList kept;
-    for (const QString& line : platform::ReadTextLines(RecentProjectsPath()).lines) {
+    for (const QString& line : ReadRecentProjects(RecentProjectsPath()).lines) {
         if (line.isEmpty()) continue;
         if (kept.size() == kRecentProjectsMax) break;
         kept << line;
@@ -145,7 +145,7 @@ void StartScreen::OnItemClick(platform::ExplorerBarItem& item) {
 
 void StartScreen::ListFileName(const QString& sFile) {
     QString chosen;
-    for (const QString& line : platform::ReadTextLines(RecentProjectsPath()).lines) {
+    for (const QString& line : ReadRecentProjects(RecentProjectsPath()).lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon >= 0 && line.left(colon) == sFile) chosen = line.mid(colon + 1);
     }

@@ -134,8 +134,12 @@ QString FileBaseName(const QString& path) {
 
 QString RecentProjectsPath() { return platform::ProgramPath(QStringLiteral("temp/projects.txt")); }
 
+platform::TextReadResult ReadRecentProjects(const QString& listPath) {
+    return platform::ReadTextLines(listPath, kRecentProjectsFileLimit);
+}
+
 bool RecentContains(const QString& templatePath, const QString& listPath) {
-    const auto read = platform::ReadTextLines(listPath);
+    const auto read = ReadRecentProjects(listPath);
     const QString name = FileBaseName(templatePath);
     for (const QString& line : read.lines)
         if (FileBaseName(line) == name) return true;
@@ -143,7 +147,7 @@ bool RecentContains(const QString& templatePath, const QString& listPath) {
 }
 
 bool AddRecentProject(const QString& listPath, const QString& templatePath) {
-    QStringList lines = platform::ReadTextLines(listPath).lines;
+    QStringList lines = ReadRecentProjects(listPath).lines;
     // A list edited by hand may hold more than five: keep the newest four.
     while (lines.size() >= kRecentProjectsMax) lines.removeFirst();
     lines << FileBaseName(templatePath) + QLatin1Char(':') + templatePath;

@@ -14,6 +14,11 @@ class CommonDialog;
 namespace shell {
 
 inline constexpr int kRecentProjectsMax = 5;
+// The largest recent-projects list read: far more than five names and
+// paths (or a list edited by hand) take. A larger file is no list of ours
+// and is taken for an empty list, never read whole into memory; the next
+// project saved replaces it.
+inline constexpr qint64 kRecentProjectsFileLimit = qint64{1} << 20;
 
 // The largest project file the program saves, and so the largest it opens:
 // 64 MB. A query of 10 MB takes at most 20 MB of it (its line breaks and
@@ -52,6 +57,8 @@ QStringList TemplateLines();
 QString FileBaseName(const QString& path);
 
 QString RecentProjectsPath();
+// The list's lines, read no further than kRecentProjectsFileLimit.
+platform::TextReadResult ReadRecentProjects(const QString& listPath);
 bool RecentContains(const QString& templatePath, const QString& listPath);
 // Appends "name:path" to the list, dropping the oldest line beyond five.
 // False when the list could not be written.

@@ -228,6 +228,23 @@ TEST_F(TemplateFileTest, RecentListKeepsFiveNewestAndNoDuplicateNames) {
     EXPECT_FALSE(RecentContains("/y/newer.ztv", listPath()));
 }
 
+// A recent list far larger than any the program writes (here 8 GB, all but
+// its first line a hole in the file) is taken for an empty list without
+// being read into memory, and the next project saved replaces it.
+TEST_F(TemplateFileTest, AHugeRecentListIsNotReadAndTheNextSaveReplacesIt) {
+    WriteFile(listPath(), "old:/x/old.ztv\r\n");
+    {
+        QFile list(listPath());
+        ASSERT_TRUE(list.resize(qint64{8} << 30));
+    }
+    const platform::TextReadResult read = ReadRecentProjects(listPath());
+    EXPECT_EQ(read.status, platform::FileStatus::TooLarge);
+    EXPECT_TRUE(read.lines.isEmpty());
+    EXPECT_FALSE(RecentContains("/x/old.ztv", listPath()));
+    ASSERT_TRUE(AddRecentProject(listPath(), "/y/new.ztv"));
+    EXPECT_EQ(listLines(), QStringList{"new:/y/new.ztv"});
+}
+
 TEST_F(TemplateFileTest, SavingTheSameProjectTwiceListsItOnce) {
     WriteFile(listPath(), QByteArray());
     for (const char* path : {"a/sales.ztv", "a/sales.ztv", "b/sales.ztv"}) {
