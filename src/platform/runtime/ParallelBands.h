@@ -40,8 +40,7 @@ void RunBands(const std::vector<Band>& bands, const std::function<void(const Ban
 // RunBands on the loose helpers, kept threads that are not each kept to a
 // processor of their own (the machine wakes them where it has room), no
 // more than `helpers` of them woken beside the caller (none: the caller
-// works every band itself): for work in many small pieces on a machine
-// that may be busy.
+// works every band itself): for work in many small pieces (ShareOut).
 void RunLooseBands(const std::vector<Band>& bands, unsigned helpers,
                    const std::function<void(const Band& band)>& work);
 

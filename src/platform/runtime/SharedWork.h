@@ -12,9 +12,10 @@ namespace platform {
 unsigned FreeHelpers(unsigned most);
 
 // Runs work(k) for every k in [0, count), on this thread and on up to
-// `helpers` kept helper threads (RunLooseBands's, fewer when there are
-// fewer pieces), and returns when every piece is done. What a piece throws
-// is thrown again here once every piece has ended.
+// `helpers` others (fewer when there are fewer pieces): kept helper threads
+// (RunLooseBands's) while the machine has processors to spare, threads
+// started for the work while it is busy. Returns when every piece is done;
+// what a piece throws is thrown again here once every piece has ended.
 void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work);
 
 }  // namespace platform
