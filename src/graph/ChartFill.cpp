@@ -226,7 +226,6 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     const QByteArray& text = table.Text();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
     const std::size_t bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
-    const unsigned helpers = platform::FreeHelpers(kMostHelpers);
     FillPlan plan{&table,     fields.data(),     targets.data(), fields.size(), labelField, 0, text.constData(),
                   text.constData() + text.size(), grid.RowLabelSlotsForWriting()};
     plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
@@ -238,7 +237,7 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     // band.
     std::atomic<std::size_t> bandsReady = 0;
     std::atomic<std::uint64_t> labelBytes = 0;
-    platform::ShareOut(1 + pieces, helpers, [&](std::size_t turn) {
+    platform::ShareOut(1 + pieces, kMostHelpers, [&](std::size_t turn) {
         if (turn == 0) {
             for (std::size_t band = 0; band < bands; ++band) {
                 const std::size_t first = band * kRowsPerBand;

@@ -406,7 +406,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     std::vector<Piece> pieces((size + piece - 1) / piece);
     std::atomic<bool> failed = false;
     std::atomic<bool> stop = false;
-    platform::ShareOut(pieces.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
+    platform::ShareOut(pieces.size(), kMostHelpers, [&](size_t k) {
         if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
             stop = true;
             return;
@@ -482,7 +482,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         for (size_t k = 0; k < order.size(); ++k) firstRows[k + 1] = firstRows[k] + order[k]->RowCount();
         result.table.Reserve(static_cast<qsizetype>(firstRows.back()));
         result.table.AddRowsToWrite(firstRows.back() - firstRows.front());
-        platform::ShareOut(order.size(), platform::FreeHelpers(kMostHelpers), [&](size_t k) {
+        platform::ShareOut(order.size(), kMostHelpers, [&](size_t k) {
             if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
                 stop = true;
                 return;

@@ -35,22 +35,15 @@ unsigned RunnableNow() {
     return static_cast<unsigned>(std::strtoul(at, nullptr, 10));
 }
 
-}  // namespace
+unsigned Processors() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
-unsigned FreeHelpers(unsigned most) {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+// Threads worth running beside the calling one now: the processors not
+// running other work at this moment, less the caller's.
+unsigned SpareProcessors() {
+    const unsigned cores = Processors();
     const unsigned others = std::max(RunnableNow(), 1u) - 1;
     const unsigned free = cores > others ? cores - others : 0;
-    return std::min(free > 1 ? free - 1 : 0, most);
-}
-
-namespace {
-
-// Whether no other work runs on the machine beside this program's thread
-// (one thing at most: the system's own chores come and go).
-bool MachineHasRoom() {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    return FreeHelpers(~0u) + 2 >= cores;
+    return free > 1 ? free - 1 : 0;
 }
 
 // The pieces on this thread and on `helpers` threads started for them;
@@ -82,15 +75,19 @@ void ShareOutOnNewThreads(std::size_t count, unsigned helpers, const std::functi
 
 }  // namespace
 
-void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work) {
-    // With processors to spare, the loose helpers take the pieces one at a
+void ShareOut(std::size_t count, unsigned mostHelpers, const std::function<void(std::size_t piece)>& work) {
+    const unsigned spare = SpareProcessors();
+    const unsigned helpers = std::min(spare, mostHelpers);
+    // The machine has room when no other work runs on it beside this
+    // program's thread (one thing at most: the system's own chores come
+    // and go). With processors to spare, the loose helpers take the pieces one at a
     // time as they come, and no thread is started for the work. On a busy
     // machine new threads do: the machine starts a thread on the processor
     // least busy, but wakes a kept one where it last ran, or on the first
     // free processor a short search finds, which a busy machine often
     // lacks (a read of a large table took a tenth longer there on kept
     // helpers).
-    if (helpers > 0 && count > 1 && !MachineHasRoom()) {
+    if (helpers > 0 && count > 1 && spare + 2 < Processors()) {
         ShareOutOnNewThreads(count, helpers, work);
         return;
     }

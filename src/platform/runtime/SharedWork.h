@@ -7,15 +7,13 @@
 // while holds up only the piece it has, and the others take the rest.
 namespace platform {
 
-// Threads worth starting beside the calling one now, at most `most`: the
-// processors not running other work at this moment, less the caller's.
-unsigned FreeHelpers(unsigned most);
-
 // Runs work(k) for every k in [0, count), on this thread and on up to
-// `helpers` others (fewer when there are fewer pieces): kept helper threads
-// (RunLooseBands's) while the machine has processors to spare, threads
-// started for the work while it is busy. Returns when every piece is done;
-// what a piece throws is thrown again here once every piece has ended.
-void ShareOut(std::size_t count, unsigned helpers, const std::function<void(std::size_t piece)>& work);
+// `mostHelpers` others: no more than the processors not running other work
+// at this moment, less the caller's, nor than the pieces. The others are
+// kept helper threads (RunLooseBands's) while the machine has processors
+// to spare, threads started for the work while it is busy. Returns when
+// every piece is done; what a piece throws is thrown again here once every
+// piece has ended.
+void ShareOut(std::size_t count, unsigned mostHelpers, const std::function<void(std::size_t piece)>& work);
 
 }  // namespace platform
