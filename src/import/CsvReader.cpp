@@ -353,12 +353,14 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter, const C
 // records while it is in the cache: the first piece on this thread, whose
 // header line gives the columns; then every piece by whichever thread is
 // free, the records between its first and last line ends into rows of its
-// own. Then, in order up to the first piece holding a double quote, the
-// records across each boundary are split on this thread and every piece's
-// rows copied into place; the rest is read on this thread. Nothing split
-// is kept unless the whole file is ASCII or UTF-8: other text is decoded
-// and read from its bytes as they were. The watch is looked at before each
-// piece is read, and as the text is gone through on this thread.
+// own, the pieces taken in turns that spread them over the text's fresh
+// huge pages (platform::HugePageTurns). Then, in order up to the first
+// piece holding a double quote, the records across each boundary are split
+// on this thread and every piece's rows copied into place; the rest is
+// read on this thread. Nothing split is kept unless the whole file is ASCII
+// or UTF-8: other text is decoded and read from its bytes as they were.
+// The watch is looked at before each piece is read, and as the text is
+// gone through on this thread.
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece,
                                   const CsvReadWatch* watch) {
     CsvReadResult result;
@@ -404,13 +406,17 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         early ? static_cast<double>(result.table.RowRoom()) / static_cast<double>(std::max<size_t>(size, 1)) : 0;
 
     std::vector<Piece> pieces((size + piece - 1) / piece);
+    std::vector<const void*> pieceStarts;
+    for (size_t k = 0; k < pieces.size(); ++k) pieceStarts.push_back(data + k * piece);
+    const std::vector<size_t> readingOrder = platform::HugePageTurns(pieceStarts);
     std::atomic<bool> failed = false;
     std::atomic<bool> stop = false;
-    platform::ShareOut(pieces.size(), kMostHelpers, [&](size_t k) {
+    platform::ShareOut(pieces.size(), kMostHelpers, [&](size_t turn) {
         if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
             stop = true;
             return;
         }
+        const size_t k = readingOrder[turn];
         Piece& p = pieces[k];
         const size_t from = k * piece;
         const size_t end = std::min(from + piece, size);

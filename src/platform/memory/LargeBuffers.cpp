@@ -8,6 +8,40 @@
 
 namespace platform {
 
+namespace {
+
+// Huge pages of a buffer whose first stretches are written at once.
+constexpr size_t kHugePagesAtOnce = 8;
+constexpr uintptr_t kHugePageBytes = 2u << 20;
+
+}  // namespace
+
+std::vector<size_t> HugePageTurns(const std::vector<const void*>& starts) {
+    struct Turn {
+        uintptr_t group;  // of kHugePagesAtOnce pages, from the first
+        size_t rank;  // among the stretches beginning in its page
+        size_t index;
+    };
+    std::vector<Turn> turns;
+    turns.reserve(starts.size());
+    const uintptr_t firstPage = starts.empty() ? 0 : reinterpret_cast<uintptr_t>(starts.front()) / kHugePageBytes;
+    uintptr_t lastPage = firstPage;
+    size_t rank = 0;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const uintptr_t page = reinterpret_cast<uintptr_t>(starts[k]) / kHugePageBytes;
+        rank = k > 0 && page == lastPage ? rank + 1 : 0;
+        lastPage = page;
+        turns.push_back({(page - firstPage) / kHugePagesAtOnce, rank, k});
+    }
+    std::sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) {
+        return a.group != b.group ? a.group < b.group : a.rank != b.rank ? a.rank < b.rank : a.index < b.index;
+    });
+    std::vector<size_t> order;
+    order.reserve(turns.size());
+    for (const Turn& turn : turns) order.push_back(turn.index);
+    return order;
+}
+
 #ifdef __linux__
 namespace {
 

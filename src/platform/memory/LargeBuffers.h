@@ -18,6 +18,15 @@ void AdviseHugePages(void* data, size_t bytes);
 // huge page of its own, and all but one be thrown away). A hint only.
 void FaultInNow(void* data, size_t bytes);
 
+// The order in which several threads taking turns should write `starts.size()`
+// stretches of one fresh buffer advised huge pages, the k-th beginning at
+// `starts[k]` (ascending): the first stretch in each of eight huge pages in
+// turn, then the second in each, and so on. Threads writing at once then
+// meet different fresh pages, each cleared once, on threads of their own;
+// in their own order every thread would be writing the same fresh page, and
+// each thread's fault would clear a huge page only to throw it away.
+std::vector<size_t> HugePageTurns(const std::vector<const void*>& starts);
+
 // Faults in the memory of buffers set aside but not yet written, on a
 // thread of its own, while their owner fills them from the front: the
 // owner's writes then find the pages there instead of waiting for each to
