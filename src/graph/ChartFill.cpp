@@ -229,34 +229,51 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     FillPlan plan{&table,     fields.data(),     targets.data(), fields.size(), labelField, 0, text.constData(),
                   text.constData() + text.size(), grid.RowLabelSlotsForWriting()};
     plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
-    // The grid's fresh memory is faulted in by one thread, band after band
-    // from the front, while the others fill the bands already there: the
-    // system clears fresh pages hardly faster on several threads than on
-    // one, and two threads meeting the same fresh page would each clear one.
-    // The first turn (taken first) is that thread's; a piece waits for its
-    // band.
-    std::atomic<std::size_t> bandsReady = 0;
+    // The grid's fresh memory is faulted in ahead of the pieces, a huge
+    // page a turn (a band's worth of one column or of the label places), so
+    // that no two threads meet the same fresh page (each would clear a huge
+    // page of its own) and the pages are cleared on several threads at
+    // once. The first two bands' pages take the first turns; then each
+    // band's pieces, followed by the pages of the band two ahead. A piece
+    // waits for its band's pages.
+    std::vector<char*> arrays;  // the columns and the label places, eight bytes a row each
+    for (double* column : targets) arrays.push_back(reinterpret_cast<char*>(column));
+    arrays.push_back(reinterpret_cast<char*>(plan.labelSlots));
+    struct Turn {
+        std::size_t band;
+        std::size_t item;  // the array a page is of, or the piece
+        bool page;
+    };
+    std::vector<Turn> turns;
+    turns.reserve(bands * arrays.size() + pieces);
+    auto addPages = [&](std::size_t band) {
+        if (band < bands)
+            for (std::size_t a = 0; a < arrays.size(); ++a) turns.push_back({band, a, true});
+    };
+    addPages(0);
+    addPages(1);
+    for (std::size_t band = 0; band < bands; ++band) {
+        const std::size_t firstPiece = band * (kRowsPerBand / kRowsPerPiece);
+        for (std::size_t piece = firstPiece; piece < std::min(pieces, firstPiece + kRowsPerBand / kRowsPerPiece); ++piece)
+            turns.push_back({band, piece, false});
+        addPages(band + 2);
+    }
+    std::vector<std::atomic<std::size_t>> pagesLeft(bands);  // of each band, not yet faulted
+    for (std::atomic<std::size_t>& left : pagesLeft) left.store(arrays.size());
     std::atomic<std::uint64_t> labelBytes = 0;
-    platform::ShareOut(1 + pieces, kMostHelpers, [&](std::size_t turn) {
-        if (turn == 0) {
-            for (std::size_t band = 0; band < bands; ++band) {
-                const std::size_t first = band * kRowsPerBand;
-                const std::size_t count = std::min(rows - first, kRowsPerBand);
-                for (double* column : targets) platform::FaultInNow(column + first, count * sizeof(double));
-                platform::FaultInNow(plan.labelSlots + first, count * sizeof(DataGrid::LabelSlot));
-                bandsReady.store(band + 1, std::memory_order_release);
-                bandsReady.notify_all();
-            }
+    platform::ShareOut(turns.size(), kMostHelpers, [&](std::size_t k) {
+        const Turn& turn = turns[k];
+        std::atomic<std::size_t>& left = pagesLeft[turn.band];
+        const std::size_t first = turn.page ? turn.band * kRowsPerBand : turn.item * kRowsPerPiece;
+        if (turn.page) {
+            platform::FaultInNow(arrays[turn.item] + first * sizeof(double),
+                                 std::min(rows - first, kRowsPerBand) * sizeof(double));
+            if (left.fetch_sub(1, std::memory_order_acq_rel) == 1) left.notify_all();
             return;
         }
-        const std::size_t piece = turn - 1;
-        const std::size_t first = piece * kRowsPerPiece;
-        const std::size_t end = std::min(rows, first + kRowsPerPiece);
-        const std::size_t band = first / kRowsPerBand;
-        for (std::size_t ready = bandsReady.load(std::memory_order_acquire); ready <= band;
-             ready = bandsReady.load(std::memory_order_acquire))
-            bandsReady.wait(ready, std::memory_order_acquire);
-        labelBytes.fetch_add(FillPiece(plan, first, end), std::memory_order_relaxed);
+        for (std::size_t now = left.load(std::memory_order_acquire); now != 0; now = left.load(std::memory_order_acquire))
+            left.wait(now, std::memory_order_acquire);
+        labelBytes.fetch_add(FillPiece(plan, first, std::min(rows, first + kRowsPerPiece)), std::memory_order_relaxed);
     });
     grid.ShareRowLabelText(text, static_cast<qsizetype>(labelBytes.load()));
     if (rows > 0) grid.SetRow(static_cast<int>(rows));
