@@ -252,9 +252,9 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     };
     addPages(0);
     addPages(1);
+    constexpr std::size_t kPiecesPerBand = kRowsPerBand / kRowsPerPiece;
     for (std::size_t band = 0; band < bands; ++band) {
-        const std::size_t firstPiece = band * (kRowsPerBand / kRowsPerPiece);
-        for (std::size_t piece = firstPiece; piece < std::min(pieces, firstPiece + kRowsPerBand / kRowsPerPiece); ++piece)
+        for (std::size_t piece = band * kPiecesPerBand; piece < std::min(pieces, (band + 1) * kPiecesPerBand); ++piece)
             turns.push_back({band, piece, false});
         addPages(band + 2);
     }

@@ -23,19 +23,6 @@ constexpr int kMostBands = 64;
 // Helpers kept beside the caller, one a processor the program may run on.
 constexpr size_t kMostHelpers = 8;
 
-// The processors this program may run on (its affinity, which a user or a
-// container may have narrowed), not the machine's count.
-unsigned Processors() {
-    static const unsigned processors = [] {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-            return static_cast<unsigned>(CPU_COUNT(&set));
-        return std::max(1u, std::thread::hardware_concurrency());
-    }();
-    return processors;
-}
-
 // How many helpers to wake for work of `bands` bands: one for every
 // other processor the program may run on, as long as there are bands.
 unsigned HelpersToWake(size_t bands, unsigned kept) {
@@ -283,6 +270,17 @@ private:
 };
 
 }  // namespace
+
+unsigned Processors() {
+    static const unsigned processors = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+            return static_cast<unsigned>(CPU_COUNT(&set));
+        return std::max(1u, std::thread::hardware_concurrency());
+    }();
+    return processors;
+}
 
 std::vector<Band> SplitIntoBands(int rows, int leastRows) {
     if (rows <= 0) return {};

@@ -12,6 +12,10 @@
 // the middle of a band is moved to the caller's processor.
 namespace platform {
 
+// The processors this program may run on (its affinity, which a user or a
+// container may have narrowed), not the machine's count.
+unsigned Processors();
+
 // Rows `first` to `last`, inclusive.
 struct Band {
     int first = 0;

@@ -35,8 +35,6 @@ unsigned RunnableNow() {
     return static_cast<unsigned>(std::strtoul(at, nullptr, 10));
 }
 
-unsigned Processors() { return std::max(std::thread::hardware_concurrency(), 1u); }
-
 // Threads worth running beside the calling one now: the processors not
 // running other work at this moment, less the caller's.
 unsigned SpareProcessors() {
@@ -80,9 +78,9 @@ void ShareOut(std::size_t count, unsigned mostHelpers, const std::function<void(
     const unsigned helpers = std::min(spare, mostHelpers);
     // The machine has room when no other work runs on it beside this
     // program's thread (one thing at most: the system's own chores come
-    // and go). With processors to spare, the loose helpers take the pieces one at a
-    // time as they come, and no thread is started for the work. On a busy
-    // machine new threads do: the machine starts a thread on the processor
+    // and go). With processors to spare, the loose helpers take the pieces
+    // one at a time as they come, and no thread is started for the work. On
+    // a busy machine new threads do: the machine starts a thread on the processor
     // least busy, but wakes a kept one where it last ran, or on the first
     // free processor a short search finds, which a busy machine often
     // lacks (a read of a large table took a tenth longer there on kept
