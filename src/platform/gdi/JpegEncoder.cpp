@@ -1,10 +1,13 @@
 #include "platform/gdi/ImageEncoders.h"
 
 #include "platform/gdi/FileReplace.h"
+#include "platform/gdi/JpegStrips.h"
+#include "platform/runtime/ParallelBands.h"
 
 #include <QByteArray>
 #include <algorithm>
 #include <csetjmp>
+#include <vector>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -65,9 +68,10 @@ void FinishMemory(j_compress_ptr cinfo) {
     dest.bytes->truncate(dest.bytes->size() - static_cast<qsizetype>(dest.base.free_in_buffer));
 }
 
+// Rows `first` to `first + rows - 1` of the image as a JPEG of their own.
 // Kept free of objects with destructors: a library error jumps back into it.
 bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, MemoryDestination& dest, const GpImage& image,
-              int quality) {
+              int quality, int first, int rows) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_compress(&cinfo);
     dest.base.init_destination = StartMemory;
@@ -75,23 +79,21 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, MemoryDestinati
     dest.base.term_destination = FinishMemory;
     cinfo.dest = &dest.base;
     cinfo.image_width = static_cast<JDIMENSION>(image.Width());
-    cinfo.image_height = static_cast<JDIMENSION>(image.Height());
+    cinfo.image_height = static_cast<JDIMENSION>(rows);
     cinfo.input_components = 4;
     cinfo.in_color_space = JCS_EXT_BGRX;  // the DIB's own byte order
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.Row(static_cast<int>(cinfo.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(image.Row(first + static_cast<int>(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
     return true;
 }
 
-}  // namespace
-
-QByteArray JpegBytes(const GpImage& image, int quality) {
+QByteArray EncodeRows(const GpImage& image, int quality, int first, int rows) {
     QByteArray bytes;
     jpeg_compress_struct cinfo{};
     ErrorManager errors{};
@@ -100,10 +102,28 @@ QByteArray JpegBytes(const GpImage& image, int quality) {
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnError;
     errors.base.emit_message = Quiet;
-    const bool ok = Compress(cinfo, errors, dest, image, quality);
+    const bool ok = Compress(cinfo, errors, dest, image, quality, first, rows);
     jpeg_destroy_compress(&cinfo);
     if (!ok) return {};
     return bytes;
+}
+
+}  // namespace
+
+QByteArray JpegBytes(const GpImage& image, int quality) {
+    const JpegStrips strips = JpegStripsOf(image.Width(), image.Height());
+    if (strips.bands.size() < 2) return EncodeRows(image, quality, 0, image.Height());
+    std::vector<QByteArray> encoded(strips.bands.size());
+    platform::RunBands(strips.bands, [&](const platform::Band& band) {
+        encoded[static_cast<size_t>(&band - strips.bands.data())] =
+            EncodeRows(image, quality, band.first, band.last - band.first + 1);
+    });
+    for (const QByteArray& strip : encoded)
+        if (strip.isEmpty()) return {};
+    QByteArray joined = JoinJpegStrips(encoded, image.Height(), strips.restartInterval);
+    // Strips the library did not code alike are not joined: the picture
+    // is coded whole instead.
+    return joined.isEmpty() ? EncodeRows(image, quality, 0, image.Height()) : joined;
 }
 
 bool WriteJpeg(const GpImage& image, int fd, int quality) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -116,6 +117,21 @@ private:
     bool stopped_ = false;
     std::exception_ptr error_;
 };
+
+// Makes the calling thread's own pool of the allocator now (glibc gives
+// each thread that allocates one of its own, made at its first
+// allocation). Made at the first band instead, the pools of several
+// helpers at once hold each other up in the address space's lock, with
+// the caller's own fresh pages too: the first bands of a program took
+// several times as long as the later ones. Only the pool is made: the
+// memory it holds stays what the bands' own work asks for. Written through
+// a volatile pointer, so that the compiler keeps the allocation.
+void MakeTheAllocatorsPool() {
+    auto* byte = static_cast<volatile char*>(std::malloc(1));
+    if (!byte) return;
+    *byte = 0;
+    std::free(const_cast<char*>(byte));
+}
 
 // The kept helper threads, one for each processor the program may run on
 // (up to a few). Started at the first call that has use for them and
@@ -238,6 +254,9 @@ private:
         return jobs_.empty() ? nullptr : jobs_.front();
     }
     void Serve(Helper& helper) {
+        // The bands' helpers: they take the pictures' bands, whose work
+        // allocates (an encoder's state, its output).
+        if (kept_) MakeTheAllocatorsPool();
         for (;;) {
             const unsigned rung = helper.bell.load();
             if (stop_) return;
