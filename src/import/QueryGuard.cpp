@@ -198,7 +198,8 @@ QString refusal(const QString& token) {
 QString driverMarkRefusal(const QString& mark) {
     if (mark == QLatin1String(";"))
         return QStringLiteral("The query holds \";\" before its end: a query may hold one statement only.");
-    return QStringLiteral("The query holds \"%1\", which the database driver rewrites before the server reads the query.")
+    return QStringLiteral("The query holds \"%1\", which the database driver rewrites before the server reads "
+                          "the query.")
         .arg(mark);
 }
 
