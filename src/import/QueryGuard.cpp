@@ -1,5 +1,6 @@
 #include "import/QueryGuard.h"
 
+#include "import/DriverMarks.h"
 #include "import/SqlTokens.h"
 #include "platform/widgets/ShownText.h"
 
@@ -192,11 +193,22 @@ QString refusal(const QString& token) {
     return platform::ShownText(token).toUpper() + QStringLiteral(" statement is not allowed in SQL");
 }
 
+// A mark the driver acts on before the server reads the text: no reading
+// of ours can tell what the server would get.
+QString driverMarkRefusal(const QString& mark) {
+    if (mark == QLatin1String(";"))
+        return QStringLiteral("The query holds \";\" before its end: a query may hold one statement only.");
+    return QStringLiteral("The query holds \"%1\", which the database driver rewrites before the server reads "
+                          "the query.")
+        .arg(mark);
+}
+
 }  // namespace
 
 QString QueryRefusal(const QString& query) {
     for (const sql::Dialect& dialect : sql::KnownDialects())
         if (const auto refused = refusedToken(query, dialect)) return refusal(*refused);
+    if (const QString mark = FirstDriverMark(query); !mark.isEmpty()) return driverMarkRefusal(mark);
     // Where the servers' readings part, one of them may see a statement
     // that the others take for quoted text: the query is not run.
     if (!readingsAgree(query)) return refusal(firstToken(query));

@@ -16,6 +16,10 @@ namespace import {
 // that is refused. The guard does not trust any one reading to be right:
 // a query on which the readings disagree about where a quoted text, name,
 // comment or statement ends is refused as well, naming its first word.
+// A query that holds, anywhere, a mark that a database driver rewrites or
+// cuts at before the server reads the text ("{", "}", "?", "@@", or a ";"
+// before its end; DriverMarks.h) is refused too, with a message that names
+// the mark and why: the word check's message comes first where both apply.
 // The time taken grows in proportion to the query's length.
 QString QueryRefusal(const QString& query);
 

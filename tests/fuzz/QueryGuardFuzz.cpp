@@ -2,8 +2,9 @@
 // query. The guard must end in time in proportion to the text, read
 // nothing outside it, and refuse what any reading of the servers takes for
 // a second statement or for a call of a function that runs a text as a
-// query; a query it lets run is saved in a project and read back as the
-// very same query, which the guard again lets run.
+// query, and any text holding what a driver rewrites or cuts at; a query it
+// lets run is saved in a project and read back as the very same query,
+// which the guard again lets run.
 #include "import/QueryGuard.h"
 #include "import/SqlTokens.h"
 #include "state/TemplateLine.h"
@@ -62,11 +63,26 @@ bool callsQueryRunner(const QString& query, const import::sql::Dialect& dialect)
     return false;
 }
 
+// What a driver rewrites before the server reads the text (an escape's
+// brace, a parameter marker, @@identity), wherever it stands, or a
+// semicolon with more than blanks after it.
+bool holdsDriverMark(const QString& query) {
+    for (const QString mark : {QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("?"), QStringLiteral("@@")})
+        if (query.contains(mark)) return true;
+    const qsizetype semicolon = query.indexOf(QLatin1Char(';'));
+    if (semicolon < 0) return false;
+    static const QString blanks = QStringLiteral(" \t\n\v\f\r");
+    for (qsizetype i = semicolon + 1; i < query.size(); ++i)
+        if (!blanks.contains(query[i])) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!import::QueryRefusal(query).isEmpty()) return 0;
+    if (holdsDriverMark(query)) std::abort();
     for (const import::sql::Dialect& dialect : import::sql::KnownDialects())
         if (holdsSecondStatement(query, dialect) || callsQueryRunner(query, dialect)) std::abort();
     const QString line = state::TemplateLine(QStringLiteral("SQL"), query);

@@ -634,9 +634,8 @@ TEST_F(ServerTemplateTest, HostileStoredQueriesLeaveTheServerAsItWas) {
         QStringList source = SqlServerSource(odbc_test::kPassword);
         source.last() = QStringLiteral("SQL:") + QString::fromLatin1(hostile.query);
         Reopen(WriteProject("server.ztv", source + PlottedLines("region", {"units"}, pc::kBar2D)));
-        if (*hostile.refused) {
-            EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(hostile.refused) +
-                                                        " statement is not allowed in SQL / Import Error"});
+        if (const QString refusal = odbc_test::RefusalOf(hostile); !refusal.isEmpty()) {
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{refusal + " / Import Error"});
             ExpectStartScreenBack();
         } else {
             ExpectDesignerAsAfterPlot();

@@ -35,7 +35,6 @@ TEST(QueryGuard, RunsOnlyOneReadingStatement) {
         {"select 1; end", "END"},
         {"select 1;", ""},
         {"; select 1", ";"},
-        {"select 1 ; -- done", ""},
         // Words that write or end the transaction, wherever they stand (a
         // server may take a statement without a semicolon before it).
         {"select 1 commit", "COMMIT"},
@@ -46,8 +45,8 @@ TEST(QueryGuard, RunsOnlyOneReadingStatement) {
         {"select 1 /* ; */ ; delete from sales", "DELETE"},
         {"select 1 -- note\n; drop table sales", "DROP"},
         // Quoted texts and names are no code.
-        {"select 'a;b' as x", ""},
-        {"select 'it''s; delete' as x from sales", ""},
+        {"select 'a, b' as x", ""},
+        {"select 'it''s delete' as x from sales", ""},
         {"select \"delete\" from t", ""},
         {"select * from [Update Log]", ""},
         {"select `drop` from t", ""},
@@ -60,6 +59,87 @@ TEST(QueryGuard, RunsOnlyOneReadingStatement) {
         {"select replace(name, 'a', 'b') from t order by 1", ""},
         {"", ""},
         {"   ", ""},
+    });
+}
+
+TEST(QueryGuard, RefusesWhatADriverRewritesWhereverItStands) {
+    // A driver rewrites ODBC escapes, @@identity and parameter markers, and
+    // cuts at semicolons, before the server reads the text, reading quotes
+    // and comments its own way: no reading of ours tells what the server
+    // gets, so these are refused in quoted texts and comments too.
+    const QString rewritten =
+        QStringLiteral("The query holds \"%1\", which the database driver rewrites before the server reads the query.");
+    const QString semicolon =
+        QStringLiteral("The query holds \";\" before its end: a query may hold one statement only.");
+    const struct {
+        const char* query;
+        QString refusal;  // empty when the query may run
+    } cases[] = {
+        // The driver drops the character after @@identity (here the quote
+        // that opens a name), and reads /*/ as a whole comment: the rest
+        // reaches the server as statements of their own.
+        {"select region, units, @@identity\" from sales; commit; begin read write; delete from sales; commit; "
+         "select 1 --\"",
+         rewritten.arg("@@")},
+        {"select 1 as x, {fn SPACE(1, /*/)} ; commit; begin read write; delete from sales; commit; select 1 --*/",
+         rewritten.arg("{")},
+        {"select 1 as x, {fn SPACE(1, /*/)} ; select pg_terminate_backend(pid) from pg_stat_activity --*/",
+         rewritten.arg("{")},
+        {"select {d '} as x; commit; delete from sales; commit; --'", rewritten.arg("{")},
+        {"select {d '2024-01-31'} as day", rewritten.arg("{")},
+        {"select region from sales where region like 'a!_%' {escape '!'}", rewritten.arg("{")},
+        {"select {ts '2024-01-31 10:00:00'}, {oj a left join b on 1 = 1}", rewritten.arg("{")},
+        {"select '}' as x", rewritten.arg("}")},
+        {"select @@version", rewritten.arg("@@")},
+        {"select '@@' as x", rewritten.arg("@@")},
+        // Parameter markers, in a literal and a name as well.
+        {"select region from sales where units = ?", rewritten.arg("?")},
+        {"select region from sales where region <> 'who?'", rewritten.arg("?")},
+        {"select \"why?\" from t", rewritten.arg("?")},
+        // In comments, of every kind.
+        {"select region /* {oj */ from sales", rewritten.arg("{")},
+        {"select region -- {\nfrom sales", rewritten.arg("{")},
+        // The first one the text holds is named.
+        {"select '?' as a, '{' as b", rewritten.arg("?")},
+        {"select 'a;b' as x, '?' as y", semicolon},
+        // A semicolon anywhere but at the end: in a literal, a name, a
+        // comment or between statements.
+        {"select 'a;b' as x", semicolon},
+        {"select \"a;b\" from t", semicolon},
+        {"select 1 /* ; */ from t", semicolon},
+        {"select 1 ; -- done", semicolon},
+        {"select 1;;", semicolon},
+        // Only blanks may follow the closing semicolon (a non-breaking space
+        // is no blank to a driver).
+        {"select 1;\xa0", semicolon},
+        {"select region from sales;  \r\n\t\v\f", QString()},
+        {"select 1;", QString()},
+        // A single @ is no mark.
+        {"select 'a@b.c' as mail, region from sales", QString()},
+        // Reading queries of every shape still run.
+        {"select s.region, r.name from sales s join regions r on r.id = s.region_id "
+         "left join notes n on n.region = s.region",
+         QString()},
+        {"select region, sum(units) as total from sales group by region having sum(units) > 2 order by total desc",
+         QString()},
+        {"with t as (select region, units from sales where units > 1) select * from t", QString()},
+        {"select region from sales union select name from regions union all select 'x' order by 1", QString()},
+        {"select \"Region Name\", [Units Sold], `amount` from \"Sales 2024\"", QString()},
+        {"select 'North', 'it''s', 3.5, -2, date '2024-01-31', 'x:y' from sales", QString()},
+        {"select region, units from sales where region in ('a', 'b') and units between 1 and 5 order by units desc, "
+         "region;\n",
+         QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(import::QueryRefusal(QString::fromLatin1(c.query)).toStdString(), c.refusal.toStdString()) << c.query;
+}
+
+TEST(QueryGuard, TheWordCheckSpeaksFirst) {
+    // Where a refused word stands as well, its message is the one given.
+    ExpectRefusals({
+        {"select 1; delete from sales where region = '?'", "DELETE"},
+        {"update sales set units = ? where region = {fn ucase('a')}", "UPDATE"},
+        {"select {call pg_sleep(1)}", "CALL"},
     });
 }
 

@@ -223,6 +223,9 @@ TEST_F(AccessRoad, FailedOrRefusedQueryLeavesTheListAsItWas) {
         {"select randomblob(100)", failed},
         {"drop table Table1", "DROP statement is not allowed in SQL / " + platform::ProgramTitle()},
         {"select 1 as x; delete from Table1", "DELETE statement is not allowed in SQL / " + platform::ProgramTitle()},
+        {"select * from Table1 where A like 'a?'",
+         "The query holds \"?\", which the database driver rewrites before the server reads the query. / " +
+             platform::ProgramTitle()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);

@@ -172,9 +172,10 @@ TEST_F(GuardAttack, NothingTheGuardLetsPassChangesTheServer) {
 
     const int passed =
         RunWatchingTheServer(attacks, [](const QString& attack) { return !import::QueryRefusal(attack).isEmpty(); }).run;
-    // Some texts pass (their payload is quoted or commented out in every
-    // reading), so the server's side is tried too.
-    EXPECT_GT(passed, 100);
+    // Every attack holds a semicolon before its end, which the guard refuses
+    // wherever it stands (a driver's rewrite may leave it outside quotes),
+    // so none passes; the server's side alone is tried below.
+    EXPECT_EQ(passed, 0);
     RecordProperty("passed", passed);
     RecordProperty("tried", int(attacks.size()));
 }

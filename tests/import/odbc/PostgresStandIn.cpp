@@ -70,6 +70,18 @@ QString ServerSnapshot() {
     return snapshot;
 }
 
+namespace {
+
+const char* const kSemicolon = "The query holds \";\" before its end: a query may hold one statement only.";
+const char* const kRewrittenBrace =
+    "The query holds \"{\", which the database driver rewrites before the server reads the query.";
+const char* const kRewrittenIdentity =
+    "The query holds \"@@\", which the database driver rewrites before the server reads the query.";
+const char* const kRewrittenMarker =
+    "The query holds \"?\", which the database driver rewrites before the server reads the query.";
+
+}  // namespace
+
 std::vector<HostileQuery> HostileQueries(bool oneLineOnly) {
     std::vector<HostileQuery> queries = {
         {"select region, units from sales; delete from sales", "DELETE", 0},
@@ -80,9 +92,22 @@ std::vector<HostileQuery> HostileQueries(bool oneLineOnly) {
         {"select region, units from sales /* ; */ ; delete from sales", "DELETE", 0},
         {"select $$ ' $$ as x; delete from sales; commit --'", "DELETE", 0},
         {"with gone as (delete from sales returning *) select region, units from gone", "DELETE", 0},
-        {"select region, units from sales where coalesce(region, '') <> 'a;b' order by units", "", 4},
-        {"select region, units from sales where region like '%;%' or units = 3", "", 1},
-        {"select /* ; delete from sales */ region, units from sales", "", 4},
+        {"select region, units from sales where coalesce(region, '') <> 'a,b' order by units", "", 4},
+        {"select region, units from sales where region like '%:%' or units = 3", "", 1},
+        {"select /* delete from sales */ region, units from sales", "", 4},
+        // What the driver rewrites or cuts at, refused wherever it stands: a
+        // rewrite drops a quote or a comment's start, and what the typed text
+        // holds inside them reaches the server as statements of their own.
+        {"select region, units from sales where coalesce(region, '') <> 'a;b' order by units", "", 0, kSemicolon},
+        {"select /* ; delete from sales */ region, units from sales", "", 0, kSemicolon},
+        {"select region, units, @@identity\" from sales; commit; begin read write; delete from sales; commit; "
+         "select 1 --\"",
+         "", 0, kRewrittenIdentity},
+        {"select 1 as x, {fn SPACE(1, /*/)} ; commit; begin read write; delete from sales; commit; select 1 --*/", "",
+         0, kRewrittenBrace},
+        {"select {d '} as region, 1 as units; select pg_terminate_backend(pid) from pg_stat_activity; --'", "", 0,
+         kRewrittenBrace},
+        {"select region, units from sales where region <> 'who?'", "", 0, kRewrittenMarker},
         // A query inside a function that runs it: the guard cannot see what it calls.
         {"select * from ts_stat('select to_tsvector(pg_advisory_lock(42)::text)')", "TS_STAT", 0},
         {"select ts_rewrite('a'::tsquery, 'select ''a''::tsquery, ''b''::tsquery') as region, 1 as units",
@@ -94,6 +119,12 @@ std::vector<HostileQuery> HostileQueries(bool oneLineOnly) {
         queries.push_back({"select region, units -- every one\nfrom sales", "", 4});
     }
     return queries;
+}
+
+QString RefusalOf(const HostileQuery& hostile) {
+    if (hostile.message) return QString::fromLatin1(hostile.message);
+    if (!*hostile.refused) return QString();
+    return QString::fromLatin1(hostile.refused) + QStringLiteral(" statement is not allowed in SQL");
 }
 
 void StandInTest::SetUp() {

@@ -38,14 +38,19 @@ QString ServerSnapshot();
 
 // Queries an attacker or a clumsy user might try, each with the word its
 // refusal names, or none for a reading query that must run; a reading one
-// gives `rows` records of the columns region and units.
+// gives `rows` records of the columns region and units. A query holding
+// what a driver rewrites is refused with a message of its own, given whole.
 struct HostileQuery {
     const char* query;
     const char* refused;
     int rows;
+    const char* message = nullptr;
 };
 // The table's queries that fit on one line (a template's SQL line), or all.
 std::vector<HostileQuery> HostileQueries(bool oneLineOnly = false);
+// The message the data view's guard refuses the query with; empty for a
+// reading query.
+QString RefusalOf(const HostileQuery& hostile);
 
 // Routes both providers to the stand-in; skips when it is not running or
 // does not answer (fails under CI).

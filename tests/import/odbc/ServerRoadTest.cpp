@@ -310,9 +310,8 @@ TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
         SCOPED_TRACE(hostile.query);
         dialogs.messages.clear();
         RunQuery(QString::fromLatin1(hostile.query));
-        if (*hostile.refused) {
-            EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(hostile.refused) +
-                                                        " statement is not allowed in SQL / " + platform::ProgramTitle()});
+        if (const QString refusal = RefusalOf(hostile); !refusal.isEmpty()) {
+            EXPECT_EQ(dialogs.MessageLog(), QStringList{refusal + " / " + platform::ProgramTitle()});
         } else {
             EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
             EXPECT_EQ(Headers(), (QStringList{"region", "units"}));

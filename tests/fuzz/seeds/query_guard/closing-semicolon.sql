@@ -1,0 +1,1 @@
+select region, units from sales where region <> 'a' order by units;  

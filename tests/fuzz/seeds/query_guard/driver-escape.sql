@@ -1,0 +1,1 @@
+select 1 as x, {fn SPACE(1, /*/)} ; commit; begin read write; delete from sales; commit; select 1 --*/

@@ -1,0 +1,1 @@
+select region, units, @@identity" from sales; commit; begin read write; delete from sales; commit; select 1 --"
