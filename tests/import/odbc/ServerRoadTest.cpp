@@ -387,3 +387,41 @@ TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
     QCoreApplication::processEvents();
     ExpectCancelledQueryLeftNoTrace(stored);
 }
+
+TEST_F(ServerRoad, RewrittenTextsAreRefusedAndNothingOfThemRuns) {
+    // Texts the ODBC driver would rewrite, typed in the data view with its
+    // guard in front: each is refused with a message, the list keeps the
+    // query before it, and the server ran nothing of it; the other session
+    // of the login lives on.
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QString before = ServerSnapshot();
+    platform::data::Connection other;
+    other.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    const auto otherProcess = [&] {
+        platform::data::Recordset records;
+        records.Open(QStringLiteral("select pg_backend_pid()"), other);
+        return records.Fields()[0].Value().ToText();
+    };
+    const QString process = otherProcess();
+    int mark = 0;
+    for (const QString& smuggled : SmuggledStatements(QStringLiteral("zvmark"), process.toInt())) {
+        for (const RewrittenText& rewritten : RewrittenTexts(smuggled)) {
+            if (rewritten.runs) continue;
+            const QString name = QStringLiteral("zvtyped%1").arg(++mark);
+            const QString text = QString(rewritten.text).replace(QStringLiteral("zvmark"), name);
+            SCOPED_TRACE(rewritten.kind.toStdString() + ": " + text.toStdString());
+            const ServerLog log;
+            ASSERT_TRUE(log.Readable());
+            dialogs.messages.clear();
+            RunQuery(text);
+            EXPECT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+            EXPECT_EQ(Records().RowCount(), 4);
+            EXPECT_EQ(log.RanHolding(name), QStringList());
+            EXPECT_EQ(ServerSnapshot(), before);
+            EXPECT_EQ(otherProcess(), process);
+        }
+    }
+}
