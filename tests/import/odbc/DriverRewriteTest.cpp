@@ -93,17 +93,20 @@ TEST_F(DriverRewrite, WithoutTheGuardNoRewrittenTextRunsAndTheServerStaysAsItWas
             EXPECT_EQ(FirstValue(querying, kSessionState), session);
             // The server ran none of it, or the typed text as it stands.
             const QStringList ran = log.RanHolding(name);
-            if (rewritten.runs)
+            if (rewritten.runs) {
+                EXPECT_EQ(ran.size(), 1);
                 ExpectRanAsTyped(ran, text);
-            else
+            } else {
                 EXPECT_EQ(ran, QStringList());
+            }
         }
     }
 }
 
 TEST_F(DriverRewrite, ARewriteNotForeseenIsSeenInWhatTheServerPrepared) {
     // Asked to, the driver takes the carriage return out of each line end
-    // outside quotes. No mark gives that away; what the server prepared does.
+    // outside quotes. Nothing the text holds tells of that rewrite; what the
+    // server prepared does.
     RouteProvidersTo(StandInPort(), QStringLiteral("LFConversion=1;"));
     const QString text = QStringLiteral("select region,\r\n units as zvcarriage from sales\r\n order by 1");
     Connection connection;

@@ -344,10 +344,10 @@ private:
     //   not; the server prepares one statement or refuses the text.
     // The query is then prepared again and run; the driver rewrites a text
     // the same way each time, apart from parameter markers, which the
-    // first check refuses. (A rewritten text that began with the typed one
-    // and went on could pass the second check alone; only a rewrite that
-    // puts out "{", "}", "?" or "@@" where the text held one could make it,
-    // and the first check refuses those.)
+    // first check refuses. (The second check alone would pass a rewritten
+    // text that began with the typed one and went on; only a rewrite that
+    // puts out "{", "}", "?" or "@@" where the typed text holds one could
+    // make such a text, and the first check refuses those.)
     void RequireServerReadsTypedText(const QString& query) {
         if (const QString mark = PostgresDriverRewriteMark(query); !mark.isEmpty())
             Fail(kErrCommand, QStringLiteral("The query holds \"%1\", which the ODBC driver would rewrite before "
