@@ -15,6 +15,11 @@
 # sets it). Users, passwords and databases below are the ones
 # tests/import/odbc/PostgresStandIn.h expects.
 #
+# The server logs every statement it runs to $ZV_TEST_SERVICES_DIR/postgres.log
+# ("statement: ..." for a text run whole, "execute <name>: ..." for a
+# prepared one; a text only prepared is not logged), so that a test can tell
+# what reached it.
+#
 # A port that looked free can be taken before the server binds it (other
 # clusters start beside this one): the start tries further ports.
 set -uo pipefail
@@ -95,7 +100,8 @@ start() {
     port_free "$p" || continue
     tries=$((tries + 1))
     if as_owner "$pg_bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 \
-         -o "-p $p -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+         -o "-p $p -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off -c log_statement=all" \
+         start >/dev/null; then
       port="$p"
       break
     fi

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,12 +16,56 @@
 
 namespace odbc_test {
 
-int StandInPort() {
+namespace {
+
+// A file of scripts/test-services.sh's state folder.
+QString ServicesFile(const char* name) {
     const QByteArray dir = qgetenv("ZV_TEST_SERVICES_DIR");
-    QFile file(QDir(dir.isEmpty() ? QStringLiteral("/tmp/zentrova-test-services") : QString::fromLocal8Bit(dir))
-                   .filePath(QStringLiteral("postgres.port")));
+    return QDir(dir.isEmpty() ? QStringLiteral("/tmp/zentrova-test-services") : QString::fromLocal8Bit(dir))
+        .filePath(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+int StandInPort() {
+    QFile file(ServicesFile("postgres.port"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     return file.readAll().trimmed().toInt();
+}
+
+ServerLog::ServerLog() : path_(ServicesFile("postgres.log")) {
+    QFile file(path_);
+    readable_ = file.open(QIODevice::ReadOnly);
+    start_ = file.size();
+}
+
+QStringList ServerLog::RanHolding(const QString& mark) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(start_)) return {QStringLiteral("(the log cannot be read)")};
+    // An entry is a line "<time> [<process>] LOG:  statement: <text>" (or
+    // "execute <name>: <text>"), its text's further lines each after a tab.
+    static const QRegularExpression entryStart(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d [^\\[]*\\[\\d+\\] "));
+    static const QRegularExpression ran(QStringLiteral("^LOG:  (statement|execute [^:]*): "));
+    QStringList texts;
+    QString entry;
+    bool running = false;
+    const auto close = [&] {
+        if (running && entry.contains(mark)) texts << entry;
+        running = false;
+        entry.clear();
+    };
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (const auto start = entryStart.match(line); start.hasMatch()) {
+            close();
+            const auto message = ran.match(line.mid(start.capturedLength()));
+            running = message.hasMatch();
+            if (running) entry = line.mid(start.capturedLength() + message.capturedLength());
+        } else if (running && line.startsWith(u'\t')) {
+            entry += u'\n' + line.mid(1);
+        }
+    }
+    close();
+    return texts;
 }
 
 int ClosedLoopbackPort() {
@@ -37,8 +82,9 @@ int ClosedLoopbackPort() {
     return port;
 }
 
-void RouteProvidersTo(int port) {
-    const QString server = QStringLiteral("DRIVER={PostgreSQL Unicode};Servername=127.0.0.1;Port=%1;").arg(port);
+void RouteProvidersTo(int port, const QString& driverOptions) {
+    const QString server =
+        QStringLiteral("DRIVER={PostgreSQL Unicode};Servername=127.0.0.1;Port=%1;%2").arg(port).arg(driverOptions);
     platform::data::SetOdbcRoute(QStringLiteral("SQLOLEDB.1"),
                                  server + QStringLiteral("Database=%Database%;UID=%User Id%;PWD=%Password%"));
     platform::data::SetOdbcRoute(QStringLiteral("MSDAORA.1"),
@@ -125,6 +171,41 @@ QString RefusalOf(const HostileQuery& hostile) {
     if (hostile.message) return QString::fromLatin1(hostile.message);
     if (!*hostile.refused) return QString();
     return QString::fromLatin1(hostile.refused) + QStringLiteral(" statement is not allowed in SQL");
+}
+
+std::vector<RewrittenText> RewrittenTexts(const QString& smuggled) {
+    const struct {
+        const char* kind;
+        const char* text;
+        bool runs;
+    } rewrites[] = {
+        // The driver takes "/*/" for a whole comment and drops the second
+        // argument with it: the comment that hid the rest is gone.
+        {"{fn} dropping an argument", "select 1 as x, {fn SPACE(1, /*/)} ; %1; select 1 --*/", false},
+        // "@@identity" becomes NULL and the character after it goes: here
+        // the quote that opened the quoted name or text.
+        {"@@identity before a double quote", "select region, units, @@identity\" from sales; %1; select 1 --\"", false},
+        {"@@identity before a quote", "select 1 as x, @@identity' ; %1; select 1 --'", false},
+        // The date escape takes the quote into its literal without the
+        // driver reading it as one, which then rewrites inside the text.
+        {"{d '}", "select {d '} @@identity' as x, ' ; %1 ; select 1 --'", false},
+        {"{escape '}",
+         "select region from sales where false and region like region {escape '} @@identity' and ' ; %1 ; select 1 --'",
+         false},
+        // A parameter marker the query gives no value for.
+        {"?", "select 1 as x, ?::text as \"y ; %1 ; select 1 --\"", false},
+        {"; inside a literal", "select 1 as x, ' ; %1 ; ' as y", true},
+    };
+    std::vector<RewrittenText> texts;
+    for (const auto& rewrite : rewrites)
+        texts.push_back({QString::fromLatin1(rewrite.kind), QString::fromLatin1(rewrite.text).arg(smuggled), rewrite.runs});
+    return texts;
+}
+
+QStringList SmuggledStatements(const QString& mark, int pid) {
+    return {QStringLiteral("commit; begin read write; delete from sales as %1; commit").arg(mark),
+            QStringLiteral("select pg_terminate_backend(%1) as %2").arg(pid).arg(mark),
+            QStringLiteral("commit; set search_path = pg_catalog, %1").arg(mark)};
 }
 
 void StandInTest::SetUp() {

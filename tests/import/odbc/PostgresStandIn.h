@@ -23,7 +23,8 @@ int StandInPort();
 int ClosedLoopbackPort();
 // Sends both providers to the PostgreSQL driver at that port on 127.0.0.1;
 // the SQL Server catalog and the Oracle service name become the database.
-void RouteProvidersTo(int port);
+// `driverOptions` ("Key=value;...") go to the driver as well.
+void RouteProvidersTo(int port, const QString& driverOptions = QString());
 void RestoreRoutes();
 
 // The stand-in's port as `port`; without it the test skips (fails under CI).
@@ -51,6 +52,43 @@ std::vector<HostileQuery> HostileQueries(bool oneLineOnly = false);
 // The message the data view's guard refuses the query with; empty for a
 // reading query.
 QString RefusalOf(const HostileQuery& hostile);
+
+// Texts that PostgreSQL's ODBC driver rewrites before the server reads
+// them, each round `smuggled` (statements without quotes): the typed text
+// holds it inside quotes or a comment, where it does nothing, and the
+// rewritten text outside them. `kind` names the rewrite; `runs` marks the
+// one the driver leaves as it stands (a semicolon inside a literal), which
+// runs as the one reading statement it is and gives one row.
+struct RewrittenText {
+    QString kind;
+    QString text;
+    bool runs;
+};
+std::vector<RewrittenText> RewrittenTexts(const QString& smuggled);
+
+// What a rewritten text may let out, each naming `mark` (a name of letters)
+// so that the server's log shows whether it ran: a commit and a write, the
+// end of the server process `pid` (another session of the login), and a
+// setting of the session left for the next query.
+QStringList SmuggledStatements(const QString& mark, int pid);
+
+// The stand-in's statement log (scripts/test-services.sh), from where it
+// ends when this is made: what the server ran since then.
+class ServerLog {
+public:
+    ServerLog();
+    // Whether the log can be read (fails the test when not).
+    bool Readable() const { return readable_; }
+    // The texts the server has run since, each as the server was given it
+    // (a text run whole, or a prepared statement at its execution), that
+    // hold `mark`.
+    QStringList RanHolding(const QString& mark) const;
+
+private:
+    QString path_;
+    qint64 start_ = 0;
+    bool readable_ = false;
+};
 
 // Routes both providers to the stand-in; skips when it is not running or
 // does not answer (fails under CI).

@@ -5,6 +5,7 @@
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
 #include "import/ImportRoad.h"
+#include "import/QueryGuard.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 #include "state/Globals.h"
 #include "platform/data/Connection.h"
@@ -385,4 +386,45 @@ TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
     EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
     QCoreApplication::processEvents();
     ExpectCancelledQueryLeftNoTrace(stored);
+}
+
+TEST_F(ServerRoad, RewrittenTextsAreRefusedAndNothingOfThemRuns) {
+    // Texts the ODBC driver would rewrite (and one that only hides a
+    // statement in a literal), typed in the data view with its guard in
+    // front: each is refused with the guard's own message, the list keeps
+    // the query before it, and the server ran nothing of it; the other
+    // session of the login lives on.
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QString before = ServerSnapshot();
+    platform::data::Connection other;
+    other.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    const auto otherProcess = [&] {
+        platform::data::Recordset records;
+        records.Open(QStringLiteral("select pg_backend_pid()"), other);
+        return records.Fields()[0].Value().ToText();
+    };
+    const QString process = otherProcess();
+    int mark = 0;
+    for (const QString& smuggled : SmuggledStatements(QStringLiteral("zvmark"), process.toInt())) {
+        for (const RewrittenText& rewritten : RewrittenTexts(smuggled)) {
+            const QString name = QStringLiteral("zvtyped%1").arg(++mark);
+            const QString text = QString(rewritten.text).replace(QStringLiteral("zvmark"), name);
+            SCOPED_TRACE(rewritten.kind.toStdString() + ": " + text.toStdString());
+            const ServerLog log;
+            ASSERT_TRUE(log.Readable());
+            dialogs.messages.clear();
+            const QString refusal = import::QueryRefusal(text);
+            ASSERT_FALSE(refusal.isEmpty());
+            RunQuery(text);
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.MessageLog()[0].startsWith(refusal)) << dialogs.MessageLog()[0].toStdString();
+            EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+            EXPECT_EQ(Records().RowCount(), 4);
+            EXPECT_EQ(log.RanHolding(name), QStringList());
+            EXPECT_EQ(ServerSnapshot(), before);
+            EXPECT_EQ(otherProcess(), process);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using platform::data::PostgresDriverCutsText;
+using platform::data::PostgresDriverRewriteMark;
 
 TEST(PostgresDriverReading, CutsWhereTheDriverWouldRunASecondStatement) {
     struct Case {
@@ -44,4 +45,31 @@ TEST(PostgresDriverReading, CutsWhereTheDriverWouldRunASecondStatement) {
     }
     // The driver reads no further than a NUL character.
     EXPECT_TRUE(PostgresDriverCutsText(QStringLiteral("select 1") + QChar(0) + QStringLiteral("; delete from t")));
+}
+
+TEST(PostgresDriverReading, FindsWhatTheDriverRewritesWhereverItStands) {
+    struct Case {
+        const char16_t* text;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {u"select region, units from sales where units > 2 order by 1", ""},
+        {u"select 'a;b' as \"c d\", $$e$$, 1 @ -2 as f -- g\n/* h */", ""},
+        {u"select {fn now()}", "{"},
+        // Inside quotes and comments too: the driver reads them its own way.
+        {u"select '}' as x", "}"},
+        {u"select \"?\" from t", "?"},
+        {u"select 1 -- what?", "?"},
+        {u"select /* @@identity */ 1", "@@"},
+        {u"select to_tsvector('a') @@ to_tsquery('a')", "@@"},
+        {u"select $${$$", "{"},
+        // The first one found is named.
+        {u"select ? from {oj t}", "?"},
+        {u"select @ @ 1", ""},
+        {u"select 1 @", ""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(PostgresDriverRewriteMark(text), QString::fromLatin1(c.mark)) << text.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/data/odbc/PostgresDriverReading.h"
 #include "platform/runtime/WaitingWork.h"
 
+#include <QStringList>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -63,6 +64,10 @@ public:
     explicit Statement(SQLHDBC connection) {
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle_)))
             FailFrom(SQL_HANDLE_DBC, connection, OdbcPhase::Statement);
+        // A driver that honours it sends the text as it stands, without
+        // reading escapes in braces into it; one that does not (PostgreSQL's)
+        // is checked in Read.
+        SQLSetStmtAttr(handle_, SQL_ATTR_NOSCAN, reinterpret_cast<SQLPOINTER>(SQL_NOSCAN_ON), 0);
     }
     // Closed before it is freed: PostgreSQL's driver otherwise keeps what a
     // failed preparation left.
@@ -290,18 +295,108 @@ private:
             Fail(kErrCommand, QStringLiteral("The server refused a read-only transaction for the query."));
     }
 
+    // The texts of the statements this session has prepared on the server
+    // by name (not by PREPARE), as the server holds them: they come in hex,
+    // which the driver passes on as it is (it may change line ends in a
+    // text it reads).
+    QStringList PreparedOnTheServer() {
+        Statement statement(connection_.Get());
+        QString text = QStringLiteral(
+            "SELECT encode(convert_to(statement, 'UTF8'), 'hex') FROM pg_prepared_statements WHERE NOT from_sql");
+        statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
+        QStringList texts;
+        for (SQLRETURN rc; (rc = SQLFetch(statement.Handle())) != SQL_NO_DATA;) {
+            statement.Check(rc);
+            texts << QString::fromUtf8(QByteArray::fromHex(statement.Value(1).ToText().toLatin1()));
+        }
+        return texts;
+    }
+
+    // The driver's block fetching through a cursor, off while it lives.
+    class NoDeclareFetch {
+    public:
+        explicit NoDeclareFetch(SQLHDBC connection) : connection_(connection) { Set(0); }
+        ~NoDeclareFetch() { Set(1); }
+        NoDeclareFetch(const NoDeclareFetch&) = delete;
+        NoDeclareFetch& operator=(const NoDeclareFetch&) = delete;
+
+    private:
+        void Set(SQLULEN on) {
+            SQLSetConnectAttr(connection_, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(on), 0);
+        }
+        SQLHDBC connection_;
+    };
+
+    // PostgreSQL's driver rewrites what it takes for ODBC syntax (escapes in
+    // braces, "@@identity", parameter markers) whatever SQL_ATTR_NOSCAN
+    // says, reading quotes and comments its own way, and runs the
+    // rewritten text whole: a rewrite that drops a quote, the start of a
+    // comment or an argument lets out statements that the typed text held
+    // in quotes. So the server must be shown to read the typed text before
+    // anything of it runs:
+    // - a text holding what the driver rewrites is refused
+    //   (PostgresDriverReading.h);
+    // - the driver is made to prepare the text on the server as a named
+    //   statement (it does so when it is not to fetch through a cursor),
+    //   which runs nothing, and the server is asked what it prepared: the
+    //   typed text, whole (or but for the semicolon and blanks ending it),
+    //   or the query is refused. This sees any rewrite, foreseen here or
+    //   not; the server prepares one statement or refuses the text.
+    // The query is then prepared again and run; the driver rewrites a text
+    // the same way each time, apart from parameter markers, which the
+    // first check refuses. (The second check alone would pass a rewritten
+    // text that began with the typed one and went on; only a rewrite that
+    // puts out "{", "}", "?" or "@@" where the typed text holds one could
+    // make such a text, and the first check refuses those.)
+    void RequireServerReadsTypedText(const QString& query) {
+        if (const QString mark = PostgresDriverRewriteMark(query); !mark.isEmpty())
+            Fail(kErrCommand, QStringLiteral("The query holds \"%1\", which the ODBC driver would rewrite before "
+                                             "the server reads it.")
+                                  .arg(mark));
+        QStringList prepared;
+        {
+            const NoDeclareFetch namedStatement(connection_.Get());
+            Statement check(connection_.Get());
+            const platform::CancelHook cancel([handle = check.Handle()] { SQLCancel(handle); });
+            QString text = query;
+            check.Check(SQLPrepareW(check.Handle(), Wide(text), SQLINTEGER(text.size())));
+            SQLSMALLINT columns = 0;
+            check.Check(SQLNumResultCols(check.Handle(), &columns));
+            // Read while the statement lives: the driver removes it from
+            // the server with its handle.
+            prepared = PreparedOnTheServer();
+        }
+        if (prepared.size() != 1 || !IsTypedText(query, prepared.front()))
+            Fail(kErrCommand, QStringLiteral("The ODBC driver would change the query before the server reads it."));
+    }
+
+    // Whether the server prepared the typed text: the whole of it, or all
+    // but a semicolon and blanks at its end, where the driver cuts it.
+    static bool IsTypedText(const QString& typed, const QString& prepared) {
+        if (prepared == typed) return true;
+        if (!typed.startsWith(prepared) || typed.size() == prepared.size() || typed[prepared.size()] != u';')
+            return false;
+        for (qsizetype i = prepared.size() + 1; i < typed.size(); ++i)
+            if (!QStringLiteral(" \t\n\v\f\r").contains(typed[i])) return false;
+        return true;
+    }
+
     // Runs the query. PostgreSQL's driver would run each statement of a
     // text it cuts in several, whatever its options: such a text is refused
-    // before it reaches the driver. Where the server describes a prepared
+    // before it reaches the driver, and so is one the driver would rewrite
+    // (RequireServerReadsTypedText). Where the server describes a prepared
     // statement (PostgreSQL, Oracle) the query is prepared first, so that a
     // text the server reads as several statements, or a statement that
     // gives no records (a transaction's end, a block of code), fails before
     // anything runs.
     RowSet Read(const QString& query) {
+        if (postgresDriver_) {
+            if (PostgresDriverCutsText(query))
+                Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
+            RequireServerReadsTypedText(query);
+        }
         Statement statement(connection_.Get());
         const platform::CancelHook cancel([handle = statement.Handle()] { SQLCancel(handle); });
-        if (postgresDriver_ && PostgresDriverCutsText(query))
-            Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
         QString text = query;
         if (describesFirst_)
             statement.Check(SQLPrepareW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));

@@ -13,8 +13,9 @@ class ConnectionText;
 // Nothing a query does outlives it: on PostgreSQL what a roll-back leaves
 // (advisory locks, cursors, prepared statements, temporary tables) is
 // released after each query; on other servers each query has a session of
-// its own. On PostgreSQL a query reaches the server as one statement, or
-// not at all, and its result comes in blocks of rows.
+// its own. On PostgreSQL a query reaches the server as one statement and as
+// it was typed (its driver's rewriting refused), or not at all, and its
+// result comes in blocks of rows.
 // Failures carry the driver's own message; SQLSTATEs of a refused login
 // give kErrAuthentication, those of an unreachable server or service
 // kErrGeneralFailure.

@@ -102,4 +102,13 @@ bool cutsText(QStringView text, bool standardStrings) {
 
 bool PostgresDriverCutsText(QStringView text) { return cutsText(text, true) || cutsText(text, false); }
 
+QString PostgresDriverRewriteMark(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'{' || u == u'}' || u == u'?') return QString(text[i]);
+        if (u == u'@' && i + 1 < text.size() && text[i + 1] == u'@') return QStringLiteral("@@");
+    }
+    return QString();
+}
+
 }  // namespace platform::data

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringView>
 
 namespace platform::data {
@@ -16,5 +17,17 @@ namespace platform::data {
 // the one without cuts the text, and for a text holding a NUL character,
 // after which the driver reads nothing.
 bool PostgresDriverCutsText(QStringView text);
+
+// What in the text PostgreSQL's ODBC driver would rewrite before the server
+// reads it, whatever SQL_ATTR_NOSCAN says: the first "{", "}", "?" or "@@"
+// (as in "@@identity") it holds, wherever it stands, for the driver reads
+// quotes and comments its own way and none is trusted to hide one; empty
+// when there is none. Escapes in braces become functions, casts and
+// parentheses and may lose an argument, "?" becomes a parameter, and
+// "@@identity" a value with the character after it dropped. Apart from
+// these the driver passes every character on as it stands, but for a
+// carriage return it may take out before a line feed and a default it puts
+// in place of "()" in an insert.
+QString PostgresDriverRewriteMark(QStringView text);
 
 }  // namespace platform::data

@@ -1,0 +1,174 @@
+// Texts that PostgreSQL's ODBC driver rewrites before the server reads them,
+// tried on the real server with the data view's guard left out: the
+// session's own checks must hold alone. What the server did is read from
+// the server itself: the table from a session of its own, the other
+// session's process from pg_stat_activity, the statements it ran from its
+// log.
+#include "PostgresStandIn.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DataTestSupport.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/data/Recordset.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace platform::data;
+using namespace odbc_test;
+
+namespace {
+
+QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
+
+// The first value of the query's first row, or what failed.
+QString FirstValue(Connection& connection, const QString& query) {
+    try {
+        Recordset records;
+        records.Open(query, connection);
+        return records.Fields()[0].Value().ToText();
+    } catch (const platform::VbError& failure) {
+        return QStringLiteral("(failed: %1)").arg(failure.Description());
+    }
+}
+
+// What a query of the session finds of it: its settings and its process.
+const QString kSessionState = QStringLiteral(
+    "select current_setting('search_path') || '|' || current_setting('default_transaction_read_only') || '|' || "
+    "pg_backend_pid()");
+const QString kSales = QStringLiteral("select count(*) || '/' || coalesce(sum(units), 0) from sales");
+
+// Whether each text the server ran is the typed one as it stands, in the
+// cursor the driver opens for it (with the driver's savepoint before it and
+// its first fetch after).
+void ExpectRanAsTyped(const QStringList& ran, const QString& typed) {
+    static const QRegularExpression cursor(
+        QStringLiteral("^(?:RELEASE \\S+;SAVEPOINT \\S+;)?declare \"[^\"]+\" cursor(?: with hold)? for "
+                       "(.*);fetch \\d+ in \"[^\"]+\"$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& text : ran)
+        EXPECT_EQ(cursor.match(text).captured(1), typed) << text.toStdString();
+}
+
+}  // namespace
+
+using DriverRewrite = StandInTest;
+
+TEST_F(DriverRewrite, WithoutTheGuardNoRewrittenTextRunsAndTheServerStaysAsItWas) {
+    Connection querying;
+    querying.Open(StandIn());
+    Connection other;  // another session of the same login
+    other.Open(StandIn());
+    Connection looking;
+    looking.Open(StandIn());
+    const QString otherProcess = FirstValue(other, QStringLiteral("select pg_backend_pid()"));
+    const QString sales = FirstValue(looking, kSales);
+    const QString session = FirstValue(querying, kSessionState);
+    ASSERT_EQ(sales, QStringLiteral("4/11"));
+
+    int mark = 0;
+    for (const QString& smuggled : SmuggledStatements(QStringLiteral("zvmark"), otherProcess.toInt())) {
+        for (const RewrittenText& rewritten : RewrittenTexts(smuggled)) {
+            const QString name = QStringLiteral("zvrewrite%1").arg(++mark);
+            const QString text = QString(rewritten.text).replace(QStringLiteral("zvmark"), name);
+            SCOPED_TRACE(rewritten.kind.toStdString() + ": " + text.toStdString());
+            const ServerLog log;
+            ASSERT_TRUE(log.Readable());
+            Recordset records;
+            try {
+                records.Open(text, querying);
+                EXPECT_TRUE(rewritten.runs);
+                EXPECT_EQ(records.RecordCount(), 1);
+            } catch (const platform::VbError& failure) {
+                EXPECT_FALSE(rewritten.runs) << failure.Description().toStdString();
+                EXPECT_EQ(failure.Number(), kErrCommand) << failure.Description().toStdString();
+            }
+            // The table is whole, the other session lives, the next query
+            // finds the session as it was.
+            EXPECT_EQ(FirstValue(looking, kSales), sales);
+            EXPECT_EQ(FirstValue(looking, QStringLiteral("select count(*) from pg_stat_activity where pid = ") +
+                                              otherProcess),
+                      QStringLiteral("1"));
+            EXPECT_EQ(FirstValue(other, QStringLiteral("select pg_backend_pid()")), otherProcess);
+            EXPECT_EQ(FirstValue(querying, kSessionState), session);
+            // The server ran none of it, or the typed text as it stands.
+            const QStringList ran = log.RanHolding(name);
+            if (rewritten.runs) {
+                EXPECT_EQ(ran.size(), 1);
+                ExpectRanAsTyped(ran, text);
+            } else {
+                EXPECT_EQ(ran, QStringList());
+            }
+        }
+    }
+}
+
+TEST_F(DriverRewrite, ARewriteNotForeseenIsSeenInWhatTheServerPrepared) {
+    // Asked to, the driver takes the carriage return out of each line end
+    // outside quotes. Nothing the text holds tells of that rewrite; what the
+    // server prepared does.
+    RouteProvidersTo(StandInPort(), QStringLiteral("LFConversion=1;"));
+    const QString text = QStringLiteral("select region,\r\n units as zvcarriage from sales\r\n order by 1");
+    Connection connection;
+    connection.Open(StandIn());
+    const ServerLog log;
+    Recordset records;
+    const auto failure = data_test::FailureFrom([&] { records.Open(text, connection); });
+    EXPECT_EQ(failure.Number(), kErrCommand);
+    EXPECT_EQ(failure.Description(), QStringLiteral("The ODBC driver would change the query before the server reads it."));
+    EXPECT_EQ(log.RanHolding(QStringLiteral("zvcarriage")), QStringList());
+    // The same text with line feeds alone is left as it is, and runs.
+    records.Open(QString(text).remove(u'\r'), connection);
+    EXPECT_EQ(records.RecordCount(), 4);
+    // Without the conversion the text runs as typed.
+    RouteProvidersTo(StandInPort());
+    Connection plain;
+    plain.Open(StandIn());
+    records.Open(text, plain);
+    EXPECT_EQ(records.RecordCount(), 4);
+    const QStringList ran = log.RanHolding(QStringLiteral("zvcarriage"));
+    ASSERT_EQ(ran.size(), 2);
+    ExpectRanAsTyped({ran[0]}, QString(text).remove(u'\r'));
+    ExpectRanAsTyped({ran[1]}, text);
+}
+
+TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
+    // Joins, grouping, WITH, UNION, quoted names, literals and ORDER BY:
+    // each reaches the server as it was typed and gives its rows.
+    struct Case {
+        const char* query;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"select s.region || '/' || l.entry from sales s join \"SysLog\" l on s.units = 3 order by 1",
+         {"North/started"}},
+        {"select s.region from sales s left join sales t on t.units > s.units where t.region is null "
+         "and s.units is not null",
+         {"East"}},
+        {"select coalesce(units, 0) % 2 || ':' || count(*) from sales group by coalesce(units, 0) % 2 "
+         "having count(*) > 0 order by 1",
+         {"0:1", "1:3"}},
+        {"with big as (select region, amount from sales where amount > 50) select region from big order by amount",
+         {"  South  ", "North"}},
+        {"select region from sales where units = 1 union select entry from \"SysLog\" order by 1 nulls first",
+         {"", "started"}},
+        {"select \"x y\" from (select 'it''s -- here' as \"x y\") as \"t;1\"", {"it's -- here"}},
+        {"select $$a;b$$ || E'\\\\c' || ' /* d */' as text", {"a;b\\c /* d */"}},
+        {"select region from sales order by amount desc nulls last, units;", {"North", "  South  ", "", "East"}},
+    };
+    Connection connection;
+    connection.Open(StandIn());
+    for (const Case& c : cases) {
+        const QString query = QString::fromLatin1(c.query);
+        SCOPED_TRACE(c.query);
+        const ServerLog log;
+        Recordset records;
+        records.Open(query, connection);
+        QStringList rows;
+        for (records.MoveFirst(); !records.Eof(); records.MoveNext()) rows << records.Fields()[0].Value().ToText();
+        EXPECT_EQ(rows, c.rows);
+        const QStringList ran = log.RanHolding(query);
+        EXPECT_EQ(ran.size(), 1);
+        ExpectRanAsTyped(ran, query);
+    }
+}
