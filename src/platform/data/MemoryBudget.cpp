@@ -47,8 +47,17 @@ void FailOverBudget() {
 }
 
 void ResultTally::Add(const FieldValue& value) {
-    // The text's characters and the value's own room.
-    bytes_ += qint64(sizeof(FieldValue)) + value.ToText().size() * qint64(sizeof(QChar));
+    AddText(value.ToText().size());
+    EndValue();
+}
+
+void ResultTally::AddText(qint64 characters) {
+    bytes_ += characters * qint64(sizeof(QChar));
+    if (bytes_ > budget_) FailOverBudget();
+}
+
+void ResultTally::EndValue() {
+    bytes_ += qint64(sizeof(FieldValue));
     if (bytes_ > budget_) FailOverBudget();
 }
 

@@ -17,7 +17,12 @@ void SetMemoryBudget(qint64 bytes);
 // once it passes the budget, and when the user cancelled (kErrCancelled).
 class ResultTally {
 public:
+    // A whole value: its text and its own room.
     void Add(const FieldValue& value);
+    // A value read in pieces: the characters of each piece as it comes,
+    // then, once the value is whole, its own room.
+    void AddText(qint64 characters);
+    void EndValue();
     // At each row's end.
     void EndRow();
 

@@ -3,8 +3,10 @@
 #include "platform/data/ConnectionText.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/MemoryBudget.h"
+#include "platform/data/odbc/FetchBlock.h"
 #include "platform/data/odbc/OdbcFailure.h"
 #include "platform/data/odbc/OdbcRoutes.h"
+#include "platform/data/odbc/PieceReader.h"
 #include "platform/data/odbc/PostgresDriverReading.h"
 #include "platform/runtime/WaitingWork.h"
 
@@ -21,7 +23,6 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC wide characters are UT
 
 // As long as a login may take before it counts as a time-out.
 constexpr SQLULEN kLoginTimeoutSeconds = 15;
-constexpr SQLLEN kChunkCharacters = 4096;
 
 SQLWCHAR* Wide(const QString& text) {
     return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
@@ -83,34 +84,35 @@ public:
     }
     SQLHSTMT Handle() const { return handle_; }
 
-    QString ColumnName(SQLUSMALLINT column) const {
-        SQLWCHAR name[512] = {};
-        SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+    struct Column {
+        QString name;
+        SQLSMALLINT type = 0;
         SQLULEN size = 0;
-        Check(SQLDescribeColW(handle_, column, name, SQLSMALLINT(std::size(name)), &length, &type, &size, &digits,
-                              &nullable));
-        return FromWide(name, qMin<qsizetype>(length, std::size(name) - 1));
+    };
+    Column Describe(SQLUSMALLINT column) const {
+        SQLWCHAR name[512] = {};
+        SQLSMALLINT length = 0, digits = 0, nullable = 0;
+        Column described;
+        Check(SQLDescribeColW(handle_, column, name, SQLSMALLINT(std::size(name)), &length, &described.type,
+                              &described.size, &digits, &nullable));
+        described.name = FromWide(name, qMin<qsizetype>(length, std::size(name) - 1));
+        return described;
     }
 
-    // The column's value as text, read in chunks; Null told apart.
-    FieldValue Value(SQLUSMALLINT column) const {
-        std::vector<SQLWCHAR> chunk(size_t(kChunkCharacters) + 1);
-        QString text;
-        for (;;) {
-            SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(handle_, column, SQL_C_WCHAR, chunk.data(),
-                                            SQLLEN(chunk.size() * sizeof(SQLWCHAR)), &indicator);
-            if (rc == SQL_NO_DATA) break;
-            Check(rc);
-            if (indicator == SQL_NULL_DATA) return FieldValue();
-            const bool partial = rc == SQL_SUCCESS_WITH_INFO &&
-                                 (indicator == SQL_NO_TOTAL || indicator >= SQLLEN(kChunkCharacters * sizeof(SQLWCHAR)));
-            const qsizetype characters =
-                partial ? kChunkCharacters : qsizetype(indicator / SQLLEN(sizeof(SQLWCHAR)));
-            text += FromWide(chunk.data(), characters);
-            if (!partial) break;
-        }
-        return FieldValue(text);
+    // The next piece of a column's value as text (SQLGetData), Null told apart.
+    ValuePiece Piece(SQLUSMALLINT column, char16_t* room, qsizetype characters) const {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc = SQLGetData(handle_, column, SQL_C_WCHAR, room,
+                                        SQLLEN((characters + 1) * qsizetype(sizeof(SQLWCHAR))), &indicator);
+        if (rc == SQL_NO_DATA) return {ValuePiece::Kind::End};
+        Check(rc);
+        if (indicator == SQL_NULL_DATA) return {ValuePiece::Kind::Null};
+        // The indicator tells what was left before this piece, or no total.
+        if (indicator == SQL_NO_TOTAL) return {ValuePiece::Kind::Text, characters, -1};
+        const qsizetype left = qsizetype(indicator / SQLLEN(sizeof(SQLWCHAR)));
+        if (rc == SQL_SUCCESS_WITH_INFO && left > characters)
+            return {ValuePiece::Kind::Text, characters, left - characters};
+        return {ValuePiece::Kind::Text, left, 0};
     }
 
 private:
@@ -144,9 +146,6 @@ private:
 constexpr SQLINTEGER kPostgresUseDeclareFetch = 65539;
 constexpr SQLINTEGER kPostgresServerSidePrepare = 65540;
 constexpr SQLINTEGER kPostgresFetchRows = 65541;
-// Rows the PostgreSQL driver fetches in one block; only one block is held
-// outside the result's tally (MemoryBudget.h).
-constexpr SQLULEN kRowsPerBlock = 1000;
 
 // What a reading query on PostgreSQL may leave behind that its roll-back
 // does not undo. Settings (set_config, SET) and listening are undone by the
@@ -211,10 +210,13 @@ private:
             // Whatever the connection text asks: a statement is prepared on
             // the server, which parses the text as one statement and
             // refuses a second (see Read), and a result comes in blocks, so
-            // that the driver never holds more than one block of it.
+            // that the driver never holds more than one block of it outside
+            // the result's tally (MemoryBudget.h); each query chooses its
+            // blocks' rows (FetchBlock.h).
+            blockRows_ = FetchBlock::kMostRows;
             if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresServerSidePrepare, reinterpret_cast<SQLPOINTER>(1), 0)) ||
                 !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(1), 0)) ||
-                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresFetchRows, reinterpret_cast<SQLPOINTER>(kRowsPerBlock), 0))) {
+                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresFetchRows, reinterpret_cast<SQLPOINTER>(blockRows_), 0))) {
                 const OdbcDiagnostic diagnostic = Diagnose(SQL_HANDLE_DBC, dbc);
                 Disconnect();
                 Fail(OdbcFailureNumber(diagnostic, OdbcPhase::Connect), diagnostic.message);
@@ -406,24 +408,58 @@ private:
         statement.Check(SQLNumResultCols(statement.Handle(), &columns));
         // A statement that gives no records is no reading query.
         if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
-        if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
         RowSet result;
-        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) result.names << statement.ColumnName(c);
+        FetchBlock block = DescribeColumns(statement, columns, result.names);
+        if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
+        ReadRows(statement, block, result);
+        return result;
+    }
+
+    // The result's column names, and the block its first rows come in,
+    // chosen before the statement runs: the driver fetches that block with it.
+    FetchBlock DescribeColumns(const Statement& statement, SQLSMALLINT columns, QStringList& names) {
+        std::vector<qint64> widths;
+        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
+            const Statement::Column column = statement.Describe(c);
+            names << column.name;
+            widths.push_back(FetchBlock::FixedWidth(column.type, qint64(column.size)));
+        }
+        FetchBlock block(std::move(widths), MemoryBudget());
+        FetchInBlocksOf(block.Rows());
+        return block;
+    }
+
+    // Every row, each value counted as its pieces come; after each row the
+    // driver's next block is chosen from the widest values seen.
+    void ReadRows(const Statement& statement, FetchBlock& block, RowSet& result) {
+        const auto columns = SQLUSMALLINT(result.names.size());
         ResultTally tally;
+        PieceReader reader(tally);
         for (;;) {
             const SQLRETURN rc = SQLFetch(statement.Handle());
             if (rc == SQL_NO_DATA) break;
             statement.Check(rc);
             std::vector<FieldValue> row;
-            row.reserve(size_t(columns));
-            for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
-                row.push_back(statement.Value(c));
-                tally.Add(row.back());
+            row.reserve(columns);
+            for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+                row.push_back(reader.Read(
+                    [&](char16_t* room, qsizetype characters) { return statement.Piece(c, room, characters); }));
+                block.Saw(c - 1, row.back().ToText().size());
             }
             result.rows.push_back(std::move(row));
             tally.EndRow();
+            block.EndRow();
+            FetchInBlocksOf(block.Rows());
         }
-        return result;
+    }
+
+    // The rows PostgreSQL's driver fetches in its next block.
+    void FetchInBlocksOf(qint64 rows) {
+        if (!postgresDriver_ || rows == blockRows_) return;
+        if (!SQL_SUCCEEDED(SQLSetConnectAttr(connection_.Get(), kPostgresFetchRows,
+                                             reinterpret_cast<SQLPOINTER>(SQLULEN(rows)), 0)))
+            FailFrom(SQL_HANDLE_DBC, connection_.Get(), OdbcPhase::Statement);
+        blockRows_ = rows;
     }
 
     SQLHANDLE ConfiguredEnvironment() {
@@ -439,6 +475,7 @@ private:
     bool rollsBack_ = false;
     bool readOnlyTransactions_ = false;
     bool describesFirst_ = false;
+    qint64 blockRows_ = 0;  // what PostgreSQL's driver fetches in a block
 };
 
 }  // namespace

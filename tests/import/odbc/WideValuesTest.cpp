@@ -1,0 +1,181 @@
+// Wide rows and long values from the real server: what the process holds
+// while a result passes the memory budget, and in how many pieces a long
+// value comes.
+#include "PostgresStandIn.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataErrors.h"
+#include "platform/data/DataTestSupport.h"
+#include "platform/data/MemoryBudget.h"
+#include "platform/data/ProviderTexts.h"
+#include "platform/data/Recordset.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <atomic>
+#include <cstdio>
+#include <dlfcn.h>
+#include <sql.h>
+
+using namespace platform::data;
+using namespace odbc_test;
+using data_test::FailureFrom;
+
+namespace {
+
+// The calls of the driver manager's SQLGetData while a test counts them
+// (from 0), -1 while none does.
+std::atomic<int> getDataCalls = -1;
+
+}  // namespace
+
+// The program's calls reach this one, which counts them and hands them on
+// to the driver manager's.
+extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, SQLPOINTER value,
+                                        SQLLEN length, SQLLEN* indicator) {
+    using Real = SQLRETURN (*)(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLGetData"));
+    int counted = getDataCalls.load();
+    while (counted >= 0 && !getDataCalls.compare_exchange_weak(counted, counted + 1)) {
+    }
+    return real(statement, column, type, value, length, indicator);
+}
+
+namespace {
+
+constexpr qint64 kMegabyte = qint64(1) << 20;
+// The case a child run of the peak test measures (see below).
+const char* const kChildRows = "ZV_WIDE_ROWS_CHILD";
+
+QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM"), in bytes; -1 when missing.
+qint64 StatusBytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(\\d+) kB$").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : -1;
+}
+
+// Sets the process's peak resident memory back to what it holds now, where
+// the kernel allows it (a child started for the measurement has held
+// little more before the query anyway).
+bool ResetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The child's side: `rows` rows of a megabyte each under a 256 MB budget;
+// prints how it failed and how far its resident memory rose above what it
+// held just before the query.
+void MeasureWideRows(int rows) {
+    constexpr qint64 kBudget = 256 * kMegabyte;
+    Connection connection;
+    connection.Open(StandIn());
+    SetMemoryBudget(kBudget);
+    const qint64 before = StatusBytes("VmRSS");
+    const bool reset = ResetPeak();
+    const auto failure = FailureFrom([&] {
+        Recordset records;
+        records.Open(QStringLiteral("select n, repeat('x', 1048576) as wide from generate_series(1, %1) as n").arg(rows),
+                     connection);
+    });
+    const qint64 peak = StatusBytes("VmHWM");
+    SetMemoryBudget(0);
+    std::printf("\nwide-rows failure=%ld reset=%d rise=%lld message=%s\n", failure.Number(), int(reset),
+                static_cast<long long>(peak - before), failure.Description().toStdString().c_str());
+    std::fflush(stdout);
+}
+
+struct ChildReport {
+    long failure = 0;
+    qint64 rise = -1;
+    QString message;
+    QByteArray output;
+};
+
+// Runs this test again in a process of its own for one case, so that the
+// peak it reads is the query's alone. Under the address sanitizer its
+// quarantine of freed memory (256 MB unless told) would count as held.
+ChildReport RunChild(int rows) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildRows), QString::number(rows));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=0"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                           QLatin1String(test->name()))});
+    ChildReport report;
+    if (!child.waitForFinished(300'000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    report.output = child.readAll();
+    const auto match = QRegularExpression(QStringLiteral("wide-rows failure=(-?\\d+) reset=\\d rise=(-?\\d+) message=([^\\n]*)"))
+                           .match(QString::fromUtf8(report.output));
+    if (match.hasMatch()) {
+        report.failure = match.captured(1).toLong();
+        report.rise = match.captured(2).toLongLong();
+        report.message = match.captured(3);
+    }
+    return report;
+}
+
+}  // namespace
+
+using WideValues = StandInTest;
+
+TEST_F(WideValues, RowsOfAMegabyteStopAtTheBudgetHoldingUnderTwiceIt) {
+    if (const QByteArray rows = qgetenv(kChildRows); !rows.isEmpty()) {
+        MeasureWideRows(rows.toInt());
+        return;
+    }
+    // The driver fetched a thousand rows a block whatever their width, and
+    // each block was held twice over while it came in, before the first of
+    // its rows was counted: a thousand rows of a megabyte took the process
+    // past 1.2 GB under a 256 MB budget. Now a block holds a small share
+    // of the budget, learnt from the rows' widths.
+    for (const int rows : {1000, 300}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        const ChildReport report = RunChild(rows);
+        ASSERT_GE(report.rise, 0) << report.output.toStdString();
+        EXPECT_EQ(report.failure, platform::kErrOutOfMemory);
+        EXPECT_EQ(report.message, QStringLiteral("The data takes more than the 256 MB of memory set aside for it."));
+        EXPECT_LT(report.rise, 2 * 256 * kMegabyte) << report.rise / kMegabyte << " MB";
+    }
+}
+
+TEST_F(WideValues, ALongValueIsReadWholeInTwoPieces) {
+    // Read 4,096 characters a piece, 500 MB took a minute and a half and
+    // as many calls as pieces. Now, once the driver has said how long a
+    // value is, the rest comes in one piece.
+    constexpr qint64 kCharacters = 64 * kMegabyte;
+    Connection connection;
+    connection.Open(StandIn());
+    QElapsedTimer timer;
+    timer.start();
+    getDataCalls = 0;
+    Recordset records;
+    records.Open(QStringLiteral("select repeat('0123456789abcdef', %1) || 'end' as long").arg(kCharacters / 16),
+                 connection);
+    const int calls = getDataCalls.exchange(-1);
+    const qint64 elapsed = timer.elapsed();
+    const QString value = records.Fields()[0].Value().ToText();
+    ASSERT_EQ(value.size(), kCharacters + 3);
+    EXPECT_TRUE(value.startsWith(QStringLiteral("0123456789abcdef0123")));
+    EXPECT_TRUE(value.endsWith(QStringLiteral("cdef0123456789abcdefend")));
+    EXPECT_EQ(value.mid(kCharacters / 2, 16), QStringLiteral("0123456789abcdef"));
+    // The first piece and the rest (a call that counted nothing would show 0).
+    EXPECT_EQ(calls, 2);
+    // Generous for a loaded machine and the sanitizers: most of the time is
+    // the server's making the value and the driver's copies of it.
+    EXPECT_LT(elapsed, 90'000) << elapsed << " ms";
+}
