@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <sql.h>
+#include <sqlext.h>
 
 using namespace platform::data;
 using namespace odbc_test;
@@ -25,8 +26,9 @@ using data_test::FailureFrom;
 
 namespace {
 
-// The calls of the driver manager's SQLGetData while a test counts them
-// (from 0), -1 while none does.
+// The calls of the driver manager's SQLGetData on values longer than a
+// megabyte while a test counts them (from 0), -1 while none does: the
+// program's own short reads (what the server prepared) are not counted.
 std::atomic<int> getDataCalls = -1;
 
 }  // namespace
@@ -37,10 +39,12 @@ extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT statement, SQLUSMALLINT column,
                                         SQLLEN length, SQLLEN* indicator) {
     using Real = SQLRETURN (*)(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
     static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLGetData"));
+    const SQLRETURN rc = real(statement, column, type, value, length, indicator);
+    if (!indicator || (*indicator != SQL_NO_TOTAL && *indicator <= (SQLLEN(1) << 20))) return rc;
     int counted = getDataCalls.load();
     while (counted >= 0 && !getDataCalls.compare_exchange_weak(counted, counted + 1)) {
     }
-    return real(statement, column, type, value, length, indicator);
+    return rc;
 }
 
 namespace {

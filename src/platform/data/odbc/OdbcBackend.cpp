@@ -307,9 +307,13 @@ private:
             "SELECT encode(convert_to(statement, 'UTF8'), 'hex') FROM pg_prepared_statements WHERE NOT from_sql");
         statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         QStringList texts;
+        ResultTally tally;
+        PieceReader reader(tally);
         for (SQLRETURN rc; (rc = SQLFetch(statement.Handle())) != SQL_NO_DATA;) {
             statement.Check(rc);
-            texts << QString::fromUtf8(QByteArray::fromHex(statement.Value(1).ToText().toLatin1()));
+            const FieldValue hex =
+                reader.Read([&](char16_t* room, qsizetype characters) { return statement.Piece(1, room, characters); });
+            texts << QString::fromUtf8(QByteArray::fromHex(hex.ToText().toLatin1()));
         }
         return texts;
     }
