@@ -120,30 +120,34 @@ protected:
 };
 
 TEST(PageExportNames, TypeExtensionAddedOrReplaced) {
+    // WithTypeExtension, the path an image save writes: the chosen type's
+    // last four characters added unless the path ends in them already (case
+    // ignored), whatever extension the name has. ReplaceTypeExtension, the
+    // name the save dialog shows for another type.
+    const auto added = canvas::WithTypeExtension;
+    const auto replaced = canvas::ReplaceTypeExtension;
     struct Case {
+        QString (*rule)(const QString&, const QString&);
         const char* path;
         const char* fileExt;
         const char* result;
     };
-    // The path an image save writes: the chosen type's last four characters
-    // added unless the path ends in them already (case ignored), whatever
-    // extension the name has.
-    for (const Case& c : {Case{"page", "*.png", "page.png"}, Case{"page.PNG", "*.png", "page.PNG"},
-                          Case{"/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"}, Case{"page.bmp", "*.tif", "page.bmp.tif"},
-                          Case{"page.jpeg", "*.jpg", "page.jpeg.jpg"}, Case{"my.chart", "*.gif", "my.chart.gif"},
-                          Case{"Sales 1.5", "*.gif", "Sales 1.5.gif"}, Case{"chart.png", "*.bmp", "chart.png.bmp"},
-                          Case{"pdf.jpg", ".jpg", "pdf.jpg"}, Case{"page", "", "page"}})
-        EXPECT_EQ(canvas::WithTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)),
-                  QString::fromLatin1(c.result))
-            << c.path << " " << c.fileExt;
-
-    for (const Case& c : {Case{"page.bmp", "*.png", "page.png"}, Case{"page", "*.png", "page.png"},
-                          Case{"/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"}, Case{"page.jpeg", "*.jpg", "page.jpg"},
-                          Case{"my.page.TIF", "*.gif", "my.page.gif"}, Case{"page.bmp", "", "page.bmp"},
-                          Case{"page.bmp", "*.*", "page.bmp"}, Case{"", "*.png", ""}})
-        EXPECT_EQ(canvas::ReplaceTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)),
-                  QString::fromLatin1(c.result))
-            << c.path << " " << c.fileExt;
+    for (const Case& c : {Case{added, "page", "*.png", "page.png"}, Case{added, "page.PNG", "*.png", "page.PNG"},
+                          Case{added, "/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"},
+                          Case{added, "page.bmp", "*.tif", "page.bmp.tif"},
+                          Case{added, "page.jpeg", "*.jpg", "page.jpeg.jpg"},
+                          Case{added, "my.chart", "*.gif", "my.chart.gif"},
+                          Case{added, "Sales 1.5", "*.gif", "Sales 1.5.gif"},
+                          Case{added, "chart.png", "*.bmp", "chart.png.bmp"}, Case{added, "pdf.jpg", ".jpg", "pdf.jpg"},
+                          Case{added, "page", "", "page"}, Case{replaced, "page.bmp", "*.png", "page.png"},
+                          Case{replaced, "page", "*.png", "page.png"},
+                          Case{replaced, "/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"},
+                          Case{replaced, "page.jpeg", "*.jpg", "page.jpg"},
+                          Case{replaced, "my.page.TIF", "*.gif", "my.page.gif"},
+                          Case{replaced, "page.bmp", "", "page.bmp"}, Case{replaced, "page.bmp", "*.*", "page.bmp"},
+                          Case{replaced, "", "*.png", ""}})
+        EXPECT_EQ(c.rule(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)), QString::fromLatin1(c.result))
+            << (c.rule == added ? "added: " : "replaced: ") << c.path << " " << c.fileExt;
     EXPECT_FALSE(canvas::WriterFor(QStringLiteral("*.jpeg")));
     EXPECT_EQ(canvas::WriterFor(QStringLiteral("*.JPG"))->quality, 100);
 }
