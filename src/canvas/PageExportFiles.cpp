@@ -29,22 +29,12 @@ QString typeExtension(const QString& fileExt) {
     return extension;
 }
 
-// The part of the path after its last folder separator.
-QStringView fileName(const QString& path) { return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
 }  // namespace
 
-ImageSaveTarget ImageSaveTargetFor(const QString& path, const QString& chosenFileExt) {
-    const QStringView name = fileName(path);
-    const QStringList filter = ImageSaveFilter().split(QLatin1Char('|'));
-    for (qsizetype i = 1; i < filter.size(); i += 2) {
-        const QString extension = typeExtension(filter[i]);
-        if (!extension.isEmpty() && name.size() > extension.size() &&
-            name.endsWith(extension, Qt::CaseInsensitive))
-            return {path, filter[i]};
-    }
-    if (name.contains(QLatin1Char('.'))) return {path, chosenFileExt};
-    return {path + typeExtension(chosenFileExt), chosenFileExt};
+QString WithTypeExtension(const QString& path, const QString& fileExt) {
+    const QString extension = fileExt.right(4);
+    if (path.right(4).compare(extension, Qt::CaseInsensitive) == 0) return path;
+    return path + extension;
 }
 
 QString ReplaceTypeExtension(const QString& name, const QString& fileExt) {

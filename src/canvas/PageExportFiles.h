@@ -14,19 +14,14 @@ namespace canvas {
 // The file types of the image save dialog, in its order.
 QString ImageSaveFilter();
 
-// The file an image save writes, and the file type (its pattern, "*.png")
-// written there, from the path the save dialog gave and the type chosen in
-// it. A name that ends in the extension of one of the dialog's types is a
-// file of that type, whatever type was chosen: "chart.png" is written as a
-// PNG under that name. A name without extension gets the chosen type's
-// ("page" with "*.png" gives "page.png"); any other name is kept as it is,
-// in the chosen type ("page.jpeg" with "*.jpg"). A chosen type that names no
-// single extension ("", "*.*") adds none.
-struct ImageSaveTarget {
-    QString path;
-    QString fileExt;
-};
-ImageSaveTarget ImageSaveTargetFor(const QString& path, const QString& chosenFileExt);
+// The path an image save writes, for the file type chosen in the save
+// dialog (its pattern, "*.png"): the pattern's last four characters are
+// appended when the path's own last four differ from them (case ignored).
+// The type written is always the one chosen. "page" with "*.png" gives
+// "page.png", "page.PNG" stays, "page.bmp" with "*.tif" gives
+// "page.bmp.tif", "page.jpeg" with "*.jpg" gives "page.jpeg.jpg" and
+// "my.chart" with "*.gif" gives "my.chart.gif".
+QString WithTypeExtension(const QString& path, const QString& fileExt);
 
 // The file name with its extension replaced by that of the file-type
 // pattern, or the pattern's appended when it has none: "page.bmp" with

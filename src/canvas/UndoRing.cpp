@@ -37,6 +37,11 @@ UndoMenuSwitch UndoRing::PushCut(const PageState& before, const PageState& after
     return Push(after);
 }
 
+void UndoRing::Replace(const PageState& page) {
+    exists_[current_] = true;
+    keep(page);
+}
+
 UndoRing::Step UndoRing::show() { return {exists_[current_] ? &slots_[current_] : nullptr, {}}; }
 
 UndoRing::Step UndoRing::Undo() {

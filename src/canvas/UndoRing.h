@@ -40,6 +40,11 @@ public:
     // pasted selection's Done, may have changed it since), then the cut
     // page. One Undo then gives back the page's size and its whole drawing.
     UndoMenuSwitch PushCut(const PageState& before, const PageState& after);
+    // A change of the page that takes no step of Undo (a size that cut
+    // none of its drawing): the slot the page shows takes the page as it
+    // now stands, so that Undo and Redo come back to it and not to the page
+    // before the change. The indices and the menus stay.
+    void Replace(const PageState& page);
 
     // One step back or forward. `page` is what the page shows now, or null
     // when the step landed on a slot that does not exist (the indices move

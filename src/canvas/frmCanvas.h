@@ -339,8 +339,8 @@ private:
     void returnToStartScreen(std::initializer_list<state::StepWindow> windows);
 
     // The image export's steps.
-    // The path the save dialog gave made the file written, and FileExt the
-    // type written there (ImageSaveTargetFor).
+    // The path the save dialog gave, made to end in the chosen type's
+    // extension (WithTypeExtension).
     void AddMissingExtension(QString& path);
     // Nothing calls it since the snapshot takes the page in one pass; kept
     // as the loader of the written file's picture (png and tif included).

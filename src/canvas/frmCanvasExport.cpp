@@ -166,9 +166,7 @@ void frmCanvas::AddMissingExtension(QString& path) {
         FileExt = QStringLiteral(".jpg");
         pdfJpegPending = false;
     }
-    const ImageSaveTarget target = ImageSaveTargetFor(path, FileExt);
-    path = target.path;
-    FileExt = target.fileExt;
+    path = WithTypeExtension(path, FileExt);
 }
 
 bool frmCanvas::writePageImage(const QString& path, const ImageWriter& writer) {

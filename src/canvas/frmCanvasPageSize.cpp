@@ -53,7 +53,10 @@ void frmCanvas::PageSizeChanged(const PageState& before) {
     if (platform::IsLoaded<frmToolOptions>()) sizeChoices_ = platform::Load<frmToolOptions>(false).SizeChoices();
     if (!ring_.HasBase()) return;
     const QRgb back = platform::ToQColor(MainPic->BackColor()).rgb();
-    if (CutsDrawing(before.picture, MainPic->Image().size(), back)) switchMenus(ring_.PushCut(before, PageNow()));
+    if (CutsDrawing(before.picture, MainPic->Image().size(), back))
+        switchMenus(ring_.PushCut(before, PageNow()));
+    else
+        ring_.Replace(PageNow());
 }
 
 void frmCanvas::Frame3_DragDrop(QWidget& source, double x, double y) {
@@ -72,10 +75,11 @@ void frmCanvas::MainPic_DragDrop(QWidget& source, double x, double y) {
 void frmCanvas::resizePageByHandle(double widthTwips, double heightTwips) {
     // A corner dropped above or left of the page's own corner leaves no page.
     if (widthTwips <= 0 || heightTwips <= 0) return;
-    const PageSizeUndoStep undoStep(*this);
+    PageSizeUndoStep undoStep(*this);
     const double width = platform::units::TwipsToInches(widthTwips);
     const double height = platform::units::TwipsToInches(heightTwips);
     if (!PageFits(height, width)) {
+        undoStep.Refused();
         platform::MsgBox(QStringLiteral("Overflow"), platform::vbCritical, QStringLiteral("Canvas Size Error"));
         return;
     }

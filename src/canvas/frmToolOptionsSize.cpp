@@ -89,7 +89,7 @@ void frmToolOptions::cmbOris_Click() {
     const int orientation = cmbOris->ListIndex();
     if (orientation != kPortrait && orientation != kLandscape) return;
     // The undo step's page is the page before the boxes turn.
-    const PageSizeUndoStep undoStep(PageWindow());
+    PageSizeUndoStep undoStep(PageWindow());
     // The page turns only when it lies the other way: a wide page stays wide
     // in landscape, and prints so.
     if (boxOrientation_ && *boxOrientation_ != orientation &&
@@ -111,6 +111,8 @@ void frmToolOptions::cmbOris_Click() {
     if (height && width && SetFormSize(*height, *width)) {
         gCanvasHeightWhole = RoundHalfEven(*height);
         gCanvasWidthWhole = RoundHalfEven(*width);
+    } else {
+        undoStep.Refused();
     }
     if (height && width) SetScrollMax1(*width, *height);
     state::Page().SetPaperOrientation(PaperOrientationCode(orientation));
@@ -118,9 +120,10 @@ void frmToolOptions::cmbOris_Click() {
 }
 
 void frmToolOptions::cmdSizeOk_Click() {
-    const PageSizeUndoStep undoStep(PageWindow());
+    PageSizeUndoStep undoStep(PageWindow());
     const SizeBoxes boxes = ReadSizeBoxes(txtHeight->text(), txtWidth->text());
     if (!boxes.ok()) {
+        undoStep.Refused();
         platform::MsgBox(boxes.message, platform::vbExclamation, boxes.title);
         return;
     }
@@ -128,6 +131,8 @@ void frmToolOptions::cmdSizeOk_Click() {
     if (SetFormSize(*boxes.height, *boxes.width)) {
         gCanvasWidthWhole = RoundHalfEven(*boxes.width);
         gCanvasHeightWhole = RoundHalfEven(*boxes.height);
+    } else {
+        undoStep.Refused();
     }
     if (chkManual->Value() == 1) PageWindow().stickToCanvas();
 }

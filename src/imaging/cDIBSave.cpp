@@ -5,6 +5,7 @@
 #include "imaging/cDIBPal.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FileReplace.h"
+#include "platform/geometry/Units.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -13,6 +14,7 @@
 namespace imaging {
 
 using namespace platform::gdi;
+using platform::units::kPixelsPerMetre;
 
 namespace {
 
@@ -55,8 +57,8 @@ QByteArray Headers(int32_t width, int32_t height, int depth, uint32_t tableBytes
         .u16(static_cast<uint32_t>(depth))           // biBitCount
         .u32(0)                                      // biCompression: none
         .u32(0)                                      // biSizeImage
-        .i32(0)                                      // biXPelsPerMeter
-        .i32(0)                                      // biYPelsPerMeter
+        .i32(kPixelsPerMetre)                        // biXPelsPerMeter: 96 dots per inch
+        .i32(kPixelsPerMetre)                        // biYPelsPerMeter
         .u32(0)                                      // biClrUsed: 2^depth
         .u32(0);                                     // biClrImportant
     const int entries = static_cast<int>(tableBytes / 4);

@@ -92,33 +92,37 @@ TEST_F(ImageSaveDialogTest, ABareNameTakesTheTypeOfItsOwnDialog) {
     EXPECT_TRUE(Read(root.filePath(QStringLiteral("page2.bmp"))) == page());
 }
 
-// A name typed with the extension of one of the types is a file of that
-// type under that name, whatever type the list shows: a file named .png
-// holds a PNG. Any other extension is kept, and the chosen type written.
-TEST_F(ImageSaveDialogTest, ATypedExtensionOfAnOfferedTypeIsTheTypeWritten) {
+// A name typed with an extension of its own is written in the type the
+// list shows, that type's extension after the name's unless the name ends
+// in it already (case ignored).
+TEST_F(ImageSaveDialogTest, TheTypeChosenIsWrittenWithItsExtensionAfterATypedOne) {
     frmCanvas& canvas = PlacedChart();
     const struct {
         int chosen;
         const char* typed;
+        const char* written;
         QByteArray magic;
         const char* fileExt;
-    } cases[] = {{1, "chart.png", "\x89PNG", "*.png"},
-                 {4, "chart.BMP", "BM", "*.bmp"},
-                 {2, "chart.jpg", "\xFF\xD8\xFF", "*.jpg"},
-                 {3, "chart.jpeg", "\xFF\xD8\xFF", "*.jpg"},
-                 {5, "chart.v2", QByteArray("II*\0", 4), "*.tif"}};
+    } cases[] = {{1, "chart.png", "chart.png.bmp", "BM", "*.bmp"},
+                 {4, "chart.PNG", "chart.PNG", "\x89PNG", "*.png"},
+                 {2, "chart.jpg", "chart.jpg.gif", "GIF8", "*.gif"},
+                 {3, "chart.jpeg", "chart.jpeg.jpg", "\xFF\xD8\xFF", "*.jpg"},
+                 {5, "chart.v2", "chart.v2.tif", QByteArray("II*\0", 4), "*.tif"},
+                 {5, "page.bmp", "page.bmp.tif", QByteArray("II*\0", 4), "*.tif"},
+                 {2, "my.chart", "my.chart.gif", "GIF8", "*.gif"}};
     QStringList files;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         exportImage({FileDialogStep::Choose(c.chosen), FileDialogStep::Type(root.filePath(QString::fromLatin1(c.typed))),
                      FileDialogStep::Ok()});
-        files << QString::fromLatin1(c.typed);
+        files << QString::fromLatin1(c.written);
         files.sort(Qt::CaseInsensitive);
         EXPECT_EQ(written().join(QLatin1Char(' ')), files.join(QLatin1Char(' ')));
-        EXPECT_TRUE(Head(root.filePath(QString::fromLatin1(c.typed))).startsWith(c.magic));
+        EXPECT_TRUE(Head(root.filePath(QString::fromLatin1(c.written))).startsWith(c.magic));
         EXPECT_EQ(CanvasState(canvas).FileExt, QString::fromLatin1(c.fileExt));
     }
-    EXPECT_TRUE(Read(root.filePath(QStringLiteral("chart.png"))) == page());
+    EXPECT_TRUE(Read(root.filePath(QStringLiteral("chart.png.bmp"))) == page());
+    EXPECT_TRUE(Read(root.filePath(QStringLiteral("chart.v2.tif"))) == page());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
 }
 

@@ -28,7 +28,7 @@ namespace {
 QByteArray Magic(const QString& type) {
     if (type == "bmp") return QByteArray("BM");
     if (type == "gif") return QByteArray("GIF8");
-    if (type == "jpg" || type == "jpeg") return QByteArray("\xFF\xD8\xFF");
+    if (type == "jpg") return QByteArray("\xFF\xD8\xFF");
     if (type == "png") return QByteArray("\x89PNG");
     return QByteArray("II*\0", 4);
 }
@@ -120,44 +120,34 @@ protected:
 };
 
 TEST(PageExportNames, TypeExtensionAddedOrReplaced) {
+    // WithTypeExtension, the path an image save writes: the chosen type's
+    // last four characters added unless the path ends in them already (case
+    // ignored), whatever extension the name has. ReplaceTypeExtension, the
+    // name the save dialog shows for another type.
+    const auto added = canvas::WithTypeExtension;
+    const auto replaced = canvas::ReplaceTypeExtension;
     struct Case {
+        QString (*rule)(const QString&, const QString&);
         const char* path;
         const char* fileExt;
         const char* result;
     };
-    // The file an image save writes, and its type: the chosen type's
-    // extension only for a name without one; a name ending in an offered
-    // type's extension is that type's file.
-    struct Target {
-        const char* path;
-        const char* chosen;
-        const char* written;
-        const char* type;
-    };
-    for (const Target& c : {Target{"page", "*.png", "page.png", "*.png"},
-                            Target{"/x/a.b/page", "*.jpg", "/x/a.b/page.jpg", "*.jpg"},
-                            Target{"page.PNG", "*.png", "page.PNG", "*.png"},
-                            Target{"chart.png", "*.bmp", "chart.png", "*.png"},
-                            Target{"chart.TIF", "*.gif", "chart.TIF", "*.tif"},
-                            Target{"page.bmp", "*.tif", "page.bmp", "*.bmp"},
-                            Target{"page.jpeg", "*.jpg", "page.jpeg", "*.jpg"},
-                            Target{"my.chart", "*.gif", "my.chart", "*.gif"},
-                            Target{"pdf.jpg", ".jpg", "pdf.jpg", "*.jpg"},
-                            Target{"page", "", "page", ""},
-                            Target{"page", "*.*", "page", "*.*"}}) {
-        const canvas::ImageSaveTarget target =
-            canvas::ImageSaveTargetFor(QString::fromLatin1(c.path), QString::fromLatin1(c.chosen));
-        EXPECT_EQ(target.path, QString::fromLatin1(c.written)) << c.path << " " << c.chosen;
-        EXPECT_EQ(target.fileExt, QString::fromLatin1(c.type)) << c.path << " " << c.chosen;
-    }
-
-    for (const Case& c : {Case{"page.bmp", "*.png", "page.png"}, Case{"page", "*.png", "page.png"},
-                          Case{"/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"}, Case{"page.jpeg", "*.jpg", "page.jpg"},
-                          Case{"my.page.TIF", "*.gif", "my.page.gif"}, Case{"page.bmp", "", "page.bmp"},
-                          Case{"page.bmp", "*.*", "page.bmp"}, Case{"", "*.png", ""}})
-        EXPECT_EQ(canvas::ReplaceTypeExtension(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)),
-                  QString::fromLatin1(c.result))
-            << c.path << " " << c.fileExt;
+    for (const Case& c : {Case{added, "page", "*.png", "page.png"}, Case{added, "page.PNG", "*.png", "page.PNG"},
+                          Case{added, "/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"},
+                          Case{added, "page.bmp", "*.tif", "page.bmp.tif"},
+                          Case{added, "page.jpeg", "*.jpg", "page.jpeg.jpg"},
+                          Case{added, "my.chart", "*.gif", "my.chart.gif"},
+                          Case{added, "Sales 1.5", "*.gif", "Sales 1.5.gif"},
+                          Case{added, "chart.png", "*.bmp", "chart.png.bmp"}, Case{added, "pdf.jpg", ".jpg", "pdf.jpg"},
+                          Case{added, "page", "", "page"}, Case{replaced, "page.bmp", "*.png", "page.png"},
+                          Case{replaced, "page", "*.png", "page.png"},
+                          Case{replaced, "/x/a.b/page", "*.jpg", "/x/a.b/page.jpg"},
+                          Case{replaced, "page.jpeg", "*.jpg", "page.jpg"},
+                          Case{replaced, "my.page.TIF", "*.gif", "my.page.gif"},
+                          Case{replaced, "page.bmp", "", "page.bmp"}, Case{replaced, "page.bmp", "*.*", "page.bmp"},
+                          Case{replaced, "", "*.png", ""}})
+        EXPECT_EQ(c.rule(QString::fromLatin1(c.path), QString::fromLatin1(c.fileExt)), QString::fromLatin1(c.result))
+            << (c.rule == added ? "added: " : "replaced: ") << c.path << " " << c.fileExt;
     EXPECT_FALSE(canvas::WriterFor(QStringLiteral("*.jpeg")));
     EXPECT_EQ(canvas::WriterFor(QStringLiteral("*.JPG"))->quality, 100);
 }
@@ -216,16 +206,16 @@ TEST_P(ImageExportTest, WritesThePageInTheTypeChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ImageExportTest,
+    // The writer is always the chosen type's: a name that ends otherwise
+    // gets that type's extension after its own.
     ::testing::Values(ExportCase{"PngAddsItsExtension", "page", 4, "page.png", true},
+                      ExportCase{"TiffAfterAnotherExtension", "page.bmp", 5, "page.bmp.tif", true},
                       ExportCase{"BmpKeepsItsOwnExtension", "page.bmp", 1, "page.bmp", true},
                       ExportCase{"GifOfFewColours", "page", 2, "page.gif", true},
-                      ExportCase{"JpegNamedJpegKeepsItsName", "page.jpeg", 3, "page.jpeg", false},
+                      ExportCase{"GifAfterADottedName", "my.chart", 2, "my.chart.gif", true},
+                      ExportCase{"JpegAfterJpeg", "page.jpeg", 3, "page.jpeg.jpg", false},
                       ExportCase{"UpperCaseExtensionKept", "page.PNG", 4, "page.PNG", true},
-                      // A name ending in an offered type's extension is a
-                      // file of that type, whatever type was chosen.
-                      ExportCase{"PngNameWithBitmapChosen", "chart.png", 1, "chart.png", true},
-                      ExportCase{"BitmapNameWithTiffChosen", "page.bmp", 5, "page.bmp", true},
-                      ExportCase{"JpegNameWithGifChosen", "chart.JPG", 2, "chart.JPG", false}),
+                      ExportCase{"BitmapAfterAPngName", "chart.png", 1, "chart.png.bmp", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageExportTest, BmpSaveIsProposedNextTime) {

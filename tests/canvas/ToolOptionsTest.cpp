@@ -414,7 +414,8 @@ TEST_F(ToolOptionsTest, PageHandleResizesThePage) {
 
 // Every change of the page's size that cuts part of its drawing is one step
 // of Undo: one Undo gives back the page's size, its whole drawing and the
-// pane's size choices, Redo the cut page; the sizes themselves are those the
+// pane's size choices, Redo the page as the user left it (cut, and turned
+// back where a change without a step followed); the sizes themselves are those the
 // lists, the boxes and the handle give. Also when the page was changed
 // since the last step (a pasted selection's Done keeps none).
 struct CutCase {
@@ -449,6 +450,10 @@ TEST_P(PageCutTest, IsOneUndoStepBackToTheWholePage) {
     const QString cutLists = options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text();
     ASSERT_LT(cutImage.height(), whole.height());
     if (c.then) c.then(options);
+    // The page the user left, which Redo comes back to.
+    const QImage leftImage = pic.Image().copy();
+    const PageState left = page(canvas);
+    const QString leftLists = options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text();
     // The blue is gone: off the page, or white where the page grew again.
     const QImage shown = pic.Image();
     if (shown.rect().contains(650, 1050)) {
@@ -473,9 +478,9 @@ TEST_P(PageCutTest, IsOneUndoStepBackToTheWholePage) {
         pic.Image(), QStringLiteral("canvas-page-cut-%1-undone-page").arg(QString::fromLatin1(c.name)));
 
     canvas.pRedo();
-    EXPECT_EQ(pic.Image(), cutImage);
-    EXPECT_EQ(page(canvas), cut);
-    EXPECT_EQ(options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text(), cutLists);
+    EXPECT_EQ(pic.Image(), leftImage);
+    EXPECT_EQ(page(canvas), left);
+    EXPECT_EQ(options.cmbOris->Text() + QLatin1Char('/') + options.cmbSetSize->Text(), leftLists);
 
     // Undone once more, the same change makes the same page again.
     canvas.pUndo();
@@ -490,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CutCase{"Landscape", [](frmCanvas&, frmToolOptions& o) { o.cmbOris->SetListIndex(1); }},
         // Portrait again gives the page its height but not what was cut
-        // away: the one step of the turn gives that back.
+        // away: the one step of the turn gives that back, and Redo the
+        // portrait page left.
         CutCase{"LandscapeThenPortrait", [](frmCanvas&, frmToolOptions& o) { o.cmbOris->SetListIndex(1); }, false,
                 [](frmToolOptions& o) { o.cmbOris->SetListIndex(0); }},
         CutCase{"SizeListB5", [](frmCanvas&, frmToolOptions& o) { o.cmbSetSize->SetListIndex(3); }},

@@ -36,8 +36,8 @@ struct Driver {
         if (s.page) shown = idOf(s.page->picture);
         apply(s.menus);
     }
-    // "B0" base with page 0, "P3" push page 3, "U" undo, "R" redo; "Ux4"
-    // repeats four times.
+    // "B0" base with page 0, "P3" push page 3, "S5" page 5 after a change
+    // that takes no step, "U" undo, "R" redo; "Ux4" repeats four times.
     void run(const QString& script) {
         for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QStringList parts = token.split(QLatin1Char('x'));
@@ -50,6 +50,9 @@ struct Driver {
                 } else if (op.startsWith(QLatin1Char('P'))) {
                     shown = op.mid(1).toInt();
                     apply(ring.Push(pageState(page(shown))));
+                } else if (op.startsWith(QLatin1Char('S'))) {
+                    shown = op.mid(1).toInt();
+                    ring.Replace(pageState(page(shown)));
                 } else if (op == QLatin1String("U")) {
                     step(ring.Undo());
                 } else if (op == QLatin1String("R")) {
@@ -107,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"FurtherEditsMoveTheOldestAlong", "B0" + pushes(1, 13), 2, 3, 2, 13, true, false},
         RingCase{"AnEditAfterUndoDropsTheRedoStates", "B0" + pushes(1, 5) + " Ux2 P9", 4, 0, 4, 9, true, false},
         RingCase{"RedoAfterThatEditHasNothingLeft", "B0" + pushes(1, 5) + " Ux2 P9 U R", 4, 0, 4, 9, true, false},
+        // A change that takes no step is the page the slot shown holds:
+        // Undo and Redo come back to it, the indices and menus stay.
+        RingCase{"AChangeWithoutAStepIsThePageRedoGives", "B0 P1 P2 S3 U R", 2, 0, 2, 3, true, false},
+        RingCase{"AChangeWithoutAStepOnTheBaseIsWhatUndoGives", "B0 S4 P5 U", 0, 0, 1, 4, false, true},
+        RingCase{"AChangeWithoutAStepAfterUndoKeepsRedo", "B0 P1 P2 U S6 R U", 1, 0, 2, 6, true, true},
         RingCase{"ResetAfterHistory", "B0" + pushes(1, 12) + " Ux3 B7", 0, 0, 0, 7, false, false},
         // Undo reached without history (items left on by an earlier canvas):
         // the indices move, the missing slot leaves the page as it was.

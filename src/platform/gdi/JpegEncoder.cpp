@@ -2,6 +2,7 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/JpegStrips.h"
+#include "platform/geometry/Units.h"
 #include "platform/runtime/ParallelBands.h"
 
 #include <QByteArray>
@@ -84,6 +85,11 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, MemoryDestinati
     cinfo.in_color_space = JCS_EXT_BGRX;  // the DIB's own byte order
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    // The JFIF header carries the page's resolution, the screen's 96 dots
+    // per inch (the strips' joiner keeps the first strip's header).
+    cinfo.density_unit = 1;
+    cinfo.X_density = static_cast<UINT16>(platform::units::kPixelsPerInch);
+    cinfo.Y_density = static_cast<UINT16>(platform::units::kPixelsPerInch);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(image.Row(first + static_cast<int>(cinfo.next_scanline)));

@@ -3,6 +3,7 @@
 #include "platform/gdi/DeflateJoin.h"
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/PngRowFilters.h"
+#include "platform/geometry/Units.h"
 #include "platform/memory/HugePageBlock.h"
 #include "platform/runtime/ParallelBands.h"
 
@@ -23,7 +24,7 @@
 // default), and the picture is compressed by libdeflate in pieces of rows
 // side by side on a few threads, the pieces joined into the one zlib
 // stream the file holds; the file is written at once: signature, header,
-// one data chunk, end.
+// the page's resolution, one data chunk, end.
 namespace platform::gdiplus::encoders {
 
 namespace {
@@ -105,10 +106,12 @@ libdeflate_compressor* Compressor() {
     return owned.compressor;
 }
 
-constexpr size_t kSignature = 8, kHeaderChunk = 12 + 13, kChunkFrame = 12;
+constexpr size_t kSignature = 8, kHeaderChunk = 12 + 13, kResolutionChunk = 12 + 9, kChunkFrame = 12;
 constexpr size_t kZlibHead = 2, kZlibTail = 4;
 
-// The file up to the image data chunk's data: signature and header.
+// The file up to the image data chunk's data: signature, header and the
+// resolution (the screen's 96 dots per inch, which the format gives in
+// pixels per metre).
 uint8_t* WriteHead(const GpImage& image, uint8_t* at) {
     static constexpr uint8_t kPngSignature[kSignature] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::memcpy(at, kPngSignature, kSignature);
@@ -119,14 +122,18 @@ uint8_t* WriteHead(const GpImage& image, uint8_t* at) {
     Put32(at + 12, static_cast<uint32_t>(image.Height()));
     const uint8_t rest[5] = {8, static_cast<uint8_t>(image.HasAlpha() ? 6 : 2), 0, 0, 0};
     std::memcpy(at + 16, rest, sizeof rest);
-    return FinishChunk(at, "IHDR", 13);
+    at = FinishChunk(at, "IHDR", 13);
+    Put32(at + 8, platform::units::kPixelsPerMetre);
+    Put32(at + 12, platform::units::kPixelsPerMetre);
+    at[16] = 1;  // the unit: the metre
+    return FinishChunk(at, "pHYs", 9);
 }
 
 // The file whose image data `data` writes as the one zlib stream of at
 // most `most` bytes (answering the bytes written, 0 when it cannot).
 template <typename WriteData>
 QByteArray PngFileOf(const GpImage& image, size_t most, WriteData&& writeData) {
-    const size_t total = kSignature + kHeaderChunk + kChunkFrame + most + kChunkFrame;
+    const size_t total = kSignature + kHeaderChunk + kResolutionChunk + kChunkFrame + most + kChunkFrame;
     if (total > static_cast<size_t>(std::numeric_limits<qsizetype>::max()) || most > 0x7FFFFFFFu) return {};
     QByteArray file(static_cast<qsizetype>(total), Qt::Uninitialized);
     auto* at = WriteHead(image, reinterpret_cast<uint8_t*>(file.data()));

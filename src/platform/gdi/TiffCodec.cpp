@@ -3,6 +3,7 @@
 
 #include "platform/gdi/FileReplace.h"
 #include "platform/gdi/RgbRows.h"
+#include "platform/geometry/Units.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -26,8 +27,10 @@ uint32_t RowsPerStrip(size_t rowBytes) { return static_cast<uint32_t>(std::max<s
 // Writes the baseline TIFF file of the image, little-endian, to the
 // descriptor of an empty file: the header, the pixels (red, green, blue,
 // rows top first, in strips, written a few rows at a time), then the one
-// directory and the values that do not fit in it. False when a write fails or the file
-// would pass the format's 4 GiB.
+// directory and the values that do not fit in it. The page's resolution,
+// which a baseline reader needs to place the picture at its size, is the
+// screen's 96 dots per inch. False when a write fails or the file would
+// pass the format's 4 GiB.
 bool WriteTiffFile(const GpImage& image, int fd) {
     const auto width = static_cast<uint32_t>(image.Width());
     const auto height = static_cast<uint32_t>(image.Height());
@@ -35,11 +38,12 @@ bool WriteTiffFile(const GpImage& image, int fd) {
     const uint32_t rowsPerStrip = RowsPerStrip(rowBytes);
     const uint32_t strips = (height + rowsPerStrip - 1) / rowsPerStrip;
     constexpr size_t kHeader = 8;
-    constexpr uint16_t kEntries = 11;
+    constexpr uint16_t kEntries = 14;
     const size_t pixels = rowBytes * height;
     const size_t directory = kHeader + pixels + (pixels & 1);  // on a word boundary
     const size_t bitsPerSample = directory + 2 + size_t{kEntries} * 12 + 4;
-    const size_t stripOffsets = bitsPerSample + 6;
+    const size_t resolution = bitsPerSample + 6;  // two rationals: across, then down
+    const size_t stripOffsets = resolution + 16;
     const size_t stripCounts = stripOffsets + (strips > 1 ? size_t{strips} * 4 : 0);
     const size_t fileBytes = stripCounts + (strips > 1 ? size_t{strips} * 4 : 0);
     if (fileBytes > 0xFFFFFFFFu) return false;
@@ -53,7 +57,7 @@ bool WriteTiffFile(const GpImage& image, int fd) {
     put16(head, 2, 42);
     put32(head, 4, static_cast<uint32_t>(directory));
 
-    enum Type : uint16_t { kShort = 3, kLong = 4 };
+    enum Type : uint16_t { kShort = 3, kLong = 4, kRational = 5 };
     const size_t base = kHeader + pixels;  // the tail's place in the file
     size_t at = directory - base;
     put16(tail, at, kEntries);
@@ -78,9 +82,16 @@ bool WriteTiffFile(const GpImage& image, int fd) {
     entry(277, kShort, 1, 3);                                           // samples per pixel
     entry(278, kLong, 1, rowsPerStrip);                                 // rows per strip
     entry(279, kLong, strips, strips > 1 ? static_cast<uint32_t>(stripCounts) : static_cast<uint32_t>(pixels));
+    entry(282, kRational, 1, static_cast<uint32_t>(resolution));        // dots per unit across
+    entry(283, kRational, 1, static_cast<uint32_t>(resolution + 8));    // and down
     entry(284, kShort, 1, 1);                                           // samples interleaved
+    entry(296, kShort, 1, 2);                                           // the unit: inches
     put32(tail, at, 0);                                                 // no further directory
     for (int k = 0; k < 3; ++k) put16(tail, bitsPerSample - base + 2 * k, 8);
+    for (size_t k = 0; k < 2; ++k) {
+        put32(tail, resolution - base + 8 * k, platform::units::kPixelsPerInch);
+        put32(tail, resolution - base + 8 * k + 4, 1);
+    }
     if (strips > 1)
         for (uint32_t k = 0; k < strips; ++k) {
             const uint32_t firstRow = k * rowsPerStrip;

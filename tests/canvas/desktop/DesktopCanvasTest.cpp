@@ -5,6 +5,7 @@
 
 #include "canvas/CanvasGlobals.h"
 #include "canvas/CanvasMenus.h"
+#include "canvas/frmToolOptions.h"
 #include "canvas/frmToolbox.h"
 #include "graph/frmGraph.h"
 #include "platform/clipboard/Clipboard.h"
@@ -250,4 +251,56 @@ TEST_F(DesktopCanvasTest, AMessageBoxShowsItsWholeTitle) {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Canvas Size Error")) + 140);
+}
+
+// A rectangle drawn with the pointer; B5 cuts it off (one step of Undo),
+// A4 again cuts nothing and takes no step. Ctrl+Z gives the rectangle back
+// on A4, Ctrl+Y the A4 page the user left; undoing everything and redoing
+// everything ends there too, not on B5.
+TEST_F(DesktopCanvasTest, RedoAfterAPageChangeComesBackToThePageLeft) {
+    canvas::frmCanvas& page = OpenCanvas();
+    auto& options = platform::Load<canvas::frmToolOptions>(false);
+    platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(canvas::kToolDrawRectangle);
+    Settle();
+    // Right of B5's 688 pixels, within A4's 791, where the window shows it.
+    const QPoint from = OnPage(page, {700, 260}), to = OnPage(page, {760, 360});
+    ASSERT_TRUE(CanvasUi(page).Frame3->rect().contains(CanvasUi(page).Frame3->mapFromGlobal(to)))
+        << "the rectangle's place is in view";
+    Xdotool(At(from) + QStringList{"mousedown", "1"} + At(to) + QStringList{"mouseup", "1"});
+    ASSERT_TRUE(SettleUntil([this] { return enabled("mnuEditUndo"); }));
+    const QImage drawn = CanvasUi(page).MainPic->Image().copy();
+    const auto blankAround = [](const QImage& image) {
+        for (int y = 250; y <= 370; ++y)
+            for (int x = 690; x <= 770; ++x)
+                if (image.rect().contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        return true;
+    };
+    ASSERT_FALSE(blankAround(drawn)) << "the rectangle was drawn";
+
+    options.cmbSetSize->SetListIndex(3);  // B5
+    options.cmbSetSize->SetListIndex(0);  // A4
+    const QImage left = CanvasUi(page).MainPic->Image().copy();
+    ASSERT_EQ(left.size(), drawn.size());
+    ASSERT_TRUE(blankAround(left)) << "B5 cut the rectangle away";
+    Settle();
+
+    const auto keys = [](const char* key, int times) {
+        for (int i = 0; i < times; ++i) Xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+    };
+    keys("ctrl+z", 1);
+    EXPECT_EQ(CanvasUi(page).MainPic->Image(), drawn) << "Undo gives the rectangle back";
+    testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                         QStringLiteral("desktop-undo-after-page-change"));
+    keys("ctrl+y", 1);
+    EXPECT_EQ(CanvasUi(page).MainPic->Image(), left) << "Redo gives the A4 page left";
+    keys("ctrl+z", 2);
+    EXPECT_FALSE(enabled("mnuEditUndo"));
+    keys("ctrl+y", 2);
+    EXPECT_EQ(CanvasUi(page).MainPic->Image(), left) << "Redo-all ends on the A4 page left";
+    EXPECT_EQ(options.cmbSetSize->Text(), QStringLiteral("A4"));
+    EXPECT_EQ(options.txtWidth->text(), QStringLiteral("8.24"));
+    EXPECT_FALSE(enabled("mnuEditRedo"));
+    Settle();
+    testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                         QStringLiteral("desktop-redo-after-page-change"));
 }
