@@ -91,9 +91,9 @@ bool GraphBackHasColour(const ChartStyling& styling);
 // The frame a styling's graph border colour puts on, where the graph border
 // does not say already: while no ticked row chose a style, the graph
 // border's style is the frame the colour brought (the designer keeps it
-// there); a styling without one (an older project's) or with a ticked row
-// whose style was never chosen frames as the colour would, by the graph
-// back. Nothing where the style says.
+// there, and the codec reads an older project's into it); a styling
+// without one or with a ticked row whose style was never chosen frames as
+// the colour would, by the graph back. Nothing where the style says.
 std::optional<int> FrameOfBorderColour(const ChartStyling& styling);
 
 // The colour of an element and nothing else: the graph and legend backs

@@ -140,6 +140,17 @@ void decodeLimits(const Lines& lines, ChartStyling& s) {
     s.limits = limits;
 }
 
+// An older project (without the mark this program writes) stored "0" for
+// an unticked graph border row whatever frame its border colour then
+// gave, and a reopened project framed the plot by that colour as the
+// colour row does (single over a graph back with a colour). In this
+// program's form that frame is the unticked row's style.
+void decodeOlderBorderFrame(const Lines& lines, ChartStyling& s) {
+    if (lines.IsTrue(keys::GBorderFrame) || !s.Colour(ChartElement::GraphBorder)) return;
+    if (s.graphBorder.on != false) return;
+    s.graphBorder.style = GraphBorderFrameForColour(s.graphBorder, GraphBackHasColour(s));
+}
+
 void decodeView(const Lines& lines, ChartStyling& s) {
     if (!lines.Has(keys::Elevation) || !lines.Has(keys::Rotation)) return;
     const float elevation = TemplateSingle(key(keys::Elevation), lines.Text(keys::Elevation));
@@ -170,6 +181,7 @@ ChartStyling DecodeStyling(const QStringList& templateLines) {
         if (lines.Has(ElementKey(element))) s.Colour(element) = lines.Colour(ElementKey(element));
     for (int i = 0; i < kFilledElements; ++i)
         if (lines.Has(kFillKeys[i])) s.fills[i] = lines.IsTrue(kFillKeys[i]);
+    decodeOlderBorderFrame(lines, s);
     decodeView(lines, s);
     return s;
 }
@@ -198,6 +210,7 @@ QStringList EncodeStyling(const ChartStyling& s) {
         if (r.row.style) add(out, r.styleKey, QString::number(*r.row.style));
         if (r.row.on) add(out, r.onKey, keys::Bool(*r.row.on));
     }
+    add(out, keys::GBorderFrame, keys::Bool(true));
     for (int i = 0; i < kChartElements; ++i)
         if (s.colours[i]) add(out, kElementKeys[i], ColourText(*s.colours[i]));
     for (int i = 0; i < kFilledElements; ++i)

@@ -16,11 +16,13 @@ namespace graph {
 // bad one is the one told. Values the chart does not take (a font size of
 // 0, a style code of 7, an empty font name) are no setting. Keys are those
 // of state/StoreKeys.h; "Xtitle" and "Ytitle" are also read as "XTitle"
-// and "YTitle", and a line whose key begins with "BarCol" is a series
-// colour ("series,colour").
+// and "YTitle", a line whose key begins with "BarCol" is a series colour
+// ("series,colour"), and an older project's graph border colour gives the
+// graph border's style the frame it put on (GBorderFrame).
 ChartStyling DecodeStyling(const QStringList& lines);
 
-// One "key:value" line per stored setting.
+// One "key:value" line per stored setting, in this program's form (the
+// GBorderFrame mark written).
 QStringList EncodeStyling(const ChartStyling& styling);
 
 // The store key of an element's colour ("GBCol", "XLCol", ...).

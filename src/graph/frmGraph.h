@@ -379,6 +379,9 @@ private:
     void storeBorder(FramePlace place, int style, bool on);
     // The two pairs alone: the style, then the switch, each once, at the end.
     void writeBorderPairs(FramePlace place, int style, bool on);
+    // The project's graph border style marked as the plot's frame
+    // (StoreKeys.h: GBorderFrame), before the pairs that follow it.
+    void markGraphBorderAsFrame();
     void foldChartSizeBar();
     // The four limit pairs appended.
     void appendLimits(const ChartLimits& limits);

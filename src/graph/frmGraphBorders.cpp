@@ -44,12 +44,17 @@ void frmGraph::storeBorder(FramePlace place, int style, bool on) {
 
 void frmGraph::writeBorderPairs(FramePlace place, int style, bool on) {
     const BorderRowControls row = borderRow(place);
+    if (place == FramePlace::Graph) markGraphBorderAsFrame();
     const QString styleKey = QString::fromLatin1(row.styleKey);
     const QString onKey = QString::fromLatin1(row.onKey);
     state::PurgeSetting(styleKey);
     state::AppendSetting(styleKey, QString::number(style));
     state::PurgeSetting(onKey);
     state::AppendSetting(onKey, keys::Bool(on));
+}
+
+void frmGraph::markGraphBorderAsFrame() {
+    state::ReplaceSetting(QString::fromLatin1(keys::GBorderFrame), keys::Bool(true));
 }
 
 void frmGraph::borderBoxClicked(FramePlace place) {

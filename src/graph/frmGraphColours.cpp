@@ -65,6 +65,7 @@ void frmGraph::storeColourRow(const ColourRow& row) {
     // one: one pair, at the end, as the row writes it.
     if (const BorderStyling& border = styling_.graphBorder;
         element == ChartElement::GraphBorder && !border.on.value_or(false) && border.style) {
+        markGraphBorderAsFrame();
         const QString styleKey = QString::fromLatin1(state::keys::GraphBorder);
         state::PurgeSetting(styleKey);
         state::AppendSetting(styleKey, QString::number(*border.style));

@@ -1,19 +1,16 @@
 #include "shell/Entry.h"
 
-#include "graph/GraphGlobals.h"
-#include "import/ImportGlobals.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/MDImain.h"
 #include "shell/PleaseWait.h"
 #include "shell/ProjectOpening.h"
+#include "shell/ProjectReset.h"
 #include "shell/ShellGlobals.h"
 #include "shell/TemplateFile.h"
 #include "shell/WindowStepHost.h"
 #include "shell/frmOptionsNew.h"
-#include "state/Globals.h"
-#include "state/ImportedTable.h"
 #include "state/Settings.h"
 
 #include <QApplication>
@@ -31,11 +28,8 @@ QString UnquoteCommandLine(const QString& commandLine) {
 
 void StartProgram(const QString& commandLine) {
     // The program's state as at its start (a test may start it again).
-    state::ClearSharedState();
+    ForgetProject();
     state::ClearSettings();
-    state::ClearImportedTable();
-    import::ClearImportState();
-    graph::ClearGraphState();
     gTemplateLoaded = false;
     InstallWindowStepHost();
     InstallPleaseWaitWindow();

@@ -83,7 +83,15 @@ MDImain::MDImain() {
     SetHeight(6915);
     ComDialog.DialogTitle = QStringLiteral("Import");
     buildMenus();
+    for (QAction* item : std::as_const(items_)) startMenus_.insert(item, {item->isEnabled(), item->isChecked()});
     keepKeysAcrossMenus();
+}
+
+void MDImain::ShowStartMenus() {
+    for (auto item = startMenus_.cbegin(); item != startMenus_.cend(); ++item) {
+        item.key()->setEnabled(item->enabled);
+        item.key()->setChecked(item->checked);
+    }
 }
 
 void MDImain::keepKeysAcrossMenus() {

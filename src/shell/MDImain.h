@@ -99,6 +99,10 @@ public:
     // Every part shown again as far as the View items' flags go.
     void ResetCanvasView();
 
+    // Every menu item enabled and checked as the window built them, as the
+    // program shows them before its first project.
+    void ShowStartMenus();
+
     // Unloads, when loaded, the step windows left from an earlier run of
     // the wizard.
     void UnInitialize();
@@ -161,6 +165,12 @@ private:
 
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
+    // Each item's enabled and checked state as the window built it.
+    struct ItemState {
+        bool enabled;
+        bool checked;
+    };
+    QHash<QAction*, ItemState> startMenus_;
     bool shownOnce_ = false;
     std::optional<QRect> restoredPlace_;  // kept while the window was given the screen by hand
 };

@@ -4,6 +4,7 @@
 #include "graph/frmAcceptData.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "shell/ProjectReset.h"
 #include "shell/TemplateFile.h"
 #include "state/Settings.h"
 
@@ -24,6 +25,10 @@ bool ReadProjectTemplate(const QString& path) {
 }
 
 void ReplayTemplate() {
+    // Whatever project the program held, this one starts from what a fresh
+    // program has: the settings the template does not name are the
+    // program's own, not the last project's.
+    ForgetProject();
     auto& chooser = platform::Load<graph::frmAcceptData>(false);
     chooser.Hide();
     chooser.lstItemLabel->Clear();

@@ -10,8 +10,9 @@ namespace shell {
 // limit for one larger than any project file) and gives false.
 bool ReadProjectTemplate(const QString& path);
 
-// Prepares the column chooser (loaded hidden, its lists cleared) and
-// replays the template; its imports run as the replay's (import/ImportRun.h).
+// Forgets the project the program held (ProjectReset.h), prepares the
+// column chooser (loaded hidden, its lists cleared) and replays the
+// template; its imports run as the replay's (import/ImportRun.h).
 void ReplayTemplate();
 
 }  // namespace shell

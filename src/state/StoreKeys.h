@@ -73,6 +73,13 @@ inline constexpr char GraphBorder[] = "GraphBorder";
 inline constexpr char LegendBorder[] = "LegendBorder";
 inline constexpr char GBorderOn[] = "GBorderOn";
 inline constexpr char LBorderOn[] = "LBorderOn";
+// "True" beside the graph border's pairs in the projects this program
+// writes: GraphBorder holds the plot's frame as the designer left it, the
+// frame a graph border colour brought included. Older projects lack it:
+// there an unticked row stored "0" whatever frame a border colour then
+// gave, and the colour frames the plot when reopened. A program that
+// knows no such key reads the rest as it always did.
+inline constexpr char GBorderFrame[] = "GBorderFrame";
 
 // Value limits and titles.
 inline constexpr char MinLimit[] = "MinLimit";

@@ -113,6 +113,17 @@ protected:
         ASSERT_TRUE(Designer().isVisible());
     }
 
+    // Saved and reopened, twice: the plot framed as `frame` each time, and
+    // the designer looking as `look`.
+    void ExpectFrameKeptReopened(int frame, const DesignerLook& look, const QString& name) {
+        for (const char* time : {"reopened", "reopened again"}) {
+            SCOPED_TRACE(time);
+            SaveAndReopen();
+            EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), frame);
+            ExpectSameLook(look, LookOfDesigner(), name);
+        }
+    }
+
     state::PageSetup savedPage;  // the page the first OK gave the canvas
     int saves = 0;               // projects saved so far, each under its own name
 };
@@ -321,13 +332,7 @@ TEST_F(ReopenedLookTest, AGraphBorderColourFramesTheReopenedChartAsItFramedTheSa
         road.steps();
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
         ASSERT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
-        const DesignerLook before = LookOfDesigner();
-        for (const char* time : {"reopened", "reopened again"}) {
-            SCOPED_TRACE(time);
-            SaveAndReopen();
-            EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), road.frame);
-            ExpectSameLook(before, LookOfDesigner(), QStringLiteral("border-colour"));
-        }
+        ExpectFrameKeptReopened(road.frame, LookOfDesigner(), QStringLiteral("border-colour"));
     }
 }
 
@@ -387,5 +392,37 @@ TEST_F(ReopenedLookTest, AfterACancelledEditGraphTheReopenedChartIsTheCanvasChar
         if (differ == 0) continue;
         testing_support::SaveScreenshotImage(canvasChart, QStringLiteral("edit-graph-road-canvas"));
         testing_support::SaveScreenshotImage(reopened, QStringLiteral("edit-graph-road-reopened"));
+    }
+}
+
+// A graph border ticked, given a style, unticked and coloured: a project an
+// older program wrote stored "0" for the unticked row whatever frame came
+// after, and its border colour frames the plot; a project of this program
+// stores the frame the designer showed, none where the colour came before
+// the untick. Each opens with its own frame, and keeps it saved and
+// reopened, twice.
+TEST_F(ReopenedLookTest, OlderAndCurrentProjectsKeepTheGraphFrameTheyHad) {
+    const struct {
+        const char* fixture;
+        int frame;
+    } projects[] = {
+        {"border-unticked-then-coloured-older.ztv", pc::kFrameSingle},
+        {"border-coloured-then-unticked.ztv", pc::kFrameNone},
+        {"border-unticked-then-coloured.ztv", pc::kFrameSingle},
+    };
+    const QString folder = testing_support::TestData(QStringLiteral("projects"));
+    for (const auto& project : projects) {
+        SCOPED_TRACE(project.fixture);
+        // The fixture's data file, where the fixture lies.
+        QString text = QString::fromUtf8(ReadFile(folder + QLatin1Char('/') + QString::fromLatin1(project.fixture)));
+        ASSERT_TRUE(text.startsWith(QStringLiteral("Filename:regions.csv\r\n")));
+        text.replace(QStringLiteral("Filename:regions.csv"),
+                     QStringLiteral("Filename:") + folder + QStringLiteral("/regions.csv"));
+        Restart(WriteFile(QString::fromLatin1(project.fixture), text.toUtf8()));
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        ASSERT_TRUE(platform::IsLoaded<graph::frmGraph>());
+        EXPECT_EQ(Ui().MSChart1->Chart().Plot().Backdrop().Frame().Style(), project.frame);
+        EXPECT_EQ(Ui().optGB->Value(), 0);
+        ExpectFrameKeptReopened(project.frame, LookOfDesigner(), QStringLiteral("older-border"));
     }
 }

@@ -26,8 +26,9 @@ QSet<QString> StylingKeys() {
         for (const char* k : {keys::FontKeys[i], keys::FontSizeKeys[i], keys::StyleKeys[i]}) all << QString::fromLatin1(k);
     for (const char* k : {keys::GraphMode, keys::Legend, keys::XGrid, keys::YGrid, keys::Y2Grid, keys::ZGrid,
                           keys::Y2Axis, keys::DataPie, keys::DataBar, keys::LBorderOn, keys::LegendBorder,
-                          keys::GBorderOn, keys::GraphBorder, keys::Xtitle, keys::Ytitle, keys::MinLimit,
-                          keys::MaxLimit, keys::MinDiv, keys::MaxDiv, keys::Elevation, keys::Rotation})
+                          keys::GBorderOn, keys::GraphBorder, keys::GBorderFrame, keys::Xtitle, keys::Ytitle,
+                          keys::MinLimit, keys::MaxLimit, keys::MinDiv, keys::MaxDiv, keys::Elevation,
+                          keys::Rotation})
         all << QString::fromLatin1(k);
     for (int i = 0; i < graph::kChartElements; ++i) all << QString::fromLatin1(graph::ElementKey(ChartElement(i)));
     return all;
@@ -53,6 +54,9 @@ TEST(StylingCodec, EveryStoredSettingComesBackAsWritten) {
         }
     };
     for (int i = 0; i < lines.size(); ++i) {
+        // The mark tells how an unticked graph border row reads; beside a
+        // ticked one it changes nothing (AnOlderProjectsBorderColour...).
+        if (keyOf(lines[i]) == QLatin1String(keys::GBorderFrame)) continue;
         QStringList without = lines;
         without.removeAt(i);
         EXPECT_FALSE(comesBack(without)) << lines[i].toStdString();
@@ -165,4 +169,33 @@ TEST(StylingCodec, FillsAreStoredBesideTheirColoursAndOlderProjectsLackThem) {
         EXPECT_FALSE(older.Fill(filled).has_value()) << int(filled);
     // Anything but "True" is no fill, as for the other switches.
     EXPECT_EQ(DecodeStyling({QStringLiteral("GWFill:yes")}).Fill(ChartElement::Wall), std::optional<bool>(false));
+}
+
+// A graph border row unticked and a border colour: a project without the
+// mark this program writes (an older one) stored "0" for the row whatever
+// frame the colour gave, and the colour's frame is the row's style; with
+// the mark the stored style is the frame. The styling read is written back
+// in this program's form.
+TEST(StylingCodec, AnOlderProjectsBorderColourFramesOverItsUntickedRow) {
+    const struct {
+        QStringList lines;
+        graph::BorderStyling graphBorder;
+    } cases[] = {
+        {{"GBorderOn:False", "GraphBorder:0", "GBRCol:255"}, {false, 1}},
+        {{"GBorderOn:False", "GraphBorder:0", "GBRCol:255", "GBorderFrame:True"}, {false, 0}},
+        {{"GBorderOn:False", "GraphBorder:0", "GBRCol:255", "GBorderFrame:yes"}, {false, 1}},
+        {{"GBorderOn:False", "GraphBorder:1", "GBRCol:255", "GBorderFrame:True"}, {false, 1}},
+        {{"GBorderOn:False", "GraphBorder:0"}, {false, 0}},
+        {{"GraphBorder:2", "GBorderOn:True", "GBRCol:255"}, {true, 2}},
+        {{"GraphBorder:-1", "GBorderOn:True", "GBRCol:255"}, {true, -1}},
+        // No row: the colour frames the plot by the graph back when applied.
+        {{"GBRCol:255"}, {std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        const ChartStyling read = DecodeStyling(c.lines);
+        EXPECT_EQ(read.graphBorder, c.graphBorder);
+        EXPECT_TRUE(EncodeStyling(read).contains(QStringLiteral("GBorderFrame:True")));
+        EXPECT_EQ(DecodeStyling(EncodeStyling(read)), read);
+    }
 }

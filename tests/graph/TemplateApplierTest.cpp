@@ -325,7 +325,8 @@ TEST_F(TemplateApplierTest, StoredLimitsTheChartCannotDrawGiveWayToItsOwnScale) 
 
 // A reopened project's store holds the template's pairs, then what the
 // designer's controls record as they take the stored settings, pair for pair
-// and in the same places: the project saved again is the file it was.
+// and in the same places: the project saved again is the file it was, in
+// this program's form (its graph border's style marked as the plot's frame).
 TEST_F(TemplateApplierTest, AReopenedProjectsStoreIsTheTemplatesAndWhatTheDesignerRecords) {
     QByteArray text = "Month,A,B,C\r\n";
     for (const char* month : {"Jan", "Feb", "Mar", "Apr"}) text += QByteArray(month) + ",3,7,11\r\n";
@@ -348,20 +349,20 @@ TEST_F(TemplateApplierTest, AReopenedProjectsStoreIsTheTemplatesAndWhatTheDesign
           "GBCol:255", "BarCol1:1,255", "BarCol1:1,16711680", "Xtitle:Months", "MinLimit:0", "MaxLimit:20",
           "MinDiv:2", "MaxDiv:4", "GBRCol:12", "ValCol:16711680", "Elevation:20", "Rotation:35.5",
           "GraphMode:True", "StyleTitleZ:2", "ValsStyle:3", "Legend:False", "XGrid:1", "YGrid:0", "Y2Grid:1",
-          "Y2Axis:True", "DataBar:True", "LegendBorder:2", "LBorderOn:True", "GraphBorder:4", "GBorderOn:True",
-          "MinLimit:0", "MaxLimit:20", "MinDiv:2", "MaxDiv:4"}},
+          "Y2Axis:True", "DataBar:True", "LegendBorder:2", "LBorderOn:True", "GBorderFrame:True", "GraphBorder:4",
+          "GBorderOn:True", "MinLimit:0", "MaxLimit:20", "MinDiv:2", "MaxDiv:4"}},
         {"a pie's labels, rows off",
          {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
           "DataPie:False", "DataBar:True", "LBorderOn:False", "LegendBorder:3", "GBorderOn:False", "GraphBorder:0",
           "Legend:True", "GraphMode:False", "ValsStyle:1"},
          {"Item:Month", "ColCount:1", "Value0:A", "GraphType:14", "DataBar:True", "ValsStyle:1", "GraphMode:False",
-          "ValsStyle:1", "Legend:True", "DataPie:True", "LegendBorder:0", "LBorderOn:False", "GraphBorder:0",
-          "GBorderOn:False"}},
+          "ValsStyle:1", "Legend:True", "DataPie:True", "LegendBorder:0", "LBorderOn:False", "GBorderFrame:True",
+          "GraphBorder:0", "GBorderOn:False"}},
         {"a border ticked before any style",
          {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "PageWidth:6.5", "PageHeight:4.25",
           "DataPie:True", "GBorderOn:True", "GraphBorder:-1", "XTitle:old", "Legend:True"},
          {"Item:Month", "ColCount:2", "Value0:A", "Value1:B", "GraphType:14", "XTitle:old", "GraphMode:False",
-          "Legend:True", "DataPie:True", "GraphBorder:-1", "GBorderOn:True"}},
+          "Legend:True", "DataPie:True", "GBorderFrame:True", "GraphBorder:-1", "GBorderOn:True"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
