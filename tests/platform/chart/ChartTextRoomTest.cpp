@@ -273,7 +273,12 @@ NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screensh
     HitMap hits;
     const QImage image = RenderChartImage(chart, size, 96, &hits);
     testing_support::SaveScreenshotImage(image, screenshot);
-    const std::vector<QRectF> bars = BarsOf(hits, 1);
+    // The bars stand on the axis; a legend's swatch of the series stands
+    // higher.
+    std::vector<QRectF> bars = BarsOf(hits, 1);
+    double axis = 0;
+    for (const QRectF& bar : bars) axis = std::max(axis, bar.bottom());
+    std::erase_if(bars, [axis](const QRectF& bar) { return bar.bottom() < axis - 0.5; });
     NameRow row;
     if (bars.size() < 2) return row;
     row.slot = bars[1].center().x() - bars[0].center().x();
@@ -335,35 +340,37 @@ std::vector<QString> Years(int first, int count) {
 }
 
 // A turned name needs, along the axis, the height of its own glyphs, not
-// the font's whole line: 67 years on a 14 in chart with a Y-axis title and
-// a frame round the plot all show, turned, each apart from the next. Month
-// names (with descenders) and a larger font keep their glyphs apart too.
+// the font's whole line: 67 years on a 14 in chart with its legend, a
+// Y-axis title and a frame round the plot all show, turned, each apart
+// from the next (as they did at 14.5 in). Month names (with descenders)
+// and a larger font keep their glyphs apart too.
 TEST(ChartTextRoomTest, TurnedNamesTakeTheirGlyphsHeightAndAllShowWhereTheyFit) {
     const std::vector<QString> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::vector<QString> manyMonths;
-    for (int i = 0; i < 60; ++i) manyMonths.push_back(months[std::size_t(i % 12)] + QString::number(10 + i / 12));
+    for (int i = 0; i < 67; ++i) manyMonths.push_back(months[std::size_t(i % 12)] + QString::number(10 + i / 12));
     const struct {
         const char* what;
+        const char* screenshot;
         std::vector<QString> names;
         QSize size;
         double points;  // 0: the chart's own
     } cases[] = {
-        {"67 years, 14 in", Years(1950, 67), QSize(1344, 393), 0},
-        {"67 years, 14.5 in", Years(1950, 67), QSize(1392, 393), 0},
-        {"60 months with descenders, 14 in", manyMonths, QSize(1344, 393), 0},
-        {"40 years in 12 pt, 14 in", Years(1980, 40), QSize(1344, 393), 12},
+        {"67 years, 14 in", "chart-67-years-turned-14in", Years(1950, 67), QSize(1344, 393), 0},
+        {"67 years, 14.5 in", "chart-67-years-turned-14.5in", Years(1950, 67), QSize(1392, 393), 0},
+        {"67 months with descenders, 14 in", "chart-67-months-turned-14in", manyMonths, QSize(1344, 393), 0},
+        {"60 years in 12 pt, 14 in", "chart-60-years-12pt-turned-14in", Years(1950, 60), QSize(1344, 393), 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ChartModel chart;
         std::vector<double> values;
-        for (std::size_t i = 0; i < c.names.size(); ++i) values.push_back(10 + double(i % 7));
+        for (std::size_t i = 0; i < c.names.size(); ++i) values.push_back(10000 + 1000 * double(i % 7));  // five-digit figures
         Fill(chart, c.names, {values});
-        chart.Plot().Axis(kAxisY).Title().SetText(QStringLiteral("Sales in thousands"));
+        chart.SetShowLegend(true);  // as the designer shows it
+        chart.Plot().Axis(kAxisY).Title().SetText(QStringLiteral("Sales"));
         chart.Plot().Backdrop().Frame().SetStyle(kFrameSingle);
         if (c.points > 0) chart.Plot().Axis(kAxisX).Labels().Item(1).Font().SetSize(float(c.points));
-        const NameRow row = NamesAlong(chart, c.size,
-                                       QStringLiteral("chart-turned-names-%1-%2px").arg(c.names.size()).arg(c.size.width()));
+        const NameRow row = NamesAlong(chart, c.size, QString::fromLatin1(c.screenshot));
         ASSERT_EQ(row.named.size(), c.names.size());
         EXPECT_GT(row.firstName.height(), 2 * row.firstName.width());  // turned upright
         for (std::size_t i = 0; i < row.named.size(); ++i) EXPECT_TRUE(row.named[i]) << i;
