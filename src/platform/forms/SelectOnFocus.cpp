@@ -14,7 +14,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::FocusIn) return false;
-        // A box being destroyed loses its focus when it is a box no more.
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) box->selectAll();
         return false;
