@@ -4,6 +4,7 @@
 #include "import/ImportGlobals.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/SelectOnFocus.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
@@ -29,6 +30,8 @@ frmDelimeter::frmDelimeter() {
     txtDelimeter->setFont(look::Verdana(12, true));
     Place(txtDelimeter, 120, 120, 2415, 615);
     txtDelimeter->installEventFilter(this);
+    // The first key typed replaces the preset ",", rather than adding to it.
+    platform::SelectTextOnFocus(*txtDelimeter);
     connect(txtDelimeter, &QLineEdit::textChanged, this, [this] { txtDelimeter_Change(); });
 
     Label1 = look::MakeLabel(

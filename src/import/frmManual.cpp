@@ -4,6 +4,7 @@
 #include "import/frmImportShow.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/SelectOnFocus.h"
 #include "state/Globals.h"
 #include "state/StepHost.h"
 
@@ -34,6 +35,9 @@ frmManual::frmManual() {
     txtVals = new QLineEdit(this);
     Place(txtVals, 120, 1080, 3975, 375);
     txtVals->installEventFilter(this);
+    // The first value typed replaces the hint (or a cell's text the box
+    // holds), rather than adding to it.
+    platform::SelectTextOnFocus(*txtVals);
 
     grid = new QTableView(this);
     grid->setModel(&model_);

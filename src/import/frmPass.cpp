@@ -4,6 +4,7 @@
 #include "import/TableLists.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/SelectOnFocus.h"
 #include "state/Globals.h"
 #include "state/StepHost.h"
 #include "state/WindowLook.h"
@@ -48,6 +49,8 @@ frmPass::frmPass() {
                                           "lineedit-password-character: 42; }"));
     Place(txtPass, 120, 120, 2775, 375);
     txtPass->installEventFilter(this);
+    // Typing without a click replaces "Enter", rather than adding to it.
+    platform::SelectTextOnFocus(*txtPass);
 
     Label1 = look::MakeLabel(QStringLiteral("Insert Password and Press Enter or, Esc to Return"), this,
                              look::TextColor(), look::Verdana(8.25));

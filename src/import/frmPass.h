@@ -22,7 +22,7 @@ public:
     frmPass();
     void Form_Load() override;
 
-    QLineEdit* txtPass = nullptr;  // the password, masked; "Enter" until the first click
+    QLineEdit* txtPass = nullptr;  // the password, masked; "Enter" (selected) until typed over or clicked
     QLabel* Label1 = nullptr;      // "Insert Password and Press Enter or, Esc to Return"
     QFrame* Shape1 = nullptr;      // the red frame that blinks
     QTimer Timer1;                 // blinks Shape1

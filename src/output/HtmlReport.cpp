@@ -148,13 +148,21 @@ void WriteHtmlReport() {
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + QDir::toNativeSeparators(path));
         return;
     }
-    // The answer may come seconds later (a browser that fails to start):
-    // the user is told whenever it does.
-    platform::Processes().OpenDocument(path, [path](bool opened) {
-        if (!opened)
-            platform::MsgBox(QStringLiteral("No program is set to open HTML pages. The report is saved as ") +
-                                 QDir::toNativeSeparators(path),
-                             platform::vbInformation);
+    // The answer may come seconds later (a browser that fails to start), or
+    // only when the browser ends (one the desktop's opener runs itself):
+    // the user is told whenever it does, of what failed.
+    platform::Processes().OpenDocument(path, [path](platform::DocumentOpening opening) {
+        const QString saved = QStringLiteral(" The report is saved as ") + QDir::toNativeSeparators(path);
+        switch (opening) {
+        case platform::DocumentOpening::Opened: break;
+        case platform::DocumentOpening::NoProgram:
+            platform::MsgBox(QStringLiteral("No program is set to open HTML pages.") + saved, platform::vbInformation);
+            break;
+        case platform::DocumentOpening::ProgramFailed:
+            platform::MsgBox(QStringLiteral("The program that opens HTML pages ended with an error.") + saved,
+                             platform::vbExclamation);
+            break;
+        }
     });
 }
 

@@ -31,7 +31,8 @@ bool WriteHtmlReportFile(const QString& path, const state::RecordTable& table, c
 // The canvas's Report button: the imported table as temp/html.html
 // under the program folder, opened with the desktop's program for HTML
 // pages, without waiting for it. A file that cannot be written is told in
-// a message box; so is a page no program opens, once the desktop answers.
+// a message box; so is a page no program was found to open, or whose
+// program ended with an error, once the desktop answers.
 void WriteHtmlReport();
 
 }  // namespace output

@@ -103,7 +103,8 @@ TEST_F(PasswordPrompt, ClickEmptiesTheBoxAndTheFrameKeepsBlinking) {
     frmPass& prompt = Prompt();
     EXPECT_TRUE(prompt.Timer1.isActive());
     EXPECT_EQ(prompt.Timer1.interval(), 250);
-    // Typing without a click first keeps the five characters of "Enter".
+    // Keys typed with the caret put behind "Enter" add to it; a click
+    // empties the box, whatever it holds.
     prompt.txtPass->setCursorPosition(5);
     typeText(prompt.txtPass, QStringLiteral("abc"));
     EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enterabc"));

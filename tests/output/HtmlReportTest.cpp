@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using output::GeneralDateText;
 using output::HtmlText;
@@ -188,7 +189,7 @@ TEST_F(HtmlReportTest, StyleSheetOfTheInstallationHasTheReportsClasses) {
 }
 
 TEST_F(HtmlReportTest, NoProgramForHtmlIsTold) {
-    processes.succeed = false;
+    processes.opening = platform::DocumentOpening::NoProgram;
     output::WriteHtmlReport();
     EXPECT_TRUE(QFile::exists(reportPath()));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -196,26 +197,53 @@ TEST_F(HtmlReportTest, NoProgramForHtmlIsTold) {
     EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
 }
 
-// A browser that takes seconds to fail (one that will not start as root,
-// a missing BROWSER program) is not waited for, and is told whenever the
-// desktop's opener ends with its failure. The opener here ends only once
-// the window thread's events have run on after the Report button.
-TEST_F(HtmlReportTest, ABrowserFailingLateIsToldAndNotWaitedFor) {
-    platform::SetProcessService(nullptr);  // the desktop's opener: the fake one below
+// The desktop's opener may take seconds to find no program (a browser that
+// will not start as root, a missing BROWSER program), or run the browser
+// itself and end only when the browser does, with the browser's error. It
+// is not waited for, and the user is told, whenever it ends, what failed:
+// "no program" only where none was found to start; both keep the
+// report's path. The slow openers end only once the window thread's events
+// have run on after the Report button.
+TEST_F(HtmlReportTest, AFailedOpeningIsToldForWhatFailedAndNotWaitedFor) {
+    platform::SetProcessService(nullptr);  // the desktop's opener: the fake ones below
     const auto restore = qScopeGuard([this] { platform::SetProcessService(&processes); });
-    testing_support::FakeOpener opener(4, true);
-    QTimer::singleShot(0, [&opener] { opener.Answer(); });
+    const QString saved = " The report is saved as " + QDir::toNativeSeparators(reportPath());
+    const QString noProgram = "No program is set to open HTML pages." + saved;
+    const QString browserFailed = "The program that opens HTML pages ended with an error." + saved;
+    const struct {
+        const char* what;
+        std::optional<int> exitCode;  // none: no opener at all
+        QString message;
+        int style;
+    } cases[] = {
+        {"the browser it ran ends with an error", 4, browserFailed, platform::vbExclamation},
+        {"the browser it ran crashes", 139, browserFailed, platform::vbExclamation},
+        {"it finds no browser to start", 3, noProgram, platform::vbInformation},
+        {"no opener is installed", std::nullopt, noProgram, platform::vbInformation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        std::optional<testing_support::FakeOpener> opener;
+        std::optional<testing_support::NoOpener> none;
+        if (c.exitCode) {
+            opener.emplace(*c.exitCode, true);
+            QTimer::singleShot(0, [&opener] { opener->Answer(); });
+        } else {
+            none.emplace();
+        }
 
-    output::WriteHtmlReport();
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
-    ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "No program is set to open HTML pages. The report is saved as " +
-                                            QDir::toNativeSeparators(reportPath()));
-    EXPECT_EQ(dialogs.messages[0].style, platform::vbInformation);
-    QFile asked(opener.asked());
-    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(asked.readAll().contains(reportPath().toUtf8()));
+        output::WriteHtmlReport();
+        if (opener) EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+        ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.messages[0].style, c.style);
+        if (!opener) continue;
+        QFile asked(opener->asked());
+        ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(asked.readAll().contains(reportPath().toUtf8()));
+    }
 }
 
 TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {

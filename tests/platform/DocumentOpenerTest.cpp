@@ -21,7 +21,12 @@ QString Asked(const FakeOpener& opener) {
 
 }  // namespace
 
-TEST(DocumentOpener, TheOpenersEndTellsWhetherTheDocumentWasOpened) {
+using platform::DocumentOpening;
+
+// The opener's end tells how the opening went: exit 0 opened it, exit 3
+// (the opener's "a required tool could not be found") found no program,
+// any other failure is the program's own, however long it ran before.
+TEST(DocumentOpener, TheOpenersEndTellsHowTheOpeningWent) {
     QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("report.html"));
     QFile(page).open(QIODevice::WriteOnly);
@@ -29,13 +34,16 @@ TEST(DocumentOpener, TheOpenersEndTellsWhetherTheDocumentWasOpened) {
     const struct {
         int exitCode;
         bool slow;  // still running when the call has returned
-        bool opened;
-    } cases[] = {{0, false, true}, {3, false, false}, {4, false, false}, {4, true, false}, {0, true, true}};
+        DocumentOpening opening;
+    } cases[] = {{0, false, DocumentOpening::Opened},       {3, false, DocumentOpening::NoProgram},
+                 {4, false, DocumentOpening::ProgramFailed}, {4, true, DocumentOpening::ProgramFailed},
+                 {1, true, DocumentOpening::ProgramFailed},  {3, true, DocumentOpening::NoProgram},
+                 {0, true, DocumentOpening::Opened}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "exit " << c.exitCode << (c.slow ? ", slow" : ""));
         FakeOpener opener(c.exitCode, c.slow);
-        std::optional<bool> answer;
-        platform::Processes().OpenDocument(page, [&answer](bool opened) { answer = opened; });
+        std::optional<DocumentOpening> answer;
+        platform::Processes().OpenDocument(page, [&answer](DocumentOpening opening) { answer = opening; });
         if (c.slow) {
             // The call has returned with the opener still running, and the
             // window thread's events go on while it runs.
@@ -44,7 +52,21 @@ TEST(DocumentOpener, TheOpenersEndTellsWhetherTheDocumentWasOpened) {
             opener.Answer();
         }
         ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
-        EXPECT_EQ(*answer, c.opened);
+        EXPECT_EQ(*answer, c.opening);
         EXPECT_TRUE(Asked(opener).contains(page)) << Asked(opener).toStdString();
     }
+}
+
+// Where no desktop opener is installed and nothing else is found to start
+// for the document, no program opened it.
+TEST(DocumentOpener, NoOpenerAtAllIsNoProgram) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("report.html"));
+    QFile(page).open(QIODevice::WriteOnly);
+    platform::SetProcessService(nullptr);
+    testing_support::NoOpener none;
+    std::optional<DocumentOpening> answer;
+    platform::Processes().OpenDocument(page, [&answer](DocumentOpening opening) { answer = opening; });
+    ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, DocumentOpening::NoProgram);
 }

@@ -37,6 +37,10 @@ void FakeOpener::Answer() {
     go.open(QIODevice::WriteOnly);
 }
 
+NoOpener::NoOpener() : path_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder_.path())); }
+
+NoOpener::~NoOpener() { qputenv("PATH", path_); }
+
 bool RunEventsUntil(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(20000);
     while (!done()) {

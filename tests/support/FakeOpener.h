@@ -29,6 +29,20 @@ private:
     QByteArray path_;
 };
 
+// While it lives, the PATH holds only an empty folder: no desktop opener
+// (and no program it could start) is found.
+class NoOpener {
+public:
+    NoOpener();
+    ~NoOpener();
+    NoOpener(const NoOpener&) = delete;
+    NoOpener& operator=(const NoOpener&) = delete;
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+};
+
 // Runs the window thread's events until `done` holds, for at most 20 s (a
 // guard against a test that would hang, not a measure): whether it held.
 bool RunEventsUntil(const std::function<bool()>& done);

@@ -252,10 +252,12 @@ private:
             case PointNameLayout::Form::Turned: {
                 const QString text = Elided(metrics, name, xLabelHeight_);
                 const double length = metrics.horizontalAdvance(text);
-                // Reading upwards, each name ends at its point's tick.
-                const QRectF box(x - metrics.height() / 2, top, metrics.height(), length);
+                // Reading upwards, each name ends at its point's tick, its
+                // glyphs centred on it.
+                const TurnedNameBand& band = names_.turned;
+                const QRectF box(x - band.height / 2, top, band.height, length);
                 if (placer.TryPlace(box))
-                    kit_.DrawTurnedText(box.center(), -90, text, x_.labelFont, x_.labelColor);
+                    kit_.DrawTurnedText({x - band.offset, box.center().y()}, -90, text, x_.labelFont, x_.labelColor);
                 break;
             }
             case PointNameLayout::Form::Wrapped: {

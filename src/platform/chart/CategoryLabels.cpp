@@ -94,6 +94,23 @@ bool SomeNameOverflows(const PaintKit& kit, const SeriesView& view, const QFont&
     return overflows;
 }
 
+TurnedNameBand TurnedNameRoom(const PaintKit& kit, const SeriesView& view, const QFont& font) {
+    // From the baseline: the highest ink (negative) and the lowest.
+    double top = 0.0, bottom = 0.0;
+    bool inked = false;
+    MeasurePointNames(kit, view, font, [&](const QString& name, const QFontMetricsF& metrics) {
+        const QRectF glyphs = metrics.tightBoundingRect(name);
+        if (glyphs.isEmpty()) return;
+        top = inked ? std::min(top, glyphs.top()) : glyphs.top();
+        bottom = inked ? std::max(bottom, glyphs.bottom()) : glyphs.bottom();
+        inked = true;
+    });
+    if (!inked) return {};
+    const QFontMetricsF metrics = kit.Metrics(font);
+    const double lineMiddle = (metrics.descent() - metrics.ascent()) / 2;
+    return {bottom - top, (top + bottom) / 2 - lineMiddle};
+}
+
 PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& view, const QFont& font, double slot,
                                       double gap, double turnedGap, double tallest) {
     const QFontMetricsF metrics = kit.Metrics(font);
@@ -117,10 +134,11 @@ PointNameLayout ChoosePointNameLayout(const PaintKit& kit, const SeriesView& vie
         layout.height = lines * lineHeight;
         return layout;
     }
-    // A turned name takes a line's height along the axis, however long it
-    // is: turning comes before thinning, and where both forms must thin,
-    // the one that keeps more names wins.
-    const int turnedStride = LabelStride(lineHeight + turnedGap, slot);
+    // A turned name takes its glyphs' height along the axis, however long
+    // it is: turning comes before thinning, and where both forms must
+    // thin, the one that keeps more names wins.
+    layout.turned = TurnedNameRoom(kit, view, font);
+    const int turnedStride = LabelStride(layout.turned.height + turnedGap, slot);
     const int flatStride = LabelStride(widest + gap, slot);
     if (turnedStride < flatStride || turnedStride == 1) {
         layout.form = PointNameLayout::Form::Turned;

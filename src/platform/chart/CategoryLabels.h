@@ -33,6 +33,21 @@ bool SomeNameOverflows(const PaintKit& kit, const SeriesView& view, const QFont&
 // `width` (1 for names that fit or cannot be broken so), on the sample.
 int WrappedLines(const PaintKit& kit, const SeriesView& view, const QFont& font, double width, int mostLines);
 
+// The room a turned name takes along the axis. Turned, a name's line runs
+// down the page; across it stand only its glyphs, from the highest to the
+// lowest ink of the names themselves. The font's line height would add
+// its leading and the room of accents and descenders the names may not
+// have (years have none), and the ascent alone would cut off the
+// descender of "Aug" or "July": so the room is the glyphs' tight bounds
+// over the (sampled) names. `offset` is how far the glyphs' middle lies
+// below the middle of the line's box, which is what a turned text is
+// drawn centred on.
+struct TurnedNameBand {
+    double height = 0.0;
+    double offset = 0.0;
+};
+TurnedNameBand TurnedNameRoom(const PaintKit& kit, const SeriesView& view, const QFont& font);
+
 // How the point names stand along a 2D chart's bottom edge. Every name is
 // shown whenever some form lets it: side by side while the widest fits its
 // slot, else broken onto a few lines at its blanks, else turned to read
@@ -45,6 +60,7 @@ struct PointNameLayout {
     int stride = 1;
     int lines = 1;        // of the wrapped names
     double height = 0.0;  // the room the names take below the axis
+    TurnedNameBand turned;  // the room a turned name takes along the axis
 };
 // `slot` is one point's width, `gap` the room kept between two names side
 // by side, `turnedGap` the room kept between two turned names, `tallest`

@@ -18,30 +18,42 @@ public:
     bool StartProgram(const QString& argument) override {
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {argument});
     }
-    void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) override {
+    void OpenDocument(const QString& pathOrUrl, std::function<void(DocumentOpening)> answered) override {
         const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
         const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (opener.isEmpty()) {
-            tell(answered, QDesktopServices::openUrl(url));
+            tell(answered, openWithQt(url));
             return;
         }
         openWithDesktopOpener(opener, url, std::move(answered));
     }
 
 private:
-    static void tell(const std::function<void(bool)>& answered, bool opened) {
-        if (answered) answered(opened);
+    // The desktop opener's own exit code for "a required tool could not be
+    // found": it found no program to start for the document.
+    static constexpr int kOpenerFoundNoProgram = 3;
+
+    static void tell(const std::function<void(DocumentOpening)>& answered, DocumentOpening opening) {
+        if (answered) answered(opening);
+    }
+
+    // Qt starts a program for the document, or finds none to start.
+    static DocumentOpening openWithQt(const QUrl& url) {
+        return QDesktopServices::openUrl(url) ? DocumentOpening::Opened : DocumentOpening::NoProgram;
     }
 
     // The desktop's opener (xdg-open) starts even where no program takes
     // the document, and then ends with a failure, after a few seconds at
-    // times (a browser that will not start): only its end tells whether the
-    // document was opened. It is watched from the window thread's events,
-    // never waited for; it may run as long as the program it starts does.
-    // An opener that cannot be started leaves the document to Qt's own
-    // opening.
+    // times: only its end tells whether the document was opened. Where it
+    // runs the program it found in the foreground (a browser with no
+    // desktop to hand the page to), it ends when that program does, maybe
+    // long after the page was shown, and with an error of the program's
+    // when that one fails: so its exit code tells "no program found" from
+    // "the program ended with an error". It is watched from the window
+    // thread's events, never waited for. An opener that cannot be started
+    // leaves the document to Qt's own opening.
     static void openWithDesktopOpener(const QString& opener, const QUrl& url,
-                                      std::function<void(bool opened)> answered) {
+                                      std::function<void(DocumentOpening)> answered) {
         auto* process = new QProcess;  // goes by itself once the opener has ended
         process->setProgram(opener);
         process->setArguments({url.toString()});
@@ -50,12 +62,17 @@ private:
         QObject::connect(process, &QProcess::finished, process,
                          [process, answered](int exitCode, QProcess::ExitStatus status) {
                              process->deleteLater();
-                             tell(answered, status == QProcess::NormalExit && exitCode == 0);
+                             if (status == QProcess::NormalExit && exitCode == 0)
+                                 tell(answered, DocumentOpening::Opened);
+                             else if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoProgram)
+                                 tell(answered, DocumentOpening::NoProgram);
+                             else
+                                 tell(answered, DocumentOpening::ProgramFailed);
                          });
         QObject::connect(process, &QProcess::errorOccurred, process, [process, url, answered](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart) return;  // a crash ends with finished
             process->deleteLater();
-            tell(answered, QDesktopServices::openUrl(url));
+            tell(answered, openWithQt(url));
         });
         process->start();
     }

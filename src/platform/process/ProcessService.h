@@ -5,6 +5,13 @@
 
 namespace platform {
 
+// How the desktop's opening of a document ended.
+enum class DocumentOpening {
+    Opened,         // a program took the document
+    NoProgram,      // no program was found to start for it
+    ProgramFailed,  // a program was started for it, and ended with an error
+};
+
 // Starting processes: a new instance of this program, or the desktop's
 // default application for a document or web page. Tests install a
 // recording service.
@@ -15,11 +22,12 @@ public:
     virtual bool StartProgram(const QString& argument) = 0;
     // Opens a file or URL with the desktop's default application, without
     // waiting for it: the desktop's opener may take seconds to find that no
-    // program takes the document. `answered`, when given, is told on the
-    // window thread whether the document was opened, once that is known
-    // (when the opener ends, however long it ran; maybe before this
-    // returns when none could be started).
-    virtual void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) = 0;
+    // program takes the document, and where it runs the program itself, it
+    // ends only when that program does. `answered`, when given, is told on
+    // the window thread how the opening ended, once that is known (when the
+    // opener ends, however long it ran; maybe before this returns when none
+    // could be started).
+    virtual void OpenDocument(const QString& pathOrUrl, std::function<void(DocumentOpening)> answered) = 0;
     void OpenDocument(const QString& pathOrUrl) { OpenDocument(pathOrUrl, nullptr); }
 };
 
@@ -30,15 +38,16 @@ class RecordingProcessService : public ProcessService {
 public:
     QStringList started;
     QStringList opened;
-    bool succeed = true;
+    bool succeed = true;                                  // of StartProgram
+    DocumentOpening opening = DocumentOpening::Opened;  // of OpenDocument
     bool StartProgram(const QString& argument) override {
         started << argument;
         return succeed;
     }
     using ProcessService::OpenDocument;
-    void OpenDocument(const QString& pathOrUrl, std::function<void(bool opened)> answered) override {
+    void OpenDocument(const QString& pathOrUrl, std::function<void(DocumentOpening)> answered) override {
         opened << pathOrUrl;
-        if (answered) answered(succeed);
+        if (answered) answered(opening);
     }
 };
 

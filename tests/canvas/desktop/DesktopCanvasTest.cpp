@@ -18,6 +18,7 @@
 #include "support/MissingService.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
+#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -40,49 +41,10 @@
 // process ends: not this program's leaks.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
-namespace {
-
-// Lets the program answer what the window system sends for `ms`.
-void Settle(int ms = 300) {
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
-// Waits, answering the window system, until `done` holds or `ms` passed.
-bool SettleUntil(const std::function<bool()>& done, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// One xdotool command through the X server, the program answering meanwhile.
-void Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForStarted(5000)) << "xdotool (scripts/deps.sh installs it)";
-    // The events handled here may take in the tool's end themselves, after
-    // which waitForFinished answers false for good: the loop watches the
-    // process's state, and gives up on a tool that never ends.
-    const QDeadlineTimer deadline(30000);
-    while (tool.state() != QProcess::NotRunning && !deadline.hasExpired())
-        if (!tool.waitForFinished(10)) QApplication::processEvents();
-    ASSERT_EQ(tool.state(), QProcess::NotRunning) << "xdotool did not end: " << arguments.join(' ').toStdString();
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
-    Settle();
-}
-
-QStringList At(const QPoint& global) {
-    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
-}
-
-}  // namespace
+using testing_support::At;
+using testing_support::Settle;
+using testing_support::SettleUntil;
+using testing_support::Xdotool;
 
 class DesktopCanvasTest : public CanvasFixture {
 protected:

@@ -257,13 +257,12 @@ TEST(ChartTextRoomTest, EveryPointNameOfA3DChartShows) {
 
 // Which of a one-series bar chart's slots hold a name below the plot (the
 // names in green, each a run of columns with green in them, standing at
-// the slot its middle falls in); `slot` and `lineHeight` of the names'
-// font come back too.
+// the slot its middle falls in); `slot` comes back too.
 struct NameRow {
     std::vector<bool> named;
     double slot = 0;
-    double lineHeight = 0;
     QRect firstName;  // the green pixels of the first name
+    int names = 0;    // the separate runs of green: two names too near make one
 };
 
 NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screenshot) {
@@ -274,13 +273,15 @@ NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screensh
     HitMap hits;
     const QImage image = RenderChartImage(chart, size, 96, &hits);
     testing_support::SaveScreenshotImage(image, screenshot);
-    const std::vector<QRectF> bars = BarsOf(hits, 1);
+    // The bars stand on the axis; a legend's swatch of the series stands
+    // higher.
+    std::vector<QRectF> bars = BarsOf(hits, 1);
+    double axis = 0;
+    for (const QRectF& bar : bars) axis = std::max(axis, bar.bottom());
+    std::erase_if(bars, [axis](const QRectF& bar) { return bar.bottom() < axis - 0.5; });
     NameRow row;
     if (bars.size() < 2) return row;
     row.slot = bars[1].center().x() - bars[0].center().x();
-    QFont qfont(font.Name());
-    qfont.setPointSizeF(font.Size());
-    row.lineHeight = QFontMetricsF(qfont, &image).height();
     row.named.assign(bars.size(), false);
     const double firstLeft = bars[0].center().x() - row.slot / 2;
     std::vector<QRect> names;
@@ -289,7 +290,10 @@ NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screensh
         for (int y = int(bars[0].bottom()) + 2; y < image.height(); ++y)
             if (Near(image.pixel(x, y), green)) column |= QRect(x, y, 1, 1);
         if (column.isNull()) continue;
-        if (!names.empty() && names.back().right() == x - 1) names.back() |= column;
+        // A turned name's thin strokes may leave a clear column or two
+        // inside it; two names stand at least three clear columns apart
+        // (the least gap the layout keeps between them).
+        if (!names.empty() && names.back().right() >= x - 3) names.back() |= column;
         else names.push_back(column);
     }
     for (const QRect& name : names) {
@@ -297,6 +301,7 @@ NameRow NamesAlong(ChartModel& chart, const QSize& size, const QString& screensh
         if (slot >= 0 && slot < int(bars.size())) row.named[std::size_t(slot)] = true;
     }
     if (!names.empty()) row.firstName = names.front();
+    row.names = int(names.size());
     return row;
 }
 
@@ -322,8 +327,55 @@ TEST(ChartTextRoomTest, NamesTurnBeforeTheyThinAndThinNoMoreThanTheyMust) {
         while (step < int(row.named.size()) && !row.named[std::size_t(step)]) ++step;
         for (std::size_t i = 0; i < row.named.size(); ++i)
             EXPECT_EQ(row.named[i], i % std::size_t(step) == 0) << i;
-        // One step less would bring the turned names within a few pixels.
-        EXPECT_LT((step - 1) * row.slot, row.lineHeight + 4);
+        // One step less would bring the turned names' glyphs (as wide as
+        // the first name's pixels) within a few pixels.
+        EXPECT_LT((step - 1) * row.slot, row.firstName.width() + 4);
+    }
+}
+
+std::vector<QString> Years(int first, int count) {
+    std::vector<QString> years;
+    for (int year = first; year < first + count; ++year) years.push_back(QString::number(year));
+    return years;
+}
+
+// A turned name needs, along the axis, the height of its own glyphs, not
+// the font's whole line: 67 years on a 14 in chart with its legend, a
+// Y-axis title and a frame round the plot all show, turned, each apart
+// from the next (as they did at 14.5 in). Month names (with descenders)
+// and a larger font keep their glyphs apart too.
+TEST(ChartTextRoomTest, TurnedNamesTakeTheirGlyphsHeightAndAllShowWhereTheyFit) {
+    const std::vector<QString> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::vector<QString> manyMonths;
+    for (int i = 0; i < 67; ++i) manyMonths.push_back(months[std::size_t(i % 12)] + QString::number(10 + i / 12));
+    const struct {
+        const char* what;
+        const char* screenshot;
+        std::vector<QString> names;
+        QSize size;
+        double points;  // 0: the chart's own
+    } cases[] = {
+        {"67 years, 14 in", "chart-67-years-turned-14in", Years(1950, 67), QSize(1344, 393), 0},
+        {"67 years, 14.5 in", "chart-67-years-turned-14.5in", Years(1950, 67), QSize(1392, 393), 0},
+        {"67 months with descenders, 14 in", "chart-67-months-turned-14in", manyMonths, QSize(1344, 393), 0},
+        {"60 years in 12 pt, 14 in", "chart-60-years-12pt-turned-14in", Years(1950, 60), QSize(1344, 393), 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartModel chart;
+        std::vector<double> values;
+        for (std::size_t i = 0; i < c.names.size(); ++i) values.push_back(10000 + 1000 * double(i % 7));  // five-digit figures
+        Fill(chart, c.names, {values});
+        chart.SetShowLegend(true);  // as the designer shows it
+        chart.Plot().Axis(kAxisY).Title().SetText(QStringLiteral("Sales"));
+        chart.Plot().Backdrop().Frame().SetStyle(kFrameSingle);
+        if (c.points > 0) chart.Plot().Axis(kAxisX).Labels().Item(1).Font().SetSize(float(c.points));
+        const NameRow row = NamesAlong(chart, c.size, QString::fromLatin1(c.screenshot));
+        ASSERT_EQ(row.named.size(), c.names.size());
+        EXPECT_GT(row.firstName.height(), 2 * row.firstName.width());  // turned upright
+        for (std::size_t i = 0; i < row.named.size(); ++i) EXPECT_TRUE(row.named[i]) << i;
+        // Each name its own run of pixels, clear of the next.
+        EXPECT_EQ(row.names, int(c.names.size()));
     }
 }
 

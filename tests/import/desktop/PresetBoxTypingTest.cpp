@@ -1,0 +1,144 @@
+// The small boxes that open holding a hint or a preset ("Enter" in the
+// password prompt, the manual grid's "Insert Values ans Press Enter", the
+// delimiter prompt's ","), typed into with real keys through the X server
+// as soon as they have the focus, without a click first: what the user
+// types replaces what the box held.
+#include "import/DatabaseCommands.h"
+#include "import/ImportGlobals.h"
+#include "import/SourceCommands.h"
+#include "import/TableTree.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "import/frmManual.h"
+#include "import/frmPass.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/FormRegistry.h"
+#include "shell/Entry.h"
+#include "shell/MDImain.h"
+#include "shell/frmOptionsNew.h"
+#include "state/ImportedTable.h"
+#include "support/DesktopDisplay.h"
+#include "support/MissingService.h"
+#include "support/ProgramSandbox.h"
+#include "support/Screenshot.h"
+#include "support/XdoTool.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+// This program's tests run on the test services' X server (the test main
+// reads this before it makes the application).
+[[maybe_unused]] const bool kOnDesktop = qputenv("ZV_TEST_DESKTOP", "1");
+
+// The X and D-Bus client libraries keep what they allocate until the
+// process ends: not this program's leaks.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+using platform::IsLoaded;
+using platform::Load;
+using testing_support::Settle;
+using testing_support::SettleUntil;
+using testing_support::Xdotool;
+
+// Texts in failure messages as texts.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+class PresetBoxTyping : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        QString why;
+        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        // The start screen, active, as the program starts.
+        shell::StartProgram(QString());
+        QWidget& start = Load<shell::frmOptionsNew>(false);
+        ASSERT_TRUE(SettleUntil([&start] {
+            return QApplication::activeWindow() == start.window() && start.windowHandle() &&
+                   start.window()->windowHandle()->isExposed();
+        }, 10000));
+        Settle(300);
+    }
+
+    // Waits until the box has the keyboard focus in the active window, as
+    // it opened, and keeps a picture of the screen then.
+    void AwaitFocus(QLineEdit* box, const QString& screenshot) {
+        ASSERT_TRUE(SettleUntil([box] { return box->isVisible() && box->hasFocus() && box->isActiveWindow(); }, 10000))
+            << "the box has the focus; it is with "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") << " "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "")
+            << ", active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        Settle(300);
+        testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
+    }
+
+    // Types the text through the X server and presses Enter.
+    static void TypeAndEnter(const QString& text) {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+    platform::CommonDialog dialog;
+};
+
+// The right password, typed as the prompt opens, opens the tables.
+TEST_F(PresetBoxTyping, TheRightPasswordTypedAtOnceOpensTheTables) {
+    dialogs.fileAnswers.push_back(testing_support::TestData(QStringLiteral("mdb-reader_V2000_with-password.mdb")));
+    import::AccessCommand(dialog);
+    ASSERT_TRUE(IsLoaded<import::frmPass>());
+    QLineEdit* box = Load<import::frmPass>(false).txtPass;
+    EXPECT_EQ(box->text(), QStringLiteral("Enter"));
+    AwaitFocus(box, QStringLiteral("desktop-password-prompt-focused"));
+    EXPECT_EQ(box->selectedText().size(), 5) << "the hint is selected, to be typed over";
+
+    TypeAndEnter(QStringLiteral("password"));
+    SettleUntil([] { return IsLoaded<import::frmImportShow>() && Load<import::frmImportShow>(false).isVisible(); });
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_EQ(import::gMdbPassword, QStringLiteral("password"));
+    ASSERT_TRUE(IsLoaded<import::frmImportShow>());
+    QTreeWidget& tree = *Load<import::frmImportShow>(false).TView;
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), QStringLiteral("Table1"));
+}
+
+// A value typed as the manual grid opens lands in the first cell as typed.
+TEST_F(PresetBoxTyping, AValueTypedAtOnceIntoTheManualGridLandsAsTyped) {
+    import::ManualCommand();
+    import::frmManual& window = Load<import::frmManual>(false);
+    EXPECT_EQ(window.txtVals->text(), QStringLiteral("Insert Values ans Press Enter"));
+    AwaitFocus(window.txtVals, QStringLiteral("desktop-manual-grid-focused"));
+
+    TypeAndEnter(QStringLiteral("Month"));
+    EXPECT_EQ(window.Grid().Text(1, 1), QStringLiteral("Month"));
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    // The next value goes below it, typed into the (empty) box as usual.
+    TypeAndEnter(QStringLiteral("Jan"));
+    EXPECT_EQ(window.Grid().Text(2, 1), QStringLiteral("Jan"));
+}
+
+// A semicolon typed as the delimiter prompt opens reads a file of
+// semicolon-separated fields.
+TEST_F(PresetBoxTyping, ASemicolonTypedAtOnceReadsASemicolonFile) {
+    const QString csv = WriteFile(QStringLiteral("sales.csv"), "Country;2007;2008\r\nIndia;5;7\r\nChile;3;4\r\n");
+    dialogs.fileAnswers.push_back(csv);
+    import::CsvCommand(dialog);
+    ASSERT_TRUE(IsLoaded<import::frmDelimeter>());
+    QLineEdit* box = Load<import::frmDelimeter>(false).txtDelimeter;
+    EXPECT_EQ(box->text(), QStringLiteral(","));
+    AwaitFocus(box, QStringLiteral("desktop-delimiter-prompt-focused"));
+
+    TypeAndEnter(QStringLiteral(";"));
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    const state::RecordListModel& records = state::ImportedTable();
+    ASSERT_EQ(records.ColumnCount(), 3);
+    EXPECT_EQ(records.ColumnText(0), QStringLiteral("Country"));
+    EXPECT_EQ(records.ColumnText(2), QStringLiteral("2008"));
+    ASSERT_EQ(records.RowCount(), 2);
+    EXPECT_EQ(records.Table().Field(1, 0), QStringLiteral("Chile"));
+    EXPECT_EQ(records.Table().Field(1, 2), QStringLiteral("4"));
+}
