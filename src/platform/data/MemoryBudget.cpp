@@ -12,6 +12,7 @@ namespace platform::data {
 namespace {
 
 std::atomic<qint64> setBudget = 0;
+std::atomic<qint64> setRecordLimit = 0;
 std::mutex probeLock;
 std::function<void()> overBudgetProbe;
 
@@ -31,6 +32,13 @@ qint64 MemoryBudget() {
 }
 
 void SetMemoryBudget(qint64 bytes) { setBudget = bytes > 0 ? bytes : 0; }
+
+qint64 RecordLimit() {
+    const qint64 set = setRecordLimit;
+    return set > 0 ? set : kRecordLimit;
+}
+
+void SetRecordLimit(qint64 records) { setRecordLimit = records > 0 ? records : 0; }
 
 void SetOverBudgetProbe(std::function<void()> probe) {
     const std::lock_guard lock(probeLock);
@@ -53,6 +61,9 @@ void ResultTally::Add(const FieldValue& value) {
 }
 
 void ResultTally::EndRow() {
+    if (++rows_ > records_)
+        Fail(kErrTooManyRecords,
+             QStringLiteral("The result has more than %1 records: results of up to %1 records can be read.").arg(records_));
     bytes_ += qint64(sizeof(void*)) * 3;
     if (bytes_ > budget_) FailOverBudget();
     if (WaitCancelled()) FailCancelled();
