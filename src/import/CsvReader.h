@@ -1,6 +1,6 @@
 #pragma once
 #include "import/CsvReadWatch.h"
-#include "platform/data/MemoryBudget.h"
+#include "platform/data/RecordLimit.h"
 #include "state/RecordTable.h"
 
 #include <QByteArray>

@@ -12,7 +12,6 @@ namespace platform::data {
 namespace {
 
 std::atomic<qint64> setBudget = 0;
-std::atomic<qint64> setRecordLimit = 0;
 std::mutex probeLock;
 std::function<void()> overBudgetProbe;
 
@@ -32,13 +31,6 @@ qint64 MemoryBudget() {
 }
 
 void SetMemoryBudget(qint64 bytes) { setBudget = bytes > 0 ? bytes : 0; }
-
-qint64 RecordLimit() {
-    const qint64 set = setRecordLimit;
-    return set > 0 ? set : kRecordLimit;
-}
-
-void SetRecordLimit(qint64 records) { setRecordLimit = records > 0 ? records : 0; }
 
 void SetOverBudgetProbe(std::function<void()> probe) {
     const std::lock_guard lock(probeLock);

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/chart/DataGrid.h"
 #include "platform/data/FieldValue.h"
+#include "platform/data/RecordLimit.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -14,17 +14,10 @@ qint64 MemoryBudget();
 // Tests set a smaller budget; 0 restores the share.
 void SetMemoryBudget(qint64 bytes);
 
-// The most records a read may give: the chart's table takes no more rows
-// (its cells' limit, with one column of figures), so a larger result could
-// only be refused once read whole. Tests set a smaller limit; 0 restores
-// the chart's.
-inline constexpr qint64 kRecordLimit = chart::DataGrid::kMaxCells;
-qint64 RecordLimit();
-void SetRecordLimit(qint64 records);
-
 // A result as it grows, row by row: it stops the read (kErrOutOfMemory)
 // once it passes the budget, as soon as it passes the record limit
-// (kErrTooManyRecords), and when the user cancelled (kErrCancelled).
+// (RecordLimit.h; kErrTooManyRecords), and when the user cancelled
+// (kErrCancelled).
 class ResultTally {
 public:
     void Add(const FieldValue& value);
