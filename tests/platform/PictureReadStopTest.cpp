@@ -126,19 +126,24 @@ TEST(PictureReadStop, EveryReaderStopsAtTheLookThatSaysStopAndKeepsNothing) {
 }
 
 TEST(PictureReadStop, AJpegStopsInsideItsFirstScan) {
-    // A watch that says stop at its first look, which libjpeg's progress
-    // monitor takes before the first scan's first row of blocks: the decode
-    // is left there.
+    // The decoder looks before the picture's memory is taken, before
+    // libjpeg's, then at libjpeg's progress monitor, whose first look comes
+    // before the first scan's first row of blocks: a watch that says stop at
+    // any of these leaves the decode there.
     const QByteArray jpeg = testing_support::ProgressiveJpeg({1024, 1024});
     ASSERT_GT(platform::CountJpegScans(jpeg), 2);
     QBuffer buffer;
     buffer.setData(jpeg);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    CountedWatch watch(1);
-    const PictureRead read = platform::DecodeJpeg(buffer, watch.Watch());
-    EXPECT_EQ(read.problem, PictureProblem::Cancelled);
-    EXPECT_TRUE(read.image.isNull());
-    EXPECT_EQ(watch.looks, 1);
+    for (const int stopAt : {1, 2, 3}) {
+        SCOPED_TRACE(stopAt);
+        buffer.seek(0);
+        CountedWatch watch(stopAt);
+        const PictureRead read = platform::DecodeJpeg(buffer, watch.Watch());
+        EXPECT_EQ(read.problem, PictureProblem::Cancelled);
+        EXPECT_TRUE(read.image.isNull());
+        EXPECT_EQ(watch.looks, stopAt);
+    }
 
     // Without a watch the same bytes decode whole, as Qt's reader has them.
     buffer.seek(0);

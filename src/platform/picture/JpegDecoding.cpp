@@ -41,7 +41,7 @@ void noMessage(j_common_ptr) {}
 
 void lookAtWatch(j_common_ptr info) {
     JpegDecode& decode = decodeOf(info);
-    if (!(*decode.stopped)()) return;
+    if (!*decode.stopped || !(*decode.stopped)()) return;
     decode.wasStopped = true;
     leaveDecode(info);
 }
@@ -104,12 +104,16 @@ bool decodeRows(JpegDecode& decode) {
         info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
         break;
     }
+    // The picture's memory and libjpeg's own for the scans take a while
+    // to come: a look before each.
+    lookAtWatch(reinterpret_cast<j_common_ptr>(&info));
     QImage& image = decode.read.image;
     image = QImage(decode.read.size, format);
     if (image.isNull()) {
         decode.read.problem = PictureProblem::NotAPicture;
         return true;
     }
+    lookAtWatch(reinterpret_cast<j_common_ptr>(&info));
     jpeg_start_decompress(&info);
     if (info.out_color_space == JCS_CMYK) decode.cmykRow.resize(size_t{info.output_width} * 4);
     while (info.output_scanline < info.output_height) {
