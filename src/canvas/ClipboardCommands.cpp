@@ -109,7 +109,9 @@ void Paste(CanvasPage& canvas) {
     // large one behind the please-wait window, a refused one told.
     const std::optional<platform::PictureRead> read =
         offered.formats.isEmpty() ? std::optional(platform::ReadClipboardPicture(offered))
-                                  : ReadPictureBehindWait([offered] { return platform::ReadClipboardPicture(offered); });
+                                  : ReadPictureBehindWait([offered](const platform::PictureWatch& stopped) {
+                                        return platform::ReadClipboardPicture(offered, stopped);
+                                    });
     if (!read) return;  // the user gave up waiting
     if (read->image.isNull()) {
         TellPictureRefused(*read);

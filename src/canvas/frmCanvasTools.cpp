@@ -114,11 +114,13 @@ bool frmCanvas::OpenInsertImage() {
         return false;  // cancelled
     }
     if (cdImport.FileName.isEmpty()) return false;
-    const std::optional<platform::PictureRead> read = ReadPictureBehindWait([path = cdImport.FileName] {
-        platform::PictureReadOptions options;
-        options.autoTransform = false;
-        return platform::ReadPictureFile(path, options);
-    });
+    const std::optional<platform::PictureRead> read =
+        ReadPictureBehindWait([path = cdImport.FileName](const platform::PictureWatch& stopped) {
+            platform::PictureReadOptions options;
+            options.autoTransform = false;
+            options.stopped = stopped;
+            return platform::ReadPictureFile(path, options);
+        });
     if (!read) return false;  // the user gave up waiting
     if (read->image.isNull()) {
         TellPictureRefused(*read);

@@ -46,6 +46,12 @@ void hideStepWindows() {
     state::Host().Hide(state::StepWindow::DelimiterPrompt);
 }
 
+// A message under the read's own title.
+void tellUnderReadTitle(const QString& message, ImportRun run) {
+    platform::MsgBox(message, platform::vbCritical,
+                     QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));
+}
+
 // The reader's failure in its message.
 void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
     switch (status) {
@@ -53,14 +59,17 @@ void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
     case CsvReadStatus::NoDelimiter: tell(kNoDelimiter, run); break;
     case CsvReadStatus::BadRecord: tell(kBadRecord, run); break;
     case CsvReadStatus::TooManyColumns:
-        platform::MsgBox(QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read.")
-                             .arg(kCsvColumnLimit),
-                         platform::vbCritical,
-                         QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));
+        tellUnderReadTitle(QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read.")
+                      .arg(kCsvColumnLimit),
+                  run);
+        break;
+    case CsvReadStatus::TooManyRecords:
+        tellUnderReadTitle(QStringLiteral("The file has more than %1 records: files of up to %1 records can be read.")
+                      .arg(platform::data::RecordLimit()),
+                  run);
         break;
     default:
-        platform::MsgBox(QStringLiteral("Error occured in opening File ") + path, platform::vbCritical,
-                         QString::fromUtf8(run == ImportRun::TemplateReplay ? "Import Error!" : "CSV File Read Error"));
+        tellUnderReadTitle(QStringLiteral("Error occured in opening File ") + path, run);
         break;
     }
 }

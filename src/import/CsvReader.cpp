@@ -87,6 +87,7 @@ size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
 
 bool stopped(const CsvReadWatch* watch) { return watch && watch->Stopped(); }
 
+
 // The first line end in [from, end), or `end` when there is none: a
 // stretch at a time, with a look at the watch before each.
 size_t firstLineEndWatched(const char* data, size_t from, size_t end, const CsvReadWatch* watch, bool& cancelled) {
@@ -239,10 +240,19 @@ public:
     // it is not read yet); false once the text proved not to be a table.
     bool Fill(char* data, size_t end, size_t size) {
         if (status_ != CsvReadStatus::Ok || !ReadHeader(data, end, size)) return false;
-        RowSink<state::RecordTable> rows(table_, table_.ColumnCount());
+        const qsizetype limit = platform::data::RecordLimit();
+        if (table_.RowCount() > limit) {
+            status_ = CsvReadStatus::TooManyRecords;
+            return false;
+        }
+        RowSink<state::RecordTable> rows(table_, table_.ColumnCount(), static_cast<size_t>(limit - table_.RowCount()));
         const csv::ScanResult scan = csv::Scan(data, end, delimiter_, rows, next_, watch_);
         if (scan.status == csv::ScanStatus::Cancelled) {
             status_ = CsvReadStatus::Cancelled;
+            return false;
+        }
+        if (rows.tooManyRecords) {
+            status_ = CsvReadStatus::TooManyRecords;
             return false;
         }
         if (rows.tooManyFields || scan.status == csv::ScanStatus::UnterminatedQuote) {
@@ -364,12 +374,14 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter, const C
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece,
                                   const CsvReadWatch* watch) {
     CsvReadResult result;
-    // A stopped read keeps nothing: what it split goes with the result.
-    const auto cancelled = [&result] {
+    // A stopped or refused read keeps nothing: what it split goes with the
+    // result.
+    const auto endedAs = [&result](CsvReadStatus status) {
         result.table.Clear();
-        result.status = CsvReadStatus::Cancelled;
+        result.status = status;
         return std::move(result);
     };
+    const auto cancelled = [&endedAs] { return endedAs(CsvReadStatus::Cancelled); };
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
         static_cast<quint64>(file.size()) > std::numeric_limits<uint32_t>::max()) {
@@ -411,6 +423,13 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     const std::vector<size_t> readingOrder = platform::HugePageTurns(pieceStarts);
     std::atomic<bool> failed = false;
     std::atomic<bool> stop = false;
+    // The records the pieces split, each counted once: past the limit the
+    // file is refused without splitting the rest. (A piece holding a double
+    // quote is not split; only a quoted field running on over whole pieces
+    // of line ends could make the count pass the records.)
+    const auto recordLimit = static_cast<size_t>(platform::data::RecordLimit());
+    std::atomic<size_t> splitRecords = 0;
+    std::atomic<bool> tooManyRecords = false;
     platform::ShareOut(pieces.size(), kMostHelpers, [&](size_t turn) {
         if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
             stop = true;
@@ -441,7 +460,13 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         p.split = SplitPart(data, p.from, p.to, delim, columns, *p.rows, p.census);
         // A split stopped early took the census of only part of the piece.
         if (!p.split) p.census = TakeCensus(data + from, data + end);
+        const size_t records = p.rows->RowCount();
+        if (splitRecords.fetch_add(records, std::memory_order_relaxed) + records > recordLimit) {
+            tooManyRecords = true;
+            stop = true;
+        }
     });
+    if (tooManyRecords) return endedAs(CsvReadStatus::TooManyRecords);
     if (stop) return cancelled();
     char beyond;
     if (failed || ::pread(fd, &beyond, 1, static_cast<off_t>(size)) != 0) {

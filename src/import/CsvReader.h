@@ -1,5 +1,6 @@
 #pragma once
 #include "import/CsvReadWatch.h"
+#include "platform/data/RecordLimit.h"
 #include "state/RecordTable.h"
 
 #include <QByteArray>
@@ -19,11 +20,16 @@ enum class CsvReadStatus {
     BadRecord,    // a record with more fields than columns, or an unclosed quote
     TooManyColumns,  // a header line of more than kCsvColumnLimit columns
     Cancelled,    // the watch stopped the read
+    TooManyRecords,  // more records than platform::data::RecordLimit()
 };
 
 // The most columns a file may have: the record list lays out and scrolls
 // this many at once (a million of them would take it minutes).
 inline constexpr int kCsvColumnLimit = 100000;
+
+// A file may have as many records as any read may give (the chart's table's
+// rows, platform::data::RecordLimit()): the read is refused as soon as it
+// has split more, holding only what it split so far.
 
 struct CsvReadResult {
     CsvReadStatus status = CsvReadStatus::Ok;

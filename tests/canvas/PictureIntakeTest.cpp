@@ -4,6 +4,7 @@
 #include "SelectionFixture.h"
 
 #include "canvas/CanvasGlobals.h"
+#include "canvas/PictureIntake.h"
 #include "canvas/frmToolbox.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/picture/PictureReading.h"
@@ -14,11 +15,17 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,4 +177,87 @@ TEST_F(PictureIntakeTest, PasteRefusesWhatInsertImageRefusesWithTheSameMessage) 
             cancelFloating();
         }
     }
+}
+
+// Twenty rounds of Insert Image then Cancel of a large progressive JPEG:
+// never more than one read runs at a time (each stops at Cancel, and one
+// that did not would be waited for by the next).
+TEST_F(PictureIntakeTest, RoundsOfInsertThenCancelNeverRunTwoReadsAtOnce) {
+    // Of 100 scans, the most a JPEG may have: each read takes seconds.
+    const QByteArray progressive = testing_support::ProgressiveJpeg({4096, 4096});
+    const QByteArray large = testing_support::WithLastScanRepeated(
+        progressive, platform::kJpegScanLimit - platform::CountJpegScans(progressive));
+    int mostRunning = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        watch();
+        wait->whenBegun = [&mostRunning, round] {
+            mostRunning = std::max(mostRunning, canvas::PictureReadsRunning());
+            // Cancel while the picture is decoded.
+            QTimer::singleShot(round % 2 == 0 ? 0 : 60, [] { platform::Load<shell::frmProgress>(false).cmdCancel->click(); });
+        };
+        insertImage(large);
+        mostRunning = std::max(mostRunning, canvas::PictureReadsRunning());
+        EXPECT_FALSE(floats());
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+        cancelFloating();
+    }
+    EXPECT_LE(mostRunning, 1);
+}
+
+// A read that does not stop at Cancel (a decoder that never looks) is left
+// to end on its own, but the next read waits for it, behind the please-wait
+// window, whose Cancel gives that wait up too.
+TEST_F(PictureIntakeTest, AtMostOneReadIsLeftRunningTheNextWaitsForIt) {
+    // A read of two seconds that looks at no watch.
+    std::atomic<int> begun = 0;
+    std::atomic<int> mostRunning = 0;
+    const auto deafRead = [&begun, &mostRunning](const platform::PictureWatch&) {
+        ++begun;
+        mostRunning = std::max(mostRunning.load(), canvas::PictureReadsRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        platform::PictureRead read;
+        read.image = QImage(8, 8, QImage::Format_RGB32);
+        read.image.fill(Qt::white);
+        return read;
+    };
+    const auto cancelAt = [this](int ms) {
+        wait->whenBegun = [ms] {
+            QTimer::singleShot(ms, [] { platform::Load<shell::frmProgress>(false).cmdCancel->click(); });
+        };
+    };
+
+    // The first read is given up once it keeps running after Cancel.
+    watch();
+    cancelAt(0);
+    EXPECT_FALSE(canvas::ReadPictureBehindWait(deafRead));
+    EXPECT_EQ(canvas::PictureReadsRunning(), 1);
+
+    // The next waits for it behind the please-wait window, then reads.
+    watch();
+    const std::optional<platform::PictureRead> next = canvas::ReadPictureBehindWait(deafRead);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->image.isNull());
+    EXPECT_EQ(wait->begun, 1);
+    EXPECT_EQ(wait->seenText, QStringLiteral("Loading Please Wait...."));
+    EXPECT_EQ(begun, 2);
+    EXPECT_EQ(mostRunning, 1);  // each read ran alone
+
+    // Given up again; then a Cancel while the next waits for it gives the
+    // next up before it begins, and leaves the one read running.
+    watch();
+    cancelAt(0);
+    EXPECT_FALSE(canvas::ReadPictureBehindWait(deafRead));
+    watch();
+    cancelAt(100);
+    EXPECT_FALSE(canvas::ReadPictureBehindWait(deafRead));
+    EXPECT_EQ(begun, 3);
+    EXPECT_EQ(canvas::PictureReadsRunning(), 1);
+    EXPECT_EQ(mostRunning, 1);
+
+    // The read left running ends on its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (canvas::PictureReadsRunning() > 0 && waited.elapsed() < 10000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(canvas::PictureReadsRunning(), 0);
 }

@@ -512,3 +512,68 @@ TEST(CsvReader, AWatchStopsEveryKindOfReadAndIsLookedAtPerBlock) {
         }
     }
 }
+
+// A file of more records than the chart's table takes is refused, however
+// it is read, and as soon as the pieces split so far pass the limit: the
+// rest of the file is not gone through.
+TEST(CsvReader, AFileOfMoreRecordsThanTheChartTakesIsRefusedEarly) {
+    ASSERT_EQ(platform::data::kRecordLimit, qint64{100'000'000});
+    constexpr qsizetype kLimit = 1000;
+    platform::data::SetRecordLimit(kLimit);
+    struct Restore {
+        ~Restore() { platform::data::SetRecordLimit(0); }
+    } restore;
+    ASSERT_EQ(platform::data::RecordLimit(), kLimit);
+    const QTemporaryDir dir;
+    const auto file = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    };
+    const auto records = [](QByteArray text, const QByteArray& row, qsizetype count) {
+        for (qsizetype k = 0; k < count; ++k) text += row;
+        return text;
+    };
+    const struct {
+        const char* name;
+        QByteArray header;
+        QByteArray row;
+        const char* delimiter;
+    } kinds[] = {
+        {"records split in pieces", "a,b\n", "1,2\n", ","},
+        {"a delimiter of two characters", "a;;b\n", "1;;2\n", ";;"},
+        {"Windows-1252", "a,b\n", "K\xF6ln,2\n", ","},
+        {"records after a quote", "a,b\n\"q\",1\n", "1,2\n", ","},
+        {"empty lines between", "a,b\n", "1,2\n\n", ","},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        // The header's own quoted record is one of the records.
+        const qsizetype before = k.header.count('\n') - 1;
+        const CsvReadResult full =
+            ReadCsvFile(file("full.csv", records(k.header, k.row, kLimit - before)), QString::fromLatin1(k.delimiter));
+        EXPECT_EQ(full.status, CsvReadStatus::Ok);
+        EXPECT_EQ(full.table.RowCount(), kLimit);
+        for (const qsizetype count : {kLimit - before + 1, 50 * kLimit}) {
+            SCOPED_TRACE(count);
+            const CsvReadResult over =
+                ReadCsvFile(file("over.csv", records(k.header, k.row, count)), QString::fromLatin1(k.delimiter));
+            EXPECT_EQ(over.status, CsvReadStatus::TooManyRecords);
+            EXPECT_EQ(over.table.RowCount(), 0);
+            EXPECT_TRUE(over.table.Text().isEmpty());
+        }
+    }
+
+    // Records in pieces of a quarter megabyte: the refusal comes after the
+    // pieces that pass the limit, the watch looked at for them alone.
+    const QString large = file("large.csv", records("a,b\n", "1,2\n", 4'000'000));  // 16 MB, 64 pieces
+    platform::data::SetRecordLimit(100'000);
+    CountingWatch atLimit(0);
+    EXPECT_EQ(ReadCsvFile(large, QStringLiteral(","), &atLimit).status, CsvReadStatus::TooManyRecords);
+    platform::data::SetRecordLimit(0);
+    CountingWatch whole(0);
+    EXPECT_EQ(ReadCsvFile(large, QStringLiteral(","), &whole).status, CsvReadStatus::Ok);
+    EXPECT_LT(atLimit.looks.load(), whole.looks.load() / 4);
+}

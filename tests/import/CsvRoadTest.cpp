@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -406,6 +407,22 @@ TEST_F(CsvRoadTest, WideFilesShowUpToTheColumnLimit) {
               QStringList{QStringLiteral("The file has more than %1 columns: files of up to %1 columns can be read. / "
                                          "CSV File Read Error")
                               .arg(import::kCsvColumnLimit)});
+    EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
+    EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
+}
+
+TEST_F(CsvRoadTest, AFileOfMoreRecordsThanTheChartTakesIsRefusedWithTheLimit) {
+    // The limit lowered for the test: the chart's own is a hundred million.
+    platform::data::SetRecordLimit(1000);
+    const auto restore = qScopeGuard([] { platform::data::SetRecordLimit(0); });
+    QByteArray text = "a,b\n";
+    for (int k = 0; k < 1001; ++k) text += QByteArray::number(k) + ",1\n";
+    chooseCsv(WriteFile(QStringLiteral("long.csv"), text));
+    pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{QStringLiteral("The file has more than 1000 records: files of up to 1000 records can be read. / "
+                                         "CSV File Read Error")});
     EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible());
     EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
 }

@@ -54,7 +54,7 @@ using ClipboardSlot = ReplaceableService<Clipboard, DesktopClipboard>;
 
 }  // namespace
 
-PictureRead ReadClipboardPicture(const ClipboardPicture& picture) {
+PictureRead ReadClipboardPicture(const ClipboardPicture& picture, const PictureWatch& stopped) {
     PictureRead read;
     if (!picture.image.isNull()) {
         read.image = picture.image;
@@ -63,8 +63,10 @@ PictureRead ReadClipboardPicture(const ClipboardPicture& picture) {
     }
     // A picture refused by a limit is refused in every format it is offered
     // in: the first refusal ends the look.
+    PictureReadOptions options;
+    options.stopped = stopped;
     for (const QString& format : picture.formats) {
-        read = ReadPictureData(picture.fetch(format));
+        read = ReadPictureData(picture.fetch(format), options);
         if (read.problem != PictureProblem::NotAPicture) return read;
     }
     return read;

@@ -29,8 +29,8 @@ struct ClipboardPicture {
 // first offered format that is a picture, with the reason when that one is
 // refused (a JPEG of too many scans, too large: the same in every format),
 // or NotAPicture when none is. No picture and no problem when nothing was
-// there. Runs on any thread.
-PictureRead ReadClipboardPicture(const ClipboardPicture& picture);
+// there. Runs on any thread; a read the watch stops ends Cancelled.
+PictureRead ReadClipboardPicture(const ClipboardPicture& picture, const PictureWatch& stopped = {});
 
 // The clipboard as the program uses it: it writes pictures only (a
 // device-independent bitmap) and clears it when the chart is committed and

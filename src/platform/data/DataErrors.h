@@ -24,6 +24,8 @@ inline constexpr long kErrConnection = -2147217887;           // 0x80040E21
 inline constexpr long kErrProviderNotFound = -2146824582;     // 3706
 // The user stopped the operation (the please-wait window's Cancel).
 inline constexpr long kErrCancelled = -2146824576;            // 3712
+// A result of more records than the chart's table takes (RecordLimit.h).
+inline constexpr long kErrTooManyRecords = -2146825286;       // 3002
 // Misuse of the objects themselves.
 inline constexpr long kErrObjectClosed = -2146824584;         // 3704
 inline constexpr long kErrConnectionUnusable = -2146824579;   // 3709

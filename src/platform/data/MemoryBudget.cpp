@@ -62,6 +62,9 @@ void ResultTally::EndValue() {
 }
 
 void ResultTally::EndRow() {
+    if (++rows_ > records_)
+        Fail(kErrTooManyRecords,
+             QStringLiteral("The result has more than %1 records: results of up to %1 records can be read.").arg(records_));
     bytes_ += qint64(sizeof(void*)) * 3;
     if (bytes_ > budget_) FailOverBudget();
     if (WaitCancelled()) FailCancelled();

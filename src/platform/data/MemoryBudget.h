@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/FieldValue.h"
+#include "platform/data/RecordLimit.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -14,7 +15,9 @@ qint64 MemoryBudget();
 void SetMemoryBudget(qint64 bytes);
 
 // A result as it grows, row by row: it stops the read (kErrOutOfMemory)
-// once it passes the budget, and when the user cancelled (kErrCancelled).
+// once it passes the budget, as soon as it passes the record limit
+// (RecordLimit.h; kErrTooManyRecords), and when the user cancelled
+// (kErrCancelled).
 class ResultTally {
 public:
     // A whole value: its text and its own room.
@@ -28,7 +31,9 @@ public:
 
 private:
     qint64 bytes_ = 0;
+    qint64 rows_ = 0;
     const qint64 budget_ = MemoryBudget();
+    const qint64 records_ = RecordLimit();
 };
 
 // The failure of a read past the budget.

@@ -154,7 +154,7 @@ Status GdipSaveImageToFile(const GpImage& image, const QString& path, const QUui
 Status GdipLoadImageFromFile(const QString& path, std::unique_ptr<GpImage>& image) {
     if (!QFile::exists(path)) return Status::FileNotFound;
     PictureReadOptions options;
-    options.fallback = [&path](int fd) { return encoders::ReadTiff(fd, path); };
+    options.fallback = [&path](int fd, const PictureWatch& stopped) { return encoders::ReadTiff(fd, path, stopped); };
     PictureRead read = ReadPictureFile(path, options);
     if (read.problem == PictureProblem::TooLarge) return Status::OutOfMemory;
     if (read.image.isNull()) return Status::UnknownImageFormat;

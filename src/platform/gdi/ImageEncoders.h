@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/gdi/GdiPlus.h"
+#include "platform/picture/PictureReading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,9 @@ bool WriteTiff(const GpImage& image, int fd);
 // Reads a TIFF file, open as `fd` (which stays open), as a 32-bit image
 // (its colours premultiplied by its alpha when it has one); a null image
 // when it cannot, or when it is larger than a picture may be
-// (platform/picture/PictureReading.h).
-QImage ReadTiff(int fd, const QString& name);
+// (platform/picture/PictureReading.h). The file's strips are read one at a
+// time, with a look at the watch before each: once it says stop, the read
+// ends there with a null image.
+QImage ReadTiff(int fd, const QString& name, const PictureWatch& stopped = {});
 
 }  // namespace platform::gdiplus::encoders

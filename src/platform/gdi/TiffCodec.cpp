@@ -12,6 +12,8 @@
 #include <limits>
 #include <new>
 #include <vector>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <tiffio.h>
@@ -121,7 +123,58 @@ bool WriteTiff(const GpImage& image, int fd) {
     return written && closed;
 }
 
-QImage ReadTiff(int fd, const QString& name) {
+namespace {
+
+// The file as libtiff reads it: through reads of its own (never mapped into
+// memory, which no read would pass through), each after a look at the watch.
+// Once the watch says stop, every read fails, and the picture's decode
+// (which goes on past a damaged strip) stops at the strip that failed.
+struct WatchedTiffFile {
+    int fd;
+    const PictureWatch* stopped;
+    TIFFRGBAImage* decode = nullptr;  // the picture's, while it is decoded
+    bool wasStopped = false;
+};
+
+WatchedTiffFile& fileOf(thandle_t handle) { return *static_cast<WatchedTiffFile*>(handle); }
+
+tmsize_t readTiff(thandle_t handle, void* data, tmsize_t size) {
+    WatchedTiffFile& file = fileOf(handle);
+    if (!file.wasStopped && *file.stopped) file.wasStopped = (*file.stopped)();
+    if (file.wasStopped) {
+        if (file.decode) file.decode->stoponerr = 1;
+        return -1;
+    }
+    tmsize_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file.fd, static_cast<char*>(data) + done, static_cast<size_t>(size - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    return done;
+}
+
+tmsize_t writeTiff(thandle_t, void*, tmsize_t) { return -1; }
+
+toff_t seekTiff(thandle_t handle, toff_t offset, int whence) {
+    return static_cast<toff_t>(::lseek(fileOf(handle).fd, static_cast<off_t>(offset), whence));
+}
+
+int closeTiff(thandle_t handle) { return ::close(fileOf(handle).fd); }
+
+toff_t sizeTiff(thandle_t handle) {
+    struct stat info {};
+    return ::fstat(fileOf(handle).fd, &info) == 0 ? static_cast<toff_t>(info.st_size) : 0;
+}
+
+int noMap(thandle_t, void**, toff_t*) { return 0; }
+
+void noUnmap(thandle_t, void*, toff_t) {}
+
+}  // namespace
+
+QImage ReadTiff(int fd, const QString& name, const PictureWatch& stopped) {
     // libtiff closes what it is given: a copy of the descriptor, read from the start.
     const int own = ::dup(fd);
     if (own < 0) return {};
@@ -129,7 +182,10 @@ QImage ReadTiff(int fd, const QString& name) {
         ::close(own);
         return {};
     }
-    TIFF* tif = TIFFFdOpen(own, QFile::encodeName(name).constData(), "r");
+    // "m": no mapping; the file's bytes come through readTiff alone.
+    WatchedTiffFile file{own, &stopped};
+    TIFF* tif = TIFFClientOpen(QFile::encodeName(name).constData(), "rm", &file, readTiff, writeTiff, seekTiff,
+                               closeTiff, sizeTiff, noMap, noUnmap);
     if (!tif) {
         ::close(own);
         return {};
@@ -156,10 +212,19 @@ QImage ReadTiff(int fd, const QString& name) {
     if (width <= 65535 && height <= 65535 && PictureFits(width, height) && TIFFRGBAImageOK(tif, why))
         image = QImage(static_cast<int>(width), static_cast<int>(height),
                        hasAlpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
-    if (!image.isNull() &&
-        !TIFFReadRGBAImageOriented(tif, width, height, reinterpret_cast<uint32_t*>(image.bits()), ORIENTATION_TOPLEFT, 0))
+    TIFFRGBAImage decode {};
+    if (!image.isNull() && TIFFRGBAImageBegin(&decode, tif, 0, why)) {
+        // As TIFFReadRGBAImageOriented, the decode within the file's reach.
+        decode.req_orientation = ORIENTATION_TOPLEFT;
+        file.decode = &decode;
+        if (!TIFFRGBAImageGet(&decode, reinterpret_cast<uint32_t*>(image.bits()), width, height)) image = QImage();
+        file.decode = nullptr;
+        TIFFRGBAImageEnd(&decode);
+    } else {
         image = QImage();
+    }
     TIFFClose(tif);
+    if (file.wasStopped) return {};
     if (!image.isNull())
         image.convertTo(hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;

@@ -1,5 +1,7 @@
 #include "platform/picture/PictureReading.h"
 
+#include "platform/picture/JpegDecoding.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +76,45 @@ private:
     qint64 filled_ = 0;
 };
 
+// The file's bytes as the readers take them, with a look at the watch
+// before each piece: a read that once finds the watch stopped fails from
+// there on, and the reader ends (Qt's readers take a row of a large
+// picture at a time, or a block of its compressed data). Looks come at
+// most once per kLookEvery bytes, so that a reader taking a byte at a time
+// does not pay for one each.
+class WatchedDevice : public QIODevice {
+public:
+    static constexpr qint64 kLookEvery = qint64{1} << 14;
+
+    WatchedDevice(QIODevice& inner, const PictureWatch& stopped) : inner_(inner), stopped_(stopped) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool Stopped() const { return wasStopped_; }
+
+    bool isSequential() const override { return inner_.isSequential(); }
+    qint64 size() const override { return inner_.size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && inner_.seek(pos); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        if (wasStopped_) return -1;
+        if (stopped_ && sinceLook_ <= 0) {
+            sinceLook_ = kLookEvery;
+            if ((wasStopped_ = stopped_())) return -1;
+        }
+        const qint64 got = inner_.read(data, most);
+        if (got > 0) sinceLook_ -= got;
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& inner_;
+    const PictureWatch& stopped_;
+    qint64 sinceLook_ = 0;
+    bool wasStopped_ = false;
+};
+
 // The JPEG's scans (start-of-scan markers), found as a decoder finds them:
 // a marker segment is skipped by its length; between segments, and in a
 // scan's coded data, the next marker is at the first byte 0xFF that a
@@ -111,9 +152,22 @@ void matchReaderLimit() {
     if (QImageReader::allocationLimit() != mebibytes) QImageReader::setAllocationLimit(mebibytes);
 }
 
-PictureRead decode(QIODevice& device, const QByteArray& formatHint, const PictureReadOptions& options, int fd) {
+bool startsAsJpeg(QIODevice& device) {
+    const QByteArray start = device.peek(2);
+    return start.size() == 2 && uchar(start[0]) == 0xFF && uchar(start[1]) == 0xD8;
+}
+
+PictureRead stoppedRead() {
+    PictureRead read;
+    read.problem = PictureProblem::Cancelled;
+    return read;
+}
+
+PictureRead decode(QIODevice& file, const QByteArray& formatHint, const PictureReadOptions& options, int fd) {
+    WatchedDevice device(file, options.stopped);
     PictureRead read;
     read.scans = countScans(device);
+    if (device.Stopped()) return stoppedRead();
     if (read.scans > kJpegScanLimit) {
         read.problem = PictureProblem::TooManyScans;
         return read;
@@ -122,17 +176,30 @@ PictureRead decode(QIODevice& device, const QByteArray& formatHint, const Pictur
         read.problem = PictureProblem::Unreadable;
         return read;
     }
+    // A JPEG through libjpeg itself, whose progress monitor can stop it
+    // inside a scan; Qt's reader for one turned by its orientation.
+    if (startsAsJpeg(device) && !options.autoTransform.value_or(false)) {
+        const int scans = read.scans;
+        read = DecodeJpeg(device, options.stopped);
+        read.scans = scans;
+        read.format = "jpeg";
+        return read;
+    }
     matchReaderLimit();
     QImageReader reader(&device, formatHint);
     if (options.autoTransform) reader.setAutoTransform(*options.autoTransform);
     read.size = reader.size();
+    if (device.Stopped()) return stoppedRead();
     if (read.size.isValid() && !PictureFits(read.size.width(), read.size.height())) {
         read.problem = PictureProblem::TooLarge;
         return read;
     }
     read.format = reader.format();
     read.image = reader.read();
-    if (read.image.isNull() && options.fallback && fd >= 0) read.image = options.fallback(fd);
+    // A reader stopped part-way may hand the rows it had: they are not kept.
+    if (device.Stopped()) return stoppedRead();
+    if (read.image.isNull() && options.fallback && fd >= 0) read.image = options.fallback(fd, options.stopped);
+    if (options.stopped && options.stopped()) return stoppedRead();
     if (!read.image.isNull()) {
         read.size = read.image.size();
     } else {

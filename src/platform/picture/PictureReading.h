@@ -18,6 +18,11 @@
 // - a picture whose pixels would take more than the size limit (1 GiB of
 //   32-bit pixels, 268,435,456 pixels) is refused by the size its file
 //   gives, before the memory is taken.
+// A read looks at its watch as it goes (a JPEG at each row of blocks of
+// every scan, the other readers at each piece of the file they take, about
+// a row of a large picture) and, once the watch says stop, ends there
+// holding nothing: a picture given up with the please-wait window's Cancel
+// stops decoding instead of running to its end unseen.
 namespace platform {
 
 inline constexpr qint64 kPictureBytesLimit = qint64(1) << 30;
@@ -29,7 +34,12 @@ enum class PictureProblem {
     NotAPicture,   // in no format the program reads, or damaged
     TooLarge,      // more pixels than the size limit holds
     TooManyScans,  // a JPEG of more than kJpegScanLimit scans
+    Cancelled,     // the watch stopped the read
 };
+
+// What a read looks at to learn that it is to stop; called often, from the
+// thread that reads.
+using PictureWatch = std::function<bool()>;
 
 struct PictureRead {
     QImage image;  // null unless problem is None
@@ -43,8 +53,11 @@ struct PictureReadOptions {
     // Whether the file's orientation is applied; unset keeps the reader's own default.
     std::optional<bool> autoTransform;
     // A decoder for what the image readers do not read (TIFF through its
-    // own library), given the opened file; a null picture when it cannot.
-    std::function<QImage(int fd)> fallback;
+    // own library), given the opened file and the read's watch; a null
+    // picture when it cannot (or stopped).
+    std::function<QImage(int fd, const PictureWatch& stopped)> fallback;
+    // The read's watch; none (the read never stops) when unset.
+    PictureWatch stopped;
 };
 
 PictureRead ReadPictureFile(const QString& path, const PictureReadOptions& options = {});

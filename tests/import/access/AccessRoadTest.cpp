@@ -197,6 +197,18 @@ TEST_F(AccessRoad, CancelAndTheMemoryBudgetStopARunawayQuery) {
     EXPECT_EQ(dialogs.messages[0].style, platform::vbCritical);
     EXPECT_EQ(Records().RowCount(), 2);
     EXPECT_EQ(StoreLines(), stored);
+
+    // And at the records the chart takes (the limit lowered for the test):
+    // refused as the rows come, with the limit.
+    dialogs.messages.clear();
+    platform::data::SetRecordLimit(1000);
+    RunQuery(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r) select n from r"));
+    platform::data::SetRecordLimit(0);
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{"The result has more than 1000 records: results of up to 1000 records can be read. / "
+                          "Import Error!"});
+    EXPECT_EQ(Records().RowCount(), 2);
+    EXPECT_EQ(StoreLines(), stored);
 }
 
 TEST_F(AccessRoad, FailedOrRefusedQueryLeavesTheListAsItWas) {

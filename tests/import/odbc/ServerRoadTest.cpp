@@ -9,6 +9,7 @@
 #include "platform/data/odbc/OdbcRoutes.h"
 #include "state/Globals.h"
 #include "platform/data/Connection.h"
+#include "platform/data/MemoryBudget.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 #include "platform/runtime/WaitingWork.h"
@@ -16,6 +17,7 @@
 #include "support/CancelPress.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -165,6 +167,30 @@ TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     EXPECT_TRUE(DataViewShown());
     EXPECT_TRUE(DataView().cmdNext->isEnabled());
     EXPECT_EQ(StoreLines(), stored);
+}
+
+TEST_F(ServerRoad, AResultOfMoreRecordsThanTheChartTakesIsRefusedWithTheLimit) {
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select count(*) as n from sales"));
+    const QStringList stored = StoreLines();
+    dialogs.messages.clear();
+    // The limit lowered for the test: the chart's own is a hundred million.
+    platform::data::SetRecordLimit(1000);
+    const auto restore = qScopeGuard([] { platform::data::SetRecordLimit(0); });
+    const QString upTo = QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r where n < %1) "
+                                        "select n, 1 as y from r");
+    RunQuery(upTo.arg(1001));
+    EXPECT_EQ(dialogs.MessageLog(),
+              QStringList{"The result has more than 1000 records: results of up to 1000 records can be read. / "
+                          "Import Error!"});
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
+    EXPECT_TRUE(DataViewShown());
+    EXPECT_EQ(StoreLines(), stored);
+    // The limit itself is taken.
+    dialogs.messages.clear();
+    RunQuery(upTo.arg(1000));
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_EQ(Records().RowCount(), 1000);
 }
 
 TEST_F(ServerRoad, WrongPasswordOnEachPane) {

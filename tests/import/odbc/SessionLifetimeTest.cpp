@@ -8,27 +8,14 @@
 #include "platform/data/MemoryBudget.h"
 #include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
+#include "support/HeapInUse.h"
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZV_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZV_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef ZV_TEST_ADDRESS_SANITIZER
-#include <cstddef>
-// The address sanitizer's runtime (its allocator's count of the bytes in use).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 using namespace platform::data;
 using namespace odbc_test;
 using data_test::FailureFrom;
+using testing_support::HeapInUse;
 
 namespace {
 
@@ -38,16 +25,6 @@ QString FirstValue(Connection& connection, const QString& query) {
     Recordset records;
     records.Open(query, connection);
     return records.Fields()[0].Value().ToText();
-}
-
-// The heap the program has taken and not given back, in bytes.
-qint64 HeapInUse() {
-#ifdef ZV_TEST_ADDRESS_SANITIZER
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-#endif
 }
 
 }  // namespace
