@@ -10,6 +10,8 @@
 #include "platform/picture/ControlGeometry.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
+#include "support/RoadSteps.h"
+#include "support/UserInput.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -23,13 +25,7 @@ namespace pc = platform::chart;
 
 namespace {
 
-void click(QWidget* widget, QPoint at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
+void click(QWidget* widget, QPoint at) { testing_support::ClickWithMouse(*widget, at); }
 
 // The positions of the bars that are open.
 std::vector<int> openBars(const platform::ExplorerBarControl& control) {
@@ -228,12 +224,7 @@ TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
 // has one, and the panel stays open.
 TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
     graph::frmGraph& d = PlotSales();
-    const auto enter = [](QWidget* box) {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(box, &key);
-        }
-    };
+    const auto enter = [](QWidget* box) { testing_support::PressEnter(box); };
     const struct {
         int bar;
         std::function<void()> typeAndEnter;

@@ -11,18 +11,25 @@
 #include "platform/dialogs/QtDialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
+#include "shell/frmProgress.h"
 #include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/DesktopDisplay.h"
 #include "support/MissingService.h"
+#include "support/CancelPress.h"
+#include "support/PictureFiles.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -41,39 +48,13 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-// Lets the program answer what the window system sends for `ms`.
-void Settle(int ms = 300) {
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
+using testing_support::Settle;
+using testing_support::SettleUntil;
 
-// Waits, answering the window system, until `done` holds or `ms` passed.
-bool SettleUntil(const std::function<bool()>& done, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// One xdotool command through the X server, the program answering meanwhile.
+// One xdotool command through the X server; the program then answers it.
 void Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForStarted(5000)) << "xdotool (scripts/deps.sh installs it)";
-    // The events handled here may take in the tool's end themselves, after
-    // which waitForFinished answers false for good: the loop watches the
-    // process's state, and gives up on a tool that never ends.
-    const QDeadlineTimer deadline(30000);
-    while (tool.state() != QProcess::NotRunning && !deadline.hasExpired())
-        if (!tool.waitForFinished(10)) QApplication::processEvents();
-    ASSERT_EQ(tool.state(), QProcess::NotRunning) << "xdotool did not end: " << arguments.join(' ').toStdString();
-    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    QString why;
+    EXPECT_TRUE(testing_support::RunXdotool(arguments, &why)) << why.toStdString();
     Settle();
 }
 
@@ -250,4 +231,67 @@ TEST_F(DesktopCanvasTest, AMessageBoxShowsItsWholeTitle) {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Canvas Size Error")) + 140);
+}
+
+// Insert Image and Paste of a large picture (a progressive JPEG of many
+// scans, which takes seconds to read): Cancel, with the pointer or with
+// Escape, gives control back within a second, and the page is as it was:
+// nothing floats on it and nothing is said.
+TEST_F(DesktopCanvasTest, CancelByPointerOrEscapeGivesUpALargePicture) {
+    canvas::frmCanvas& page = OpenCanvas();
+    const QImage before = CanvasUi(page).MainPic->Image();
+    const QByteArray jpeg =
+        testing_support::WithLastScanRepeated(testing_support::ProgressiveJpeg(QSize(4096, 4096)), 80);
+    const QString file = root.filePath(QStringLiteral("large.jpg"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size());
+    }
+    struct Road {
+        const char* name;
+        std::function<void()> give;
+    };
+    const Road roads[] = {
+        {"Insert Image",
+         [&] {
+             dialogs.fileAnswers.push_back(file);
+             platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(canvas::kToolInsertImage);
+         }},
+        {"Paste",
+         [&] {
+             // Another program's picture file on the desktop's clipboard.
+             platform::SetClipboard(nullptr);
+             auto* offered = new QMimeData;
+             offered->setData(QStringLiteral("image/jpeg"), jpeg);
+             QGuiApplication::clipboard()->setMimeData(offered);
+             main().Item("mnuEditPaste")->setEnabled(true);
+             main().Item("mnuEditPaste")->trigger();
+             QGuiApplication::clipboard()->clear();
+             platform::SetClipboard(&clipboard);
+         }},
+    };
+    using testing_support::CancelBy;
+    for (const Road& road : roads) {
+        for (const CancelBy by : {CancelBy::Pointer, CancelBy::Escape}) {
+            SCOPED_TRACE(std::string(road.name) + (by == CancelBy::Pointer ? ", pointer" : ", Escape"));
+            dialogs.messages.clear();
+            {
+                testing_support::CancelPress cancel(1, by);
+                road.give();
+                ASSERT_TRUE(cancel.Pressed()) << "the please-wait window was up with its Cancel";
+                EXPECT_GE(cancel.PressToControlMs(), 0) << "Cancel reached the please-wait window";
+                EXPECT_LT(cancel.PressToControlMs(), 1000);
+            }
+            Settle();
+            EXPECT_FALSE(canvas::ToolState().doneImg || canvas::ToolState().donePaste) << "nothing floats";
+            EXPECT_EQ(CanvasUi(page).MainPic->Image(), before);
+            EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+            EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>() &&
+                         platform::Load<shell::frmProgress>(false).isVisible());
+            if (canvas::ToolState().doneImg || canvas::ToolState().donePaste) page.cmdUnDone_Click();
+            page.SetPointer(canvas::kToolPointer);
+            // A read given up may still run to its end: one at a time here.
+            EXPECT_TRUE(SettleUntil([] { return platform::AbandonedWorkRunning() == 0; }, 60000));
+        }
+    }
 }
