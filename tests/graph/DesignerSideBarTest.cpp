@@ -11,7 +11,6 @@
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
-#include "support/UserInput.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -25,7 +24,13 @@ namespace pc = platform::chart;
 
 namespace {
 
-void click(QWidget* widget, QPoint at) { testing_support::ClickWithMouse(*widget, at); }
+void click(QWidget* widget, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
 
 // The positions of the bars that are open.
 std::vector<int> openBars(const platform::ExplorerBarControl& control) {

@@ -23,7 +23,8 @@ void typeText(QWidget* widget, const QString& text) { testing_support::TypeText(
 // The pointer comes to rest on the widget; true once `shown` holds.
 template <typename Condition>
 bool restOn(QWidget* widget, Condition shown) {
-    testing_support::MouseMove(*widget, QPoint(5, 5));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(widget, &enter);
     QElapsedTimer clock;
     clock.start();
     while (!shown() && clock.elapsed() < 5000) {

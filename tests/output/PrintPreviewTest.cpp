@@ -18,7 +18,6 @@
 #include "state/Theme.h"
 #include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
-#include "support/UserInput.h"
 
 #include <QFile>
 #include <QMap>
@@ -191,19 +190,18 @@ TEST_F(PrintPreviewTest, TheZoomedPageIsDraggedAndScrolled) {
     auto* view = qobject_cast<QWidget*>(window->PrintPic()->Get(member::hwnd).value<QObject*>());
     ASSERT_NE(view, nullptr);
     const QPoint start = view->pos();
-    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::MouseButton, Qt::MouseButtons) {
-        switch (type) {
-        case QEvent::MouseButtonPress: testing_support::MousePress(*view, at); break;
-        case QEvent::MouseButtonRelease: testing_support::MouseRelease(*view, at); break;
-        default: testing_support::MouseMove(*view, at); break;
-        }
+    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
     };
     mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, {280, 270}, Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {280, 270}, Qt::LeftButton, Qt::NoButton);
     EXPECT_NE(view->pos(), start) << "the drag moved the page";
     const QPoint dragged = view->pos();
-    testing_support::TurnWheel(*view, QPoint(10, 10), QPoint(0, -1));
+    QWheelEvent wheel(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
     EXPECT_LT(view->y(), dragged.y()) << "the wheel scrolled it down";
 }
 
