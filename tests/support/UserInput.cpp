@@ -10,9 +10,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,16 +18,6 @@
 
 extern char** environ;
 
-// The window system's own entry for a wheel, as Qt's platform plug-ins call
-// it (QTest has none for the wheel); declared here, as its header is not
-// installed.
-class QWindowSystemInterface {
-public:
-    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global, QPoint pixelDelta,
-                                 QPoint angleDelta, Qt::KeyboardModifiers modifiers, Qt::ScrollPhase phase,
-                                 Qt::MouseEventSource source);
-    static bool flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
-};
 
 namespace testing_support {
 
@@ -160,21 +148,6 @@ void MouseRelease(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::Keyboa
     if (QWindow* window = windowAt(widget, at, inWindow)) QTest::mouseRelease(window, button, modifiers, inWindow);
 }
 
-void TurnWheel(QWidget& widget, QPoint at, QPoint notches, Qt::KeyboardModifiers modifiers) {
-    if (InputThroughX()) {
-        // X buttons 4 and 5 turn it up and down, a notch a click.
-        const int clicks = std::abs(notches.y());
-        const QString button = notches.y() > 0 ? QStringLiteral("4") : QStringLiteral("5");
-        return xdotoolAt(widget, at, {QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), button});
-    }
-    QPoint inWindow;
-    QWindow* window = windowAt(widget, at, inWindow);
-    if (!window) return;
-    QWindowSystemInterface::handleWheelEvent(window, QPointF(inWindow), window->mapToGlobal(QPointF(inWindow)), QPoint(),
-                                             notches * 120, modifiers, Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
-    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::AllEvents);
-}
-
 void TypeKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     giveFocus(widget);
     PressKey(widget, key, modifiers);
@@ -200,29 +173,6 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(handle, key, modifiers);
 }
 
-namespace {
-
-// A key's press or release alone, as PressKey sends both.
-void keyHalf(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers, bool down) {
-    if (InputThroughX()) {
-        const QString name = keyName(key);
-        ASSERT_FALSE(name.isEmpty()) << "no xdotool name for key " << key;
-        return throughX({down ? QStringLiteral("keydown") : QStringLiteral("keyup"), withModifiers(name, modifiers)});
-    }
-    QWindow* handle = window.window()->windowHandle();
-    ASSERT_TRUE(handle && handle->isVisible()) << "the window is not shown";
-    if (down)
-        QTest::keyPress(handle, key, modifiers);
-    else
-        QTest::keyRelease(handle, key, modifiers);
-}
-
-}  // namespace
-
-void KeyDown(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) { keyHalf(window, key, modifiers, true); }
-
-void KeyUp(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) { keyHalf(window, key, modifiers, false); }
-
 void TypeText(QWidget& widget, const QString& text) {
     giveFocus(widget);
     if (InputThroughX()) return throughX({QStringLiteral("type"), text});
@@ -232,13 +182,6 @@ void TypeText(QWidget& widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, handle, Qt::Key(0), QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, handle, Qt::Key(0), QString(c), Qt::NoModifier);
     }
-}
-
-void DoubleClickWithMouse(QWidget& widget, QPoint at) {
-    if (InputThroughX()) return xdotoolAt(widget, at, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
-    QPoint inWindow;
-    if (QWindow* window = windowAt(widget, at, inWindow))
-        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
 }
 
 }  // namespace testing_support

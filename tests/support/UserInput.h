@@ -30,9 +30,6 @@ bool RunXdotool(const QStringList& arguments, QString* why = nullptr);
 void ClickWithMouse(QWidget& widget);
 void ClickWithMouse(QWidget& widget, QPoint at);
 
-// A double click of the left button (press, release, press, release).
-void DoubleClickWithMouse(QWidget& widget, QPoint at);
-
 // The left button pressed, the pointer moved (the button held when it was
 // pressed), or the button released, at `at` in the widget's own pixels.
 void MousePress(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
@@ -40,10 +37,6 @@ void MousePress(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftBut
 void MouseMove(QWidget& widget, QPoint at);
 void MouseRelease(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// The wheel turned by `notches` (a notch is 15 degrees; y < 0 towards the
-// user) with the pointer at `at` in the widget's own pixels.
-void TurnWheel(QWidget& widget, QPoint at, QPoint notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A key typed into the widget: the widget is given the keyboard focus in
 // its window (as a click on it or Tab would) and the key pressed there.
@@ -55,8 +48,5 @@ void TypeText(QWidget& widget, const QString& text);
 // A key pressed and released in `window` (the window that has, or is to
 // have, the keyboard focus): the widget focused there takes it.
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Only its press, or only its release.
-void KeyDown(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void KeyUp(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace testing_support
