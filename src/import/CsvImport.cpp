@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <malloc.h>
-#include <memory>
 #include <new>
 #include <optional>
 
@@ -88,22 +87,24 @@ public:
 };
 
 // The file read on a thread of its own behind the please-wait window, whose
-// Cancel stops it; nothing when it was cancelled. The read owns all it
-// touches: when it does not end soon after Cancel, the window thread goes
-// on without it, and it ends on its own at its next look at the watch.
+// Cancel stops it; nothing when it was cancelled. Control comes back only
+// once the read has ended and given its memory back, so that nothing of a
+// cancelled read is left beside the next step's (a second import started
+// at once): the read looks at the watch often enough to end soon after
+// Cancel.
 std::optional<CsvReadResult> readBehindPleaseWait(const QString& path, const QString& delimiter) {
-    const auto watch = std::make_shared<CancelWatch>();
-    const auto result = std::make_shared<CsvReadResult>();
-    const bool ended = platform::WaitForOrAbandon([watch, result, path, delimiter] {
-        const platform::CancelHook hook([watch] { watch->cancelled = true; });
-        *result = ReadCsvFile(path, delimiter, watch.get());
+    CancelWatch watch;
+    CsvReadResult result;
+    platform::WaitFor([&] {
+        const platform::CancelHook hook([&watch] { watch.cancelled = true; });
+        result = ReadCsvFile(path, delimiter, &watch);
         // The read's scratch memory was taken on this thread's own heap,
         // which later work on the window thread cannot reuse: give back what
         // the read no longer holds, or the next step's memory comes on top.
         malloc_trim(0);
     });
-    if (!ended || result->status == CsvReadStatus::Cancelled) return std::nullopt;
-    return std::move(*result);
+    if (result.status == CsvReadStatus::Cancelled || watch.cancelled) return std::nullopt;
+    return result;
 }
 
 // A read past the machine's memory: no rows, and the user told.

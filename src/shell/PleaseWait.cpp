@@ -2,40 +2,50 @@
 
 #include "platform/forms/FormRegistry.h"
 #include "shell/MDImain.h"
+#include "shell/frmOptionsNew.h"
 #include "shell/frmProgress.h"
 
 namespace shell {
 
+namespace {
+
+// The window the please-wait window goes over: the main window, or the
+// start screen while the main window is out of sight; none when neither
+// is shown.
+QWidget* windowInSight() {
+    if (platform::IsLoaded<MDImain>() && platform::Load<MDImain>(false).isVisible())
+        return &platform::Load<MDImain>(false);
+    if (platform::IsLoaded<frmOptionsNew>() && platform::Load<frmOptionsNew>(false).isVisible())
+        return &platform::Load<frmOptionsNew>(false);
+    return nullptr;
+}
+
+}  // namespace
+
 void PleaseWaitWindow::WorkBegun() {
-    // A child of the main window: with the main window hidden (a login
-    // test on the start screen) it would not be seen.
-    shown_ = platform::IsLoaded<MDImain>() && platform::Load<MDImain>(false).isVisible();
+    QWidget* over = windowInSight();
+    shown_ = over != nullptr;
     if (!shown_) return;
     loadedHere_ = !platform::IsLoaded<frmProgress>();
-    frmProgress& progress = platform::Load<frmProgress>();
+    frmProgress& progress = platform::Load<frmProgress>(false);
     if (loadedHere_) progress.SetText(QStringLiteral("  Please Wait.. Fetching Records."));
-    shownHere_ = !progress.isVisible();
-    if (shownHere_) progress.Show();
-    progress.ShowCancel(true);
+    wasVisible_ = !loadedHere_ && progress.isVisible();
+    progress.BeginWaiting(*over);
+    // Qt keeps a close request for a window behind a modal one from that
+    // window, unseen: it is taken here as the Cancel the user means by it.
+    closeRequests_.emplace([] {
+        if (!platform::IsLoaded<frmProgress>()) return;
+        frmProgress& shown = platform::Load<frmProgress>(false);
+        if (shown.cmdCancel->isVisible() && shown.cmdCancel->isEnabled()) shown.cmdCancel_Click();
+    });
 }
 
 void PleaseWaitWindow::WorkEnded() {
+    closeRequests_.reset();
     if (!shown_ || !platform::IsLoaded<frmProgress>()) return;
     frmProgress& progress = platform::Load<frmProgress>(false);
-    progress.ShowCancel(false);
-    if (loadedHere_) {
-        platform::Unload<frmProgress>();
-    } else if (shownHere_) {
-        progress.Hide();
-    }
-}
-
-bool PleaseWaitWindow::TakesInput(const QObject* target) const {
-    if (!shown_ || !platform::IsLoaded<frmProgress>()) return false;
-    const QObject* cancel = platform::Load<frmProgress>(false).cmdCancel;
-    for (const QObject* o = target; o; o = o->parent())
-        if (o == cancel) return true;
-    return false;
+    progress.EndWaiting(wasVisible_);
+    if (loadedHere_) platform::Unload<frmProgress>();
 }
 
 void InstallPleaseWaitWindow() {

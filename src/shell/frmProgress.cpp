@@ -8,6 +8,10 @@
 #include "shell/WindowRoutines.h"
 #include "state/Theme.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
 namespace shell {
 
 using platform::units::TwipsToPixels;
@@ -27,6 +31,8 @@ constexpr int kCancelHeight = 375;
 
 frmProgress::frmProgress() {
     setObjectName(QStringLiteral("frmProgress"));
+    // Borderless, out of the task bar, kept above the window it is shown over.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetCaption(QStringLiteral("Progress"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -49,17 +55,55 @@ frmProgress::frmProgress() {
     connect(cmdCancel, &QPushButton::clicked, this, &frmProgress::cmdCancel_Click);
 }
 
-void frmProgress::ShowCancel(bool shown) {
-    SetHeight(shown ? kHeightWithCancel : kHeight);
+void frmProgress::BeginWaiting(QWidget& over) {
+    SetHeight(kHeightWithCancel);
     cmdCancel->setEnabled(true);
-    cmdCancel->setVisible(shown);
-    if (isVisible()) ShowCentered(*this, &platform::Load<MDImain>(false));
+    cmdCancel->show();
+    // A window's modality takes effect as it is shown: shown anew.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    winId();
+    windowHandle()->setTransientParent(over.window()->windowHandle());
+    ShowCentered(*this, &over);
+    raise();
+    activateWindow();
+    cmdCancel->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProgress::EndWaiting(bool staysShown) {
+    cmdCancel->hide();
+    SetHeight(kHeight);
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (staysShown) Show();
 }
 
 void frmProgress::cmdCancel_Click() {
     // Once is enough: the work stops as soon as it can.
     cmdCancel->setEnabled(false);
     platform::CancelWaitedWork();
+}
+
+bool frmProgress::cancellable() const { return cmdCancel->isVisible() && cmdCancel->isEnabled(); }
+
+void frmProgress::keyPressEvent(QKeyEvent* event) {
+    // Escape is Cancel, as in every dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancellable()) {
+        cmdCancel_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void frmProgress::closeEvent(QCloseEvent* event) {
+    // While work runs the window stays until the work has ended: its close
+    // is a Cancel.
+    if (cmdCancel->isVisible()) {
+        event->ignore();
+        if (cancellable()) cmdCancel_Click();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void frmProgress::setFrameless() {

@@ -6,23 +6,40 @@
 
 namespace shell {
 
-// The please-wait window: a small borderless child window with one label
-// that its caller sets, unloaded by the caller when done. While work that
-// can be stopped runs (a query, a file read), it is taller and shows a
-// Cancel button below the label.
+// The please-wait window: a small borderless window over the main window
+// with one label that its caller sets, unloaded by the caller when done.
+// While work that can be stopped runs (a query, a file read), it is taller,
+// shows a Cancel button below the label and is modal: the window system
+// gives the user's input to it alone, and Cancel, Escape or its own close
+// stop the work.
 class frmProgress : public platform::Form {
     Q_OBJECT
 public:
     frmProgress();
+    // A window of its own (the window system's modality is a window's), kept
+    // above the window it is shown over.
+    bool IsMdiChild() const override { return false; }
+    bool ShowsWhenLoaded() const override { return true; }
     void Form_Load() override;
     void SetText(const QString& text);
     void ApplyThemeProgress();
-    // The Cancel button shown (the window taller) or hidden.
-    void ShowCancel(bool shown);
+    // Work that can be stopped has begun: the window taller with its Cancel
+    // button, focused, centred over `over` (the main window, or the start
+    // screen while the main window is out of sight) and modal.
+    void BeginWaiting(QWidget& over);
+    // The work has ended: Cancel hidden, the window modeless again, and
+    // shown as before only when `staysShown`.
+    void EndWaiting(bool staysShown);
     void cmdCancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setFrameless();
+    // Whether the work can still be stopped here (Cancel shown, not pressed).
+    bool cancellable() const;
 
 public:
 

@@ -12,6 +12,7 @@
 #include "state/StepHost.h"
 #include "support/CanvasAccess.h"
 #include "support/ExternalTool.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -96,9 +97,12 @@ QImage CanvasFixture::ChartPicture(QSize size, QRgb bars) {
 }
 
 void CanvasFixture::Drag(QWidget& widget, QPoint from, QPoint to) {
-    const auto send = [&widget](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &event);
+    const auto send = [&widget](QEvent::Type type, QPoint at, Qt::MouseButton, Qt::MouseButtons) {
+        switch (type) {
+        case QEvent::MouseButtonPress: testing_support::MousePress(widget, at); break;
+        case QEvent::MouseButtonRelease: testing_support::MouseRelease(widget, at); break;
+        default: testing_support::MouseMove(widget, at); break;
+        }
     };
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "support/CanvasAccess.h"
 #include "support/PictureFiles.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,10 +59,7 @@ protected:
         CanvasUi(*page).MainPic->MouseMove(platform::vbLeftButton, 0, to.x(), to.y());
         CanvasUi(*page).MainPic->MouseUp(platform::vbLeftButton, 0, to.x(), to.y());
     }
-    void key(int code) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QApplication::sendEvent(CanvasUi(*page).MainPic, &press);
-    }
+    void key(Qt::Key code) { testing_support::TypeKey(*CanvasUi(*page).MainPic, code); }
     int pushes() const { return page->Ring().Current(); }
     // Cut, Copy and the flips of both menus, on or off.
     std::vector<bool> selectionItems() {
@@ -532,11 +530,9 @@ TEST_F(InsertImageTest, ArrowKeysNudgeWhatFloatsOnePixelAPress) {
     const auto nudge = [](QWidget& object, QWidget& outline) {
         EXPECT_EQ(object.focusPolicy(), Qt::ClickFocus) << "a click gives it the keys";
         const QPoint at = object.pos(), outlineAt = outline.pos();
-        for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left,
-                              Qt::Key_Up, Qt::Key_Down, Qt::Key_A}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(&object, &press);
-        }
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                                  Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_A})
+            testing_support::TypeKey(object, key);
         EXPECT_EQ(object.pos(), at + QPoint(2, 2)) << object.objectName().toStdString();
         EXPECT_EQ(outline.pos(), outlineAt + QPoint(2, 2));
     };

@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -167,16 +168,7 @@ namespace {
 
 // A left click at `at` inside `area`, delivered as the window delivers it:
 // to the control under the pointer that takes the mouse.
-void ClickAt(QWidget& area, QPoint at) {
-    QWidget* target = area.childAt(at);
-    if (!target) target = &area;
-    const QPointF local = target->mapFrom(&area, QPointF(at));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
-}
+void ClickAt(QWidget& area, QPoint at) { testing_support::ClickWithMouse(area, at); }
 
 }  // namespace
 

@@ -45,7 +45,6 @@ public:
         if (whenBegun) whenBegun();
     }
     void WorkEnded() override { shown_.WorkEnded(); }
-    bool TakesInput(const QObject* target) const override { return shown_.TakesInput(target); }
 
     int begun = 0;
     QString seenText;  // the please-wait window's text, when it was up

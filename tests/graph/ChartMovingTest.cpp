@@ -6,6 +6,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -32,10 +33,11 @@ Place PlaceOf(const platform::chart::ChartWidget& chart) {
 // A mouse event on the chart with the pointer at a point of the page (pixels).
 void MouseOnChart(platform::chart::ChartWidget& chart, QEvent::Type type, QPoint onPage) {
     const QPoint local = onPage - chart.pos();
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(local), QPointF(chart.mapToGlobal(local)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&chart, &event);
+    switch (type) {
+    case QEvent::MouseButtonPress: testing_support::MousePress(chart, local); break;
+    case QEvent::MouseButtonRelease: testing_support::MouseRelease(chart, local); break;
+    default: testing_support::MouseMove(chart, local); break;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/FormRegistry.h"
 #include "support/DesignerAccess.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -25,8 +26,7 @@ TEST_F(DesignerLookTest, ACsvFileThroughTheChooserToTheDesigner) {
     platform::CommonDialog dialog;
     import::CsvCommand(dialog);
     auto& prompt = Load<import::frmDelimeter>();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(prompt.txtDelimeter, &enter);
+    testing_support::PressEnter(prompt.txtDelimeter);
     Load<import::frmImportShow>().cmdNext->click();
 
     graph::frmAcceptData& c = chooser();

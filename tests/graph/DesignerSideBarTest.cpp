@@ -10,6 +10,7 @@
 #include "platform/picture/ControlGeometry.h"
 #include "state/Settings.h"
 #include "support/DesignerAccess.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 
 #include <QApplication>
@@ -228,12 +229,7 @@ TEST_F(DesignerSideBarTest, ALimitBoxShowsTheNewScale) {
 // has one, and the panel stays open.
 TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
     graph::frmGraph& d = PlotSales();
-    const auto enter = [](QWidget* box) {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QApplication::sendEvent(box, &key);
-        }
-    };
+    const auto enter = [](QWidget* box) { testing_support::PressEnter(box); };
     const struct {
         int bar;
         std::function<void()> typeAndEnter;

@@ -11,6 +11,7 @@
 #include "state/Globals.h"
 #include "state/PageSetup.h"
 #include "support/DesignerAccess.h"
+#include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 #include "state/Settings.h"
 
@@ -259,10 +260,7 @@ TEST_F(DesignerPageViewTest, SetChecksTheTypedPageSize) {
 
 TEST_F(DesignerPageViewTest, EnterInTheSizeBoxesSetsTheSize) {
     graph::frmGraph& d = PlotSales();
-    const auto enter = [](QWidget* box) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &key);
-    };
+    const auto enter = [](QWidget* box) { testing_support::PressEnter(box); };
     DesignerUi(d).txtCHeight->setText(QStringLiteral("9"));
     DesignerUi(d).txtCWidth->setText(QStringLiteral("7"));
     enter(DesignerUi(d).txtCWidth);

@@ -24,6 +24,7 @@
 #include "support/ProgramSandbox.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,10 +47,11 @@ graph::DesignerControls& Ui() { return DesignerUi(Designer()); }
 void MouseOnChart(QEvent::Type type, QPoint onPage) {
     pc::ChartWidget& chart = *Ui().MSChart1;
     const QPoint local = onPage - chart.pos();
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(local), QPointF(chart.mapToGlobal(local)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&chart, &event);
+    switch (type) {
+    case QEvent::MouseButtonPress: testing_support::MousePress(chart, local); break;
+    case QEvent::MouseButtonRelease: testing_support::MouseRelease(chart, local); break;
+    default: testing_support::MouseMove(chart, local); break;
+    }
 }
 
 // FreeHand on, the chart dragged by `by` pixels, FreeHand off.

@@ -102,8 +102,7 @@ protected:
     void PlotCo2() {
         dialogs.fileAnswers.push_back(testing_support::TestData("csv/co2-ppm_co2-annmean-mlo.csv"));
         Load<shell::frmOptionsNew>(false).cmdCsv->click();
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(Load<import::frmDelimeter>(false).txtDelimeter, &enter);
+        testing_support::PressEnter(Load<import::frmDelimeter>(false).txtDelimeter);
         Load<import::frmImportShow>(false).cmdNext->click();
         graph::frmAcceptData& chooser = Load<graph::frmAcceptData>(false);
         ASSERT_EQ(Entries(*chooser.listCol), (QStringList{"Year", "Mean", "Uncertainty"}));

@@ -20,6 +20,7 @@
 #include "state/Settings.h"
 #include "shell/frmProgress.h"
 #include "support/CancelPress.h"
+#include "support/UserInput.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/TemplateText.h"
@@ -42,10 +43,7 @@ using platform::Load;
 
 namespace {
 
-void pressKey(QWidget* widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
+void pressKey(QWidget* widget, Qt::Key key) { testing_support::TypeKey(*widget, key); }
 
 // Every look of a read at the Cancel takes a while: a file of many pieces
 // then takes seconds to read, however fast the machine.
@@ -261,12 +259,17 @@ TEST_F(CsvRoadTest, CancelStopsALargeReadAtOnceAndKeepsNothing) {
     }
     constexpr int kPieces = 64;  // of the reader's quarter megabyte
     import::SetCsvReadLookStep(&slowLook);
+    using testing_support::CancelBy;
     struct Case {
         QString path;
         bool replay;
+        CancelBy by;
     };
-    for (const Case& c : {Case{table, false}, Case{nuls, false}, Case{table, true}, Case{nuls, true}}) {
-        SCOPED_TRACE((c.path + (c.replay ? " reopened" : " imported")).toStdString());
+    for (const Case& c : {Case{table, false, CancelBy::Pointer}, Case{nuls, false, CancelBy::Escape},
+                          Case{table, true, CancelBy::Escape}, Case{nuls, true, CancelBy::Pointer}}) {
+        SCOPED_TRACE((c.path + (c.replay ? " reopened" : " imported") +
+                      (c.by == CancelBy::Pointer ? " pointer" : " Escape"))
+                         .toStdString());
         dialogs.messages.clear();
         slowLooks = 0;
         int ticks = 0;
@@ -275,7 +278,7 @@ TEST_F(CsvRoadTest, CancelStopsALargeReadAtOnceAndKeepsNothing) {
         tick.start(20);
         qint64 sincePress = -1;
         {
-            testing_support::CancelPress cancel(1);
+            testing_support::CancelPress cancel(1, c.by);
             if (c.replay) {
                 const QString project = WriteFile(
                     "project.ztv",
@@ -288,7 +291,7 @@ TEST_F(CsvRoadTest, CancelStopsALargeReadAtOnceAndKeepsNothing) {
                 pressKey(Load<frmDelimeter>().txtDelimeter, Qt::Key_Return);
             }
             ASSERT_TRUE(cancel.Pressed());
-            sincePress = cancel.SincePressMs();
+            sincePress = cancel.PressToControlMs();
         }
         tick.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -441,7 +444,6 @@ TEST_F(CsvRoadTest, ALongQueryIsCheckedBehindThePleaseWaitWindow) {
             pleaseWaitUp = wait && wait->isVisible();
         }
         void WorkEnded() override { program->WorkEnded(); }
-        bool TakesInput(const QObject* target) const override { return program->TakesInput(target); }
     } watch;
     platform::SetWaitWindow(&watch);
     state::SetSource(state::Source::Mdb);

@@ -9,6 +9,7 @@
 #include "state/StepHost.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,8 +58,7 @@ TEST_F(DatabaseScreenshotTest, PasswordPromptAndLoginPanes) {
         QApplication::processEvents();
         QCursor::setPos(prompt.txtPass->mapToGlobal(QPoint(40, 10)));
         QApplication::processEvents();
-        QEnterEvent enter(QPointF(40, 10), QPointF(40, 10), prompt.txtPass->mapToGlobal(QPointF(40, 10)));
-        QApplication::sendEvent(prompt.txtPass, &enter);
+        testing_support::MouseMove(*prompt.txtPass, QPoint(40, 10));
         QElapsedTimer clock;
         clock.start();
         while (!tip->TipShown() && clock.elapsed() < 30000) {  // only a hang is caught

@@ -4,6 +4,7 @@
 #include "shell/Entry.h"
 #include "state/Globals.h"
 #include "support/ProgramSandbox.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,12 +18,7 @@ using platform::Load;
 
 namespace {
 
-void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
+void typeText(QWidget* widget, const QString& text) { testing_support::TypeText(*widget, text); }
 
 // The pointer comes to rest on the widget; true once `shown` holds.
 template <typename Condition>

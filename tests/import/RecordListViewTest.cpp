@@ -3,6 +3,7 @@
 #include "platform/geometry/Units.h"
 #include "state/RecordListModel.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -35,18 +36,11 @@ protected:
         QApplication::processEvents();
     }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(&view, &event);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        testing_support::TypeKey(view, key, modifiers);
     }
 
-    void click(QWidget* widget, QPoint at) {
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(widget, &event);
-        }
-    }
+    void click(QWidget* widget, QPoint at) { testing_support::ClickWithMouse(*widget, at); }
 
     state::RecordListModel model;
     import::RecordListView view{model};

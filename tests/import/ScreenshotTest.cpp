@@ -9,6 +9,7 @@
 #include "state/ImportedTable.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,10 +20,7 @@
 // look at them in the folder ZV_SCREENSHOTS names.
 class ScreenshotTest : public testing_support::ProgramSandbox {
 protected:
-    static void enter(QWidget* box) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-    }
+    static void enter(QWidget* box) { testing_support::TypeKey(*box, Qt::Key_Return); }
     static void save(const char* name) {
         QApplication::processEvents();
         auto& main = platform::Load<shell::MDImain>(false);

@@ -14,6 +14,7 @@
 #include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,10 +25,7 @@ using platform::Load;
 
 namespace {
 
-void pressEnter(QWidget* widget) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
+void pressEnter(QWidget* widget) { testing_support::TypeKey(*widget, Qt::Key_Return); }
 
 void select(platform::VbListBox* list, const QString& text) {
     for (int i = 0; i < list->ListCount(); ++i)

@@ -300,7 +300,8 @@ TEST_F(MainWindowTest, PleaseWaitWindowKeepsItsTexts) {
     auto& progress = platform::Load<frmProgress>();
     EXPECT_EQ(progress.lblProg->text(), QStringLiteral("                 Please Wait....   "));
     EXPECT_FALSE(progress.isHidden());
-    EXPECT_EQ(progress.parentWidget(), main().client);  // a child of the main window
+    // A window of its own, which the window system can make modal.
+    EXPECT_TRUE(progress.isWindow());
     platform::Unload<frmProgress>();
 
     ShowImportProgress();
@@ -318,8 +319,10 @@ TEST_F(MainWindowTest, ResizingReCentresTheActiveSmallStepWindow) {
     const Placement at = CentredPlacement(PixelsToTwips(main().frameGeometry().width()),
                                           PixelsToTwips(main().frameGeometry().height()), progress.Width(),
                                           progress.Height());
-    EXPECT_NEAR(progress.Left(), at.left, platform::units::kTwipsPerPixel);
-    EXPECT_NEAR(progress.Top(), at.top, platform::units::kTwipsPerPixel);
+    // A window of its own: placed on the screen, over the main window's inside.
+    const QPoint origin = main().mapToGlobal(QPoint(0, 0));
+    EXPECT_NEAR(progress.Left(), at.left + PixelsToTwips(origin.x()), platform::units::kTwipsPerPixel);
+    EXPECT_NEAR(progress.Top(), at.top + PixelsToTwips(origin.y()), platform::units::kTwipsPerPixel);
 
     state::SetStep(state::Step::Start);  // no small step window: nothing moves
     progress.Move(0, 0);

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace testing_support {
 
@@ -17,5 +20,15 @@ bool OnServicesDisplay(QString* why);
 
 // Called by the test programs' main before the application is made.
 void PointAtServicesDisplayWhenAsked();
+
+// Lets the program answer what the window system sends for `ms`.
+void Settle(int ms = 300);
+// Waits, answering the window system, until `done` holds or `ms` passed.
+bool SettleUntil(const std::function<bool()>& done, int ms = 5000);
+
+// Asks the window manager to close the window, as its close box does
+// (_NET_CLOSE_WINDOW: the manager sends the program WM_DELETE_WINDOW).
+// False off the services' display.
+bool AskWindowManagerToClose(QWidget& window);
 
 }  // namespace testing_support

@@ -8,9 +8,8 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/ScriptedDialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "support/UserInput.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -25,10 +24,7 @@ void select(platform::VbListBox* list, const QString& text) {
 
 }  // namespace
 
-void PressEnter(QWidget* widget) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
+void PressEnter(QWidget* widget) { TypeKey(*widget, Qt::Key_Return); }
 
 void ImportCsv(platform::ScriptedDialogService& dialogs, const QString& path, const QString& delimiter) {
     platform::CommonDialog startDialog;

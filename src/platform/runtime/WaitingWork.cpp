@@ -3,12 +3,10 @@
 #include "platform/runtime/VbError.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -24,7 +22,6 @@ class NoWaitWindow : public WaitWindow {
 public:
     void WorkBegun() override {}
     void WorkEnded() override {}
-    bool TakesInput(const QObject*) const override { return false; }
 };
 
 WaitWindow* installedWindow = nullptr;
@@ -69,41 +66,6 @@ void stopWork(WaitedWork& work) {
     for (auto& hook : work.hooks) hook.second();
 }
 
-// The user's input, and the window system's close requests, kept from every
-// window but the wait window while work runs.
-class InputGate : public QObject {
-public:
-    InputGate() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputGate() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop: return !CurrentWaitWindow().TakesInput(target);
-        case QEvent::Close:
-            if (!event->spontaneous() || CurrentWaitWindow().TakesInput(target)) return false;
-            event->ignore();
-            return true;
-        default: return false;
-        }
-    }
-};
-
 }  // namespace
 
 WaitWindow& CurrentWaitWindow() {
@@ -127,7 +89,6 @@ bool waitFor(std::function<void()> work, bool abandonable) {
     waitedWork = shared;
     QEventLoop loop;
     shared->loop = &loop;
-    const InputGate gate;
     CurrentWaitWindow().WorkBegun();
     std::thread worker([shared, work = std::move(work)]() mutable {
         runningWork = shared;

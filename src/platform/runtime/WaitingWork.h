@@ -3,18 +3,17 @@
 #include <functional>
 #include <memory>
 
-class QObject;
-
 // Work that the window thread must wait for (a query, a file read in a
 // child process) runs on a thread of its own, so that the windows go on
 // painting and the please-wait window's Cancel button can stop it. While
-// it runs, the user's input reaches only the please-wait window: no other
-// command can start half-way through an import.
+// it runs, the please-wait window is modal: the window system's input
+// reaches it alone, and no other command can start half-way through an
+// import.
 namespace platform {
 
 // What the user sees while work runs: the program's please-wait window
-// with its Cancel button; the shell installs it (by default nothing is
-// shown and no window takes input).
+// with its Cancel button, modal while the work runs; the shell installs it
+// (by default nothing is shown).
 class WaitWindow {
 public:
     virtual ~WaitWindow() = default;
@@ -22,8 +21,6 @@ public:
     virtual void WorkBegun() = 0;
     // The work has ended: the window as it was before WorkBegun.
     virtual void WorkEnded() = 0;
-    // Whether input for this object (a widget) still reaches it.
-    virtual bool TakesInput(const QObject* target) const = 0;
 };
 
 WaitWindow& CurrentWaitWindow();

@@ -12,19 +12,26 @@
 #include "platform/dialogs/QtDialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/widgets/PictureButton.h"
+#include "shell/frmProgress.h"
 #include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/DesktopDisplay.h"
 #include "support/MissingService.h"
+#include "support/CancelPress.h"
+#include "support/PictureFiles.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 #include "support/XdoTool.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -265,4 +272,67 @@ TEST_F(DesktopCanvasTest, RedoAfterAPageChangeComesBackToThePageLeft) {
     Settle();
     testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                          QStringLiteral("desktop-redo-after-page-change"));
+}
+
+// Insert Image and Paste of a large picture (a progressive JPEG of many
+// scans, which takes seconds to read): Cancel, with the pointer or with
+// Escape, gives control back within a second, and the page is as it was:
+// nothing floats on it and nothing is said.
+TEST_F(DesktopCanvasTest, CancelByPointerOrEscapeGivesUpALargePicture) {
+    canvas::frmCanvas& page = OpenCanvas();
+    const QImage before = CanvasUi(page).MainPic->Image();
+    const QByteArray jpeg =
+        testing_support::WithLastScanRepeated(testing_support::ProgressiveJpeg(QSize(4096, 4096)), 80);
+    const QString file = root.filePath(QStringLiteral("large.jpg"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size());
+    }
+    struct Road {
+        const char* name;
+        std::function<void()> give;
+    };
+    const Road roads[] = {
+        {"Insert Image",
+         [&] {
+             dialogs.fileAnswers.push_back(file);
+             platform::Load<canvas::frmToolbox>(false).tools_ButtonClick(canvas::kToolInsertImage);
+         }},
+        {"Paste",
+         [&] {
+             // Another program's picture file on the desktop's clipboard.
+             platform::SetClipboard(nullptr);
+             auto* offered = new QMimeData;
+             offered->setData(QStringLiteral("image/jpeg"), jpeg);
+             QGuiApplication::clipboard()->setMimeData(offered);
+             main().Item("mnuEditPaste")->setEnabled(true);
+             main().Item("mnuEditPaste")->trigger();
+             QGuiApplication::clipboard()->clear();
+             platform::SetClipboard(&clipboard);
+         }},
+    };
+    using testing_support::CancelBy;
+    for (const Road& road : roads) {
+        for (const CancelBy by : {CancelBy::Pointer, CancelBy::Escape}) {
+            SCOPED_TRACE(std::string(road.name) + (by == CancelBy::Pointer ? ", pointer" : ", Escape"));
+            dialogs.messages.clear();
+            {
+                testing_support::CancelPress cancel(1, by);
+                road.give();
+                ASSERT_TRUE(cancel.Pressed()) << "the please-wait window was up with its Cancel";
+                EXPECT_GE(cancel.PressToControlMs(), 0) << "Cancel reached the please-wait window";
+                EXPECT_LT(cancel.PressToControlMs(), 1000);
+            }
+            Settle();
+            EXPECT_FALSE(canvas::ToolState().doneImg || canvas::ToolState().donePaste) << "nothing floats";
+            EXPECT_EQ(CanvasUi(page).MainPic->Image(), before);
+            EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join("; ").toStdString();
+            EXPECT_FALSE(platform::IsLoaded<shell::frmProgress>() &&
+                         platform::Load<shell::frmProgress>(false).isVisible());
+            if (canvas::ToolState().doneImg || canvas::ToolState().donePaste) page.cmdUnDone_Click();
+            page.SetPointer(canvas::kToolPointer);
+            // A read given up may still run to its end: one at a time here.
+            EXPECT_TRUE(SettleUntil([] { return platform::AbandonedWorkRunning() == 0; }, 60000));
+        }
+    }
 }

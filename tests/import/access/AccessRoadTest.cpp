@@ -13,6 +13,7 @@
 #include "shell/frmProgress.h"
 #include "state/Globals.h"
 #include "support/CancelPress.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,10 +28,7 @@ using testing_support::TestData;
 
 namespace {
 
-void pressKey(QWidget* widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
+void pressKey(QWidget* widget, Qt::Key key) { testing_support::TypeKey(*widget, key); }
 
 const QString kWithPassword = QStringLiteral("mdb-reader_V2000_with-password.mdb");  // "password", Table1 of 3 rows
 
@@ -177,7 +175,7 @@ TEST_F(AccessRoad, CancelAndTheMemoryBudgetStopARunawayQuery) {
         // A query that counts for ever, cancelled as the third piece of
         // work (the guard reads it, then its connection opens); Back,
         // pressed while it runs, is not taken.
-        testing_support::CancelPress cancel(3, DataView().cmdBack);
+        testing_support::CancelPress cancel(3, testing_support::CancelBy::Pointer, DataView().cmdBack);
         RunQuery(QStringLiteral("with recursive r(n) as (select 1 union all select n + 1 from r) select count(*) from r"));
         EXPECT_TRUE(cancel.Pressed());
     }

@@ -15,6 +15,7 @@
 #include "platform/runtime/WaitingWork.h"
 #include "shell/frmProgress.h"
 #include "support/CancelPress.h"
+#include "support/UserInput.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -1,0 +1,194 @@
+// The CSV read's Cancel on a real window system, pressed as a person
+// presses it: the pointer on the please-wait window's button and the
+// Escape key, through the X server (xdotool), and the main window's close
+// box through the window manager.
+#include "import/CsvImport.h"
+#include "import/SourceCommands.h"
+#include "import/frmDelimeter.h"
+#include "import/frmImportShow.h"
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/runtime/WaitingWork.h"
+#include "shell/Entry.h"
+#include "shell/MDImain.h"
+#include "shell/ProjectOpening.h"
+#include "shell/frmOptionsNew.h"
+#include "shell/frmProgress.h"
+#include "state/ImportedTable.h"
+#include "state/Settings.h"
+#include "support/CancelPress.h"
+#include "support/DesktopDisplay.h"
+#include "support/MissingService.h"
+#include "support/ProgramSandbox.h"
+#include "support/TemplateText.h"
+#include "support/UserInput.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QWindow>
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace import;
+using platform::IsLoaded;
+using platform::Load;
+using testing_support::CancelBy;
+using testing_support::SettleUntil;
+
+namespace {
+
+// Every look of the read at its watch takes a while: a read of a modest
+// file then takes seconds, long enough to be cancelled half-way.
+std::atomic<int> lookMs = 0;
+void slowLook() { std::this_thread::sleep_for(std::chrono::milliseconds(lookMs.load())); }
+
+// A file of records "North,1" / "South,2" of about `bytes`.
+QByteArray records(qsizetype bytes) {
+    QByteArray text = "Region,Sales\r\n";
+    text.reserve(bytes + 32);
+    while (text.size() < bytes) text += "North,1\r\nSouth,2\r\n";
+    return text;
+}
+
+}  // namespace
+
+class CsvCancelOnDesktop : public testing_support::ProgramSandbox {
+protected:
+    void SetUp() override {
+        ProgramSandbox::SetUp();
+        QString why;
+        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        shell::StartProgram(QString());
+        import::SetCsvReadLookStep(&slowLook);
+        lookMs = 150;
+    }
+    void TearDown() override {
+        import::SetCsvReadLookStep(nullptr);
+        ProgramSandbox::TearDown();
+    }
+
+    // The start screen's CSV command on `path`: the delimiter prompt up,
+    // shown by the window system, with the keyboard focus.
+    frmDelimeter& promptFor(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        platform::CommonDialog dialog;
+        CsvCommand(dialog);
+        frmDelimeter& prompt = Load<frmDelimeter>(false);
+        EXPECT_TRUE(SettleUntil([&prompt] {
+            return prompt.isVisible() && prompt.window()->windowHandle() &&
+                   prompt.window()->windowHandle()->isExposed() && QApplication::focusWidget() == prompt.txtDelimeter;
+        }, 10000)) << "the delimiter prompt has the focus";
+        testing_support::Settle(300);
+        return prompt;
+    }
+
+    // Enter in the prompt, typed on the keyboard: the read begins behind the
+    // please-wait window, and `cancel` presses its Cancel; waits until the
+    // read gave control back.
+    void readFromPrompt(frmDelimeter& prompt, const testing_support::CancelPress& cancel) {
+        testing_support::PressKey(prompt, Qt::Key_Return);
+        ASSERT_TRUE(SettleUntil([&cancel] { return cancel.PressToControlMs() >= 0; }, 30000))
+            << "Cancel reached the please-wait window";
+    }
+
+    // After a cancelled read: nothing of it kept, and no message.
+    void expectNothingKept() {
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        EXPECT_EQ(state::ImportedTable().RowCount(), 0);
+        EXPECT_EQ(state::ImportedTable().ColumnCount(), 0);
+        EXPECT_FALSE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible());
+        EXPECT_FALSE(IsLoaded<shell::frmProgress>() && Load<shell::frmProgress>(false).isVisible());
+        EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
+    }
+};
+
+// From the delimiter prompt and from a reopened project, Cancel pressed
+// with the pointer and with Escape gives control back within a second and
+// keeps nothing: the prompt comes back for another try, a reopened project
+// goes back to the start screen.
+TEST_F(CsvCancelOnDesktop, CancelByPointerOrEscapeStopsTheReadAndKeepsNothing) {
+    const QString table = WriteFile("large.csv", records(32 << 20));
+    struct Case {
+        bool reopened;
+        CancelBy by;
+    };
+    for (const Case& c : {Case{false, CancelBy::Pointer}, Case{false, CancelBy::Escape},
+                          Case{true, CancelBy::Pointer}, Case{true, CancelBy::Escape}}) {
+        SCOPED_TRACE(std::string(c.reopened ? "reopened project" : "delimiter prompt") +
+                     (c.by == CancelBy::Pointer ? ", pointer" : ", Escape"));
+        dialogs.messages.clear();
+        testing_support::CancelPress cancel(1, c.by);
+        if (c.reopened) {
+            Load<shell::MDImain>(false).show();
+            const QString project = WriteFile(
+                "project.ztv", testing_support::TemplateText(
+                                   QStringList{"Filename:" + table, "Provider:CSV", "Delimiter:,"} +
+                                   testing_support::PlottedLines("Region", {"Sales"}, 1)));
+            ASSERT_TRUE(shell::ReadProjectTemplate(project));
+            shell::ReplayTemplate();
+            ASSERT_TRUE(cancel.Pressed()) << "the please-wait window was up with its Cancel";
+        } else {
+            frmDelimeter& prompt = promptFor(table);
+            readFromPrompt(prompt, cancel);
+        }
+        EXPECT_GE(cancel.PressToControlMs(), 0) << "Cancel reached the please-wait window";
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+        testing_support::Settle(100);
+        expectNothingKept();
+        if (c.reopened) {
+            EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible()) << "back to the start screen";
+            EXPECT_EQ(state::Store().PairCount(), 0);
+        } else {
+            frmDelimeter& prompt = Load<frmDelimeter>(false);
+            EXPECT_TRUE(prompt.isVisible()) << "the prompt again, for another try";
+            EXPECT_FALSE(state::Store().lstRef.contains(QStringLiteral("Delimiter")));
+            platform::Unload<frmDelimeter>();
+        }
+        state::ClearSettings();
+    }
+}
+
+// A read cancelled half-way has given its memory back by the time control
+// comes back: a second import started at once does not come on top of it.
+TEST_F(CsvCancelOnDesktop, ACancelledReadHasGivenItsMemoryBackWhenControlComesBack) {
+    const QString table = WriteFile("large.csv", records(128 << 20));
+    lookMs = 4;
+    const qint64 before = testing_support::ResidentBytes();
+    testing_support::CancelPress cancel(1, CancelBy::Pointer);
+    cancel.PressWhen([before] { return testing_support::ResidentBytes() > before + (96 << 20); });
+    frmDelimeter& prompt = promptFor(table);
+    qint64 afterwards = 0;
+    cancel.OnControlBack([&afterwards] { afterwards = testing_support::ResidentBytes(); });
+    readFromPrompt(prompt, cancel);
+    ASSERT_TRUE(cancel.Pressed());
+    EXPECT_GT(cancel.ResidentBeforePress(), before + (96 << 20)) << "the read held its memory when cancelled";
+    EXPECT_LT(cancel.PressToControlMs(), 1000);
+    RecordProperty("resident_before_mb", int(before >> 20));
+    RecordProperty("resident_at_press_mb", int(cancel.ResidentBeforePress() >> 20));
+    RecordProperty("resident_at_control_mb", int(afterwards >> 20));
+    RecordProperty("press_to_control_ms", int(cancel.PressToControlMs()));
+    EXPECT_LT(afterwards, before + (48 << 20))
+        << "resident " << (afterwards >> 20) << " MB when control came back, " << (before >> 20) << " MB before";
+    expectNothingKept();
+}
+
+// While the file is read, the main window's close box is a Cancel: the read
+// stops, nothing is kept, and the program stays.
+TEST_F(CsvCancelOnDesktop, TheMainWindowsCloseBoxCancelsTheRead) {
+    const QString table = WriteFile("large.csv", records(32 << 20));
+    shell::MDImain& main = Load<shell::MDImain>(false);
+    main.show();
+    ASSERT_TRUE(SettleUntil([&main] { return main.windowHandle() && main.windowHandle()->isExposed(); }, 10000));
+    testing_support::CancelPress cancel(1, CancelBy::CloseBox);
+    frmDelimeter& prompt = promptFor(table);
+    readFromPrompt(prompt, cancel);
+    EXPECT_LT(cancel.PressToControlMs(), 1000);
+    testing_support::Settle(300);
+    expectNothingKept();
+    EXPECT_TRUE(IsLoaded<shell::MDImain>() && main.isVisible()) << "the program stays";
+    EXPECT_TRUE(prompt.isVisible());
+}

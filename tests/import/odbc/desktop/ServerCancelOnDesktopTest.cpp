@@ -1,0 +1,88 @@
+// A server query's Cancel on a real window system, pressed as a person
+// presses it (the pointer on the please-wait window's button, the Escape
+// key, through the X server), against the PostgreSQL stand-in.
+#include "../../ImportRoad.h"
+#include "../PostgresStandIn.h"
+#include "platform/runtime/WaitingWork.h"
+#include "shell/frmProgress.h"
+#include "support/CancelPress.h"
+#include "support/DesktopDisplay.h"
+
+#include <QWindow>
+#include <gtest/gtest.h>
+
+// This program's tests run on the test services' X server (the test main
+// reads this before it makes the application).
+[[maybe_unused]] const bool kOnDesktop = qputenv("ZV_TEST_DESKTOP", "1");
+
+// The X client libraries keep what they allocate until the process ends.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+using namespace odbc_test;
+using import_test::RowTexts;
+using testing_support::CancelBy;
+
+class ServerCancelOnDesktop : public import_test::ImportRoad {
+protected:
+    void SetUp() override {
+        ImportRoad::SetUp();
+        QString why;
+        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_REQUIRE_STAND_IN(port);
+        RouteProvidersTo(port);
+    }
+    void TearDown() override {
+        RestoreRoutes();
+        ImportRoad::TearDown();
+    }
+
+    // The SQL Server pane's login, the data view up with the server's tables.
+    void logIn() {
+        StartScreen().cmdMSSQL->Click();
+        shell::SqlServerPane& pane = StartScreen().sql;
+        pane.txtServer->setText(QStringLiteral("stand-in"));
+        pane.txtCatalog->setText(kDatabase);
+        pane.txtSqlUser->setText(kUser);
+        pane.txtSqlPass->setText(kPassword);
+        pane.cmdSqlOk->Click();
+        Settle();
+        ASSERT_TRUE(DataViewShown());
+        QWidget& main = *DataView().window();
+        ASSERT_TRUE(testing_support::SettleUntil([&main] {
+            return main.windowHandle() && main.windowHandle()->isExposed();
+        }, 10000));
+    }
+};
+
+// A query the server holds for a minute: Cancel, with the pointer or with
+// Escape, gives control back within a second and the list keeps the records
+// of the query before it.
+TEST_F(ServerCancelOnDesktop, CancelByPointerOrEscapeStopsTheQueryAndKeepsTheListAsItWas) {
+    logIn();
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    for (const CancelBy by : {CancelBy::Pointer, CancelBy::Escape}) {
+        SCOPED_TRACE(by == CancelBy::Pointer ? "pointer" : "Escape");
+        dialogs.messages.clear();
+        {
+            // The third piece of work: the guard reads the query, its
+            // connection opens, then it runs.
+            testing_support::CancelPress cancel(3, by);
+            RunQuery(QStringLiteral("select pg_sleep(60) as x, 1 as y"));
+            ASSERT_TRUE(cancel.Pressed());
+            EXPECT_GE(cancel.PressToControlMs(), 0);
+            EXPECT_LT(cancel.PressToControlMs(), 1000);
+        }
+        Settle();
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+        EXPECT_TRUE(DataViewShown());
+        EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+        EXPECT_EQ(Records().RowCount(), 4);
+        EXPECT_EQ(StoreLines(), stored);
+        const QWidget* progress = platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress"));
+        EXPECT_FALSE(progress && progress->isVisible());
+    }
+    RunQuery(QStringLiteral("select count(*) as n from sales"));
+    EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
+}

@@ -1,0 +1,187 @@
+#include "support/UserInput.h"
+
+#include "support/DesktopDisplay.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+
+namespace testing_support {
+
+namespace {
+
+// xdotool's names of the keys the tests press.
+QString keyName(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Escape: return QStringLiteral("Escape");
+    case Qt::Key_Return: return QStringLiteral("Return");
+    case Qt::Key_Enter: return QStringLiteral("KP_Enter");
+    case Qt::Key_Tab: return QStringLiteral("Tab");
+    case Qt::Key_Space: return QStringLiteral("space");
+    case Qt::Key_Delete: return QStringLiteral("Delete");
+    case Qt::Key_Backspace: return QStringLiteral("BackSpace");
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    default:
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(u'a' + (key - Qt::Key_A)));
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(u'0' + (key - Qt::Key_0)));
+        return {};
+    }
+}
+
+QString withModifiers(const QString& name, Qt::KeyboardModifiers modifiers) {
+    QString chord;
+    if (modifiers & Qt::ControlModifier) chord += QStringLiteral("ctrl+");
+    if (modifiers & Qt::ShiftModifier) chord += QStringLiteral("shift+");
+    if (modifiers & Qt::AltModifier) chord += QStringLiteral("alt+");
+    return chord + name;
+}
+
+}  // namespace
+
+bool InputThroughX() {
+    QString why;
+    return OnServicesDisplay(&why);
+}
+
+bool RunXdotool(const QStringList& arguments, QString* why) {
+    // Spawned, not forked: the program's threads go on meanwhile.
+    std::vector<QByteArray> texts{QByteArrayLiteral("xdotool")};
+    for (const QString& a : arguments) texts.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) {
+        if (why) *why = QStringLiteral("xdotool (scripts/deps.sh installs it): ") + QString::fromLocal8Bit(std::strerror(failed));
+        return false;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    if (why) *why = QStringLiteral("xdotool %1 failed").arg(arguments.join(u' '));
+    return false;
+}
+
+namespace {
+
+// The window that takes the pointer's events at `at` of the widget, and
+// where in it; null (the test failed) when it is not shown.
+// The platform's pointer is moved there first (the offscreen platform
+// sends the window the move, and the enter and leave, as X would).
+QWindow* windowAt(QWidget& widget, QPoint at, QPoint& inWindow) {
+    QWidget* top = widget.window();
+    inWindow = widget.mapTo(top, at);
+    QWindow* window = top->windowHandle();
+    EXPECT_TRUE(window && window->isVisible()) << "the widget's window is not shown";
+    if (!window || !window->isVisible()) return nullptr;
+    QCursor::setPos(window->mapToGlobal(inWindow));
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Input sent through the X server, then answered by the program as it
+// comes (as QTest's, which Qt handles before it returns).
+void throughX(const QStringList& arguments) {
+    QString why;
+    EXPECT_TRUE(RunXdotool(arguments, &why)) << why.toStdString();
+    Settle(200);
+}
+
+void xdotoolAt(QWidget& widget, QPoint at, const QStringList& then) {
+    const QPoint global = widget.mapToGlobal(at);
+    throughX(QStringList{QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())} + then);
+}
+
+// The widget given the keyboard focus in its window; on the X server the
+// window is made the active one too (the X server gives the keys to it),
+// as a click on it would.
+void giveFocus(QWidget& widget) {
+    widget.setFocus(Qt::OtherFocusReason);
+    if (!InputThroughX()) return;
+    QWidget* top = widget.window();
+    top->activateWindow();
+    SettleUntil([top] {
+        return top->windowHandle() && QGuiApplication::focusWindow() == top->windowHandle();
+    }, 3000);
+}
+
+QString xButton(Qt::MouseButton button) {
+    return button == Qt::RightButton ? QStringLiteral("3") : button == Qt::MiddleButton ? QStringLiteral("2")
+                                                                                         : QStringLiteral("1");
+}
+
+}  // namespace
+
+void MousePress(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    if (InputThroughX()) return xdotoolAt(widget, at, {QStringLiteral("mousedown"), xButton(button)});
+    QPoint inWindow;
+    if (QWindow* window = windowAt(widget, at, inWindow)) QTest::mousePress(window, button, modifiers, inWindow);
+}
+
+void MouseMove(QWidget& widget, QPoint at) {
+    if (InputThroughX()) return xdotoolAt(widget, at, {});
+    QPoint inWindow;
+    windowAt(widget, at, inWindow);
+}
+
+void MouseRelease(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    if (InputThroughX()) return xdotoolAt(widget, at, {QStringLiteral("mouseup"), xButton(button)});
+    QPoint inWindow;
+    if (QWindow* window = windowAt(widget, at, inWindow)) QTest::mouseRelease(window, button, modifiers, inWindow);
+}
+
+void TypeKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    giveFocus(widget);
+    PressKey(widget, key, modifiers);
+}
+
+void ClickWithMouse(QWidget& widget) { ClickWithMouse(widget, widget.rect().center()); }
+
+void ClickWithMouse(QWidget& widget, QPoint at) {
+    if (InputThroughX()) return xdotoolAt(widget, at, {QStringLiteral("click"), QStringLiteral("1")});
+    QPoint inWindow;
+    if (QWindow* window = windowAt(widget, at, inWindow))
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
+void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (InputThroughX()) {
+        const QString name = keyName(key);
+        ASSERT_FALSE(name.isEmpty()) << "no xdotool name for key " << key;
+        return throughX({QStringLiteral("key"), withModifiers(name, modifiers)});
+    }
+    QWindow* handle = window.window()->windowHandle();
+    ASSERT_TRUE(handle && handle->isVisible()) << "the window is not shown";
+    QTest::keyClick(handle, key, modifiers);
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+    giveFocus(widget);
+    if (InputThroughX()) return throughX({QStringLiteral("type"), text});
+    QWindow* handle = widget.window()->windowHandle();
+    ASSERT_TRUE(handle && handle->isVisible()) << "the window is not shown";
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, handle, Qt::Key(0), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, handle, Qt::Key(0), QString(c), Qt::NoModifier);
+    }
+}
+
+}  // namespace testing_support
