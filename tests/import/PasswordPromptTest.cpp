@@ -4,6 +4,7 @@
 #include "shell/Entry.h"
 #include "state/Globals.h"
 #include "support/ProgramSandbox.h"
+#include "support/DesktopDisplay.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
@@ -100,7 +101,10 @@ TEST_F(PasswordPrompt, ClickEmptiesTheBoxAndTheFrameKeepsBlinking) {
     EXPECT_TRUE(prompt.Timer1.isActive());
     EXPECT_EQ(prompt.Timer1.interval(), 250);
     // Keys typed with the caret put behind "Enter" add to it; a click
-    // empties the box, whatever it holds.
+    // empties the box, whatever it holds. (Taking the focus selects the
+    // hint, so the box has it before the caret is put there.)
+    typeText(prompt.txtPass, QString());
+    ASSERT_TRUE(testing_support::SettleUntil([&prompt] { return prompt.txtPass->hasSelectedText(); }));
     prompt.txtPass->setCursorPosition(5);
     typeText(prompt.txtPass, QStringLiteral("abc"));
     EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enterabc"));
