@@ -33,6 +33,7 @@ frmProgress::frmProgress() {
     setObjectName(QStringLiteral("frmProgress"));
     // Borderless, out of the task bar, kept above the window it is shown over.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    connect(&focusRequests_, &QTimer::timeout, this, [this] { keepAskingForFocus(); });
     SetCaption(QStringLiteral("Progress"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -68,9 +69,21 @@ void frmProgress::BeginWaiting(QWidget& over) {
     raise();
     activateWindow();
     cmdCancel->setFocus(Qt::OtherFocusReason);
+    focusRequestsLeft_ = 20;
+    focusRequests_.start(100);
+}
+
+void frmProgress::keepAskingForFocus() {
+    if (!isVisible() || !cancellable() || isActiveWindow() || --focusRequestsLeft_ < 0) {
+        focusRequests_.stop();
+        return;
+    }
+    raise();
+    activateWindow();
 }
 
 void frmProgress::EndWaiting(bool staysShown) {
+    focusRequests_.stop();
     cmdCancel->hide();
     SetHeight(kHeight);
     hide();

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace shell {
 
@@ -40,6 +41,14 @@ private:
     void setFrameless();
     // Whether the work can still be stopped here (Cancel shown, not pressed).
     bool cancellable() const;
+    // Asks for the keyboard focus again while the window waits without it.
+    void keepAskingForFocus();
+
+    // Asks for the focus again a while; a window manager may map the window
+    // without it on a busy machine, or pass over a request made before the
+    // window was on the screen.
+    QTimer focusRequests_;
+    int focusRequestsLeft_ = 0;
 
 public:
 

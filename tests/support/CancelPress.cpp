@@ -50,16 +50,7 @@ void CancelPress::pressWhenReady() {
         return window && window->isExposed() && QGuiApplication::focusWindow() == window;
     };
     if (!sinceBegun_.isValid()) sinceBegun_.start();
-    // On a busy machine the window manager may map the window without the
-    // focus (its guard against windows that take it): the person then
-    // brings it forward through the window manager before pressing.
-    if (!shown() && !activated_ && sinceBegun_.elapsed() >= 2000 && InputThroughX() &&
-        platform::IsLoaded<shell::frmProgress>()) {
-        activated_ = true;
-        const WId window = platform::Load<shell::frmProgress>(false).winId();
-        RunXdotool({QStringLiteral("windowactivate"), QString::number(window)});
-    }
-    if ((!shown() && sinceBegun_.elapsed() < 8000) || (ready_ && !ready_())) {
+    if ((!shown() && sinceBegun_.elapsed() < 5000) || (ready_ && !ready_())) {
         QTimer::singleShot(50, &timers_, [this] { pressWhenReady(); });
         return;
     }

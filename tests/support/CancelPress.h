@@ -56,7 +56,6 @@ private:
     std::function<void()> controlBack_;
     bool ended_ = false;  // the work to press for has ended
     QElapsedTimer sinceBegun_;
-    bool activated_ = false;  // brought forward through the window manager
     QObject timers_;      // the press's timers go with the press
     bool pressed_ = false;
     QElapsedTimer sincePress_;
