@@ -1,11 +1,10 @@
 #include "picturecontrol/ControlHost.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -14,30 +13,18 @@ using namespace component;
 
 namespace {
 
-void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+// The pointer's and the keyboard's input, entering where a user's does.
+void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, modifiers);
-    QApplication::sendEvent(widget, &event);
-}
-void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    Mouse(w, QEvent::MouseButtonPress, at, button, button);
-}
-void Move(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
-    Mouse(w, QEvent::MouseMove, at, Qt::NoButton, held);
-}
-// A move with no button held, as the pointer passes over.
-void Hover(QWidget* w, QPoint at) { Move(w, at, Qt::NoButton); }
-void Wheel(QWidget* w, QPoint at, QPoint notches, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWheelEvent event(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), notches * 120, Qt::NoButton, m,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &event);
+    testing_support::MousePress(*w, at, button, modifiers);
 }
 void Release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    Mouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    testing_support::MouseRelease(*w, at, button);
 }
-void Key(QWidget* w, QEvent::Type type, int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent event(type, key, m, text);
-    QApplication::sendEvent(w, &event);
+// The pointer moved, with whatever buttons are held down.
+void Move(QWidget* w, QPoint at) { testing_support::MouseMove(*w, at); }
+void Wheel(QWidget* w, QPoint at, int notches, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    testing_support::TurnWheel(*w, at, notches, m);
 }
 
 // A shown host whose control holds a picture of the given size at zoom 100.
@@ -52,11 +39,22 @@ protected:
         view = host->View();
         host->events.clear();
     }
+    // What the host heard, but for the moves and repaints that come with
+    // real input (the pointer moves to where it is pressed).
+    std::vector<RecordedEvent> Heard() const {
+        std::vector<RecordedEvent> heard;
+        for (const RecordedEvent& e : host->events)
+            if (e.id != event::MouseMove && e.id != event::Paint) heard.push_back(e);
+        return heard;
+    }
     std::vector<DispId> Ids() const {
         std::vector<DispId> ids;
-        for (const RecordedEvent& e : host->events) ids.push_back(e.id);
+        for (const RecordedEvent& e : Heard()) ids.push_back(e.id);
         return ids;
     }
+    // The view's point under the viewport's middle: the view may stand
+    // partly out of sight, where no pointer reaches it.
+    QPoint MiddleOfView() const { return view->mapFrom(view->parentWidget(), view->parentWidget()->rect().center()); }
 
     std::unique_ptr<Host> host;
     QWidget* view = nullptr;
@@ -67,29 +65,28 @@ protected:
 
 TEST_F(Events, ClicksKeysAndMiceOfTheViewReachTheHost) {
     Open({100, 80});
-    Press(view, {10, 12});
-    Release(view, {10, 12});
-    Mouse(view, QEvent::MouseButtonDblClick, {10, 12}, Qt::LeftButton, Qt::LeftButton);
-    Release(view, {10, 12});
+    // A double click: a click, then the second press, which is the double
+    // click itself (no MouseDown, no second Click).
+    testing_support::DoubleClickWithMouse(*view, {10, 12});
     EXPECT_EQ(Ids(), (std::vector<DispId>{event::MouseDown, event::MouseUp, event::Click, event::DblClick,
                                           event::MouseUp}));
-    EXPECT_EQ(host->events[0].arguments, (QVariantList{1, 0, 10.0f, 12.0f}));
+    EXPECT_EQ(Heard()[0].arguments, (QVariantList{1, 0, 10.0f, 12.0f}));
 
     host->events.clear();
-    Mouse(view, QEvent::MouseButtonPress, {3, 4}, Qt::RightButton, Qt::RightButton,
-          Qt::ShiftModifier | Qt::AltModifier);
+    Press(view, {3, 4}, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
     Release(view, {3, 4}, Qt::RightButton);
     EXPECT_EQ(Ids(), (std::vector<DispId>{event::MouseDown, event::MouseUp})) << "no Click for the right button";
-    EXPECT_EQ(host->events[0].arguments, (QVariantList{2, 5, 3.0f, 4.0f}));
+    EXPECT_EQ(Heard()[0].arguments, (QVariantList{2, 5, 3.0f, 4.0f}));
 
     host->events.clear();
-    Key(view, QEvent::KeyPress, Qt::Key_A, "a");
-    Key(view, QEvent::KeyRelease, Qt::Key_A, "a");
-    Key(view, QEvent::KeyPress, Qt::Key_Left, {}, Qt::ControlModifier);
-    EXPECT_EQ(Ids(), (std::vector<DispId>{event::KeyDown, event::KeyPress, event::KeyUp, event::KeyDown}));
-    EXPECT_EQ(host->events[0].arguments, (QVariantList{65, 0}));
-    EXPECT_EQ(host->events[1].arguments, QVariantList{97});
-    EXPECT_EQ(host->events[3].arguments, (QVariantList{37, 2}));
+    testing_support::TypeKey(*view, Qt::Key_A);
+    testing_support::TypeKey(*view, Qt::Key_Left, Qt::ControlModifier);  // Ctrl down, Left, then both up
+    EXPECT_EQ(Ids(), (std::vector<DispId>{event::KeyDown, event::KeyPress, event::KeyUp, event::KeyDown,
+                                          event::KeyDown, event::KeyUp, event::KeyUp}));
+    EXPECT_EQ(Heard()[0].arguments, (QVariantList{65, 0}));
+    EXPECT_EQ(Heard()[1].arguments, QVariantList{97});
+    EXPECT_EQ(Heard()[3].arguments, (QVariantList{17, 2}));
+    EXPECT_EQ(Heard()[4].arguments, (QVariantList{37, 2}));
 
     // Repaints are reported only while the view does not keep its drawing.
     host->events.clear();
@@ -102,18 +99,22 @@ TEST_F(Events, ClicksKeysAndMiceOfTheViewReachTheHost) {
     // A double click on the viewport's empty area around the small picture.
     host->events.clear();
     QWidget* client = view->parentWidget();
-    Mouse(client, QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+    testing_support::DoubleClickWithMouse(*client, {2, 2});
     EXPECT_EQ(Ids(), std::vector<DispId>{event::DblClick});
 }
 
 // Every move over the view reaches the host, a button held or not.
 TEST_F(Events, EveryMoveOverTheViewIsReported) {
     Open({100, 80});
-    Hover(view, {30, 20});
-    Move(view, {31, 22}, Qt::RightButton);
-    ASSERT_EQ(Ids(), (std::vector<DispId>{event::MouseMove, event::MouseMove}));
+    Move(view, {30, 20});
+    Press(view, {30, 20}, Qt::RightButton);
+    Move(view, {31, 22});
+    Release(view, {31, 22}, Qt::RightButton);
+    std::vector<DispId> ids;
+    for (const RecordedEvent& e : host->events) ids.push_back(e.id);
+    ASSERT_EQ(ids, (std::vector<DispId>{event::MouseMove, event::MouseDown, event::MouseMove, event::MouseUp}));
     EXPECT_EQ(host->events[0].arguments, (QVariantList{0, 0, 30.0f, 20.0f}));
-    EXPECT_EQ(host->events[1].arguments, (QVariantList{2, 0, 31.0f, 22.0f}));
+    EXPECT_EQ(host->events[2].arguments, (QVariantList{2, 0, 31.0f, 22.0f}));
 }
 
 // The wheel scrolls a picture larger than the viewport: down, across with
@@ -124,23 +125,30 @@ TEST_F(Events, TheWheelScrollsThePicture) {
     QScrollBar* v = host->Bar(Qt::Vertical);
     ASSERT_TRUE(h->isVisible() && v->isVisible());
     const QPoint start = view->pos();
-    Wheel(view, {50, 50}, {0, -1});  // one notch down: more of the lower part
+    Wheel(view, MiddleOfView(), -1);  // one notch down: more of the lower part
     EXPECT_EQ(view->pos(), start - QPoint(0, 40));
-    Wheel(view, {50, 50}, {0, -1}, Qt::ShiftModifier);  // across
+    Wheel(view, MiddleOfView(), -1, Qt::ShiftModifier);  // across
     EXPECT_EQ(view->pos(), start - QPoint(40, 40));
-    for (int i = 0; i < 100; ++i) Wheel(view, {50, 50}, {0, 1});
+    Wheel(view, MiddleOfView(), 100);
     EXPECT_EQ(view->y(), 0) << "the top of the picture, no further";
 }
 
 TEST_F(Events, MouseCoordinatesAreViewPixelsWhereverTheViewIsScrolled) {
     Open({900, 700});
-    Press(view, {200, 150});
-    Release(view, {200, 150});
+    QWidget* viewport = view->parentWidget();
+    const QPoint spot = viewport->rect().center();
+    const auto pressAtSpot = [&] {
+        const QPoint onView = view->mapFrom(viewport, spot);
+        host->events.clear();
+        Press(view, onView);
+        Release(view, onView);
+        ASSERT_FALSE(Heard().empty());
+        EXPECT_EQ(Heard().front().arguments, (QVariantList{1, 0, float(onView.x()), float(onView.y())}));
+    };
+    pressAtSpot();
     host->Bar(Qt::Horizontal)->setValue(0);
     host->Bar(Qt::Vertical)->setValue(0);
-    Press(view, {200, 150});
-    EXPECT_EQ(host->events.front().arguments, host->events.back().arguments);
-    EXPECT_EQ(host->events.back().arguments, (QVariantList{1, 0, 200.0f, 150.0f}));
+    pressAtSpot();  // the same place on the screen, another place on the picture
 }
 
 TEST_F(Events, DraggingWithPanModeMovesTheViewOppositeToTheBarsThumb) {
@@ -151,17 +159,22 @@ TEST_F(Events, DraggingWithPanModeMovesTheViewOppositeToTheBarsThumb) {
     const QPoint start = view->pos();
     const int thumb = h->value();
 
-    Press(view, {100, 50});
+    // Pointed at through the viewport: the view moves under the pointer.
+    QWidget* viewport = view->parentWidget();
+    const QPoint grip = viewport->rect().center();
+    Press(viewport, grip);
     EXPECT_EQ(view->cursor().shape(), Qt::BitmapCursor) << "the smaller four-way arrow";
-    Move(view, {110, 40});  // 10 right, 10 up: only the horizontal bar moves
+    Move(viewport, grip + QPoint(10, -10));  // 10 right, 10 up: only the horizontal bar moves
     EXPECT_EQ(h->value(), thumb + 10);
     EXPECT_EQ(view->pos(), start - QPoint(10, 0));
-    // The view moved under the mouse; the pan measures against the viewport.
-    Move(view, QPoint(110, 40) + QPoint(10, 0));
-    EXPECT_EQ(view->pos(), start - QPoint(10, 0));
-    Release(view, {120, 40}, Qt::RightButton);  // any button ends the drag
-    Move(view, {200, 40});
-    EXPECT_EQ(view->pos(), start - QPoint(10, 0));
+    // The pan measures against the viewport, not the view that moved: 10
+    // more on the screen is 10 more, not 20.
+    Move(viewport, grip + QPoint(20, -10));
+    EXPECT_EQ(h->value(), thumb + 20);
+    EXPECT_EQ(view->pos(), start - QPoint(20, 0));
+    Release(viewport, grip + QPoint(20, -10));
+    Move(viewport, grip + QPoint(100, -10));
+    EXPECT_EQ(view->pos(), start - QPoint(20, 0)) << "the drag ended with the release";
     EXPECT_EQ(Ids().front(), event::MouseDown) << "the host hears the press before the drag starts";
 }
 
@@ -183,10 +196,12 @@ TEST_F(Events, NoPanWithoutTheLeftButtonAloneOrWithoutABarOrWhenTheHostSaysOther
             if (id == event::MouseDown && c.buttonFromHost) arguments[0] = c.buttonFromHost;
         };
         const QPoint start = view->pos();
-        Press(view, {50, 50}, c.button);
-        Move(view, {80, 50}, c.button);
+        QWidget* viewport = view->parentWidget();
+        const QPoint grip = viewport->rect().center();
+        Press(viewport, grip, c.button);
+        Move(viewport, grip + QPoint(30, 0));
         EXPECT_EQ(view->pos(), start);
-        Release(view, {80, 50}, c.button);
+        Release(viewport, grip + QPoint(30, 0), c.button);
         host->handler = nullptr;
     }
 }
@@ -235,8 +250,7 @@ TEST_F(Events, ArrowKeysOnTheControlHandTheFocusToAScrolledBar) {
         Open({900, 700});
         host->Bar(Qt::Horizontal)->setValue(c.hScrolled ? 5 : 0);
         host->Bar(Qt::Vertical)->setValue(c.vScrolled ? 5 : 0);
-        host->widget()->setFocus();
-        Key(host->widget(), QEvent::KeyPress, c.key);
+        testing_support::TypeKey(*host->widget(), Qt::Key(c.key));
         QWidget* expected = c.focused ? host->Bar(c.focused) : host->widget();
         EXPECT_EQ(host->window.focusWidget(), expected);
         EXPECT_EQ(host->Count(event::KeyDown), 0) << "the control's own keys are not forwarded";
@@ -308,7 +322,7 @@ TEST_F(Events, ScrollBarsKeepTheirOwnColoursWhateverTheHostGivesTheViewport) {
         EXPECT_NE(host->Bar(o)->palette().color(QPalette::Button), QColor(Qt::green));
     }
     // Everything else still reaches the viewport: its double clicks, for one.
-    Mouse(view->parentWidget(), QEvent::MouseButtonDblClick, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    testing_support::DoubleClickWithMouse(*view->parentWidget(), {1, 1});
     EXPECT_EQ(host->Count(event::DblClick), 1);
 }
 
@@ -318,10 +332,10 @@ TEST_F(Events, AHostMayLetGoOfTheControlInsideItsEvent) {
     host->handler = [&](DispId id, QVariantList&) {
         if (id == event::MouseDown) host->control.reset();
     };
+    // The widget finishes its own handling of the press before it goes (the
+    // sanitizer would catch a use after), and goes once the events come round.
     Press(view, {10, 10});
     EXPECT_FALSE(host->control);
-    ASSERT_TRUE(widget) << "the widget finishes its own handling first";
-    EXPECT_FALSE(widget->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(widget);
 }

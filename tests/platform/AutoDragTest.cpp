@@ -1,9 +1,9 @@
 #include "platform/forms/AutoDrag.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -11,12 +11,9 @@ using namespace platform;
 
 namespace {
 
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
-}
+using testing_support::MouseMove;
+using testing_support::MousePress;
+using testing_support::MouseRelease;
 
 struct Drop {
     QWidget* source = nullptr;
@@ -50,10 +47,10 @@ struct DragWindow : ::testing::Test {
 
     // Presses the handle at (4,4), moves by `by` and releases there.
     void DragHandle(QPoint by) {
-        SendMouse(*handle, QEvent::MouseButtonPress, {4, 4});
-        SendMouse(*handle, QEvent::MouseMove, QPoint(4, 4) + by / 2);
-        SendMouse(*handle, QEvent::MouseMove, QPoint(4, 4) + by);
-        SendMouse(*handle, QEvent::MouseButtonRelease, QPoint(4, 4) + by);
+        MousePress(*handle, {4, 4});
+        MouseMove(*handle, QPoint(4, 4) + by / 2);
+        MouseMove(*handle, QPoint(4, 4) + by);
+        MouseRelease(*handle, QPoint(4, 4) + by);
     }
 };
 
@@ -95,8 +92,8 @@ TEST_F(DragWindow, ADropOverNothingThatTakesDropsChangesNothing) {
 }
 
 TEST_F(DragWindow, TheOutlineFollowsThePointerKeepingTheGrabbedPoint) {
-    SendMouse(*handle, QEvent::MouseButtonPress, {4, 4});
-    SendMouse(*handle, QEvent::MouseMove, {54, 34});
+    MousePress(*handle, {4, 4});
+    MouseMove(*handle, {54, 34});
     QWidget* outline = nullptr;
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (child != page && child->isVisible()) outline = child;
@@ -104,13 +101,14 @@ TEST_F(DragWindow, TheOutlineFollowsThePointerKeepingTheGrabbedPoint) {
     EXPECT_EQ(outline->size(), handle->size());
     // The handle's corner stands at page (20,20) = window (30,30); moved by (50,30).
     EXPECT_EQ(outline->pos(), QPoint(80, 60));
-    SendMouse(*handle, QEvent::MouseButtonRelease, {54, 34});
+    MouseRelease(*handle, {54, 34});
     EXPECT_FALSE(outline->isVisible());
 }
 
 TEST_F(DragWindow, OtherButtonsAndRemovedReceiversDoNotDrag) {
-    SendMouse(*handle, QEvent::MouseButtonPress, {4, 4}, Qt::RightButton);
-    SendMouse(*handle, QEvent::MouseButtonRelease, {104, 54}, Qt::RightButton);
+    MousePress(*handle, {4, 4}, Qt::RightButton);
+    MouseMove(*handle, {104, 54});
+    MouseRelease(*handle, {104, 54}, Qt::RightButton);
     EXPECT_FALSE(onPage);
 
     SetDragDrop(*page, {});

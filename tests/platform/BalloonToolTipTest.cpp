@@ -1,10 +1,9 @@
 #include "platform/tooltip/BalloonPlacement.h"
 #include "platform/tooltip/CBalloonToolTip.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QThread>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -50,14 +49,9 @@ struct Tool {
         window.show();
         QApplication::processEvents();
     }
-    void Enter() {
-        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)));
-        QApplication::sendEvent(box, &event);
-    }
-    void Leave() {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(box, &event);
-    }
+    // The pointer comes onto the tool, and goes off it onto the window.
+    void Enter() { testing_support::MouseMove(*box, {5, 5}); }
+    void Leave() { testing_support::MouseMove(window, {300, 250}); }
 };
 
 }  // namespace
@@ -116,9 +110,7 @@ TEST(BalloonToolTip, LeavingOrClickingTheToolCancelsTheTip) {
 
     tool.Enter();
     ASSERT_TRUE(WaitUntil([&] { return tip.TipShown(); }, 3000));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), tool.box->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tool.box, &press);
+    testing_support::ClickWithMouse(*tool.box, {5, 5});
     EXPECT_FALSE(tip.TipShown());
 }
 
@@ -148,9 +140,7 @@ TEST(BalloonToolTip, OnDemandTipShowsAtOnceAtThePointGiven) {
     tip.Show(&tool.window, 10, 20);
     const BalloonShape& shape = tip.TipWindow()->Shape();
     EXPECT_EQ(tip.TipWindow()->geometry().topLeft() + shape.stemTip, QPoint(110, 220));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(0, 0), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(tip.TipWindow(), &press);
+    testing_support::ClickWithMouse(*tip.TipWindow(), {20, 20});
     EXPECT_FALSE(tip.TipShown());
 }
 

@@ -1,9 +1,8 @@
 #include "platform/explorerbar/ExplorerBarControl.h"
 #include "platform/explorerbar/ExplorerBarLayout.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -11,14 +10,7 @@ using namespace platform;
 namespace {
 
 void Click(ExplorerBarControl& control, const QRect& where) {
-    QWidget* surface = control.widget();
-    const QPoint at = where.center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(surface, &press);
-    QApplication::sendEvent(surface, &release);
+    testing_support::ClickWithMouse(*control.widget(), where.center());
 }
 
 // A window with an explorer bar on it, shown (offscreen) so the bar has
@@ -251,10 +243,7 @@ TEST(ExplorerBarControl, KeyboardWalksHeadersAndLinksAndActivates) {
     host.control->BarClick = [&](ExplorerBar& bar) { events << bar.Key(); };
 
     QWidget* surface = host.control->widget();
-    const auto press = [&](int key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(surface, &event);
-    };
+    const auto press = [&](Qt::Key key) { testing_support::TypeKey(*surface, key); };
     press(Qt::Key_Down);  // Graph Type header
     press(Qt::Key_Down);  // 2D Bar
     press(Qt::Key_Down);  // 2D Line

@@ -1,9 +1,9 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureSurface.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
@@ -12,9 +12,9 @@ using namespace platform;
 
 namespace {
 
-void SendPress(QWidget& widget, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), button, button, modifiers);
-    QApplication::sendEvent(&widget, &event);
+void PressAndRelease(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    testing_support::MousePress(widget, at, button, modifiers);
+    testing_support::MouseRelease(widget, at, button, modifiers);
 }
 
 // A parent that notes the keys its children let through.
@@ -29,12 +29,13 @@ struct KeyCatcher : QWidget {
 TEST(PictureBox, MouseHandlersTakeThePointerInTheBoxsScale) {
     PictureBox box;
     box.resize(100, 100);
+    box.show();
     std::vector<std::tuple<int, int, double, double>> heard;
     box.MouseDown = [&](int button, int shift, double x, double y) { heard.emplace_back(button, shift, x, y); };
 
-    SendPress(box, QPointF(4, 6), Qt::LeftButton, Qt::ShiftModifier);
+    PressAndRelease(box, QPoint(4, 6), Qt::LeftButton, Qt::ShiftModifier);
     box.SetScaleMode(vbPixels);
-    SendPress(box, QPointF(4, 6), Qt::RightButton, Qt::AltModifier);
+    PressAndRelease(box, QPoint(4, 6), Qt::RightButton, Qt::AltModifier);
 
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0], std::make_tuple(int(vbLeftButton), int(vbShiftMask), 60.0, 90.0));  // twips
@@ -48,9 +49,10 @@ TEST(PictureBox, KeysReachKeyDownAndTheParent) {
     std::vector<std::pair<int, int>> heard;
     box->KeyDown = [&](int key, int shift) { heard.emplace_back(key, shift); };
 
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
-    QApplication::sendEvent(box, &escape);
+    parent.show();
+    testing_support::TypeKey(*box, Qt::Key_Escape, Qt::ControlModifier);
 
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{Qt::Key_Escape, vbCtrlMask}}));
-    EXPECT_EQ(parent.keys, std::vector<int>{Qt::Key_Escape});
+    // Ctrl goes down first, as on a keyboard; both keys carry the Ctrl mask.
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{Qt::Key_Control, vbCtrlMask}, {Qt::Key_Escape, vbCtrlMask}}));
+    EXPECT_EQ(parent.keys, (std::vector<int>{Qt::Key_Control, Qt::Key_Escape}));
 }

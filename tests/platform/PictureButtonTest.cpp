@@ -1,10 +1,9 @@
 #include "platform/widgets/HoverImagePair.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/PictureButton.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -20,18 +19,7 @@ QPixmap Filled(QColor colour, QSize size = {40, 30}) {
 
 QRgb Colour(const QPixmap& picture) { return picture.toImage().pixel(0, 0); }
 
-void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
-    const QPointF at(3, 3);
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
-                      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void SendEnter(QWidget* widget) {
-    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)));
-    QApplication::sendEvent(widget, &event);
-}
+using testing_support::MouseMove;
 
 }  // namespace
 
@@ -39,6 +27,7 @@ TEST(PictureButton, ShowsThePictureOfItsState) {
     QWidget window;
     auto* button = new PictureButton(&window);
     button->resize(60, 50);
+    window.resize(120, 100);
     window.show();
     button->SetPicture(Filled(Qt::red));
     button->SetDownPicture(Filled(Qt::blue));
@@ -57,12 +46,11 @@ TEST(PictureButton, ShowsThePictureOfItsState) {
     EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::gray).rgb());
     button->SetEnabled(true);
 
-    SendEnter(button);
+    MouseMove(*button, {3, 3});
     EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::red).rgb()) << "no hover picture: the resting one, lit";
     button->SetHoverPicture(Filled(Qt::green));
     EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::green).rgb());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(button, &leave);
+    MouseMove(window, {100, 80});  // off the button
     EXPECT_EQ(Colour(button->ShownPicture()), QColor(Qt::red).rgb());
     EXPECT_EQ(button->grab().size(), QSize(60, 50));  // paints in every state without trouble
 }
@@ -81,9 +69,8 @@ TEST(PictureButton, RunsItsHandlersAndNoClickWhileDisabled) {
     };
     button->MouseMove = [&](int, int, double, double) { ++moves; };
 
-    SendMouse(button, QEvent::MouseMove, Qt::NoButton);
-    SendMouse(button, QEvent::MouseButtonPress);
-    SendMouse(button, QEvent::MouseButtonRelease);
+    MouseMove(*button, {3, 3});
+    testing_support::ClickWithMouse(*button, {3, 3});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(moves, 1);
@@ -151,27 +138,31 @@ TEST(HoverImagePair, HighlightsUnderThePointerAndActsOnPress) {
     open.SetToolTip("Open Project");
     strip.show();
     int pressed = 0;
-    open.Pressed = [&] { ++pressed; };
+    bool selectedAsItRan = true, normalAsItRan = false;
+    open.Pressed = [&] {
+        ++pressed;
+        selectedAsItRan = open.IsSelected();
+        normalAsItRan = open.Normal().isVisible();
+    };
 
     EXPECT_TRUE(open.Normal().isVisible());
     EXPECT_FALSE(open.Selected().isVisible());
     EXPECT_EQ(open.Selected().toolTip(), "Open Project");
 
-    SendMouse(&open.Normal(), QEvent::MouseMove, Qt::NoButton);
+    MouseMove(open.Normal(), {3, 3});
     EXPECT_TRUE(open.IsSelected());
     EXPECT_TRUE(open.Selected().isVisible());
     EXPECT_FALSE(open.Normal().isVisible());
     EXPECT_EQ(open.Selected().geometry(), open.Normal().geometry());
 
-    SendMouse(&open.Selected(), QEvent::MouseButtonPress);
+    testing_support::ClickWithMouse(open.Selected(), {3, 3});
     EXPECT_EQ(pressed, 1);
-    EXPECT_FALSE(open.IsSelected()) << "the normal picture is back before the action runs";
-    EXPECT_TRUE(open.Normal().isVisible());
+    EXPECT_FALSE(selectedAsItRan) << "the normal picture is back before the action runs";
+    EXPECT_TRUE(normalAsItRan);
 
     // Leaving the highlighted picture, or the window's own reset, puts the normal one back.
     open.ShowSelected();
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&open.Selected(), &leave);
+    MouseMove(strip, {200, 80});
     EXPECT_FALSE(open.IsSelected());
     open.ShowSelected();
     open.ShowNormal();

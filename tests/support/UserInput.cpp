@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cerrno>
 #include <cstring>
@@ -92,6 +93,7 @@ QWindow* windowAt(QWidget& widget, QPoint at, QPoint& inWindow) {
     QWindow* window = top->windowHandle();
     EXPECT_TRUE(window && window->isVisible()) << "the widget's window is not shown";
     if (!window || !window->isVisible()) return nullptr;
+    QTest::mouseMove(window, inWindow);
     QCursor::setPos(window->mapToGlobal(inWindow));
     QCoreApplication::processEvents();
     return window;
@@ -146,6 +148,39 @@ void MouseRelease(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::Keyboa
     if (InputThroughX()) return xdotoolAt(widget, at, {QStringLiteral("mouseup"), xButton(button)});
     QPoint inWindow;
     if (QWindow* window = windowAt(widget, at, inWindow)) QTest::mouseRelease(window, button, modifiers, inWindow);
+}
+
+void DoubleClickWithMouse(QWidget& widget, QPoint at) {
+    if (InputThroughX())
+        return xdotoolAt(widget, at, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                      QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    QPoint inWindow;
+    if (QWindow* window = windowAt(widget, at, inWindow))
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
+void TurnWheel(QWidget& widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+    if (InputThroughX()) {
+        // X reports a wheel notch as a click of button 4 (up) or 5 (down).
+        const QString held = withModifiers(QString(), modifiers);  // "ctrl+shift+", or empty
+        QStringList steps;
+        if (!held.isEmpty()) steps << QStringLiteral("keydown") << held.chopped(1);
+        steps << QStringLiteral("click") << QStringLiteral("--repeat") << QString::number(qAbs(notches))
+              << QStringLiteral("--delay") << QStringLiteral("30") << QString(notches > 0 ? u'4' : u'5');
+        if (!held.isEmpty()) steps << QStringLiteral("keyup") << held.chopped(1);
+        return xdotoolAt(widget, at, steps);
+    }
+    QPoint inWindow;
+    QWindow* window = windowAt(widget, at, inWindow);
+    if (!window) return;
+    // QTest turns no wheel on a window: the event enters where a platform
+    // plugin's does, and Qt then finds the widget under the pointer.
+    const QPoint global = window->mapToGlobal(inWindow);
+    for (int i = 0; i < qAbs(notches); ++i) {
+        QWindowSystemInterface::handleWheelEvent(window, QPointF(inWindow), QPointF(global), QPoint(),
+                                                 QPoint(0, notches > 0 ? 120 : -120), modifiers);
+        QCoreApplication::processEvents();
+    }
 }
 
 void TypeKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -38,6 +38,14 @@ void MouseMove(QWidget& widget, QPoint at);
 void MouseRelease(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A left double click at `at`: press, release, press, release, close
+// enough together that the window system reads a double click.
+void DoubleClickWithMouse(QWidget& widget, QPoint at);
+
+// The wheel turned `notches` notches at `at` (positive: away from the
+// user, which scrolls up), with the modifier keys held.
+void TurnWheel(QWidget& widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A key typed into the widget: the widget is given the keyboard focus in
 // its window (as a click on it or Tab would) and the key pressed there.
 void TypeKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,9 +1,9 @@
 #include "platform/chart/ChartRenderer.h"
 #include "platform/chart/ChartWidget.h"
 #include "support/ProgramSandbox.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,9 +26,10 @@ protected:
             }
     }
 
-    void Press(QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
-        QMouseEvent event(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), button, button, modifiers);
-        QApplication::sendEvent(&widget, &event);
+    // A click: the pointer pressed and let go at `at`.
+    void Press(QPointF at) {
+        if (!widget.isVisible()) widget.show();
+        testing_support::ClickWithMouse(widget, at.toPoint());
     }
 
     ChartWidget widget;
@@ -40,13 +41,10 @@ TEST_F(ChartWidgetTest, TellsMouseEventsWithThePointerInTwips) {
     widget.MouseMove = [&](int b, int s, double x, double y) { heard.emplace_back('M', b, s, x, y); };
     widget.MouseUp = [&](int b, int s, double x, double y) { heard.emplace_back('U', b, s, x, y); };
 
-    Press({10, 20}, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
-    QMouseEvent move(QEvent::MouseMove, QPointF(12, 21), widget.mapToGlobal(QPointF(12, 21)), Qt::NoButton,
-                     Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(12, 21), widget.mapToGlobal(QPointF(12, 21)),
-                        Qt::RightButton, Qt::NoButton, Qt::AltModifier);
-    QApplication::sendEvent(&widget, &release);
+    widget.show();
+    testing_support::MousePress(widget, {10, 20}, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    testing_support::MouseMove(widget, {12, 21});  // the right button still held, the keys let go
+    testing_support::MouseRelease(widget, {12, 21}, Qt::RightButton, Qt::AltModifier);
 
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0], std::make_tuple('D', 2, 3, 150.0, 300.0));
