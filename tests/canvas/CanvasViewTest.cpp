@@ -11,10 +11,10 @@
 #include "state/ProgramTexts.h"
 #include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using canvas::frmCanvas;
@@ -213,25 +213,25 @@ TEST_F(CanvasViewTest, TopBarButtonsShowTheirHoverPictureAndTip) {
     const QImage resting = CanvasUi(canvas).picNew->Picture();
     ASSERT_NE(resting, CanvasUi(canvas).imgNew);
 
-    CanvasUi(canvas).picNew->MouseMove(0, 0, 30, 30);
+    testing_support::MouseMove(*CanvasUi(canvas).picNew, {2, 2});
     EXPECT_EQ(CanvasUi(canvas).picNew->Picture(), CanvasUi(canvas).imgNew);
     EXPECT_EQ(CanvasUi(canvas).lblTip->text(), state::GetTipText(QStringLiteral("02")));
     EXPECT_TRUE(canvas.barHover());
     SaveScreenshot(canvas, QStringLiteral("canvas-top-bar-hover"));
 
     // Over the New caption: the button rests again, the tip stays.
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(CanvasUi(canvas).Label3, &move);
+    testing_support::MouseMove(*CanvasUi(canvas).Label3, {2, 2});
     EXPECT_EQ(CanvasUi(canvas).picNew->Picture(), resting);
     EXPECT_FALSE(canvas.barHover());
     EXPECT_EQ(CanvasUi(canvas).lblTip->text(), state::GetTipText(QStringLiteral("02")));
 
     // Over the bar's own background: the tip clears, the flag stays up.
-    CanvasUi(canvas).picSave->MouseMove(0, 0, 30, 30);
-    QMouseEvent onBar(QEvent::MouseMove, QPointF(CanvasUi(canvas).Picture1->width() - 5, 2),
-                      CanvasUi(canvas).Picture1->mapToGlobal(QPointF(CanvasUi(canvas).Picture1->width() - 5, 2)),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(CanvasUi(canvas).Picture1, &onBar);
+    testing_support::MouseMove(*CanvasUi(canvas).picSave, {2, 2});
+    // The bar runs on past the window's edge: its background near the edge that shows.
+    QWidget& bar = *CanvasUi(canvas).Picture1;
+    const QPoint background(bar.visibleRegion().boundingRect().right() - 5, 2);
+    ASSERT_EQ(bar.childAt(background), nullptr);
+    testing_support::MouseMove(bar, background);
     EXPECT_NE(CanvasUi(canvas).picSave->Picture(), CanvasUi(canvas).imgSave);
     EXPECT_TRUE(CanvasUi(canvas).lblTip->text().isEmpty());
     EXPECT_TRUE(canvas.barHover());

@@ -12,10 +12,11 @@
 #include "support/DesignerAccess.h"
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -24,12 +25,28 @@ namespace pc = platform::chart;
 
 namespace {
 
-void click(QWidget* widget, QPoint at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
+// A click on the bar's header, as the user gives it: the wheel turned over
+// the side bar's scroll bar (over a panel it would turn the panel's boxes)
+// until the header shows, then the header clicked.
+void clickHeader(platform::ExplorerBarControl& control, const ExplorerBar& bar) {
+    QWidget* content = control.widget();
+    QWidget* viewport = control.viewport();
+    QScrollBar& scroll = *control.verticalScrollBar();
+    // What of the bars shows: the viewport, as far as the widgets round it
+    // and the window let it show.
+    const auto shownPart = [&] {
+        QRect shown = viewport->rect();
+        for (QWidget* around = viewport;; around = around->parentWidget()) {
+            shown &= QRect(viewport->mapFrom(around, QPoint(0, 0)), around->size());
+            if (around->isWindow()) break;
+        }
+        return QRect(content->mapFrom(viewport, shown.topLeft()), shown.size());
+    };
+    for (int turn = 0; turn < 100 && !shownPart().contains(control.HeaderRect(bar).center()); ++turn)
+        testing_support::TurnWheel(scroll, scroll.rect().center(),
+                                   control.HeaderRect(bar).center().y() < shownPart().top() ? 1 : -1);
+    ASSERT_TRUE(shownPart().contains(control.HeaderRect(bar).center())) << "the header never came into view";
+    testing_support::ClickWithMouse(*content, control.HeaderRect(bar).center());
 }
 
 // The positions of the bars that are open.
@@ -103,7 +120,7 @@ TEST_P(DesignerAccordionTest, AHeaderClickClosesTheOtherBars) {
     graph::frmGraph& d = PlotSales();
     DesignerUi(d).vbeGraph->SetAnimated(false);
     for (int p = 1; p <= 10; ++p) bar(p).SetExpanded(p != c.clicked);
-    click(DesignerUi(d).vbeGraph->widget(), DesignerUi(d).vbeGraph->HeaderRect(bar(c.clicked)).center());
+    clickHeader(*DesignerUi(d).vbeGraph, bar(c.clicked));
     EXPECT_EQ(openBars(*DesignerUi(d).vbeGraph), c.open);
     const bool colours = c.clicked == graph::kBarColorSettings;
     EXPECT_EQ(DesignerUi(d).vbeColors->Visible(), colours);
@@ -278,7 +295,7 @@ TEST_F(DesignerSideBarTest, EnterInAPanelsBoxSetsItAndKeepsThePanelOpen) {
         SCOPED_TRACE(c.bar);
         // Opened as the user opens it: a click on its header.
         bar(c.bar).SetExpanded(false);
-        click(DesignerUi(d).vbeGraph->widget(), DesignerUi(d).vbeGraph->HeaderRect(bar(c.bar)).center());
+        clickHeader(*DesignerUi(d).vbeGraph, bar(c.bar));
         ASSERT_EQ(openBars(*DesignerUi(d).vbeGraph), std::vector<int>{c.bar});
         c.typeAndEnter();
         c.check();

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -24,8 +23,7 @@ void typeText(QWidget* widget, const QString& text) { testing_support::TypeText(
 // The pointer comes to rest on the widget; true once `shown` holds.
 template <typename Condition>
 bool restOn(QWidget* widget, Condition shown) {
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(widget, &enter);
+    testing_support::MouseMove(*widget, {5, 5});
     QElapsedTimer clock;
     clock.start();
     while (!shown() && clock.elapsed() < 5000) {
@@ -108,12 +106,18 @@ TEST_F(PasswordPrompt, ClickEmptiesTheBoxAndTheFrameKeepsBlinking) {
     prompt.txtPass->setCursorPosition(5);
     typeText(prompt.txtPass, QStringLiteral("abc"));
     EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("Enterabc"));
-    prompt.txtPass_MouseDown(Qt::LeftButton);
+    testing_support::ClickWithMouse(*prompt.txtPass);
     EXPECT_EQ(prompt.txtPass->text(), QString());
     typeText(prompt.txtPass, QStringLiteral("xy"));
-    prompt.txtPass_MouseDown(Qt::RightButton);
+    // A right click opens the box's own menu, which Escape puts away.
+    testing_support::MousePress(*prompt.txtPass, {5, 5}, Qt::RightButton);
+    testing_support::MouseRelease(*prompt.txtPass, {5, 5}, Qt::RightButton);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    testing_support::PressKey(*menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(prompt.txtPass->text(), QStringLiteral("xy"));
-    prompt.txtPass_MouseDown(Qt::LeftButton);
+    testing_support::ClickWithMouse(*prompt.txtPass);
     EXPECT_EQ(prompt.txtPass->text(), QString());
 
     const bool before = prompt.Shape1->isVisible();

@@ -18,13 +18,12 @@
 #include "state/Theme.h"
 #include "support/CanvasAccess.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 #include <QFile>
 #include <QMap>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using output::frmGraphPrint;
@@ -190,18 +189,15 @@ TEST_F(PrintPreviewTest, TheZoomedPageIsDraggedAndScrolled) {
     auto* view = qobject_cast<QWidget*>(window->PrintPic()->Get(member::hwnd).value<QObject*>());
     ASSERT_NE(view, nullptr);
     const QPoint start = view->pos();
-    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    };
-    mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
-    mouse(QEvent::MouseMove, {280, 270}, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, {280, 270}, Qt::LeftButton, Qt::NoButton);
+    // The page is pointed at where it shows: in the middle of the area around it.
+    QWidget* area = view->parentWidget();
+    const QPoint grip = area->rect().center();
+    testing_support::MousePress(*area, grip);
+    testing_support::MouseMove(*area, grip - QPoint(20, 30));
+    testing_support::MouseRelease(*area, grip - QPoint(20, 30));
     EXPECT_NE(view->pos(), start) << "the drag moved the page";
     const QPoint dragged = view->pos();
-    QWheelEvent wheel(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view, &wheel);
+    testing_support::TurnWheel(*area, grip, -1);
     EXPECT_LT(view->y(), dragged.y()) << "the wheel scrolled it down";
 }
 

@@ -162,6 +162,7 @@ TEST(HoverImagePair, HighlightsUnderThePointerAndActsOnPress) {
 
     // Leaving the highlighted picture, or the window's own reset, puts the normal one back.
     open.ShowSelected();
+    MouseMove(open.Selected(), {5, 5});
     MouseMove(strip, {200, 80});
     EXPECT_FALSE(open.IsSelected());
     open.ShowSelected();

@@ -3,8 +3,8 @@
 #include "support/DesktopDisplay.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -83,19 +83,31 @@ bool RunXdotool(const QStringList& arguments, QString* why) {
 
 namespace {
 
+// The window the pointer is in, as the window system last told the
+// program (off the X server, these helpers tell it).
+QPointer<QWindow>& pointerWindow() {
+    static QPointer<QWindow> window;
+    return window;
+}
+
 // The window that takes the pointer's events at `at` of the widget, and
-// where in it; null (the test failed) when it is not shown.
-// The platform's pointer is moved there first (the offscreen platform
-// sends the window the move, and the enter and leave, as X would).
+// where in it; null (the test failed) when it is not shown. The pointer
+// is moved there first: into the window, as the window system tells it
+// (the widget under it then has an Enter, the one it left a Leave), and
+// to the place, as a move.
 QWindow* windowAt(QWidget& widget, QPoint at, QPoint& inWindow) {
     QWidget* top = widget.window();
     inWindow = widget.mapTo(top, at);
     QWindow* window = top->windowHandle();
     EXPECT_TRUE(window && window->isVisible()) << "the widget's window is not shown";
     if (!window || !window->isVisible()) return nullptr;
+    if (pointerWindow() != window) {
+        QWindowSystemInterface::handleEnterLeaveEvent(window, pointerWindow(), QPointF(inWindow),
+                                                      QPointF(window->mapToGlobal(inWindow)));
+        pointerWindow() = window;
+        QCoreApplication::processEvents();
+    }
     QTest::mouseMove(window, inWindow);
-    QCursor::setPos(window->mapToGlobal(inWindow));
-    QCoreApplication::processEvents();
     return window;
 }
 
