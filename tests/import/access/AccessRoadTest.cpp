@@ -41,11 +41,11 @@ protected:
         dialogs.fileAnswers.push_back(path);
         StartScreen().cmdMdb->Click();
     }
-    // Types into the password prompt and presses Enter.
+    // Clicks into the password prompt (which empties it), types and presses Enter.
     void EnterPassword(const QString& password) {
         auto& prompt = Load<frmPass>(false);
-        prompt.txtPass_MouseDown(Qt::LeftButton);
-        prompt.txtPass->setText(password);
+        testing_support::ClickWithMouse(*prompt.txtPass);
+        testing_support::TypeText(*prompt.txtPass, password);
         pressKey(prompt.txtPass, Qt::Key_Return);
         Settle();
     }
