@@ -37,8 +37,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -97,9 +98,11 @@ void Settle() {
     QApplication::processEvents();
 }
 
+// Enter pressed as a keyboard's key arrives: in the box's window, to the
+// box that has the focus there.
 void PressEnter(QWidget* widget) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
+    widget->setFocus();
+    QTest::keyClick(widget->window()->windowHandle(), Qt::Key_Return);
 }
 
 void Select(platform::VbListBox* list, const QString& text) {
@@ -187,6 +190,10 @@ int Road(const QString& csv) {
     import::CsvCommand(startDialog);
     auto& prompt = Load<import::frmDelimeter>(false);
     prompt.txtDelimeter->setText(QStringLiteral(","));
+    if (!prompt.txtDelimeter->isVisible()) {
+        std::fprintf(stderr, "the delimiter prompt is not shown\n");
+        return 1;
+    }
     Print("import", Ms([&] {
               PressEnter(prompt.txtDelimeter);
               Settle();
