@@ -80,9 +80,7 @@ void CancelPress::press() {
     switch (by_) {
     case CancelBy::Pointer:
         if (x)
-            EXPECT_TRUE(RunXdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-                                    QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")},
-                                   &why))
+            EXPECT_TRUE(RunXdotool(At(centre) + QStringList{QStringLiteral("click"), QStringLiteral("1")}, &why))
                 << why.toStdString();
         else
             ClickWithMouse(*cancel);

@@ -3,8 +3,10 @@
 #include "support/DesktopDisplay.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +14,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,8 +63,11 @@ bool InputThroughX() {
     return OnServicesDisplay(&why);
 }
 
-bool RunXdotool(const QStringList& arguments, QString* why) {
-    // Spawned, not forked: the program's threads go on meanwhile.
+namespace {
+
+// Runs xdotool to its end, answering the window system meanwhile or not.
+// Spawned, not forked: the program's threads go on meanwhile.
+bool runXdotool(const QStringList& arguments, QString* why, bool answering) {
     std::vector<QByteArray> texts{QByteArrayLiteral("xdotool")};
     for (const QString& a : arguments) texts.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
@@ -73,12 +79,42 @@ bool RunXdotool(const QStringList& arguments, QString* why) {
         if (why) *why = QStringLiteral("xdotool (scripts/deps.sh installs it): ") + QString::fromLocal8Bit(std::strerror(failed));
         return false;
     }
+    const QDeadlineTimer deadline(30000);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, answering ? WNOHANG : 0);
+        if (ended == pid) break;
+        if (ended < 0 && errno != EINTR) {
+            if (why) *why = QStringLiteral("xdotool: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (ended != 0) continue;
+        if (deadline.hasExpired()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            if (why) *why = QStringLiteral("xdotool did not end: ") + arguments.join(u' ');
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     if (why) *why = QStringLiteral("xdotool %1 failed").arg(arguments.join(u' '));
     return false;
+}
+
+}  // namespace
+
+bool RunXdotool(const QStringList& arguments, QString* why) { return runXdotool(arguments, why, false); }
+
+void Xdotool(const QStringList& arguments) {
+    QString why;
+    EXPECT_TRUE(runXdotool(arguments, &why, true)) << why.toStdString();
+    Settle();
+}
+
+QStringList At(const QPoint& global) {
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
 }
 
 namespace {
@@ -111,18 +147,7 @@ QWindow* windowAt(QWidget& widget, QPoint at, QPoint& inWindow) {
     return window;
 }
 
-// Input sent through the X server, then answered by the program as it
-// comes (as QTest's, which Qt handles before it returns).
-void throughX(const QStringList& arguments) {
-    QString why;
-    EXPECT_TRUE(RunXdotool(arguments, &why)) << why.toStdString();
-    Settle(200);
-}
-
-void xdotoolAt(QWidget& widget, QPoint at, const QStringList& then) {
-    const QPoint global = widget.mapToGlobal(at);
-    throughX(QStringList{QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())} + then);
-}
+void xdotoolAt(QWidget& widget, QPoint at, const QStringList& then) { Xdotool(At(widget.mapToGlobal(at)) + then); }
 
 // The widget given the keyboard focus in its window; on the X server the
 // window is made the active one too (the X server gives the keys to it),
@@ -213,7 +238,7 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (InputThroughX()) {
         const QString name = keyName(key);
         ASSERT_FALSE(name.isEmpty()) << "no xdotool name for key " << key;
-        return throughX({QStringLiteral("key"), withModifiers(name, modifiers)});
+        return Xdotool({QStringLiteral("key"), withModifiers(name, modifiers)});
     }
     QWindow* handle = window.window()->windowHandle();
     ASSERT_TRUE(handle && handle->isVisible()) << "the window is not shown";
@@ -222,7 +247,7 @@ void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void TypeText(QWidget& widget, const QString& text) {
     giveFocus(widget);
-    if (InputThroughX()) return throughX({QStringLiteral("type"), text});
+    if (InputThroughX()) return Xdotool({QStringLiteral("type"), text});
     QWindow* handle = widget.window()->windowHandle();
     ASSERT_TRUE(handle && handle->isVisible()) << "the window is not shown";
     for (const QChar c : text) {

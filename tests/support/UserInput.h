@@ -22,6 +22,13 @@ bool InputThroughX();
 // events). False, with the reason in `why`, when it could not be run.
 bool RunXdotool(const QStringList& arguments, QString* why = nullptr);
 
+// One xdotool command through the X server, the program answering what
+// the window system sends while the tool runs and for a moment after.
+void Xdotool(const QStringList& arguments);
+
+// xdotool's arguments that move the pointer to a point on the screen.
+QStringList At(const QPoint& global);
+
 // Each of these returns once the program has answered the input (through
 // the X server: a moment after it was sent).
 

@@ -22,7 +22,6 @@
 #include "support/RoadSteps.h"
 #include "support/Screenshot.h"
 #include "support/UserInput.h"
-#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -21,7 +21,7 @@
 #include "support/MissingService.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
-#include "support/XdoTool.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QGuiApplication>
