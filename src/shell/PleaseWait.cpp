@@ -34,9 +34,7 @@ void PleaseWaitWindow::WorkBegun() {
     // Qt keeps a close request for a window behind a modal one from that
     // window, unseen: it is taken here as the Cancel the user means by it.
     closeRequests_.emplace([] {
-        if (!platform::IsLoaded<frmProgress>()) return;
-        frmProgress& shown = platform::Load<frmProgress>(false);
-        if (shown.cmdCancel->isVisible() && shown.cmdCancel->isEnabled()) shown.cmdCancel_Click();
+        if (platform::IsLoaded<frmProgress>()) platform::Load<frmProgress>(false).CancelIfCancellable();
     });
 }
 

@@ -99,6 +99,10 @@ void frmProgress::cmdCancel_Click() {
 
 bool frmProgress::cancellable() const { return cmdCancel->isVisible() && cmdCancel->isEnabled(); }
 
+void frmProgress::CancelIfCancellable() {
+    if (cancellable()) cmdCancel_Click();
+}
+
 void frmProgress::keyPressEvent(QKeyEvent* event) {
     // Escape is Cancel, as in every dialog.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancellable()) {
@@ -113,7 +117,7 @@ void frmProgress::closeEvent(QCloseEvent* event) {
     // is a Cancel.
     if (cmdCancel->isVisible()) {
         event->ignore();
-        if (cancellable()) cmdCancel_Click();
+        CancelIfCancellable();
         return;
     }
     Form::closeEvent(event);

@@ -32,6 +32,9 @@ public:
     // shown as before only when `staysShown`.
     void EndWaiting(bool staysShown);
     void cmdCancel_Click();
+    // A Cancel given another way (Escape, a close box): taken while the
+    // work can still be stopped here, as a press of Cancel.
+    void CancelIfCancellable();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,9 +8,8 @@
 #include "support/UserInput.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace import;
@@ -21,16 +20,9 @@ namespace {
 void typeText(QWidget* widget, const QString& text) { testing_support::TypeText(*widget, text); }
 
 // The pointer comes to rest on the widget; true once `shown` holds.
-template <typename Condition>
-bool restOn(QWidget* widget, Condition shown) {
+bool restOn(QWidget* widget, const std::function<bool()>& shown) {
     testing_support::MouseMove(*widget, {5, 5});
-    QElapsedTimer clock;
-    clock.start();
-    while (!shown() && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return shown();
+    return testing_support::SettleUntil(shown, 5000);
 }
 
 }  // namespace
