@@ -8,7 +8,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/DataTestSupport.h"
-#include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 
 #include <QRegularExpression>
@@ -18,19 +17,6 @@ using namespace platform::data;
 using namespace odbc_test;
 
 namespace {
-
-QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
-
-// The first value of the query's first row, or what failed.
-QString FirstValue(Connection& connection, const QString& query) {
-    try {
-        Recordset records;
-        records.Open(query, connection);
-        return records.Fields()[0].Value().ToText();
-    } catch (const platform::VbError& failure) {
-        return QStringLiteral("(failed: %1)").arg(failure.Description());
-    }
-}
 
 // What a query of the session finds of it: its settings and its process.
 const QString kSessionState = QStringLiteral(
@@ -56,11 +42,11 @@ using DriverRewrite = StandInTest;
 
 TEST_F(DriverRewrite, WithoutTheGuardNoRewrittenTextRunsAndTheServerStaysAsItWas) {
     Connection querying;
-    querying.Open(StandIn());
+    querying.Open(StandInConnectionText());
     Connection other;  // another session of the same login
-    other.Open(StandIn());
+    other.Open(StandInConnectionText());
     Connection looking;
-    looking.Open(StandIn());
+    looking.Open(StandInConnectionText());
     const QString otherProcess = FirstValue(other, QStringLiteral("select pg_backend_pid()"));
     const QString sales = FirstValue(looking, kSales);
     const QString session = FirstValue(querying, kSessionState);
@@ -110,7 +96,7 @@ TEST_F(DriverRewrite, ARewriteNotForeseenIsSeenInWhatTheServerPrepared) {
     RouteProvidersTo(StandInPort(), QStringLiteral("LFConversion=1;"));
     const QString text = QStringLiteral("select region,\r\n units as zvcarriage from sales\r\n order by 1");
     Connection connection;
-    connection.Open(StandIn());
+    connection.Open(StandInConnectionText());
     const ServerLog log;
     Recordset records;
     const auto failure = data_test::FailureFrom([&] { records.Open(text, connection); });
@@ -123,7 +109,7 @@ TEST_F(DriverRewrite, ARewriteNotForeseenIsSeenInWhatTheServerPrepared) {
     // Without the conversion the text runs as typed.
     RouteProvidersTo(StandInPort());
     Connection plain;
-    plain.Open(StandIn());
+    plain.Open(StandInConnectionText());
     records.Open(text, plain);
     EXPECT_EQ(records.RecordCount(), 4);
     const QStringList ran = log.RanHolding(QStringLiteral("zvcarriage"));
@@ -157,7 +143,7 @@ TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
         {"select region from sales order by amount desc nulls last, units;", {"North", "  South  ", "", "East"}},
     };
     Connection connection;
-    connection.Open(StandIn());
+    connection.Open(StandInConnectionText());
     for (const Case& c : cases) {
         const QString query = QString::fromLatin1(c.query);
         SCOPED_TRACE(c.query);

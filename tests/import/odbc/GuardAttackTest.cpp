@@ -11,7 +11,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/DataTestSupport.h"
-#include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 
 #include <QRandomGenerator>
@@ -131,7 +130,7 @@ AttackRun RunWatchingTheServer(const std::vector<QString>& attacks,
     AttackRun counts;
     std::thread attacker([&] {
         Connection connection;
-        connection.Open(SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+        connection.Open(StandInConnectionText());
         const QString before = SalesState(connection);
         QStringList sinceLastLook;
         for (const QString& attack : attacks) {
@@ -186,7 +185,7 @@ TEST_F(GuardAttack, BehindTheGuardTheSessionStaysReadOnly) {
     // session is read-only, so that a commit only begins another read-only
     // transaction.
     Connection connection;
-    connection.Open(SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    connection.Open(StandInConnectionText());
     const QString before = SalesState(connection);
     for (const char* smuggled : {"select 1 as x; commit; delete from sales; commit",
                                  "select 1 as x; rollback; delete from sales; commit",

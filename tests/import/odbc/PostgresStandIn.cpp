@@ -27,6 +27,20 @@ QString ServicesFile(const char* name) {
 
 }  // namespace
 
+QString StandInConnectionText() {
+    return platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword);
+}
+
+QString FirstValue(platform::data::Connection& connection, const QString& query) {
+    try {
+        platform::data::Recordset records;
+        records.Open(query, connection);
+        return records.Fields()[0].Value().ToText();
+    } catch (const platform::VbError& failure) {
+        return QStringLiteral("(failed: %1)").arg(failure.Description());
+    }
+}
+
 int StandInPort() {
     QFile file(ServicesFile("postgres.port"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
@@ -98,7 +112,7 @@ void RestoreRoutes() {
 
 QString ServerSnapshot() {
     platform::data::Connection connection;
-    connection.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    connection.Open(StandInConnectionText());
     QString snapshot;
     for (const char* query :
          {"select table_name from information_schema.tables where table_schema = 'public' order by 1",
@@ -213,7 +227,7 @@ void StandInTest::SetUp() {
     RouteProvidersTo(port);
     try {
         platform::data::Connection probe;
-        probe.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+        probe.Open(StandInConnectionText());
     } catch (const platform::VbError& failure) {
         RestoreRoutes();
         ZV_SERVICE_MISSING("the PostgreSQL stand-in does not answer: " << failure.Description().toStdString());

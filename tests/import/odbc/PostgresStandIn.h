@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace platform::data {
+class Connection;
+}
+
 namespace odbc_test {
 
 // Logins and databases the script creates.
@@ -19,6 +23,12 @@ inline const QString kQuotingPassword = QStringLiteral("p;w={x}= ");
 
 // The server's port, 0 when the script has not started it.
 int StandInPort();
+// The connection text of the test login on the test database, as the SQL
+// Server pane gives it (routed to the stand-in by RouteProvidersTo).
+QString StandInConnectionText();
+// The first value of the query's first row on the connection, or what
+// failed, as "(failed: ...)".
+QString FirstValue(platform::data::Connection& connection, const QString& query);
 // A loopback port on which nothing listens.
 int ClosedLoopbackPort();
 // Sends both providers to the PostgreSQL driver at that port on 127.0.0.1;

@@ -10,7 +10,6 @@
 #include "state/Globals.h"
 #include "platform/data/Connection.h"
 #include "platform/data/MemoryBudget.h"
-#include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 #include "platform/runtime/WaitingWork.h"
 #include "shell/frmProgress.h"
@@ -38,7 +37,7 @@ void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::millisec
 // connection of its own; 0 while there is none.
 int ServerProcessRunning(const QString& mark) {
     platform::data::Connection watch;
-    watch.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
+    watch.Open(StandInConnectionText());
     platform::data::Recordset records;
     records.Open(QStringLiteral("select pid from pg_stat_activity where query like '%") + mark +
                      QStringLiteral("%' and state = 'active' and pid <> pg_backend_pid()"),
@@ -426,12 +425,8 @@ TEST_F(ServerRoad, RewrittenTextsAreRefusedAndNothingOfThemRuns) {
     ASSERT_EQ(Records().RowCount(), 4);
     const QString before = ServerSnapshot();
     platform::data::Connection other;
-    other.Open(platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword));
-    const auto otherProcess = [&] {
-        platform::data::Recordset records;
-        records.Open(QStringLiteral("select pg_backend_pid()"), other);
-        return records.Fields()[0].Value().ToText();
-    };
+    other.Open(StandInConnectionText());
+    const auto otherProcess = [&] { return FirstValue(other, QStringLiteral("select pg_backend_pid()")); };
     const QString process = otherProcess();
     int mark = 0;
     for (const QString& smuggled : SmuggledStatements(QStringLiteral("zvmark"), process.toInt())) {

@@ -6,7 +6,6 @@
 #include "platform/data/DataErrors.h"
 #include "platform/data/DataTestSupport.h"
 #include "platform/data/MemoryBudget.h"
-#include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 #include "support/HeapInUse.h"
 
@@ -16,18 +15,6 @@ using namespace platform::data;
 using namespace odbc_test;
 using data_test::FailureFrom;
 using testing_support::HeapInUse;
-
-namespace {
-
-QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
-
-QString FirstValue(Connection& connection, const QString& query) {
-    Recordset records;
-    records.Open(query, connection);
-    return records.Fields()[0].Value().ToText();
-}
-
-}  // namespace
 
 using SessionLifetime = StandInTest;
 
@@ -54,9 +41,9 @@ TEST_F(SessionLifetime, NoAdvisoryLockOutlivesTheQueryThatTookIt) {
         "false, '''') as l')",
     };
     Connection querying;
-    querying.Open(StandIn());
+    querying.Open(StandInConnectionText());
     Connection looking;
-    looking.Open(StandIn());
+    looking.Open(StandInConnectionText());
     const QString heldLocks =
         QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and objid = 5252");
     for (const char* road : roads) {
@@ -88,7 +75,7 @@ TEST_F(SessionLifetime, AResultPastTheBudgetStopsThereWithNothingHeldBesideIt) {
     SetOverBudgetProbe([&] { heldAtTheBudget = HeapInUse() - before; });
     const auto failure = FailureFrom([] {
         Connection connection;
-        connection.Open(StandIn());
+        connection.Open(StandInConnectionText());
         Recordset records;
         records.Open(QStringLiteral("select generate_series(1, 8000000)"), connection);
     });

@@ -6,7 +6,6 @@
 #include "platform/data/DataErrors.h"
 #include "platform/data/DataTestSupport.h"
 #include "platform/data/MemoryBudget.h"
-#include "platform/data/ProviderTexts.h"
 #include "platform/data/Recordset.h"
 
 #include <QCoreApplication>
@@ -53,8 +52,6 @@ constexpr qint64 kMegabyte = qint64(1) << 20;
 // The case a child run of the peak test measures (see below).
 const char* const kChildRows = "ZV_WIDE_ROWS_CHILD";
 
-QString StandIn() { return SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword); }
-
 // A figure of /proc/self/status ("VmRSS", "VmHWM"), in bytes; -1 when missing.
 qint64 StatusBytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -79,7 +76,7 @@ bool ResetPeak() {
 void MeasureWideRows(int rows) {
     constexpr qint64 kBudget = 256 * kMegabyte;
     Connection connection;
-    connection.Open(StandIn());
+    connection.Open(StandInConnectionText());
     SetMemoryBudget(kBudget);
     const qint64 before = StatusBytes("VmRSS");
     const bool reset = ResetPeak();
@@ -163,7 +160,7 @@ TEST_F(WideValues, ALongValueIsReadWholeInTwoPieces) {
     // value is, the rest comes in one piece.
     constexpr qint64 kCharacters = 64 * kMegabyte;
     Connection connection;
-    connection.Open(StandIn());
+    connection.Open(StandInConnectionText());
     QElapsedTimer timer;
     timer.start();
     getDataCalls = 0;
