@@ -61,7 +61,7 @@ void frmProgress::BeginWaiting(QWidget& over) {
     cmdCancel->setEnabled(true);
     cmdCancel->show();
     // A window's modality takes effect as it is shown: shown anew.
-    hide();
+    hideForNewShow();
     setWindowModality(Qt::ApplicationModal);
     winId();
     windowHandle()->setTransientParent(over.window()->windowHandle());
@@ -86,7 +86,7 @@ void frmProgress::EndWaiting(bool staysShown) {
     focusRequests_.stop();
     cmdCancel->hide();
     SetHeight(kHeight);
-    hide();
+    hideForNewShow();
     setWindowModality(Qt::NonModal);
     if (staysShown) Show();
 }
@@ -95,6 +95,16 @@ void frmProgress::cmdCancel_Click() {
     // Once is enough: the work stops as soon as it can.
     cmdCancel->setEnabled(false);
     platform::CancelWaitedWork();
+}
+
+void frmProgress::hideForNewShow() {
+    hide();
+    // The next show maps a new native window. Mapped again at once, the one
+    // just unmapped races the window manager, which may still be letting go
+    // of it: the window can stay off the screen, or the late word of its
+    // unmap leaves the program believing it unseen (never painted, no
+    // input) while it shows.
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
 }
 
 bool frmProgress::cancellable() const { return cmdCancel->isVisible() && cmdCancel->isEnabled(); }

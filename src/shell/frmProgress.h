@@ -44,6 +44,9 @@ private:
     void setFrameless();
     // Whether the work can still be stopped here (Cancel shown, not pressed).
     bool cancellable() const;
+    // Hidden, to be shown anew (as a new native window) with another
+    // modality.
+    void hideForNewShow();
     // Asks for the keyboard focus again while the window waits without it.
     void keepAskingForFocus();
 

@@ -481,7 +481,7 @@ TEST_F(CsvRoadTest, ImportMenuStartsFromAnEmptyListAndStoresOnlyTheDelimiter) {
     EXPECT_TRUE(prompt.isVisible());
     EXPECT_EQ(state::Store().PairCount(), pairs);
     pressKey(prompt.txtDelimeter, Qt::Key_Return);
-    auto& view = Load<frmImportShow>();
+    EXPECT_TRUE(IsLoaded<frmImportShow>() && Load<frmImportShow>(false).isVisible()) << "the data view shows the file";
     EXPECT_EQ(state::ImportedTable().ColumnCount(), 4);
     EXPECT_EQ(state::ImportedTable().RowCount(), 93);  // none of the first file's rows
     EXPECT_EQ(state::Store().lstRef.last(), QStringLiteral("Delimiter"));

@@ -46,14 +46,18 @@ void CancelPress::pressWhenReady() {
     // (given up on after a while: the press then shows what went wrong).
     const auto shown = [] {
         if (!platform::IsLoaded<shell::frmProgress>()) return false;
-        const QWindow* window = platform::Load<shell::frmProgress>(false).windowHandle();
-        return window && window->isExposed() && QGuiApplication::focusWindow() == window;
+        shell::frmProgress& progress = platform::Load<shell::frmProgress>(false);
+        const QWindow* window = progress.windowHandle();
+        return window && window->isExposed() && QGuiApplication::focusWindow() == window &&
+               (!InputThroughX() || ViewableOnX(progress));
     };
     if (!sinceBegun_.isValid()) sinceBegun_.start();
-    if ((!shown() && sinceBegun_.elapsed() < 5000) || (ready_ && !ready_())) {
+    const bool onScreen = shown();
+    if ((!onScreen && sinceBegun_.elapsed() < 5000) || (ready_ && !ready_())) {
         QTimer::singleShot(50, &timers_, [this] { pressWhenReady(); });
         return;
     }
+    EXPECT_TRUE(onScreen) << "the please-wait window was not on the screen with the focus within 5 s";
     press();
 }
 

@@ -96,4 +96,17 @@ bool AskWindowManagerToClose(QWidget& window) {
     return true;
 }
 
+bool ViewableOnX(QWidget& window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.window()->windowHandle()) return false;
+    const auto id = static_cast<xcb_window_t>(window.window()->winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (!attributes) return false;
+    const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
 }  // namespace testing_support

@@ -31,4 +31,9 @@ bool SettleUntil(const std::function<bool()>& done, int ms = 5000);
 // False off the services' display.
 bool AskWindowManagerToClose(QWidget& window);
 
+// Whether the X server has the window on the screen (mapped, and all its
+// ancestors too), whatever the program believes. False off the services'
+// display.
+bool ViewableOnX(QWidget& window);
+
 }  // namespace testing_support
