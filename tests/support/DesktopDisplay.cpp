@@ -25,6 +25,12 @@ QString servicesFolder() {
 
 bool pointed = false;
 
+// The program's own connection to the X server; none off X11.
+xcb_connection_t* xConnection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 QString ServicesDisplay() {
@@ -73,8 +79,7 @@ bool SettleUntil(const std::function<bool()>& done, int ms) {
 }
 
 bool AskWindowManagerToClose(QWidget& window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window.window()->windowHandle()) return false;
     const char name[] = "_NET_CLOSE_WINDOW";
     xcb_intern_atom_reply_t* atom =
@@ -97,8 +102,7 @@ bool AskWindowManagerToClose(QWidget& window) {
 }
 
 bool ViewableOnX(QWidget& window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window.window()->windowHandle()) return false;
     const auto id = static_cast<xcb_window_t>(window.window()->winId());
     xcb_get_window_attributes_reply_t* attributes =

@@ -1,4 +1,6 @@
 #pragma once
+#include "support/MissingService.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,6 +19,15 @@ QString ServicesDisplay();
 // display before its application starts; this says whether it was, and
 // when not, `why`.
 bool OnServicesDisplay(QString* why);
+
+// A test's opening on that display: the test stops here (failed under CI,
+// skipped elsewhere) when the program is not on it.
+#define ZV_NEEDS_SERVICES_DISPLAY()                                                                  \
+    do {                                                                                             \
+        QString displayMissing;                                                                      \
+        if (!testing_support::OnServicesDisplay(&displayMissing))                                    \
+            ZV_SERVICE_MISSING(displayMissing.toStdString());                                        \
+    } while (0)
 
 // Called by the test programs' main before the application is made.
 void PointAtServicesDisplayWhenAsked();

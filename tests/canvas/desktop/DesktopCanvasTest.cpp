@@ -16,7 +16,6 @@
 #include "support/CanvasAccess.h"
 #include "support/DesignerAccess.h"
 #include "support/DesktopDisplay.h"
-#include "support/MissingService.h"
 #include "support/CancelPress.h"
 #include "support/PictureFiles.h"
 #include "support/RoadSteps.h"
@@ -56,8 +55,7 @@ class DesktopCanvasTest : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
-        QString why;
-        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_NEEDS_SERVICES_DISPLAY();
     }
     void TearDown() override {
         if (opener.state() != QProcess::NotRunning) {

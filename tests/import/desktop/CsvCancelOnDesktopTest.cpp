@@ -18,7 +18,6 @@
 #include "state/Settings.h"
 #include "support/CancelPress.h"
 #include "support/DesktopDisplay.h"
-#include "support/MissingService.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
 #include "support/UserInput.h"
@@ -60,8 +59,7 @@ class CsvCancelOnDesktop : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        QString why;
-        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_NEEDS_SERVICES_DISPLAY();
         shell::StartProgram(QString());
         import::SetCsvReadLookStep(&slowLook);
         lookMs = 150;

@@ -5,7 +5,6 @@
 #include "shell/Entry.h"
 #include "shell/frmProgress.h"
 #include "support/DesktopDisplay.h"
-#include "support/MissingService.h"
 #include "support/ProgramSandbox.h"
 
 #include <QCoreApplication>
@@ -25,8 +24,7 @@ class PleaseWaitOnScreen : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        QString why;
-        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_NEEDS_SERVICES_DISPLAY();
         shell::StartProgram(QString());
     }
 };

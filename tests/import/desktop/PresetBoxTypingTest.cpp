@@ -18,7 +18,6 @@
 #include "shell/frmOptionsNew.h"
 #include "state/ImportedTable.h"
 #include "support/DesktopDisplay.h"
-#include "support/MissingService.h"
 #include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/UserInput.h"
@@ -44,8 +43,7 @@ class PresetBoxTyping : public testing_support::ProgramSandbox {
 protected:
     void SetUp() override {
         ProgramSandbox::SetUp();
-        QString why;
-        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_NEEDS_SERVICES_DISPLAY();
         // The start screen, active, as the program starts.
         shell::StartProgram(QString());
         QWidget& start = Load<shell::frmOptionsNew>(false);

@@ -26,8 +26,7 @@ class ServerCancelOnDesktop : public import_test::ImportRoad {
 protected:
     void SetUp() override {
         ImportRoad::SetUp();
-        QString why;
-        if (!testing_support::OnServicesDisplay(&why)) ZV_SERVICE_MISSING(why.toStdString());
+        ZV_NEEDS_SERVICES_DISPLAY();
         ZV_REQUIRE_STAND_IN(port);
         RouteProvidersTo(port);
     }
