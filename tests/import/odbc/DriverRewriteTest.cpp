@@ -24,16 +24,19 @@ const QString kSessionState = QStringLiteral(
     "pg_backend_pid()");
 const QString kSales = QStringLiteral("select count(*) || '/' || coalesce(sum(units), 0) from sales");
 
-// Whether each text the server ran is the typed one as it stands, in the
-// cursor the driver opens for it (with the driver's savepoint before it and
-// its first fetch after).
+// The typed text as the server reads it: but for a semicolon and blanks at
+// its end.
+QString TypedStatement(const QString& typed) {
+    static const QRegularExpression end(QStringLiteral(";\\s*$"));
+    return QString(typed).remove(end);
+}
+
+// Whether each text the server ran is the typed statement as it stands, in
+// the cursor the program declares for it, a line break after it.
 void ExpectRanAsTyped(const QStringList& ran, const QString& typed) {
-    static const QRegularExpression cursor(
-        QStringLiteral("^(?:RELEASE \\S+;SAVEPOINT \\S+;)?declare \"[^\"]+\" cursor(?: with hold)? for "
-                       "(.*);fetch \\d+ in \"[^\"]+\"$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    for (const QString& text : ran)
-        EXPECT_EQ(cursor.match(text).captured(1), typed) << text.toStdString();
+    static const QRegularExpression cursor(QStringLiteral("^DECLARE zv_rows NO SCROLL CURSOR FOR (.*)\n$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& text : ran) EXPECT_EQ(cursor.match(text).captured(1), TypedStatement(typed)) << text.toStdString();
 }
 
 }  // namespace
@@ -141,6 +144,9 @@ TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
         {"select \"x y\" from (select 'it''s -- here' as \"x y\") as \"t;1\"", {"it's -- here"}},
         {"select $$a;b$$ || E'\\\\c' || ' /* d */' as text", {"a;b\\c /* d */"}},
         {"select region from sales order by amount desc nulls last, units;", {"North", "  South  ", "", "East"}},
+        // The text's end is the statement's: a line comment there ends there.
+        {"select region, units from sales -- the regions", {"North", "  South  ", "East", ""}},
+        {"/* the south */ select region from sales where units is null\n-- and nothing more", {"  South  "}},
     };
     Connection connection;
     connection.Open(StandInConnectionText());
@@ -153,7 +159,7 @@ TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
         QStringList rows;
         for (records.MoveFirst(); !records.Eof(); records.MoveNext()) rows << records.Fields()[0].Value().ToText();
         EXPECT_EQ(rows, c.rows);
-        const QStringList ran = log.RanHolding(query);
+        const QStringList ran = log.RanHolding(TypedStatement(query));
         EXPECT_EQ(ran.size(), 1);
         ExpectRanAsTyped(ran, query);
     }

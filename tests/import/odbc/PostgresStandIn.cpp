@@ -7,8 +7,11 @@
 #include "platform/data/odbc/OdbcRoutes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -80,6 +83,64 @@ QStringList ServerLog::RanHolding(const QString& mark) const {
     }
     close();
     return texts;
+}
+
+struct OtherSession::Process {
+    QProcess psql;
+    int round = 0;
+};
+
+namespace {
+
+// The stand-in's own client, beside its server.
+QString PsqlProgram() {
+    QStringList found = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& version : found) {
+        const QString program = QStringLiteral("/usr/lib/postgresql/%1/bin/psql").arg(version);
+        if (QFile::exists(program)) return program;
+    }
+    return QStringLiteral("psql");
+}
+
+}  // namespace
+
+OtherSession::OtherSession() : process_(new Process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSWORD"), kPassword);
+    process_->psql.setProcessEnvironment(environment);
+    process_->psql.setProcessChannelMode(QProcess::MergedChannels);
+    process_->psql.start(PsqlProgram(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
+                                         QStringLiteral("-t"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                                         QStringLiteral("-p"), QString::number(StandInPort()), QStringLiteral("-U"),
+                                         kUser, QStringLiteral("-d"), kDatabase});
+    process_->psql.waitForStarted(10000);
+}
+
+OtherSession::~OtherSession() {
+    process_->psql.closeWriteChannel();
+    if (!process_->psql.waitForFinished(5000)) {
+        process_->psql.kill();
+        process_->psql.waitForFinished();
+    }
+    delete process_;
+}
+
+QString OtherSession::Run(const QString& statements) {
+    QProcess& psql = process_->psql;
+    if (psql.state() != QProcess::Running) return QStringLiteral("(failed: psql is not running)");
+    // Each round ends with a line of its own, so that its output is known whole.
+    const QString end = QStringLiteral("zv-round-%1-done").arg(++process_->round);
+    psql.write((statements + QStringLiteral(";\nselect '") + end + QStringLiteral("';\n")).toUtf8());
+    QString output;
+    QElapsedTimer waited;
+    waited.start();
+    while (!output.contains(end) && waited.elapsed() < 30000) {
+        psql.waitForReadyRead(100);
+        output += QString::fromUtf8(psql.readAll());
+    }
+    if (!output.contains(end)) return QStringLiteral("(failed: no answer) ") + output;
+    return output.left(output.indexOf(end)).trimmed();
 }
 
 int ClosedLoopbackPort() {

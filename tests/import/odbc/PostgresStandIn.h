@@ -100,6 +100,26 @@ private:
     bool readable_ = false;
 };
 
+// A session of the test login on the test database that is not the
+// program's (psql's, with its transaction held open between statements),
+// for what another user does meanwhile (holding a lock) and for looking at
+// the server (pg_stat_activity) without the program's own road.
+class OtherSession {
+public:
+    OtherSession();
+    ~OtherSession();
+    OtherSession(const OtherSession&) = delete;
+    OtherSession& operator=(const OtherSession&) = delete;
+
+    // Runs the statements and returns their output (one line a row, values
+    // between bars), or "(failed: ...)".
+    QString Run(const QString& statements);
+
+private:
+    struct Process;
+    Process* process_;
+};
+
 // Routes both providers to the stand-in; skips when it is not running or
 // does not answer (fails under CI).
 class StandInTest : public ::testing::Test {

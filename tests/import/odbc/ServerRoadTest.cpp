@@ -34,13 +34,16 @@ namespace {
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 // The server process running the query that holds `mark`, found on a
-// connection of its own; 0 while there is none.
+// connection of its own; 0 while there is none. The program runs a query
+// as fetches from a cursor it declares over the text, so the process
+// shows one of them while it runs the query.
 int ServerProcessRunning(const QString& mark) {
     platform::data::Connection watch;
     watch.Open(StandInConnectionText());
     platform::data::Recordset records;
-    records.Open(QStringLiteral("select pid from pg_stat_activity where query like '%") + mark +
-                     QStringLiteral("%' and state = 'active' and pid <> pg_backend_pid()"),
+    records.Open(QStringLiteral("select pid from pg_stat_activity where (query like '%") + mark +
+                     QStringLiteral("%' or query like '%FETCH FORWARD %') and state = 'active' "
+                                    "and pid <> pg_backend_pid()"),
                  watch);
     return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
 }

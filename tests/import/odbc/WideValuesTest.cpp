@@ -49,8 +49,9 @@ extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT statement, SQLUSMALLINT column,
 namespace {
 
 constexpr qint64 kMegabyte = qint64(1) << 20;
-// The case a child run of the peak test measures (see below).
-const char* const kChildRows = "ZV_WIDE_ROWS_CHILD";
+// The case a child run of a measuring test measures (see below): the
+// budget in megabytes, a bar, the query.
+const char* const kChildCase = "ZV_WIDE_VALUES_CHILD";
 
 // A figure of /proc/self/status ("VmRSS", "VmHWM"), in bytes; -1 when missing.
 qint64 StatusBytes(const char* field) {
@@ -70,31 +71,37 @@ bool ResetPeak() {
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-// The child's side: `rows` rows of a megabyte each under a 256 MB budget;
-// prints how it failed and how far its resident memory rose above what it
-// held just before the query.
-void MeasureWideRows(int rows) {
-    constexpr qint64 kBudget = 256 * kMegabyte;
+// The child's side: runs the query under the budget and prints how it
+// failed, how far its resident memory rose above what it held just before
+// the query, and what it still held above that after it and a small query
+// on the same connection.
+void MeasureQuery(const QString& childCase) {
+    const qint64 budget = childCase.section(u'|', 0, 0).toLongLong() * kMegabyte;
+    const QString query = childCase.section(u'|', 1);
     Connection connection;
     connection.Open(StandInConnectionText());
-    SetMemoryBudget(kBudget);
+    SetMemoryBudget(budget);
     const qint64 before = StatusBytes("VmRSS");
     const bool reset = ResetPeak();
     const auto failure = FailureFrom([&] {
         Recordset records;
-        records.Open(QStringLiteral("select n, repeat('x', 1048576) as wide from generate_series(1, %1) as n").arg(rows),
-                     connection);
+        records.Open(query, connection);
     });
     const qint64 peak = StatusBytes("VmHWM");
     SetMemoryBudget(0);
-    std::printf("\nwide-rows failure=%ld reset=%d rise=%lld message=%s\n", failure.Number(), int(reset),
-                static_cast<long long>(peak - before), failure.Description().toStdString().c_str());
+    const QString next = FirstValue(connection, QStringLiteral("select 1"));
+    const qint64 after = StatusBytes("VmRSS");
+    std::printf("\nmeasured failure=%ld reset=%d rise=%lld kept=%lld next=%s message=%s\n", failure.Number(),
+                int(reset), static_cast<long long>(peak - before), static_cast<long long>(after - before),
+                next.toStdString().c_str(), failure.Description().toStdString().c_str());
     std::fflush(stdout);
 }
 
 struct ChildReport {
     long failure = 0;
     qint64 rise = -1;
+    qint64 kept = -1;
+    QString next;
     QString message;
     QByteArray output;
 };
@@ -102,10 +109,10 @@ struct ChildReport {
 // Runs this test again in a process of its own for one case, so that the
 // peak it reads is the query's alone. Under the address sanitizer its
 // quarantine of freed memory (256 MB unless told) would count as held.
-ChildReport RunChild(int rows) {
+ChildReport RunChild(int budgetMegabytes, const QString& query) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildRows), QString::number(rows));
+    environment.insert(QString::fromLatin1(kChildCase), QStringLiteral("%1|%2").arg(budgetMegabytes).arg(query));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=0"));
     child.setProcessEnvironment(environment);
@@ -120,25 +127,35 @@ ChildReport RunChild(int rows) {
         child.waitForFinished();
     }
     report.output = child.readAll();
-    const auto match = QRegularExpression(QStringLiteral("wide-rows failure=(-?\\d+) reset=\\d rise=(-?\\d+) message=([^\\n]*)"))
-                           .match(QString::fromUtf8(report.output));
+    const auto match =
+        QRegularExpression(QStringLiteral("measured failure=(-?\\d+) reset=\\d rise=(-?\\d+) kept=(-?\\d+) "
+                                          "next=([^ ]*) message=([^\\n]*)"))
+            .match(QString::fromUtf8(report.output));
     if (match.hasMatch()) {
         report.failure = match.captured(1).toLong();
         report.rise = match.captured(2).toLongLong();
-        report.message = match.captured(3);
+        report.kept = match.captured(3).toLongLong();
+        report.next = match.captured(4);
+        report.message = match.captured(5);
     }
     return report;
 }
+
+// A measuring test's child measures its case and ends the test there.
+#define ZV_MEASURE_IN_CHILD()                                                   \
+    if (const QByteArray childCase = qgetenv(kChildCase); !childCase.isEmpty()) { \
+        MeasureQuery(QString::fromUtf8(childCase));                             \
+        return;                                                                 \
+    }
+
+const QString kOverBudget = QStringLiteral("The data takes more than the 256 MB of memory set aside for it.");
 
 }  // namespace
 
 using WideValues = StandInTest;
 
 TEST_F(WideValues, RowsOfAMegabyteStopAtTheBudgetHoldingUnderTwiceIt) {
-    if (const QByteArray rows = qgetenv(kChildRows); !rows.isEmpty()) {
-        MeasureWideRows(rows.toInt());
-        return;
-    }
+    ZV_MEASURE_IN_CHILD();
     // The driver fetched a thousand rows a block whatever their width, and
     // each block was held twice over while it came in, before the first of
     // its rows was counted: a thousand rows of a megabyte took the process
@@ -146,11 +163,54 @@ TEST_F(WideValues, RowsOfAMegabyteStopAtTheBudgetHoldingUnderTwiceIt) {
     // of the budget, learnt from the rows' widths.
     for (const int rows : {1000, 300}) {
         SCOPED_TRACE(testing::Message() << rows << " rows");
-        const ChildReport report = RunChild(rows);
+        const ChildReport report = RunChild(
+            256, QStringLiteral("select n, repeat('x', 1048576) as wide from generate_series(1, %1) as n").arg(rows));
         ASSERT_GE(report.rise, 0) << report.output.toStdString();
         EXPECT_EQ(report.failure, platform::kErrOutOfMemory);
-        EXPECT_EQ(report.message, QStringLiteral("The data takes more than the 256 MB of memory set aside for it."));
+        EXPECT_EQ(report.message, kOverBudget);
         EXPECT_LT(report.rise, 2 * 256 * kMegabyte) << report.rise / kMegabyte << " MB";
+    }
+}
+
+TEST_F(WideValues, HowTheTextIsWrittenDoesNotLoosenTheBound) {
+    ZV_MEASURE_IN_CHILD();
+    // The driver fetched in blocks only a text whose first word it took
+    // for SELECT or WITH, and not one holding "for" or "into": a comment
+    // before the text, or "substring(... for ...)", had it take the whole
+    // result before the first row was counted (2 GB and 1.3 GB here).
+    const QString wide = QStringLiteral("repeat('x', 1048576) as v from generate_series(1, 1000)");
+    const ChildReport plain = RunChild(256, QStringLiteral("select ") + wide);
+    ASSERT_GE(plain.rise, 0) << plain.output.toStdString();
+    EXPECT_EQ(plain.message, kOverBudget);
+    for (const QString& text : {QStringLiteral("/**/select ") + wide,
+                                QStringLiteral("select substring(repeat('x', 1048576) for 1048576) as v "
+                                               "from generate_series(1, 1000)"),
+                                QStringLiteral("-- the rows\n(select ") + wide + QStringLiteral(")")}) {
+        SCOPED_TRACE(text.toStdString());
+        const ChildReport report = RunChild(256, text);
+        ASSERT_GE(report.rise, 0) << report.output.toStdString();
+        EXPECT_EQ(report.failure, platform::kErrOutOfMemory);
+        EXPECT_EQ(report.message, kOverBudget);
+        EXPECT_LT(report.rise, plain.rise + 100 * kMegabyte)
+            << report.rise / kMegabyte << " MB against " << plain.rise / kMegabyte << " MB";
+    }
+}
+
+TEST_F(WideValues, AValuePastTheBudgetGivesItsMemoryBack) {
+    ZV_MEASURE_IN_CHILD();
+    // The driver's buffers grew to the widest row it took in and kept that
+    // size while the session lived: after a refused 300 MB value the next
+    // small queries held over 300 MB. A refusal now ends the session, and
+    // the next query opens another.
+    for (const char* value : {"repeat('x', 300 * 1048576)", "convert_to(repeat('x', 150 * 1048576), 'UTF8')"}) {
+        SCOPED_TRACE(value);
+        const ChildReport report = RunChild(256, QStringLiteral("select %1 as v").arg(QLatin1String(value)));
+        ASSERT_GE(report.rise, 0) << report.output.toStdString();
+        EXPECT_EQ(report.failure, platform::kErrOutOfMemory);
+        EXPECT_EQ(report.message, kOverBudget);
+        EXPECT_EQ(report.next, QStringLiteral("1"));
+        EXPECT_LT(report.kept, 64 * kMegabyte) << report.kept / kMegabyte << " MB";
+        std::printf("peak %lld MB for %s\n", static_cast<long long>(report.rise / kMegabyte), value);
     }
 }
 

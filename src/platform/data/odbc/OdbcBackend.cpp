@@ -7,10 +7,13 @@
 #include "platform/data/odbc/OdbcFailure.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 #include "platform/data/odbc/PieceReader.h"
+#include "platform/data/odbc/PostgresCancel.h"
 #include "platform/data/odbc/PostgresDriverReading.h"
 #include "platform/runtime/WaitingWork.h"
 
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -145,7 +148,10 @@ private:
 // PostgreSQL's ODBC driver's own connection attributes.
 constexpr SQLINTEGER kPostgresUseDeclareFetch = 65539;
 constexpr SQLINTEGER kPostgresServerSidePrepare = 65540;
-constexpr SQLINTEGER kPostgresFetchRows = 65541;
+
+// The cursor the program reads a PostgreSQL result through, in blocks it
+// sizes itself (FetchBlock.h).
+const char* const kPostgresCursor = "zv_rows";
 
 // What a reading query on PostgreSQL may leave behind that its roll-back
 // does not undo. Settings (set_config, SET) and listening are undone by the
@@ -174,12 +180,19 @@ public:
     RowSet Query(const QString& query) override {
         try {
             if (!connected_) Connect();
-            BeginReadOnly();
-            RowSet result = Read(query);
-            EndQuery();
-            return result;
+            return HeardOnTheServer([&] {
+                BeginReadOnly();
+                RowSet result = Read(query);
+                EndQuery();
+                return result;
+            });
         } catch (...) {
+            const bool overBudget = IsOverBudget(std::current_exception());
             EndQuery();
+            // The driver's buffers have grown to the widest rows it took
+            // in, and keep that size while the session lives: only a new
+            // session gives the memory back.
+            if (overBudget) Disconnect();
             // A statement cancelled on the server fails as the user's Cancel.
             if (platform::WaitCancelled()) FailCancelled();
             throw;
@@ -192,6 +205,34 @@ public:
     }
 
 private:
+    static bool IsOverBudget(const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const platform::VbError& error) {
+            return error.Number() == platform::kErrOutOfMemory;
+        } catch (const std::bad_alloc&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // Runs the work with the user's Cancel sent to the session's server
+    // process, where the driver's own cancel does not reach (PostgreSQL);
+    // no request is still on its way when it returns.
+    RowSet HeardOnTheServer(const std::function<RowSet()>& work) {
+        const std::shared_ptr<PostgresCancel> canceller = canceller_;
+        struct Settled {
+            const std::shared_ptr<PostgresCancel>& canceller;
+            ~Settled() {
+                if (canceller) canceller->Settle();
+            }
+        } settled{canceller};
+        std::optional<platform::CancelHook> hook;
+        if (canceller) hook.emplace([canceller] { canceller->Send(); });
+        return work();
+    }
+
     void Connect() {
         SQLHDBC dbc = connection_.Get();
         SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
@@ -209,18 +250,20 @@ private:
         if (postgresDriver_) {
             // Whatever the connection text asks: a statement is prepared on
             // the server, which parses the text as one statement and
-            // refuses a second (see Read), and a result comes in blocks, so
-            // that the driver never holds more than one block of it outside
-            // the result's tally (MemoryBudget.h); each query chooses its
-            // blocks' rows (FetchBlock.h).
-            blockRows_ = FetchBlock::kMostRows;
+            // refuses a second (see Read), and the driver takes every
+            // result whole, never through a cursor of its own: whether it
+            // opens one depends on how the text begins, so the program
+            // reads each result through its own cursor instead, in blocks
+            // it sizes (ReadThroughOwnCursor).
             if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresServerSidePrepare, reinterpret_cast<SQLPOINTER>(1), 0)) ||
-                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(1), 0)) ||
-                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresFetchRows, reinterpret_cast<SQLPOINTER>(blockRows_), 0))) {
+                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(0), 0))) {
                 const OdbcDiagnostic diagnostic = Diagnose(SQL_HANDLE_DBC, dbc);
                 Disconnect();
                 Fail(OdbcFailureNumber(diagnostic, OdbcPhase::Connect), diagnostic.message);
             }
+            // The user's Cancel reaches the session's process on the server.
+            canceller_ = std::make_shared<PostgresCancel>(
+                driverText_, FirstColumn(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong());
         }
         // PostgreSQL and MySQL make every transaction of the session
         // read-only when asked; asked while each statement still commits on
@@ -247,6 +290,7 @@ private:
     void Disconnect() {
         SQLDisconnect(connection_.Get());
         connected_ = false;
+        canceller_.reset();
     }
 
     void RollBack() {
@@ -297,41 +341,55 @@ private:
             Fail(kErrCommand, QStringLiteral("The server refused a read-only transaction for the query."));
     }
 
-    // The texts of the statements this session has prepared on the server
-    // by name (not by PREPARE), as the server holds them: they come in hex,
-    // which the driver passes on as it is (it may change line ends in a
-    // text it reads).
-    QStringList PreparedOnTheServer() {
+    // The first column's values of a query of the program's own, as text.
+    QStringList FirstColumn(const QString& query) {
         Statement statement(connection_.Get());
-        QString text = QStringLiteral(
-            "SELECT encode(convert_to(statement, 'UTF8'), 'hex') FROM pg_prepared_statements WHERE NOT from_sql");
+        QString text = query;
         statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-        QStringList texts;
+        QStringList values;
         ResultTally tally;
         PieceReader reader(tally);
         for (SQLRETURN rc; (rc = SQLFetch(statement.Handle())) != SQL_NO_DATA;) {
             statement.Check(rc);
-            const FieldValue hex =
-                reader.Read([&](char16_t* room, qsizetype characters) { return statement.Piece(1, room, characters); });
-            texts << QString::fromUtf8(QByteArray::fromHex(hex.ToText().toLatin1()));
+            values << reader.Read([&](char16_t* room, qsizetype characters) {
+                return statement.Piece(1, room, characters);
+            }).ToText();
         }
+        return values;
+    }
+
+    // Texts the server holds, as it holds them: the query gives them in hex,
+    // which the driver passes on as it is (it may change line ends in a
+    // text it reads).
+    QStringList ServerTexts(const QString& hexQuery) {
+        QStringList texts;
+        for (const QString& hex : FirstColumn(hexQuery)) texts << QString::fromUtf8(QByteArray::fromHex(hex.toLatin1()));
         return texts;
     }
 
-    // The driver's block fetching through a cursor, off while it lives.
-    class NoDeclareFetch {
-    public:
-        explicit NoDeclareFetch(SQLHDBC connection) : connection_(connection) { Set(0); }
-        ~NoDeclareFetch() { Set(1); }
-        NoDeclareFetch(const NoDeclareFetch&) = delete;
-        NoDeclareFetch& operator=(const NoDeclareFetch&) = delete;
+    // The texts of the statements this session has prepared on the server
+    // by name (not by PREPARE).
+    QStringList PreparedOnTheServer() {
+        return ServerTexts(QStringLiteral(
+            "SELECT encode(convert_to(statement, 'UTF8'), 'hex') FROM pg_prepared_statements WHERE NOT from_sql"));
+    }
 
-    private:
-        void Set(SQLULEN on) {
-            SQLSetConnectAttr(connection_, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(on), 0);
-        }
-        SQLHDBC connection_;
+    // The result's column names and what each tells of its values' width.
+    struct ResultColumns {
+        QStringList names;
+        std::vector<qint64> fixedWidths;  // FetchBlock::FixedWidth
     };
+    static ResultColumns DescribeColumns(const Statement& statement) {
+        SQLSMALLINT columns = 0;
+        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+        ResultColumns described;
+        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(qMax<SQLSMALLINT>(columns, 0)); ++c) {
+            const Statement::Column column = statement.Describe(c);
+            described.names << column.name;
+            described.fixedWidths.push_back(FetchBlock::FixedWidth(column.type, qint64(column.size)));
+        }
+        return described;
+    }
 
     // PostgreSQL's driver rewrites what it takes for ODBC syntax (escapes in
     // braces, "@@identity", parameter markers) whatever SQL_ATTR_NOSCAN
@@ -343,37 +401,43 @@ private:
     // - a text holding what the driver rewrites is refused
     //   (PostgresDriverReading.h);
     // - the driver is made to prepare the text on the server as a named
-    //   statement (it does so when it is not to fetch through a cursor),
-    //   which runs nothing, and the server is asked what it prepared: the
-    //   typed text, whole (or but for the semicolon and blanks ending it),
-    //   or the query is refused. This sees any rewrite, foreseen here or
-    //   not; the server prepares one statement or refuses the text.
-    // The query is then prepared again and run; the driver rewrites a text
-    // the same way each time, apart from parameter markers, which the
-    // first check refuses. (The second check alone would pass a rewritten
-    // text that began with the typed one and went on; only a rewrite that
-    // puts out "{", "}", "?" or "@@" where the typed text holds one could
-    // make such a text, and the first check refuses those.)
-    void RequireServerReadsTypedText(const QString& query) {
+    //   statement, which runs nothing, and the server is asked what it
+    //   prepared: the typed text, whole (or but for the semicolon and
+    //   blanks ending it), or the query is refused. This sees any rewrite,
+    //   foreseen here or not; the server prepares one statement or refuses
+    //   the text.
+    // (The second check alone would pass a rewritten text that began with
+    // the typed one and went on; only a rewrite that puts out "{", "}",
+    // "?" or "@@" where the typed text holds one could make such a text,
+    // and the first check refuses those.) What the server prepared, and the
+    // result it describes, are returned.
+    struct ServerReading {
+        QString text;
+        ResultColumns columns;
+    };
+    ServerReading RequireServerReadsTypedText(const QString& query) {
         if (const QString mark = PostgresDriverRewriteMark(query); !mark.isEmpty())
             Fail(kErrCommand, QStringLiteral("The query holds \"%1\", which the ODBC driver would rewrite before "
                                              "the server reads it.")
                                   .arg(mark));
+        ServerReading reading;
         QStringList prepared;
         {
-            const NoDeclareFetch namedStatement(connection_.Get());
             Statement check(connection_.Get());
-            const platform::CancelHook cancel([handle = check.Handle()] { SQLCancel(handle); });
             QString text = query;
             check.Check(SQLPrepareW(check.Handle(), Wide(text), SQLINTEGER(text.size())));
-            SQLSMALLINT columns = 0;
-            check.Check(SQLNumResultCols(check.Handle(), &columns));
+            reading.columns = DescribeColumns(check);
             // Read while the statement lives: the driver removes it from
             // the server with its handle.
             prepared = PreparedOnTheServer();
         }
-        if (prepared.size() != 1 || !IsTypedText(query, prepared.front()))
-            Fail(kErrCommand, QStringLiteral("The ODBC driver would change the query before the server reads it."));
+        if (prepared.size() != 1 || !IsTypedText(query, prepared.front())) FailChangedByDriver();
+        reading.text = prepared.front();
+        return reading;
+    }
+
+    [[noreturn]] static void FailChangedByDriver() {
+        Fail(kErrCommand, QStringLiteral("The ODBC driver would change the query before the server reads it."));
     }
 
     // Whether the server prepared the typed text: the whole of it, or all
@@ -387,20 +451,13 @@ private:
         return true;
     }
 
-    // Runs the query. PostgreSQL's driver would run each statement of a
-    // text it cuts in several, whatever its options: such a text is refused
-    // before it reaches the driver, and so is one the driver would rewrite
-    // (RequireServerReadsTypedText). Where the server describes a prepared
-    // statement (PostgreSQL, Oracle) the query is prepared first, so that a
-    // text the server reads as several statements, or a statement that
-    // gives no records (a transaction's end, a block of code), fails before
-    // anything runs.
+    // Runs the query. On PostgreSQL through the program's own cursor
+    // (ReadThroughOwnCursor). Where the server describes a prepared
+    // statement (Oracle) the query is prepared first, so that a statement
+    // that gives no records (a transaction's end, a block of code) fails
+    // before anything runs.
     RowSet Read(const QString& query) {
-        if (postgresDriver_) {
-            if (PostgresDriverCutsText(query))
-                Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
-            RequireServerReadsTypedText(query);
-        }
+        if (postgresDriver_) return ReadThroughOwnCursor(query);
         Statement statement(connection_.Get());
         const platform::CancelHook cancel([handle = statement.Handle()] { SQLCancel(handle); });
         QString text = query;
@@ -408,37 +465,76 @@ private:
             statement.Check(SQLPrepareW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         else
             statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-        SQLSMALLINT columns = 0;
-        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
-        // A statement that gives no records is no reading query.
-        if (columns <= 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
-        RowSet result;
-        FetchBlock block = DescribeColumns(statement, columns, result.names);
+        const ResultColumns columns = DescribeColumns(statement);
+        RequireRecords(columns);
         if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
-        ReadRows(statement, block, result);
+        RowSet result;
+        result.names = columns.names;
+        ResultTally tally;
+        PieceReader reader(tally);
+        ReadRows(statement, reader, tally, result);
         return result;
     }
 
-    // The result's column names, and the block its first rows come in,
-    // chosen before the statement runs: the driver fetches that block with it.
-    FetchBlock DescribeColumns(const Statement& statement, SQLSMALLINT columns, QStringList& names) {
-        std::vector<qint64> widths;
-        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
-            const Statement::Column column = statement.Describe(c);
-            names << column.name;
-            widths.push_back(FetchBlock::FixedWidth(column.type, qint64(column.size)));
-        }
-        FetchBlock block(std::move(widths), MemoryBudget());
-        FetchInBlocksOf(block.Rows());
-        return block;
+    // A statement that gives no records is no reading query.
+    static void RequireRecords(const ResultColumns& columns) {
+        if (columns.names.isEmpty()) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
     }
 
-    // Every row, each value counted as its pieces come; after each row the
-    // driver's next block is chosen from the widest values seen.
-    void ReadRows(const Statement& statement, FetchBlock& block, RowSet& result) {
-        const auto columns = SQLUSMALLINT(result.names.size());
+    // PostgreSQL. The driver cuts a text into statements and runs each, and
+    // it opens a cursor of its own only for texts whose first word it takes
+    // for SELECT or WITH (and not after "for" or "into"); any other text it
+    // fetches whole before the first row is counted. So a text it would cut
+    // or rewrite is refused, the server is shown to read the typed text as
+    // one reading statement, and the program declares its own cursor over
+    // that text and fetches blocks of rows it sizes itself (FetchBlock.h):
+    // however the text is written, the driver holds no more than one block
+    // beside what is counted. A line break follows the text in the
+    // declaration, so that a line comment at its end ends there.
+    RowSet ReadThroughOwnCursor(const QString& query) {
+        if (PostgresDriverCutsText(query)) Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
+        const ServerReading reading = RequireServerReadsTypedText(query);
+        RequireRecords(reading.columns);
+        DeclareCursor(reading.text);
+        RowSet result;
+        result.names = reading.columns.names;
+        FetchBlock block(reading.columns.fixedWidths, MemoryBudget());
         ResultTally tally;
         PieceReader reader(tally);
+        for (;;) {
+            if (platform::WaitCancelled()) FailCancelled();
+            const qint64 rows = block.Rows();
+            Statement fetch(connection_.Get());
+            QString text = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QLatin1String(kPostgresCursor));
+            fetch.Check(SQLExecDirectW(fetch.Handle(), Wide(text), SQLINTEGER(text.size())));
+            if (ReadRows(fetch, reader, tally, result, &block) < rows) break;
+        }
+        return result;
+    }
+
+    // Declares the cursor over what the server prepared. The declaration
+    // too is prepared first and shown to be what the server holds before it
+    // runs; declaring runs nothing of the query, which starts at the first
+    // fetch.
+    void DeclareCursor(const QString& serverText) {
+        QString declaration = QStringLiteral("DECLARE ") + QLatin1String(kPostgresCursor) +
+                              QStringLiteral(" NO SCROLL CURSOR FOR ") + serverText + u'\n';
+        Statement declare(connection_.Get());
+        declare.Check(SQLPrepareW(declare.Handle(), Wide(declaration), SQLINTEGER(declaration.size())));
+        SQLSMALLINT columns = 0;
+        declare.Check(SQLNumResultCols(declare.Handle(), &columns));
+        if (PreparedOnTheServer() != QStringList{declaration}) FailChangedByDriver();
+        if (platform::WaitCancelled()) FailCancelled();
+        declare.Check(SQLExecute(declare.Handle()));
+    }
+
+    // The rows of an executed statement, each value counted as its pieces
+    // come, and after each row the next block chosen from the widest values
+    // seen (when the rows come in blocks); how many rows there were.
+    static qint64 ReadRows(const Statement& statement, PieceReader& reader, ResultTally& tally, RowSet& result,
+                           FetchBlock* block = nullptr) {
+        const auto columns = SQLUSMALLINT(result.names.size());
+        qint64 rows = 0;
         for (;;) {
             const SQLRETURN rc = SQLFetch(statement.Handle());
             if (rc == SQL_NO_DATA) break;
@@ -448,22 +544,14 @@ private:
             for (SQLUSMALLINT c = 1; c <= columns; ++c) {
                 row.push_back(reader.Read(
                     [&](char16_t* room, qsizetype characters) { return statement.Piece(c, room, characters); }));
-                block.Saw(c - 1, row.back().ToText().size());
+                if (block) block->Saw(c - 1, row.back().ToText().size());
             }
             result.rows.push_back(std::move(row));
+            ++rows;
             tally.EndRow();
-            block.EndRow();
-            FetchInBlocksOf(block.Rows());
+            if (block) block->EndRow();
         }
-    }
-
-    // The rows PostgreSQL's driver fetches in its next block.
-    void FetchInBlocksOf(qint64 rows) {
-        if (!postgresDriver_ || rows == blockRows_) return;
-        if (!SQL_SUCCEEDED(SQLSetConnectAttr(connection_.Get(), kPostgresFetchRows,
-                                             reinterpret_cast<SQLPOINTER>(SQLULEN(rows)), 0)))
-            FailFrom(SQL_HANDLE_DBC, connection_.Get(), OdbcPhase::Statement);
-        blockRows_ = rows;
+        return rows;
     }
 
     SQLHANDLE ConfiguredEnvironment() {
@@ -479,7 +567,8 @@ private:
     bool rollsBack_ = false;
     bool readOnlyTransactions_ = false;
     bool describesFirst_ = false;
-    qint64 blockRows_ = 0;  // what PostgreSQL's driver fetches in a block
+    // Sends the user's Cancel to the session's process (PostgreSQL).
+    std::shared_ptr<PostgresCancel> canceller_;
 };
 
 }  // namespace

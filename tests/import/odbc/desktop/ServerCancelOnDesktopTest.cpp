@@ -8,6 +8,7 @@
 #include "support/CancelPress.h"
 #include "support/DesktopDisplay.h"
 
+#include <QElapsedTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -84,4 +85,46 @@ TEST_F(ServerCancelOnDesktop, CancelByPointerOrEscapeStopsTheQueryAndKeepsTheLis
     }
     RunQuery(QStringLiteral("select count(*) as n from sales"));
     EXPECT_EQ(RowTexts(Records(), 0), (QStringList{"A1", "", "4"}));
+}
+
+// A query that another session's lock holds while the server prepares it:
+// the driver's own cancel reaches only a statement that executes, so the
+// server went on waiting after the user's Cancel. Now Cancel reaches the
+// session's process on the server in every phase.
+TEST_F(ServerCancelOnDesktop, CancelStopsAQueryWaitingOnALockOnTheServer) {
+    logIn();
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    OtherSession locking;
+    ASSERT_EQ(locking.Run(QStringLiteral("begin; lock table sales in access exclusive mode; select 'locked'")),
+              QStringLiteral("locked"));
+    OtherSession looking;
+    const QString programActive = QStringLiteral(
+        "select count(*) from pg_stat_activity where usename = current_user and state = 'active' "
+        "and application_name <> 'psql'");
+    ASSERT_EQ(looking.Run(programActive), QStringLiteral("0"));
+    {
+        testing_support::CancelPress cancel(3, CancelBy::Pointer);
+        // Pressed once the program's query waits on the lock.
+        cancel.PressWhen([&] { return looking.Run(programActive) == QStringLiteral("1"); });
+        RunQuery(QStringLiteral("select region, 'w' from sales"));
+        ASSERT_TRUE(cancel.Pressed());
+        EXPECT_GE(cancel.PressToControlMs(), 0);
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+    }
+    // Within a second more the server has stopped the query's work.
+    QElapsedTimer sinceControl;
+    sinceControl.start();
+    QString active;
+    while ((active = looking.Run(programActive)) != QStringLiteral("0") && sinceControl.elapsed() < 1000) Settle();
+    EXPECT_EQ(active, QStringLiteral("0")) << sinceControl.elapsed() << " ms";
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+    EXPECT_EQ(Records().RowCount(), 4);
+    // Once the lock goes, the program's next query runs, a line comment at
+    // its end and all.
+    locking.Run(QStringLiteral("rollback"));
+    RunQuery(QStringLiteral("select region from sales -- the regions"));
+    EXPECT_EQ(Headers(), (QStringList{"region"}));
+    EXPECT_EQ(Records().RowCount(), 4);
 }
