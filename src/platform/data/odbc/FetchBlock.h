@@ -4,10 +4,10 @@
 
 namespace platform::data {
 
-// How many rows a driver that fetches a result in blocks (PostgreSQL's,
-// through a cursor) takes in its next block, so that a block holds no more
-// than a small share of the memory budget beside the rows already counted,
-// however wide the rows.
+// How many rows the next block of a result fetched in blocks (from the
+// program's own cursor on PostgreSQL, each block taken whole by the driver)
+// holds, so that a block holds no more than a small share of the memory
+// budget beside the rows already counted, however wide the rows.
 //
 // Where a column's type fixes its width (numbers, dates, times) the
 // description bounds its values. Text, binary and every other type are

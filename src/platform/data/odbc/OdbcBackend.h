@@ -14,8 +14,11 @@ class ConnectionText;
 // (advisory locks, cursors, prepared statements, temporary tables) is
 // released after each query; on other servers each query has a session of
 // its own. On PostgreSQL a query reaches the server as one statement and as
-// it was typed (its driver's rewriting refused), or not at all, and its
-// result comes in blocks of rows.
+// it was typed (its driver's rewriting refused), or not at all, its result
+// comes in blocks of rows from a cursor the program declares over it, and
+// Cancel reaches the server whatever the query is doing. A result refused
+// past the memory budget ends the session, which gives the driver's
+// buffers back.
 // Failures carry the driver's own message; SQLSTATEs of a refused login
 // give kErrAuthentication, those of an unreachable server or service
 // kErrGeneralFailure.
