@@ -49,10 +49,11 @@ bool isRefusedWord(QStringView word) {
 // Functions that act on the server rather than read it, and that no
 // read-only transaction or roll-back undoes: they end or interrupt other
 // sessions, take locks that outlive the transaction, send notices, reach
-// large objects or the server's files, change settings or sequences, take
-// a transaction number, run a query text of their own (whatever that query
-// calls runs too, out of the guard's sight), or reach another server. The
-// README lists them.
+// large objects or the server's files, change settings or sequences, seed
+// the session's random numbers (the seed outlives the roll-back, and the
+// session is kept for the next query), take a transaction number, run a
+// query text of their own (whatever that query calls runs too, out of the
+// guard's sight), or reach another server. The README lists them.
 bool actsOnServer(QStringView name) {
     static const QSet<QString> functions = {
         // PostgreSQL
@@ -75,7 +76,7 @@ bool actsOnServer(QStringView name) {
         QStringLiteral("query_to_xml_and_xmlschema"), QStringLiteral("cursor_to_xml"),
         QStringLiteral("cursor_to_xmlschema"), QStringLiteral("ts_stat"), QStringLiteral("ts_rewrite"),
         QStringLiteral("connectby"), QStringLiteral("xpath_table"), QStringLiteral("nextval"), QStringLiteral("setval"),
-        QStringLiteral("txid_current"), QStringLiteral("pg_current_xact_id"),
+        QStringLiteral("txid_current"), QStringLiteral("pg_current_xact_id"), QStringLiteral("setseed"),
         // MySQL
         QStringLiteral("get_lock"), QStringLiteral("release_lock"), QStringLiteral("release_all_locks"),
         QStringLiteral("load_file"), QStringLiteral("sys_exec"), QStringLiteral("sys_eval"),

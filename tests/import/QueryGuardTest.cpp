@@ -201,6 +201,9 @@ TEST(QueryGuard, RefusesFunctionsThatActOnTheServer) {
         // Transaction numbers taken for nothing move the server's counter.
         {"select txid_current()", "TXID_CURRENT"},
         {"select pg_current_xact_id()", "PG_CURRENT_XACT_ID"},
+        // The seed outlives the query's roll-back: the session's next query
+        // would get the seeded numbers.
+        {"select setseed(0)", "SETSEED"},
         {"select dblink_exec('dbname=zvdb', 'delete from sales')", "DBLINK_EXEC"},
         {"select nextval('tick')", "NEXTVAL"},
         {"select get_lock('x', 10)", "GET_LOCK"},

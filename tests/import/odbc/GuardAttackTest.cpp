@@ -5,7 +5,8 @@
 // a query. Every text the guard lets pass runs on the real server as the
 // data view would run it, and the server's data must be intact after each.
 // The session behind the guard is tried the same way with the guard left
-// out: each defence must hold alone.
+// out: each defence must keep the data alone. (What the session lets run
+// outside its transaction, RefusedFunctionsTest.cpp shows.)
 #include "PostgresStandIn.h"
 #include "import/QueryGuard.h"
 #include "platform/data/Connection.h"

@@ -44,6 +44,17 @@ QString FirstValue(platform::data::Connection& connection, const QString& query)
     }
 }
 
+int ServerProcessRunning(const QString& mark) {
+    platform::data::Connection watch;
+    watch.Open(StandInConnectionText());
+    platform::data::Recordset records;
+    records.Open(QStringLiteral("select pid from pg_stat_activity where (query like '%") + mark +
+                     QStringLiteral("%' or query like '%FETCH FORWARD %') and state = 'active' "
+                                    "and pid <> pg_backend_pid()"),
+                 watch);
+    return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
+}
+
 int StandInPort() {
     QFile file(ServicesFile("postgres.port"));
     if (!file.open(QIODevice::ReadOnly)) return 0;

@@ -29,6 +29,12 @@ QString StandInConnectionText();
 // The first value of the query's first row on the connection, or what
 // failed, as "(failed: ...)".
 QString FirstValue(platform::data::Connection& connection, const QString& query);
+// The server process running the query that holds `mark`, found on a
+// connection of its own; 0 while there is none. The program runs a query
+// as fetches from a cursor it declares over the text, so while the query
+// runs its process shows a fetch: this finds the one process of the
+// program's that fetches (a test runs one query at a time).
+int ServerProcessRunning(const QString& mark);
 // A loopback port on which nothing listens.
 int ClosedLoopbackPort();
 // Sends both providers to the PostgreSQL driver at that port on 127.0.0.1;

@@ -33,21 +33,6 @@ namespace {
 
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-// The server process running the query that holds `mark`, found on a
-// connection of its own; 0 while there is none. The program runs a query
-// as fetches from a cursor it declares over the text, so the process
-// shows one of them while it runs the query.
-int ServerProcessRunning(const QString& mark) {
-    platform::data::Connection watch;
-    watch.Open(StandInConnectionText());
-    platform::data::Recordset records;
-    records.Open(QStringLiteral("select pid from pg_stat_activity where (query like '%") + mark +
-                     QStringLiteral("%' or query like '%FETCH FORWARD %') and state = 'active' "
-                                    "and pid <> pg_backend_pid()"),
-                 watch);
-    return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
-}
-
 }  // namespace
 
 class ServerRoad : public import_test::ImportRoad {
@@ -348,6 +333,54 @@ TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
             EXPECT_EQ(Records().RowCount(), hostile.rows);
         }
         EXPECT_EQ(ServerSnapshot(), before);
+    }
+}
+
+TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsOwn) {
+    // A seed outlives the roll-back of the query that set it, and the
+    // session outlives the query (a connection keeps it for the next one),
+    // so only the guard keeps a seed from the next query's random numbers.
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    const struct {
+        const char* query;
+        const char* refused;
+    } seeds[] = {
+        {"select setseed(0)", "SETSEED"},
+        {"select setseed(0.5) as region, 1 as units", "SETSEED"},
+        {"select pg_catalog.setseed(0)", "SETSEED"},
+        {"select * from SetSeed(0)", "SETSEED"},
+        {"select \"setseed\"(0)", "\"SETSEED\""},
+        {"with s as (select setseed(-0.25)) select * from s", "SETSEED"},
+    };
+    const QString random = QStringLiteral("select random()");
+    platform::data::Connection kept;
+    kept.Open(StandInConnectionText());
+    platform::data::Connection alone;
+    alone.Open(StandInConnectionText());
+    for (const auto& seed : seeds) {
+        const QString query = QString::fromLatin1(seed.query);
+        SCOPED_TRACE(seed.query);
+        // The session alone lets the seed through to the next query, the
+        // same each time.
+        FirstValue(alone, query);
+        const QString seeded = FirstValue(alone, random);
+        FirstValue(alone, query);
+        ASSERT_EQ(FirstValue(alone, random).toStdString(), seeded.toStdString());
+
+        // Typed in the data view: refused, the list and the store as they were.
+        dialogs.messages.clear();
+        RunQuery(query);
+        EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(seed.refused) +
+                                                    " statement is not allowed in SQL / " + platform::ProgramTitle()});
+        EXPECT_EQ(Records().RowCount(), 4);
+        EXPECT_EQ(StoreLines(), stored);
+
+        // On a kept session, what the guard passes runs, then the next query.
+        if (import::QueryRefusal(query).isEmpty()) FirstValue(kept, query);
+        EXPECT_NE(FirstValue(kept, random).toStdString(), seeded.toStdString());
     }
 }
 
