@@ -49,8 +49,8 @@ int ServerProcessRunning(const QString& mark) {
     watch.Open(StandInConnectionText());
     platform::data::Recordset records;
     records.Open(QStringLiteral("select pid from pg_stat_activity where (query like '%") + mark +
-                     QStringLiteral("%' or query like '%FETCH FORWARD %') and state = 'active' "
-                                    "and pid <> pg_backend_pid()"),
+                     QStringLiteral("%' or application_name = '") + mark +
+                     QStringLiteral("') and state = 'active' and pid <> pg_backend_pid()"),
                  watch);
     return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
 }
@@ -167,6 +167,8 @@ int ClosedLoopbackPort() {
     if (fd >= 0) ::close(fd);  // bound, never listened, now closed
     return port;
 }
+
+QString ApplicationName(const QString& name) { return QStringLiteral("pqopt={application_name=%1};").arg(name); }
 
 void RouteProvidersTo(int port, const QString& driverOptions) {
     const QString server =

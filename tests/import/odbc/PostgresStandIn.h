@@ -29,14 +29,17 @@ QString StandInConnectionText();
 // The first value of the query's first row on the connection, or what
 // failed, as "(failed: ...)".
 QString FirstValue(platform::data::Connection& connection, const QString& query);
-// The server process running the query that holds `mark`, found on a
-// connection of its own; 0 while there is none. The program runs a query
-// as fetches from a cursor it declares over the text, so while the query
-// runs its process shows a fetch: this finds the one process of the
-// program's that fetches (a test runs one query at a time).
+// The server process running a query that holds `mark`, or a query of a
+// session named `mark` (ApplicationName below), found on a connection of its
+// own; 0 while there is none. The program runs a query as fetches from a
+// cursor it declares over the text, so while the query itself runs its
+// process shows a fetch: name the session to find it then.
 int ServerProcessRunning(const QString& mark);
 // A loopback port on which nothing listens.
 int ClosedLoopbackPort();
+// Driver options that name the session on the server (pg_stat_activity's
+// application_name).
+QString ApplicationName(const QString& name);
 // Sends both providers to the PostgreSQL driver at that port on 127.0.0.1;
 // the SQL Server catalog and the Oracle service name become the database.
 // `driverOptions` ("Key=value;...") go to the driver as well.

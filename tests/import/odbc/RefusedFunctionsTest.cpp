@@ -16,6 +16,7 @@
 #include "platform/runtime/VbError.h"
 
 #include <QRegularExpression>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -207,13 +208,22 @@ public:
             idle_.Open(StandInConnectionText());
             pid_ = FirstValue(idle_, QStringLiteral("select pg_backend_pid()")).toInt();
         } else if (target_ == Target::BusySession) {
+            // The session's process is known before it runs the long
+            // query (other tests' sessions run beside it).
             busy_ = std::thread([this] {
                 Connection connection;
                 connection.Open(StandInConnectionText());
+                busyPid_ = FirstValue(connection, QStringLiteral("select pg_backend_pid()")).toInt();
                 busyOutcome_ = FirstValue(connection, QStringLiteral("select pg_sleep(20) as zv_busy_target"));
             });
+            Connection looking;
+            looking.Open(StandInConnectionText());
             for (int look = 0; look < 400 && pid_ == 0; ++look) {
-                pid_ = ServerProcessRunning(QStringLiteral("zv_busy_target"));
+                if (const int busy = busyPid_;
+                    busy != 0 && FirstValue(looking, QStringLiteral("select count(*) from pg_stat_activity where pid = "
+                                                                    "%1 and wait_event = 'PgSleep'")
+                                                         .arg(busy)) == QLatin1String("1"))
+                    pid_ = busy;
                 if (pid_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
             }
         }
@@ -243,6 +253,7 @@ private:
     Connection idle_;
     std::thread busy_;
     QString busyOutcome_;
+    std::atomic<int> busyPid_ = 0;
     int pid_ = 0;
 };
 

@@ -400,11 +400,14 @@ TEST_F(ServerRoad, CancelStopsASleepingQueryAndLeavesTheListAsItWas) {
 }
 
 TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
+    const QString mark = QStringLiteral("zv-silent-server");
+    // The program's sessions carry the mark, so that its query's process is
+    // found while it fetches (other tests' sessions run beside it).
+    RouteProvidersTo(StandInPort(), ApplicationName(mark));
     SqlServerOk(kDatabase, kUser, kPassword);
     RunQuery(QStringLiteral("select region, units from sales"));
     ASSERT_EQ(Records().RowCount(), 4);
     const QStringList stored = StoreLines();
-    const QString mark = QStringLiteral("zv-silent-server");
 
     // Beside the program: the query's server process is found and stopped,
     // Cancel is pressed, and the process goes on only once the query has
