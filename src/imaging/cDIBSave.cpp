@@ -5,7 +5,6 @@
 #include "imaging/cDIBPal.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FileReplace.h"
-#include "platform/geometry/Units.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -14,14 +13,15 @@
 namespace imaging {
 
 using namespace platform::gdi;
-using platform::units::kPixelsPerMetre;
-
 namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 // Rows converted to 24 bits at a time.
 constexpr int kRowsPerChunk = 64;
+// The bitmap states no resolution: 0 is the format's own "not given", and
+// a reader then takes its own (the screen's, as a rule).
+constexpr int32_t kResolutionNotGiven = 0;
 
 class LittleEndian {
 public:
@@ -57,8 +57,8 @@ QByteArray Headers(int32_t width, int32_t height, int depth, uint32_t tableBytes
         .u16(static_cast<uint32_t>(depth))           // biBitCount
         .u32(0)                                      // biCompression: none
         .u32(0)                                      // biSizeImage
-        .i32(kPixelsPerMetre)                        // biXPelsPerMeter: 96 dots per inch
-        .i32(kPixelsPerMetre)                        // biYPelsPerMeter
+        .i32(kResolutionNotGiven)                    // biXPelsPerMeter
+        .i32(kResolutionNotGiven)                    // biYPelsPerMeter
         .u32(0)                                      // biClrUsed: 2^depth
         .u32(0);                                     // biClrImportant
     const int entries = static_cast<int>(tableBytes / 4);

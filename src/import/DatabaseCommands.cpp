@@ -41,8 +41,16 @@ void chooseAccessFile(const QString& path) {
     gMdbPassword.clear();
 }
 
+// The command whose Access file waits for its database password: the
+// start screen's records the file as the project's once it opens, the
+// Import menu's records nothing. The prompt that comes back after a wrong
+// password still answers the same command.
+enum class PasswordFor { StartScreen, ImportMenu };
+PasswordFor passwordFor = PasswordFor::StartScreen;
+
 // The file needs its database password: the prompt takes over.
-void askForPassword() {
+void askForPassword(PasswordFor command) {
+    passwordFor = command;
     state::Host().Close(state::StepWindow::PleaseWait);
     state::SetStep(state::Step::Password);
     ShowPasswordPrompt();
@@ -109,9 +117,17 @@ void AccessCommand(platform::CommonDialog& dialog) {
         state::StoreFilename(state::gDataFile);
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return stopFileImport();
-        if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
+        if (failure.Number() == platform::data::kErrAuthentication) return askForPassword(PasswordFor::StartScreen);
         AbandonFileImport(FileSource::Access);
     }
+}
+
+void OpenAccessWithTypedPassword(const QString& password) {
+    if (OpenMdbTablesWithPassword(gMdbFileForPassword, password, ImportRun::Interactive) == ListOutcome::Stopped)
+        return;
+    // Once, now that the file has opened: a wrong password before it
+    // recorded nothing, and the reopened project finds its file again.
+    if (passwordFor == PasswordFor::StartScreen) state::StoreFilename(state::gDataFile);
 }
 
 void ExcelCommand(platform::CommonDialog& dialog) {
@@ -145,7 +161,7 @@ void ImportMdbMenuCommand(platform::CommonDialog& dialog) {
         platform::Load<frmImportShow>().ShowForSource();
     } catch (const platform::VbError& failure) {
         if (TellImportStop(failure)) return;
-        if (failure.Number() == platform::data::kErrAuthentication) return askForPassword();
+        if (failure.Number() == platform::data::kErrAuthentication) return askForPassword(PasswordFor::ImportMenu);
         platform::MsgBox(QStringLiteral("Error occured in opening File ") + state::gDataFile);
     }
 }

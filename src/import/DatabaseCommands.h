@@ -14,6 +14,13 @@ namespace import {
 // Start screen, MDB button: asks for the file on `dialog`, lists its tables
 // in the data view (or asks for its database password) and records it.
 void AccessCommand(platform::CommonDialog& dialog);
+// Enter in the password prompt: the Access file that asked for it opened
+// with the typed password (a wrong one brings the prompt back). When the
+// start screen's command chose the file, the file is recorded as its
+// command records one opened without a password; the Import menu's
+// records nothing.
+void OpenAccessWithTypedPassword(const QString& password);
+
 // Start screen, XLS button: asks for the workbook and shows its sheet1.
 void ExcelCommand(platform::CommonDialog& dialog);
 

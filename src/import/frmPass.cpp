@@ -1,7 +1,7 @@
 #include "import/frmPass.h"
 
+#include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
-#include "import/TableLists.h"
 #include "import/frmImportShow.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/SelectOnFocus.h"
@@ -115,7 +115,7 @@ void frmPass::txtPass_KeyDown(int keyCode) {
         gMdbPassword = txtPass->text();
         platform::Unload<frmPass>();
         state::SetStep(state::Step::ImportShow);
-        OpenMdbTablesWithPassword(gMdbFileForPassword, gMdbPassword, ImportRun::Interactive);
+        OpenAccessWithTypedPassword(gMdbPassword);
     } else if (keyCode == Qt::Key_Escape) {
         platform::Unload<frmPass>();
         state::gSrcMdb = false;

@@ -73,8 +73,8 @@ TEST_F(BmpWriter, HeadersOf24BitFile) {
     EXPECT_EQ(U16(b, 26), 1);
     EXPECT_EQ(U16(b, 28), 24);
     for (int at : {30, 34, 46, 50}) EXPECT_EQ(U32(b, at), 0u) << at;
-    EXPECT_EQ(U32(b, 38), 3780u);  // 96 dots per inch, across and down
-    EXPECT_EQ(U32(b, 42), 3780u);
+    EXPECT_EQ(U32(b, 38), 0u);  // no resolution given, across and down
+    EXPECT_EQ(U32(b, 42), 0u);
     // Each row: three pixels blue, green, red, then 3 bytes of padding.
     EXPECT_EQ(b.mid(54, 12), QByteArray::fromHex("030201030201030201000000"));
 }

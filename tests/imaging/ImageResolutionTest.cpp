@@ -1,6 +1,7 @@
 // Every image file the page is exported as carries the page's 96 dots per
 // inch, read back by each format's own library: without it another program
-// takes 72 dpi and places an 18.06 in page at 24 in.
+// takes 72 dpi and places an 18.06 in page at 24 in. The bitmap alone gives
+// none: 0 pixels per metre, its format's "not given".
 #include "TestImages.h"
 #include "imaging/GdiPlusBridge.h"
 #include "imaging/cDIB.h"
@@ -141,6 +142,7 @@ bool WriteBmp(const imaging::cDIB& dib, const QString& path) {
 
 const Resolution kInch96{96, 96, QStringLiteral("inch")};
 const Resolution kMetre3780{3780, 3780, QStringLiteral("metre")};
+const Resolution kNotGiven{0, 0, QStringLiteral("metre")};
 
 class ImageResolutionTest : public ::testing::TestWithParam<FormatCase> {
 protected:
@@ -149,7 +151,7 @@ protected:
 
 }  // namespace
 
-TEST_P(ImageResolutionTest, TheFileCarriesTheScreensDotsPerInch) {
+TEST_P(ImageResolutionTest, EachFileCarriesTheResolutionOfItsFormat) {
     const FormatCase& c = GetParam();
     imaging::cDIB dib;
     ASSERT_TRUE(dib.Create(c.width, c.height));
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"JpegOfJoinedStrips", "page.jpg", 1734, 2600,
                    [](auto& d, auto& p) { return WriteCodec(imaging::kFormatJpeg, d, p); }, ReadJpegResolution,
                    kInch96},
-        FormatCase{"Bmp", "p.bmp", 37, 23, WriteBmp, ReadBmpResolution, kMetre3780}),
+        FormatCase{"Bmp", "p.bmp", 37, 23, WriteBmp, ReadBmpResolution, kNotGiven}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The large JPEG of the table is the strip joiner's: its restart markers

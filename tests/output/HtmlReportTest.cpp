@@ -246,6 +246,25 @@ TEST_F(HtmlReportTest, AFailedOpeningIsToldForWhatFailedAndNotWaitedFor) {
     }
 }
 
+// BROWSER names a browser that runs and fails (exit 4): the desktop's
+// opener tries it, finds no other and ends with "no program found"; the
+// user is told that the program ended with an error, not that none is set.
+TEST_F(HtmlReportTest, ABrowserNamedInBrowserThatFailsIsToldAsItsError) {
+    platform::SetProcessService(nullptr);  // the machine's own opener
+    const auto restore = qScopeGuard([this] { platform::SetProcessService(&processes); });
+    testing_support::FailingBrowser browser(4, 300);
+    const testing_support::DesktopChoices choices(browser.program());
+
+    output::WriteHtmlReport();
+    ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "The program that opens HTML pages ended with an error. "
+                                        "The report is saved as " + QDir::toNativeSeparators(reportPath()));
+    EXPECT_EQ(dialogs.messages[0].style, platform::vbExclamation);
+    ASSERT_FALSE(browser.Asked().isEmpty()) << "the opener ran the browser";
+    EXPECT_TRUE(browser.Asked().front().contains(reportPath())) << browser.Asked().front().toStdString();
+}
+
 TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {
     const struct {
         const char* name;

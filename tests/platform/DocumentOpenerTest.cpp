@@ -23,6 +23,14 @@ QString Asked(const FakeOpener& opener) {
 
 using platform::DocumentOpening;
 
+namespace platform {
+void PrintTo(DocumentOpening opening, std::ostream* os) {
+    *os << (opening == DocumentOpening::Opened      ? "Opened"
+            : opening == DocumentOpening::NoProgram ? "NoProgram"
+                                                    : "ProgramFailed");
+}
+}  // namespace platform
+
 // The opener's end tells how the opening went: exit 0 opened it, exit 3
 // (the opener's "a required tool could not be found") found no program,
 // any other failure is the program's own, however long it ran before.
@@ -69,4 +77,46 @@ TEST(DocumentOpener, NoOpenerAtAllIsNoProgram) {
     platform::Processes().OpenDocument(page, [&answer](DocumentOpening opening) { answer = opening; });
     ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, DocumentOpening::NoProgram);
+}
+
+// The opener's "no program found" (exit 3) also ends a run in which the
+// program the user named was tried and failed: with BROWSER naming one, or
+// the desktop naming a default for the document's type, that is the
+// program's error. Only where nothing is named is there no program. The
+// first case is the machine's own opener running the named browser.
+TEST(DocumentOpener, ANamedProgramThatFailedIsTheProgramsErrorNotAMissingProgram) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("report.html"));
+    QFile(page).open(QIODevice::WriteOnly);
+    platform::SetProcessService(nullptr);
+    testing_support::FailingBrowser browser(4, 200);
+    const struct {
+        const char* what;
+        bool desktopOpener;  // the machine's xdg-open, not a fake one ending with 3
+        QByteArray browser;
+        QString desktopDefault;
+        DocumentOpening opening;
+    } cases[] = {
+        {"BROWSER names a browser that fails", true, browser.program(), {}, DocumentOpening::ProgramFailed},
+        {"BROWSER names one among empty entries", false, "::" + browser.program(), {}, DocumentOpening::ProgramFailed},
+        {"the desktop's default for pages", false, {}, QStringLiteral("browser.desktop"),
+         DocumentOpening::ProgramFailed},
+        {"nothing named", false, {}, {}, DocumentOpening::NoProgram},
+        {"BROWSER names only the opener itself", false, "xdg-open:", {}, DocumentOpening::NoProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<FakeOpener> opener;
+        if (!c.desktopOpener) opener.emplace(3);
+        const testing_support::DesktopChoices choices(c.browser, c.desktopDefault);
+        std::optional<DocumentOpening> answer;
+        platform::Processes().OpenDocument(page, [&answer](DocumentOpening opening) { answer = opening; });
+        ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.opening);
+        if (opener) {
+            EXPECT_TRUE(Asked(*opener).contains(page)) << Asked(*opener).toStdString();
+        }
+    }
+    ASSERT_FALSE(browser.Asked().isEmpty()) << "the machine's opener ran the named browser";
+    EXPECT_TRUE(browser.Asked().front().contains(page)) << browser.Asked().front().toStdString();
 }

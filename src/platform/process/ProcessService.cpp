@@ -1,5 +1,6 @@
 #include "platform/process/ProcessService.h"
 
+#include "platform/process/NamedProgram.h"
 #include "platform/runtime/ReplaceableService.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,17 @@ private:
         if (answered) answered(opening);
     }
 
+    // The opener found no program that took the document. When the user
+    // named one (BROWSER, or the desktop's default for the document's
+    // type), the opener tried it first and it failed: that program ended
+    // with an error. Only where none is named is there no program.
+    static void tellNoProgramUnlessNamed(const QUrl& url, const std::function<void(DocumentOpening)>& answered) {
+        if (BrowserNamesAProgram(qgetenv("BROWSER"))) return tell(answered, DocumentOpening::ProgramFailed);
+        AskForDesktopDefault(DocumentType(url), [answered](bool named) {
+            tell(answered, named ? DocumentOpening::ProgramFailed : DocumentOpening::NoProgram);
+        });
+    }
+
     // Qt starts a program for the document, or finds none to start.
     static DocumentOpening openWithQt(const QUrl& url) {
         return QDesktopServices::openUrl(url) ? DocumentOpening::Opened : DocumentOpening::NoProgram;
@@ -49,9 +61,10 @@ private:
     // desktop to hand the page to), it ends when that program does, maybe
     // long after the page was shown, and with an error of the program's
     // when that one fails: so its exit code tells "no program found" from
-    // "the program ended with an error". It is watched from the window
-    // thread's events, never waited for. An opener that cannot be started
-    // leaves the document to Qt's own opening.
+    // "the program ended with an error" (a "no program found" after the
+    // user's own program failed is that program's error, above). It is
+    // watched from the window thread's events, never waited for. An opener
+    // that cannot be started leaves the document to Qt's own opening.
     static void openWithDesktopOpener(const QString& opener, const QUrl& url,
                                       std::function<void(DocumentOpening)> answered) {
         auto* process = new QProcess;  // goes by itself once the opener has ended
@@ -60,12 +73,12 @@ private:
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         QObject::connect(process, &QProcess::finished, process,
-                         [process, answered](int exitCode, QProcess::ExitStatus status) {
+                         [process, url, answered](int exitCode, QProcess::ExitStatus status) {
                              process->deleteLater();
                              if (status == QProcess::NormalExit && exitCode == 0)
                                  tell(answered, DocumentOpening::Opened);
                              else if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoProgram)
-                                 tell(answered, DocumentOpening::NoProgram);
+                                 tellNoProgramUnlessNamed(url, answered);
                              else
                                  tell(answered, DocumentOpening::ProgramFailed);
                          });

@@ -8,7 +8,7 @@ namespace platform {
 // How the desktop's opening of a document ended.
 enum class DocumentOpening {
     Opened,         // a program took the document
-    NoProgram,      // no program was found to start for it
+    NoProgram,      // no program is named for it (BROWSER, the desktop's default), and none was found
     ProgramFailed,  // a program was started for it, and ended with an error
 };
 

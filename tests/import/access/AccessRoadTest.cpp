@@ -309,11 +309,12 @@ TEST_F(AccessRoad, PasswordPromptWrongThenRightPassword) {
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(TreeNodes(), (QStringList{"ROOT=Table Names", "Table11=Table1"}));
 
-    // Queries send the password, and the project records it.
+    // Queries send the password, and the project records it, with the file
+    // named once: the wrong passwords recorded nothing.
     RunQuery(QStringLiteral("select * from Table1 order by ID"));
     ASSERT_EQ(Records().RowCount(), 3);
     EXPECT_EQ(RowTexts(Records(), 2), (QStringList{"A3", "x", "3", "Three"}));
-    EXPECT_EQ(StoreLines(), (QStringList{"IsPassword=True", "Password=password", "IsSql=True",
+    EXPECT_EQ(StoreLines(), (QStringList{"Filename=" + path, "IsPassword=True", "Password=password", "IsSql=True",
                                          "SQL=select * from Table1 order by ID"}));
 }
 
@@ -450,6 +451,8 @@ TEST_F(AccessRoad, ImportMenuShowsTheDataViewAndTakesThePasswordRoad) {
     EnterPassword(QStringLiteral("password"));
     EXPECT_TRUE(DataViewShown());
     EXPECT_EQ(TreeNodes(), (QStringList{"ROOT=Table Names", "Table11=Table1"}));
+    // Nor does its password road record the file.
+    EXPECT_EQ(StoreLines(), (QStringList{"Filename=earlier.csv", "IsPassword=False"}));
 
     const QString notADatabase = WriteFile(QStringLiteral("notes.mdb"), QByteArray("not a database\n").repeated(500));
     dialogs.fileAnswers.push_back(notADatabase);

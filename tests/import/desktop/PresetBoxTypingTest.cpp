@@ -3,75 +3,29 @@
 // delimiter prompt's ","), typed into with real keys through the X server
 // as soon as they have the focus, without a click first: what the user
 // types replaces what the box held.
+#include "StartScreenOnDesktop.h"
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
-#include "import/TableTree.h"
 #include "import/frmDelimeter.h"
 #include "import/frmImportShow.h"
 #include "import/frmManual.h"
 #include "import/frmPass.h"
 #include "platform/dialogs/CommonDialog.h"
-#include "platform/forms/FormRegistry.h"
-#include "shell/Entry.h"
-#include "shell/MDImain.h"
-#include "shell/frmOptionsNew.h"
 #include "state/ImportedTable.h"
-#include "support/DesktopDisplay.h"
-#include "support/ProgramSandbox.h"
-#include "support/Screenshot.h"
-#include "support/UserInput.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QScreen>
 #include <QTreeWidget>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 using platform::IsLoaded;
 using platform::Load;
-using testing_support::Settle;
 using testing_support::SettleUntil;
-using testing_support::Xdotool;
 
 // Texts in failure messages as texts.
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-class PresetBoxTyping : public testing_support::ProgramSandbox {
+class PresetBoxTyping : public StartScreenOnDesktop {
 protected:
-    void SetUp() override {
-        ProgramSandbox::SetUp();
-        ZV_NEEDS_SERVICES_DISPLAY();
-        // The start screen, active, as the program starts.
-        shell::StartProgram(QString());
-        QWidget& start = Load<shell::frmOptionsNew>(false);
-        ASSERT_TRUE(SettleUntil([&start] {
-            return QApplication::activeWindow() == start.window() && start.windowHandle() &&
-                   start.window()->windowHandle()->isExposed();
-        }, 10000));
-        Settle(300);
-    }
-
-    // Waits until the box has the keyboard focus in the active window, as
-    // it opened, and keeps a picture of the screen then.
-    void AwaitFocus(QLineEdit* box, const QString& screenshot) {
-        ASSERT_TRUE(SettleUntil([box] { return box->isVisible() && box->hasFocus() && box->isActiveWindow(); }, 10000))
-            << "the box has the focus; it is with "
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing") << " "
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "")
-            << ", active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
-        Settle(300);
-        testing_support::SaveScreenshotImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screenshot);
-    }
-
-    // Types the text through the X server and presses Enter.
-    static void TypeAndEnter(const QString& text) {
-        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
-
     platform::CommonDialog dialog;
 };
 

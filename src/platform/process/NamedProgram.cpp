@@ -1,0 +1,45 @@
+#include "platform/process/NamedProgram.h"
+
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+
+bool BrowserNamesAProgram(const QByteArray& browser) {
+    for (const QByteArray& entry : browser.split(':')) {
+        const QByteArray program = entry.trimmed();
+        if (!program.isEmpty() && program != "xdg-open") return true;
+    }
+    return false;
+}
+
+QString DocumentType(const QUrl& document) {
+    if (document.isLocalFile())
+        return QMimeDatabase().mimeTypeForFile(document.toLocalFile(), QMimeDatabase::MatchExtension).name();
+    return QStringLiteral("x-scheme-handler/") + document.scheme();
+}
+
+void AskForDesktopDefault(const QString& type, std::function<void(bool named)> answered) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty()) return answered(false);
+    auto* query = new QProcess;  // goes by itself once it has answered
+    query->setProgram(tool);
+    query->setArguments({QStringLiteral("query"), QStringLiteral("default"), type});
+    query->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(query, &QProcess::finished, query,
+                     [query, answered](int exitCode, QProcess::ExitStatus status) {
+                         query->deleteLater();
+                         const bool named = status == QProcess::NormalExit && exitCode == 0 &&
+                                            !query->readAllStandardOutput().trimmed().isEmpty();
+                         answered(named);
+                     });
+    QObject::connect(query, &QProcess::errorOccurred, query, [query, answered](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // a crash ends with finished
+        query->deleteLater();
+        answered(false);
+    });
+    query->start();
+}
+
+}  // namespace platform
