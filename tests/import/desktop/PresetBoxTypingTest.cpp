@@ -3,6 +3,7 @@
 // delimiter prompt's ","), typed into with real keys through the X server
 // as soon as they have the focus, without a click first: what the user
 // types replaces what the box held.
+#include "StartedOnDesktop.h"
 #include "import/DatabaseCommands.h"
 #include "import/ImportGlobals.h"
 #include "import/SourceCommands.h"
@@ -39,21 +40,8 @@ using testing_support::Xdotool;
 // Texts in failure messages as texts.
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-class PresetBoxTyping : public testing_support::ProgramSandbox {
+class PresetBoxTyping : public StartedOnDesktop {
 protected:
-    void SetUp() override {
-        ProgramSandbox::SetUp();
-        ZV_NEEDS_SERVICES_DISPLAY();
-        // The start screen, active, as the program starts.
-        shell::StartProgram(QString());
-        QWidget& start = Load<shell::frmOptionsNew>(false);
-        ASSERT_TRUE(SettleUntil([&start] {
-            return QApplication::activeWindow() == start.window() && start.windowHandle() &&
-                   start.window()->windowHandle()->isExposed();
-        }, 10000));
-        Settle(300);
-    }
-
     // Waits until the box has the keyboard focus in the active window, as
     // it opened, and keeps a picture of the screen then.
     void AwaitFocus(QLineEdit* box, const QString& screenshot) {
