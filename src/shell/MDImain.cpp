@@ -21,6 +21,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/TextFile.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/WindowManager.h"
 #include "platform/runtime/ProgramEnd.h"
 #include "shell/MenuImages.h"
 #include "shell/ProjectOpening.h"
@@ -273,9 +274,12 @@ void MDImain::Maximise() {
     const bool wasMaximised = WindowState() == platform::vbMaximized;
     SetWindowState(platform::vbMaximized);
     Show();
-    // A platform without window management (offscreen, a bare X server)
-    // leaves the size as it was: give it the screen. A window manager that
-    // has not maximised it yet is about to give it that size anyway.
+    // A window manager maximises it, in its own time, and keeps its title
+    // bar on the screen: a geometry set now, before it has, would be taken
+    // as the user's move and end the maximised state, the title bar above
+    // the screen. Only a screen without one (offscreen, a bare X server)
+    // leaves the size as it was: there the window is given the screen.
+    if (platform::WindowManagerRuns()) return;
     if (QScreen* screen = this->screen()) {
         const QRect screenArea = screen->availableGeometry();
         const QSize frame = frameGeometry().size();

@@ -1,8 +1,9 @@
 // A project opened in a running program looks as it does in a fresh one:
 // whichever project the program held before, and whichever road opens it
 // (File > Open Recent on the canvas, the start screen's list after the
-// canvas's Close), the designer shows the same chart pixels and the same
-// boxes, and the project saved after its Plot holds the same lines.
+// canvas's Close or after File > New), the designer shows the same chart
+// pixels, the same boxes and the same page scroll bars, and the project
+// saved after its Plot holds the same lines.
 #include "canvas/frmCanvas.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
@@ -14,6 +15,7 @@
 #include "shell/frmOptionsNew.h"
 #include "state/PageSetup.h"
 #include "support/CanvasAccess.h"
+#include "support/DesignerAccess.h"
 #include "support/DesignerLook.h"
 #include "support/ProgramSandbox.h"
 #include "support/TemplateText.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,6 +52,20 @@ QStringList MenuStates() {
     return states;
 }
 
+// The page's scroll bars: how far each scrolls, and where it stands.
+QStringList PageScrolling() {
+    const graph::DesignerControls& ui = DesignerUi(Designer());
+    QStringList bars;
+    for (const auto& [name, bar] : {std::pair{"down", ui.vs}, std::pair{"across", ui.hs}})
+        bars << QStringLiteral("%1: %2..%3 at %4, page step %5")
+                    .arg(QLatin1String(name))
+                    .arg(bar->minimum())
+                    .arg(bar->maximum())
+                    .arg(bar->value())
+                    .arg(bar->pageStep());
+    return bars;
+}
+
 // Lines as one text, told line by line when two differ.
 std::string Text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
@@ -56,6 +73,7 @@ std::string Text(const QStringList& lines) { return lines.join(QLatin1Char('\n')
 // the menus, and the lines a save after Plot writes.
 struct OpenedProject {
     DesignerLook look;
+    QStringList scrolling;
     QStringList menus;
     QStringList saved;
     state::PageSetup page;
@@ -84,13 +102,15 @@ protected:
         return WriteFile(name + QStringLiteral(".ztv"), testing_support::TemplateText(lines));
     }
 
-    // The designer up on the opened project, in a main window of a
-    // desktop's size.
+    // The designer up on the opened project, in the main window as the
+    // opening left it. The user resizes nothing: a main window resized at
+    // the designer's step lays the designer out anew, its page scroll
+    // ranges then the layout's, on one road and not on another that finds
+    // the window at that size already.
     void ExpectDesignerUp() {
         ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
         ASSERT_TRUE(platform::IsLoaded<graph::frmGraph>());
         ASSERT_TRUE(Designer().isVisible());
-        Main().resize(1500, 1000);
         QApplication::processEvents();
     }
 
@@ -105,6 +125,7 @@ protected:
     OpenedProject Opened(const QString& savedAs) {
         OpenedProject opened;
         opened.look = testing_support::LookOfDesigner(Designer());
+        opened.scrolling = PageScrolling();
         opened.menus = MenuStates();
         Designer().cmdOk_Click();
         opened.page = state::Page().Setup();
@@ -112,6 +133,16 @@ protected:
         EXPECT_TRUE(shell::SaveTemplateAs());
         opened.saved = QString::fromUtf8(ReadFile(savedAs + QStringLiteral(".ztv"))).split(QStringLiteral("\r\n"));
         return opened;
+    }
+
+    // The plain project, first in the start screen's Existing Projects.
+    static void OpenPlainFromTheStartScreensList() {
+        shell::frmOptionsNew& start = Load<shell::frmOptionsNew>(false);
+        ASSERT_TRUE(start.isVisible());
+        platform::ExplorerBar* recent = start.vbeExist->Bars().Item(1);
+        ASSERT_NE(recent, nullptr);
+        ASSERT_EQ(recent->Items().Item(1)->Text(), QStringLiteral("plain"));
+        start.vbeExist->ItemClick(*recent->Items().Item(1));
     }
 
     QString data;
@@ -139,6 +170,8 @@ TEST_F(ProjectAfterProjectTest, AProjectOpenedAfterAnotherLooksAsInAFreshProgram
         {"page and chart size",
          {"PageWidth:7", "PageHeight:5", "CanvasHeight:11.69", "CanvasWidth:16.54", "CanvasOri:1", "SizeOpt:1",
           "ChartLeft:1.5", "ChartTop:2"}},
+        {"A4 landscape page",
+         {"PageWidth:8", "PageHeight:4.09", "CanvasHeight:8.24", "CanvasWidth:11.69", "CanvasOri:1", "SizeOpt:0"}},
     };
 
     Restart(plain);
@@ -156,12 +189,17 @@ TEST_F(ProjectAfterProjectTest, AProjectOpenedAfterAnotherLooksAsInAFreshProgram
              Load<canvas::frmCanvas>(false).picCancel_Click();
              ASSERT_EQ(dialogs.messages.size(), 1u);
              dialogs.messages.clear();
-             shell::frmOptionsNew& start = Load<shell::frmOptionsNew>(false);
-             ASSERT_TRUE(start.isVisible());
-             platform::ExplorerBar* recent = start.vbeExist->Bars().Item(1);
-             ASSERT_NE(recent, nullptr);
-             ASSERT_EQ(recent->Items().Item(1)->Text(), QStringLiteral("plain"));
-             start.vbeExist->ItemClick(*recent->Items().Item(1));
+             OpenPlainFromTheStartScreensList();
+         }},
+        {"the start screen's list after File > New",
+         [this] {
+             // "Are you sure to Create New Graph", "Do you want to save settings"
+             dialogs.messageAnswers.push_back(platform::vbYes);
+             dialogs.messageAnswers.push_back(platform::vbNo);
+             Main().Item(QStringLiteral("mnuFileNew"))->trigger();
+             ASSERT_EQ(dialogs.messages.size(), 2u);
+             dialogs.messages.clear();
+             OpenPlainFromTheStartScreensList();
          }},
     };
     int saves = 0;
@@ -180,6 +218,7 @@ TEST_F(ProjectAfterProjectTest, AProjectOpenedAfterAnotherLooksAsInAFreshProgram
             ExpectDesignerUp();
             const OpenedProject after = Opened(QStringLiteral("after%1").arg(++saves));
             testing_support::ExpectSameLook(fresh.look, after.look, QStringLiteral("project-after-project"));
+            EXPECT_EQ(Text(after.scrolling), Text(fresh.scrolling));
             EXPECT_EQ(Text(after.menus), Text(fresh.menus));
             EXPECT_EQ(Text(after.saved), Text(fresh.saved));
             EXPECT_TRUE(after.page == fresh.page) << "the page handed to the canvas";

@@ -1,5 +1,7 @@
 #include "support/DesktopDisplay.h"
 
+#include "platform/forms/XConnection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,11 +10,10 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,12 +25,6 @@ QString servicesFolder() {
 }
 
 bool pointed = false;
-
-// The program's own connection to the X server; none off X11.
-xcb_connection_t* xConnection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 }  // namespace
 
@@ -79,20 +74,17 @@ bool SettleUntil(const std::function<bool()>& done, int ms) {
 }
 
 bool AskWindowManagerToClose(QWidget& window) {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = platform::XConnection();
     if (!connection || !window.window()->windowHandle()) return false;
-    const char name[] = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-    if (!atom) return false;
+    const xcb_atom_t close = platform::XAtom(connection, "_NET_CLOSE_WINDOW");
+    if (close == XCB_ATOM_NONE) return false;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = static_cast<xcb_window_t>(window.window()->winId());
-    request.type = atom->atom;
+    request.type = close;
     request.data.data32[0] = XCB_CURRENT_TIME;
     request.data.data32[1] = 2;  // from a pager or taskbar: a user's direct action
-    std::free(atom);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -102,7 +94,7 @@ bool AskWindowManagerToClose(QWidget& window) {
 }
 
 bool ViewableOnX(QWidget& window) {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = platform::XConnection();
     if (!connection || !window.window()->windowHandle()) return false;
     const auto id = static_cast<xcb_window_t>(window.window()->winId());
     xcb_get_window_attributes_reply_t* attributes =
@@ -111,6 +103,72 @@ bool ViewableOnX(QWidget& window) {
     const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
     return viewable;
+}
+
+namespace {
+
+// The X window of the widget's window; none off the services' display.
+xcb_window_t xWindowOf(QWidget& window) {
+    if (!platform::XConnection() || !window.window()->windowHandle()) return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(window.window()->winId());
+}
+
+// The 32-bit values of a window's property, as the X server holds them.
+std::vector<uint32_t> propertyValues(xcb_window_t window, const char* name) {
+    xcb_connection_t* connection = platform::XConnection();
+    const xcb_atom_t property = platform::XAtom(connection, name);
+    if (property == XCB_ATOM_NONE) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    if (!reply) return {};
+    std::vector<uint32_t> values;
+    if (reply->format == 32) {
+        const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(first, first + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+}  // namespace
+
+QStringList WindowStatesOnX(QWidget& window) {
+    const xcb_window_t id = xWindowOf(window);
+    if (id == XCB_WINDOW_NONE) return {};
+    xcb_connection_t* connection = platform::XConnection();
+    QStringList names;
+    for (const uint32_t atom : propertyValues(id, "_NET_WM_STATE")) {
+        xcb_get_atom_name_reply_t* name =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+        if (!name) continue;
+        names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+        std::free(name);
+    }
+    return names;
+}
+
+std::optional<WindowOnX> PlaceOnX(QWidget& window) {
+    const xcb_window_t id = xWindowOf(window);
+    if (id == XCB_WINDOW_NONE) return std::nullopt;
+    xcb_connection_t* connection = platform::XConnection();
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry) return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    WindowOnX place;
+    place.client.setSize(QSize(geometry->width, geometry->height));
+    std::free(geometry);
+    // Where the client stands on the screen, inside whatever frame the
+    // manager put around it.
+    xcb_translate_coordinates_reply_t* onRoot = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+    if (!onRoot) return std::nullopt;
+    place.client.moveTopLeft(QPoint(onRoot->dst_x, onRoot->dst_y));
+    std::free(onRoot);
+    const std::vector<uint32_t> extents = propertyValues(id, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    place.frame = extents.size() == 4
+                      ? place.client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]))
+                      : place.client;
+    return place;
 }
 
 }  // namespace testing_support

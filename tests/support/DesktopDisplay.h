@@ -1,8 +1,11 @@
 #pragma once
 #include "support/MissingService.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -47,4 +50,19 @@ bool AskWindowManagerToClose(QWidget& window);
 // display.
 bool ViewableOnX(QWidget& window);
 
+// The names of the states the window system holds for the window
+// (_NET_WM_STATE: _NET_WM_STATE_MAXIMIZED_VERT, ...), as a pager or xprop
+// reads them. Empty off the services' display.
+QStringList WindowStatesOnX(QWidget& window);
+
+// Where the X server has the window on the screen: its client area, and
+// its frame with the title bar the manager drew (the client grown by
+// _NET_FRAME_EXTENTS). None off the services' display.
+struct WindowOnX {
+    QRect client;
+    QRect frame;
+};
+std::optional<WindowOnX> PlaceOnX(QWidget& window);
+
 }  // namespace testing_support
+

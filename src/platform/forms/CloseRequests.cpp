@@ -1,35 +1,16 @@
 #include "platform/forms/CloseRequests.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "platform/forms/XConnection.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <QCoreApplication>
 
 namespace platform {
 
-namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
-
 CloseRequestWatch::CloseRequestWatch(std::function<void()> requested) : requested_(std::move(requested)) {
-    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
-    protocols_ = internAtom(x11->connection(), "WM_PROTOCOLS");
-    deleteWindow_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
+    xcb_connection_t* connection = XConnection();
+    if (!connection) return;
+    protocols_ = XAtom(connection, "WM_PROTOCOLS");
+    deleteWindow_ = XAtom(connection, "WM_DELETE_WINDOW");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

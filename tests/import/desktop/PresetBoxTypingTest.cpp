@@ -15,6 +15,8 @@
 #include "state/ImportedTable.h"
 
 #include <QTreeWidget>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::IsLoaded;
@@ -85,4 +87,75 @@ TEST_F(PresetBoxTyping, ASemicolonTypedAtOnceReadsASemicolonFile) {
     ASSERT_EQ(records.RowCount(), 2);
     EXPECT_EQ(records.Table().Field(1, 0), QStringLiteral("Chile"));
     EXPECT_EQ(records.Table().Field(1, 2), QStringLiteral("4"));
+}
+
+// Half a password typed, then the focus leaves the box and comes back:
+// when it only comes back (its window made active again after another
+// window was, or the box's own context menu closed with Escape), the next
+// keys go on from the half typed; when the user moves into the box again
+// (Tab away and Shift+Tab back) its text is selected, to be typed over.
+TEST_F(PresetBoxTyping, TheFocusComingBackKeepsWhatWasTypedAndMovingInSelectsIt) {
+    dialogs.fileAnswers.push_back(testing_support::TestData(QStringLiteral("mdb-reader_V2000_with-password.mdb")));
+    import::AccessCommand(dialog);
+    ASSERT_TRUE(IsLoaded<import::frmPass>());
+    QLineEdit* box = Load<import::frmPass>(false).txtPass;
+    AwaitFocus(box, QStringLiteral("desktop-password-prompt-focused"));
+    QWidget& window = *box->window();
+    const auto backInTheBox = [box] { return box->hasFocus() && box->isActiveWindow(); };
+
+    QWidget another;
+    another.setWindowTitle(QStringLiteral("Another window"));
+    another.resize(320, 200);
+    const auto activate = [](QWidget& w) {
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(w.window()->winId())});
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leaveAndComeBack;
+        bool selects;
+    } cases[] = {
+        {"another window made active, then this one again",
+         [&] {
+             another.show();
+             ASSERT_TRUE(SettleUntil([&another] { return another.windowHandle() && another.windowHandle()->isExposed(); }));
+             activate(another);
+             ASSERT_TRUE(SettleUntil([&another] { return another.isActiveWindow(); })) << "the other window is active";
+             activate(window);
+         },
+         false},
+        {"the box's context menu opened with the right button and closed with Escape",
+         [&] {
+             testing_support::MousePress(*box, box->rect().center(), Qt::RightButton);
+             testing_support::MouseRelease(*box, box->rect().center(), Qt::RightButton);
+             ASSERT_TRUE(SettleUntil([] { return QApplication::activePopupWidget() != nullptr; }))
+                 << "the context menu is up";
+             Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+             ASSERT_TRUE(SettleUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+         },
+         false},
+        {"Tab away and Shift+Tab back",
+         [&] {
+             Xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+             ASSERT_TRUE(SettleUntil([box] { return !box->hasFocus(); })) << "Tab took the focus away";
+             Xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab")});
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        // A click starts the password afresh.
+        testing_support::ClickWithMouse(*box);
+        ASSERT_TRUE(SettleUntil(backInTheBox));
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("pass")});
+        ASSERT_EQ(box->text(), QStringLiteral("pass"));
+
+        c.leaveAndComeBack();
+        ASSERT_TRUE(SettleUntil(backInTheBox, 10000)) << "the box has the focus again";
+        Settle(300);
+        EXPECT_EQ(box->selectedText(), c.selects ? QStringLiteral("pass") : QString());
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("word")});
+        EXPECT_EQ(box->text(), c.selects ? QStringLiteral("word") : QStringLiteral("password"));
+    }
+    ASSERT_TRUE(IsLoaded<import::frmPass>()) << "still the prompt";
+    another.hide();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The program started on the test services' X server with its start screen
-// active, for the tests that drive the import windows with real keys and
-// the real pointer. Header-only: the test files of this folder share it.
+// active (StartedOnDesktop.h), for the tests that drive the import windows
+// with real keys and the real pointer: the start screen, a box's focus and
+// typing. Header-only: the test files of this folder share it.
+#include "StartedOnDesktop.h"
 #include "platform/forms/FormRegistry.h"
-#include "shell/Entry.h"
 #include "shell/frmOptionsNew.h"
 #include "support/DesktopDisplay.h"
-#include "support/ProgramSandbox.h"
 #include "support/Screenshot.h"
 #include "support/UserInput.h"
 
@@ -17,21 +17,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-class StartScreenOnDesktop : public testing_support::ProgramSandbox {
+class StartScreenOnDesktop : public StartedOnDesktop {
 protected:
-    void SetUp() override {
-        ProgramSandbox::SetUp();
-        ZV_NEEDS_SERVICES_DISPLAY();
-        // The start screen, active, as the program starts.
-        shell::StartProgram(QString());
-        QWidget& start = StartScreen();
-        ASSERT_TRUE(testing_support::SettleUntil([&start] {
-            return QApplication::activeWindow() == start.window() && start.windowHandle() &&
-                   start.window()->windowHandle()->isExposed();
-        }, 10000));
-        testing_support::Settle(300);
-    }
-
     static shell::frmOptionsNew& StartScreen() { return platform::Load<shell::frmOptionsNew>(false); }
 
     // Waits until the box has the keyboard focus in the active window, as
