@@ -21,7 +21,9 @@
 
 using platform::IsLoaded;
 using platform::Load;
+using testing_support::Settle;
 using testing_support::SettleUntil;
+using testing_support::Xdotool;
 
 // Texts in failure messages as texts.
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
