@@ -92,6 +92,9 @@ TEST_F(ServerCancelOnDesktop, CancelByPointerOrEscapeStopsTheQueryAndKeepsTheLis
 // server went on waiting after the user's Cancel. Now Cancel reaches the
 // session's process on the server in every phase.
 TEST_F(ServerCancelOnDesktop, CancelStopsAQueryWaitingOnALockOnTheServer) {
+    // The program's sessions carry a name of their own, told apart from
+    // other tests' sessions of the login on the server.
+    RouteProvidersTo(StandInPort(), ApplicationName(QStringLiteral("zv-lock-waiter")));
     logIn();
     RunQuery(QStringLiteral("select region, units from sales"));
     ASSERT_EQ(Records().RowCount(), 4);
@@ -100,8 +103,7 @@ TEST_F(ServerCancelOnDesktop, CancelStopsAQueryWaitingOnALockOnTheServer) {
               QStringLiteral("locked"));
     OtherSession looking;
     const QString programActive = QStringLiteral(
-        "select count(*) from pg_stat_activity where usename = current_user and state = 'active' "
-        "and application_name <> 'psql'");
+        "select count(*) from pg_stat_activity where application_name = 'zv-lock-waiter' and state = 'active'");
     ASSERT_EQ(looking.Run(programActive), QStringLiteral("0"));
     {
         testing_support::CancelPress cancel(3, CancelBy::Pointer);
