@@ -40,6 +40,8 @@ public:
     // Milliseconds from the press (once the window system has it) until the
     // pressed work gave control back; -1 before that.
     qint64 PressToControlMs() const { return pressToControl_; }
+    // Milliseconds since the press reached the window system; -1 before it.
+    qint64 MsSincePress() const { return pressed_ && sincePress_.isValid() ? sincePress_.elapsed() : -1; }
     // The process's resident memory in bytes just before the press.
     qint64 ResidentBeforePress() const { return residentBeforePress_; }
 
