@@ -14,6 +14,7 @@ enum class CancelBy {
     Pointer,  // a click of the pointer on the button
     Escape,   // the Escape key
     CloseBox, // the main window's close box (through the window manager; on X only)
+    WindowDestroyed, // the please-wait window destroyed by another program (xdotool windowclose; on X only)
 };
 
 // Presses the please-wait window's Cancel as the user would, through the

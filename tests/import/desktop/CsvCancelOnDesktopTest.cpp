@@ -260,6 +260,42 @@ TEST_F(CsvCancelOnDesktop, ACancelledReadHasGivenItsMemoryBackWhenControlComesBa
     expectNothingKept();
 }
 
+// The please-wait window destroyed by another program while the file is
+// read (XDestroyWindow on it) is a Cancel: control comes back within a
+// second, nothing of the read is kept, and the program answers the keyboard
+// again, from the delimiter prompt and from a reopened project alike.
+TEST_F(CsvCancelOnDesktop, ThePleaseWaitWindowDestroyedFromOutsideCancelsTheRead) {
+    const QString table = WriteFile("large.csv", records(32 << 20));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened project" : "delimiter prompt");
+        dialogs.messages.clear();
+        testing_support::CancelPress cancel(1, CancelBy::WindowDestroyed);
+        if (reopened) {
+            ASSERT_NO_FATAL_FAILURE(reopen(projectOn(table), cancel));
+        } else {
+            frmDelimeter& prompt = promptFor(table);
+            readFromPrompt(prompt, cancel);
+        }
+        EXPECT_GE(cancel.PressToControlMs(), 0) << "the window's loss reached the program";
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+        testing_support::Settle(300);
+        expectNothingKept();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no window keeps the input from the others";
+        if (reopened) {
+            expectBackAtTheStartScreen();
+        } else {
+            // The prompt takes a key typed on the keyboard.
+            frmDelimeter& prompt = Load<frmDelimeter>(false);
+            ASSERT_TRUE(prompt.isVisible()) << "the prompt again, for another try";
+            prompt.txtDelimeter->clear();
+            testing_support::TypeText(*prompt.txtDelimeter, QStringLiteral(";"));
+            EXPECT_EQ(prompt.txtDelimeter->text(), QStringLiteral(";")) << "the key was answered";
+            platform::Unload<frmDelimeter>();
+        }
+        state::ClearSettings();
+    }
+}
+
 // While the file is read, the main window's close box is a Cancel: the read
 // stops, nothing is kept, and the program stays.
 TEST_F(CsvCancelOnDesktop, TheMainWindowsCloseBoxCancelsTheRead) {
