@@ -3,6 +3,7 @@
 #include "graph/GraphGlobals.h"
 #include "graph/frmGraph.h"
 #include "platform/chart/ChartCodes.h"
+#include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
 #include "state/Globals.h"
@@ -43,8 +44,10 @@ int frmAcceptData::GetColHeaderIndex(const QString& headerName) { return GetColu
 
 void frmAcceptData::DropUncheckedRows() { state::ImportedTable().RemoveUncheckedRows(); }
 
-bool frmAcceptData::cmdPlotOthers() {
-    if (FillChart(designerChart(), records(), columnChoice()) == FillEnd::Refused) {
+bool frmAcceptData::cmdPlotOthers(FillRun run) {
+    const FillEnd end = FillChart(designerChart(), records(), columnChoice(), run);
+    if (end == FillEnd::Cancelled) platform::data::FailCancelled();
+    if (end == FillEnd::Refused) {
         tellIncompatibleData();
         return false;
     }
@@ -56,7 +59,8 @@ bool frmAcceptData::PlotPie() {
     switch (FillPieChart(designerChart(), records(), columnChoice())) {
     case FillEnd::Refused: tellIncompatibleData(); return false;
     case FillEnd::BadValue: tellIncompatibleData(); return true;
-    case FillEnd::Filled: break;
+    case FillEnd::Filled:
+    case FillEnd::Cancelled: break;
     }
     handYScale();
     return true;

@@ -7,6 +7,7 @@
 #include "platform/memory/LargeBuffers.h"
 #include "platform/runtime/SharedWork.h"
 #include "platform/runtime/VbError.h"
+#include "platform/runtime/WaitingWork.h"
 #include "state/RecordTable.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -215,11 +217,46 @@ std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end
 constexpr std::size_t kRowsPerBand = (std::size_t{2} << 20) / sizeof(double);
 static_assert(sizeof(DataGrid::LabelSlot) == sizeof(double) && kRowsPerBand % kRowsPerPiece == 0);
 
+// The tests' step at each look at the Cancel (SetChartFillLookStep).
+std::atomic<void (*)()> lookStep = nullptr;
+
+// The Cancel of a fill behind the please-wait window, looked at before
+// each turn by whichever thread takes it; never stopped for a fill here.
+class FillStop {
+public:
+    explicit FillStop(FillRun run) : watched_(run == FillRun::BehindPleaseWait) {}
+    bool Stopped() const {
+        if (!watched_) return false;
+        // Once stopped, the turns left pass at once.
+        if (cancelled_.load(std::memory_order_relaxed)) return true;
+        if (void (*const step)() = lookStep.load(std::memory_order_relaxed)) step();
+        return cancelled_.load(std::memory_order_relaxed);
+    }
+    void Stop() { cancelled_ = true; }
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    const bool watched_;
+    std::atomic<bool> cancelled_ = false;
+};
+
+// Runs the work here, or behind the please-wait window with its Cancel
+// passed on to `stop`.
+void RunFill(FillRun run, FillStop& stop, const std::function<void()>& work) {
+    if (run == FillRun::Here) return work();
+    platform::WaitFor([&] {
+        const platform::CancelHook hook([&stop] { stop.Stop(); });
+        work();
+    });
+}
+
 // The fill of a chart whose every cell and row label it writes (every type
 // but the pie, with value columns): the rows in pieces on several threads,
 // each piece's numbers and label places in one pass over its records. The
 // labels stay where the table holds them, its text shared with the grid.
-void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField) {
+// False when the Cancel stopped it (the grid then holds no row).
+bool FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField,
+                   FillRun run) {
     const auto rows = static_cast<std::size_t>(table.RowCount());
     std::vector<double*> targets;
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
@@ -261,25 +298,42 @@ void FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     std::vector<std::atomic<std::size_t>> pagesLeft(bands);  // of each band, not yet faulted
     for (std::atomic<std::size_t>& left : pagesLeft) left.store(arrays.size());
     std::atomic<std::uint64_t> labelBytes = 0;
-    platform::ShareOut(turns.size(), kMostHelpers, [&](std::size_t k) {
-        const Turn& turn = turns[k];
-        std::atomic<std::size_t>& left = pagesLeft[turn.band];
-        const std::size_t first = turn.page ? turn.band * kRowsPerBand : turn.item * kRowsPerPiece;
-        if (turn.page) {
-            platform::FaultInNow(arrays[turn.item] + first * sizeof(double),
-                                 std::min(rows - first, kRowsPerBand) * sizeof(double));
-            if (left.fetch_sub(1, std::memory_order_acq_rel) == 1) left.notify_all();
-            return;
-        }
-        for (std::size_t now = left.load(std::memory_order_acquire); now != 0; now = left.load(std::memory_order_acquire))
-            left.wait(now, std::memory_order_acquire);
-        labelBytes.fetch_add(FillPiece(plan, first, std::min(rows, first + kRowsPerPiece)), std::memory_order_relaxed);
+    FillStop stop(run);
+    RunFill(run, stop, [&] {
+        platform::ShareOut(turns.size(), kMostHelpers, [&](std::size_t k) {
+            const Turn& turn = turns[k];
+            std::atomic<std::size_t>& left = pagesLeft[turn.band];
+            const std::size_t first = turn.page ? turn.band * kRowsPerBand : turn.item * kRowsPerPiece;
+            // A stopped fill takes no more turns; a page's turn still counts,
+            // so that no piece waits for it.
+            const bool stopped = stop.Stopped();
+            if (turn.page) {
+                if (!stopped)
+                    platform::FaultInNow(arrays[turn.item] + first * sizeof(double),
+                                         std::min(rows - first, kRowsPerBand) * sizeof(double));
+                if (left.fetch_sub(1, std::memory_order_acq_rel) == 1) left.notify_all();
+                return;
+            }
+            if (stopped) return;
+            for (std::size_t now = left.load(std::memory_order_acquire); now != 0;
+                 now = left.load(std::memory_order_acquire))
+                left.wait(now, std::memory_order_acquire);
+            labelBytes.fetch_add(FillPiece(plan, first, std::min(rows, first + kRowsPerPiece)),
+                                 std::memory_order_relaxed);
+        });
     });
+    if (stop.Cancelled()) {
+        // Nothing of a stopped fill stays: its columns' memory goes at once.
+        grid.Empty();
+        return false;
+    }
     grid.ShareRowLabelText(text, static_cast<qsizetype>(labelBytes.load()));
     if (rows > 0) grid.SetRow(static_cast<int>(rows));
+    return true;
 }
 
-FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, Kind kind) {
+FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, Kind kind,
+             FillRun run = FillRun::Here) {
     const qsizetype records = table.RowCount();
     const qsizetype valueCount = columns.values.size();
     // Every type but the pie labels every row and writes every cell.
@@ -315,7 +369,7 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
     // column); the other types label every row that has a column at all.
     const bool labelRows = valueCount > 0 && (kind == Kind::Others || anyFound || labelField > 0);
     if (everyCell) {
-        FillEveryCell(grid, table, fields, labelField);
+        if (!FillEveryCell(grid, table, fields, labelField, run)) return FillEnd::Cancelled;
         chart.Plot().SetDataSeriesInRow(false);
         return FillEnd::Filled;
     }
@@ -357,12 +411,14 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
 
 }  // namespace
 
-FillEnd FillChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns) {
-    return Fill(chart, table, columns, Kind::Others);
+FillEnd FillChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, FillRun run) {
+    return Fill(chart, table, columns, Kind::Others, run);
 }
 
 FillEnd FillPieChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns) {
     return Fill(chart, table, columns, Kind::Pie);
 }
+
+void SetChartFillLookStep(void (*step)()) { lookStep = step; }
 
 }  // namespace graph

@@ -28,18 +28,33 @@ enum class FillEnd {
     Filled,    // every cell written
     Refused,   // the chart refused the table's size: nothing was written
     BadValue,  // (pie) a cell that is not a number: filling stopped at it
+    Cancelled, // the please-wait window's Cancel stopped it: the chart's table is left empty
 };
+
+// Where a fill of every cell goes through the records: on the window thread
+// (the user waits a moment after Plot), or behind the please-wait window
+// (platform WaitingWork.h), whose Cancel stops it at its next piece of rows,
+// as a reopened project's fill does: that one follows a file read the user
+// may cancel at any moment, and may take as long.
+enum class FillRun { Here, BehindPleaseWait };
 
 // Every graph type but the pie. A cell whose text is no number (or is
 // empty) becomes a null point; a value column that names no header gets
 // its label and null points. The series are the value columns.
+// `run` says where the records are gone through; a fill behind the
+// please-wait window that its Cancel stopped ends Cancelled.
 FillEnd FillChart(platform::chart::ChartModel& chart, const state::RecordTable& table,
-                  const ColumnChoice& columns);
+                  const ColumnChoice& columns, FillRun run = FillRun::Here);
 
 // The pie: the chart becomes a pie and its series are the records, so the
 // slices follow the records' order. A cell that is not a number stops the
 // fill there (what was written stays).
 FillEnd FillPieChart(platform::chart::ChartModel& chart, const state::RecordTable& table,
                      const ColumnChoice& columns);
+
+// For tests that need a fill to take its time: a step run at every look of
+// a fill behind the please-wait window at its Cancel, on whichever thread
+// fills; none (nullptr) by default.
+void SetChartFillLookStep(void (*step)());
 
 }  // namespace graph

@@ -96,7 +96,9 @@ void restoreGraphType(frmGraph& designer) {
         gIsPie = true;
         chooser.PlotPie();
     } else {
-        chooser.cmdPlotOthers();
+        // The fill may take as long as the read before it: behind the
+        // please-wait window, whose Cancel ends the replay as the read's does.
+        chooser.cmdPlotOthers(FillRun::BehindPleaseWait);
     }
     const int code = StoredInteger(keys::GraphType);
     if (!pc::IsKnownChartType(code))

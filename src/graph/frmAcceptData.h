@@ -73,8 +73,11 @@ public:
     // and the pie. Both hand the chart's value scale, read back, to the
     // designer's limit boxes. False when the chart refused the table before its first cell
     // (the user has been told); a pie cell that is no number is told and
-    // ends the fill, which still counts as done.
-    bool cmdPlotOthers();
+    // ends the fill, which still counts as done. `run` says where the
+    // records are gone through (ChartFill.h); a fill behind the please-wait
+    // window that its Cancel stopped fails as a cancelled read does
+    // (platform::data::kErrCancelled), the chart left empty.
+    bool cmdPlotOthers(FillRun run = FillRun::Here);
     bool PlotPie();
     // The field a value column reads: its header position - 1 (0 the item
     // text, k sub-item k), -1 when no header has the name.

@@ -64,6 +64,7 @@ void frmProgress::BeginWaiting(QWidget& over) {
     hideForNewShow();
     setWindowModality(Qt::ApplicationModal);
     winId();
+    lossWatch_.emplace(*this, [this] { CancelIfCancellable(); });
     windowHandle()->setTransientParent(over.window()->windowHandle());
     ShowCentered(*this, &over);
     raise();
@@ -83,6 +84,7 @@ void frmProgress::keepAskingForFocus() {
 }
 
 void frmProgress::EndWaiting(bool staysShown) {
+    lossWatch_.reset();
     focusRequests_.stop();
     cmdCancel->hide();
     SetHeight(kHeight);

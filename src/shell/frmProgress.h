@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/forms/Form.h"
+#include "platform/forms/NativeWindowLoss.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace shell {
 
@@ -11,8 +13,8 @@ namespace shell {
 // with one label that its caller sets, unloaded by the caller when done.
 // While work that can be stopped runs (a query, a file read), it is taller,
 // shows a Cancel button below the label and is modal: the window system
-// gives the user's input to it alone, and Cancel, Escape or its own close
-// stop the work.
+// gives the user's input to it alone, and Cancel, Escape, its own close or
+// its window destroyed by another program stop the work.
 class frmProgress : public platform::Form {
     Q_OBJECT
 public:
@@ -55,6 +57,9 @@ private:
     // window was on the screen.
     QTimer focusRequests_;
     int focusRequestsLeft_ = 0;
+    // While work runs: the window destroyed from outside is a Cancel, or the
+    // program would wait, deaf to input, behind a modal window no one sees.
+    std::optional<platform::NativeWindowLossWatch> lossWatch_;
 
 public:
 

@@ -98,6 +98,11 @@ void CancelPress::press() {
     case CancelBy::CloseBox:
         EXPECT_TRUE(AskWindowManagerToClose(platform::Load<shell::MDImain>(false))) << "not on the X server";
         break;
+    case CancelBy::WindowDestroyed:
+        EXPECT_TRUE(x) << "not on the X server";
+        EXPECT_TRUE(RunXdotool({QStringLiteral("windowclose"), QString::number(progress.winId())}, &why))
+            << why.toStdString();
+        break;
     }
     sincePress_.start();
 }

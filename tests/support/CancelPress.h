@@ -14,6 +14,7 @@ enum class CancelBy {
     Pointer,  // a click of the pointer on the button
     Escape,   // the Escape key
     CloseBox, // the main window's close box (through the window manager; on X only)
+    WindowDestroyed, // the please-wait window destroyed by another program (xdotool windowclose; on X only)
 };
 
 // Presses the please-wait window's Cancel as the user would, through the
@@ -40,6 +41,8 @@ public:
     // Milliseconds from the press (once the window system has it) until the
     // pressed work gave control back; -1 before that.
     qint64 PressToControlMs() const { return pressToControl_; }
+    // Milliseconds since the press reached the window system; -1 before it.
+    qint64 MsSincePress() const { return pressed_ && sincePress_.isValid() ? sincePress_.elapsed() : -1; }
     // The process's resident memory in bytes just before the press.
     qint64 ResidentBeforePress() const { return residentBeforePress_; }
 

@@ -158,6 +158,14 @@ void DataGrid::Resize(int rows, int columns, bool forFill) {
 
 void DataGrid::SetRowCount(int rows) { Resize(rows, columns_); }
 
+void DataGrid::Empty() {
+    Resize(0, 0);
+    values_ = decltype(values_)();
+    rowLabels_ = decltype(rowLabels_)();
+    rowLabelText_ = QByteArray();
+    usedLabelText_ = 0;
+}
+
 void DataGrid::SetSize(int rows, int columns) { setSize(rows, columns, false); }
 
 void DataGrid::SetSizeForFill(int rows, int columns) { setSize(rows, columns, true); }

@@ -34,6 +34,9 @@ public:
     // anything reads them: nothing is cleared ahead, so that a fill of many
     // rows on several threads meets the fresh memory once.
     void SetSizeForFill(int rows, int columns);
+    // No row and no column, with the memory of the cells and the row labels
+    // given back (a fill given up leaves nothing behind).
+    void Empty();
 
     int Row() const { return row_; }
     void SetRow(int row);  // 1 to RowCount

@@ -2,6 +2,8 @@
 // presses it: the pointer on the please-wait window's button and the
 // Escape key, through the X server (xdotool), and the main window's close
 // box through the window manager.
+#include "graph/ChartFill.h"
+#include "graph/frmGraph.h"
 #include "import/CsvImport.h"
 #include "import/SourceCommands.h"
 #include "import/frmDelimeter.h"
@@ -41,9 +43,28 @@ using testing_support::SettleUntil;
 namespace {
 
 // Every look of the read at its watch takes a while: a read of a modest
-// file then takes seconds, long enough to be cancelled half-way.
+// file then takes seconds, long enough to be cancelled half-way. The looks
+// are counted, to press at a given point of the read.
 std::atomic<int> lookMs = 0;
-void slowLook() { std::this_thread::sleep_for(std::chrono::milliseconds(lookMs.load())); }
+std::atomic<int> looks = 0;
+void slowLook() {
+    ++looks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(lookMs.load()));
+}
+
+// The same for the chart's fill of a reopened project, after the read.
+std::atomic<int> fillLookMs = 0;
+void slowFillLook() { std::this_thread::sleep_for(std::chrono::milliseconds(fillLookMs.load())); }
+
+// The looks an uncancelled read of a file takes at its watch.
+class LookCount : public import::CsvReadWatch {
+public:
+    bool Stopped() const override {
+        ++count;
+        return false;
+    }
+    mutable std::atomic<int> count = 0;
+};
 
 // A file of records "North,1" / "South,2" of about `bytes`.
 QByteArray records(qsizetype bytes) {
@@ -63,9 +84,11 @@ protected:
         shell::StartProgram(QString());
         import::SetCsvReadLookStep(&slowLook);
         lookMs = 150;
+        graph::SetChartFillLookStep(&slowFillLook);
     }
     void TearDown() override {
         import::SetCsvReadLookStep(nullptr);
+        graph::SetChartFillLookStep(nullptr);
         ProgramSandbox::TearDown();
     }
 
@@ -91,6 +114,28 @@ protected:
         testing_support::PressKey(prompt, Qt::Key_Return);
         ASSERT_TRUE(SettleUntil([&cancel] { return cancel.PressToControlMs() >= 0; }, 30000))
             << "Cancel reached the please-wait window";
+    }
+
+    // A project plotting the table's Region against Sales as 2D bars.
+    QString projectOn(const QString& table) {
+        return WriteFile("project.ztv", testing_support::TemplateText(
+                                            QStringList{"Filename:" + table, "Provider:CSV", "Delimiter:,"} +
+                                            testing_support::PlottedLines("Region", {"Sales"}, 1)));
+    }
+
+    // The project reopened over the main window; returns once the replay
+    // has ended, `cancel` having pressed.
+    void reopen(const QString& project, const testing_support::CancelPress& cancel) {
+        Load<shell::MDImain>(false).show();
+        ASSERT_TRUE(shell::ReadProjectTemplate(project));
+        shell::ReplayTemplate();
+        ASSERT_TRUE(cancel.Pressed()) << "the please-wait window was up with its Cancel";
+    }
+
+    // After a cancelled reopening: the start screen, with nothing stored.
+    void expectBackAtTheStartScreen() {
+        EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible()) << "back to the start screen";
+        EXPECT_EQ(state::Store().PairCount(), 0);
     }
 
     // After a cancelled read: nothing of it kept, and no message.
@@ -121,14 +166,7 @@ TEST_F(CsvCancelOnDesktop, CancelByPointerOrEscapeStopsTheReadAndKeepsNothing) {
         dialogs.messages.clear();
         testing_support::CancelPress cancel(1, c.by);
         if (c.reopened) {
-            Load<shell::MDImain>(false).show();
-            const QString project = WriteFile(
-                "project.ztv", testing_support::TemplateText(
-                                   QStringList{"Filename:" + table, "Provider:CSV", "Delimiter:,"} +
-                                   testing_support::PlottedLines("Region", {"Sales"}, 1)));
-            ASSERT_TRUE(shell::ReadProjectTemplate(project));
-            shell::ReplayTemplate();
-            ASSERT_TRUE(cancel.Pressed()) << "the please-wait window was up with its Cancel";
+            ASSERT_NO_FATAL_FAILURE(reopen(projectOn(table), cancel));
         } else {
             frmDelimeter& prompt = promptFor(table);
             readFromPrompt(prompt, cancel);
@@ -138,8 +176,7 @@ TEST_F(CsvCancelOnDesktop, CancelByPointerOrEscapeStopsTheReadAndKeepsNothing) {
         testing_support::Settle(100);
         expectNothingKept();
         if (c.reopened) {
-            EXPECT_TRUE(Load<shell::frmOptionsNew>(false).isVisible()) << "back to the start screen";
-            EXPECT_EQ(state::Store().PairCount(), 0);
+            expectBackAtTheStartScreen();
         } else {
             frmDelimeter& prompt = Load<frmDelimeter>(false);
             EXPECT_TRUE(prompt.isVisible()) << "the prompt again, for another try";
@@ -147,6 +184,55 @@ TEST_F(CsvCancelOnDesktop, CancelByPointerOrEscapeStopsTheReadAndKeepsNothing) {
             platform::Unload<frmDelimeter>();
         }
         state::ClearSettings();
+    }
+}
+
+// On a reopened project every phase hears Cancel: pressed with the pointer
+// early in the read, half-way, late, and once the read is over while the
+// chart is filled, it gives control back within a second, at the start
+// screen, and the memory the reopening took is given back.
+TEST_F(CsvCancelOnDesktop, OnAReopenedProjectCancelInEveryPhaseGivesControlAndMemoryBack) {
+    const QString table = WriteFile("large.csv", records(48 << 20));
+    int readLooks = 0;
+    {
+        LookCount count;
+        ASSERT_EQ(ReadCsvFile(table, QStringLiteral(","), &count).status, CsvReadStatus::Ok);
+        readLooks = count.count;
+    }
+    ASSERT_GT(readLooks, 100);
+    lookMs = 40;
+    fillLookMs = 30;
+    const QString project = projectOn(table);
+    struct Case {
+        const char* phase;
+        int wait;       // the read is the first piece of waited work, the fill the second
+        int pressLooks; // the read's looks before the press
+    };
+    for (const Case& c : {Case{"early in the read", 1, 1}, Case{"half-way through the read", 1, readLooks / 2},
+                          Case{"late in the read", 1, readLooks * 3 / 4}, Case{"after the read", 2, 0}}) {
+        SCOPED_TRACE(c.phase);
+        dialogs.messages.clear();
+        testing_support::Settle(100);
+        looks = 0;
+        const qint64 before = testing_support::ResidentBytes();
+        qint64 pressToControl = -1;
+        {
+            testing_support::CancelPress cancel(c.wait, CancelBy::Pointer);
+            const int pressLooks = c.pressLooks;
+            cancel.PressWhen([pressLooks] { return looks >= pressLooks; });
+            ASSERT_NO_FATAL_FAILURE(reopen(project, cancel));
+            pressToControl = cancel.MsSincePress();
+        }
+        testing_support::Settle(100);
+        const qint64 after = testing_support::ResidentBytes();
+        RecordProperty(std::string(c.phase) + " press_to_control_ms", int(pressToControl));
+        EXPECT_GE(pressToControl, 0);
+        EXPECT_LT(pressToControl, 1000);
+        EXPECT_LT(after, before + (64 << 20))
+            << "resident " << (after >> 20) << " MB once control came back, " << (before >> 20) << " MB before";
+        expectNothingKept();
+        EXPECT_FALSE(IsLoaded<graph::frmGraph>() && Load<graph::frmGraph>(false).isVisible()) << "no designer";
+        expectBackAtTheStartScreen();
     }
 }
 
@@ -172,6 +258,42 @@ TEST_F(CsvCancelOnDesktop, ACancelledReadHasGivenItsMemoryBackWhenControlComesBa
     EXPECT_LT(afterwards, before + (48 << 20))
         << "resident " << (afterwards >> 20) << " MB when control came back, " << (before >> 20) << " MB before";
     expectNothingKept();
+}
+
+// The please-wait window destroyed by another program while the file is
+// read (XDestroyWindow on it) is a Cancel: control comes back within a
+// second, nothing of the read is kept, and the program answers the keyboard
+// again, from the delimiter prompt and from a reopened project alike.
+TEST_F(CsvCancelOnDesktop, ThePleaseWaitWindowDestroyedFromOutsideCancelsTheRead) {
+    const QString table = WriteFile("large.csv", records(32 << 20));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened project" : "delimiter prompt");
+        dialogs.messages.clear();
+        testing_support::CancelPress cancel(1, CancelBy::WindowDestroyed);
+        if (reopened) {
+            ASSERT_NO_FATAL_FAILURE(reopen(projectOn(table), cancel));
+        } else {
+            frmDelimeter& prompt = promptFor(table);
+            readFromPrompt(prompt, cancel);
+        }
+        EXPECT_GE(cancel.PressToControlMs(), 0) << "the window's loss reached the program";
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+        testing_support::Settle(300);
+        expectNothingKept();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no window keeps the input from the others";
+        if (reopened) {
+            expectBackAtTheStartScreen();
+        } else {
+            // The prompt takes a key typed on the keyboard.
+            frmDelimeter& prompt = Load<frmDelimeter>(false);
+            ASSERT_TRUE(prompt.isVisible()) << "the prompt again, for another try";
+            prompt.txtDelimeter->clear();
+            testing_support::TypeText(*prompt.txtDelimeter, QStringLiteral(";"));
+            EXPECT_EQ(prompt.txtDelimeter->text(), QStringLiteral(";")) << "the key was answered";
+            platform::Unload<frmDelimeter>();
+        }
+        state::ClearSettings();
+    }
 }
 
 // While the file is read, the main window's close box is a Cancel: the read

@@ -7,7 +7,9 @@
 #include "shell/frmProgress.h"
 #include "support/CancelPress.h"
 #include "support/DesktopDisplay.h"
+#include "support/UserInput.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -129,4 +131,33 @@ TEST_F(ServerCancelOnDesktop, CancelStopsAQueryWaitingOnALockOnTheServer) {
     RunQuery(QStringLiteral("select region from sales -- the regions"));
     EXPECT_EQ(Headers(), (QStringList{"region"}));
     EXPECT_EQ(Records().RowCount(), 4);
+}
+
+// The please-wait window destroyed by another program while the server
+// holds a query (XDestroyWindow on it) is a Cancel: control comes back
+// within a second, the list keeps the records of the query before it, and
+// the program answers the keyboard again.
+TEST_F(ServerCancelOnDesktop, ThePleaseWaitWindowDestroyedFromOutsideStopsTheQuery) {
+    logIn();
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    dialogs.messages.clear();
+    {
+        testing_support::CancelPress cancel(3, CancelBy::WindowDestroyed);
+        RunQuery(QStringLiteral("select pg_sleep(15) as x, 1 as y"));
+        ASSERT_TRUE(cancel.Pressed());
+        EXPECT_GE(cancel.PressToControlMs(), 0) << "the window's loss reached the program";
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+    }
+    Settle();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
+    EXPECT_EQ(Headers(), (QStringList{"region", "units"}));
+    EXPECT_EQ(Records().RowCount(), 4);
+    EXPECT_EQ(StoreLines(), stored);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no window keeps the input from the others";
+    // The query box takes a key typed on the keyboard.
+    DataView().txtSql->clear();
+    testing_support::TypeText(*DataView().txtSql, QStringLiteral("s"));
+    EXPECT_EQ(DataView().txtSql->toPlainText(), QStringLiteral("s")) << "the key was answered";
 }
