@@ -1,16 +1,14 @@
 #include "platform/forms/NativeWindowLoss.h"
 
+#include "platform/forms/XConnection.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 namespace platform {
 
 NativeWindowLossWatch::NativeWindowLossWatch(QWidget& window, std::function<void()> lost)
     : window_(&window), lost_(std::move(lost)) {
-    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!gui || !gui->nativeInterface<QNativeInterface::QX11Application>()) return;
+    if (!XConnection()) return;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

@@ -280,11 +280,12 @@ private:
         rollsBack_ = SQL_SUCCEEDED(
             SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
         // PostgreSQL and Oracle keep a transaction read-only when its first
-        // statement asks them to, and both describe a prepared statement's
-        // result before running it.
+        // statement asks them to. Oracle describes a prepared statement's
+        // result before running it (PostgreSQL's is described in
+        // RequireServerReadsTypedText).
         const bool oracle = serverIs("Oracle");
         readOnlyTransactions_ = rollsBack_ && (postgres || oracle);
-        describesFirst_ = postgresDriver_ || oracle;
+        describesFirst_ = oracle;
     }
 
     void Disconnect() {
