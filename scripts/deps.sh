@@ -20,7 +20,7 @@ fi
   xvfb xauth fonts-dejavu-core openbox x11-utils xclip xdotool
   gnuplot-nox
   qpdf poppler-utils clang libclang-rt-dev
-  cups printer-driver-cups-pdf chromium
+  cups printer-driver-cups-pdf chromium xdg-utils pgbouncer
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "import/QueryGuard.h"
 
 #include "import/DriverMarks.h"
+#include "import/QuotingDisagreement.h"
 #include "import/SqlTokens.h"
 #include "platform/widgets/ShownText.h"
 
@@ -108,84 +109,48 @@ QString unquoted(QStringView name) {
     return inner.toString().replace(QString(2, close), QString(close));
 }
 
-// The first token that one reading of the query refuses.
-std::optional<QString> refusedToken(const QString& query, const sql::Dialect& dialect) {
+// What one reading of the query refuses: the first refused word (or mark),
+// and whether it found a name spelt in escapes (U&"..."), whose letters no
+// reading knows.
+struct ReadingRefusal {
+    std::optional<QString> word;
+    bool escapedName = false;
+};
+
+ReadingRefusal refusedInReading(const QString& query, const sql::Dialect& dialect) {
+    ReadingRefusal found;
     bool begun = false;
     bool ended = false;
     // The two tokens before this one: U&"..." is a name spelt in escapes.
     sql::Token before{sql::TokenKind::Other, -2, 0};
     sql::Token previous{sql::TokenKind::Other, -2, 0};
     sql::TokenReader reader(query, dialect);
+    const auto refuse = [&found](QStringView text) {
+        found.word = text.toString();
+        return found;
+    };
     for (sql::Token token; reader.Next(token); before = previous, previous = token) {
         if (token.kind == sql::TokenKind::LineComment || token.kind == sql::TokenKind::BlockComment) continue;
         const QStringView text = QStringView(query).mid(token.start, token.length);
         if (token.kind == sql::TokenKind::Semicolon) {
-            if (!begun) return text.toString();  // nothing reads before it
+            if (!begun) return refuse(text);  // nothing reads before it
             ended = true;
             continue;
         }
-        if (ended) return text.toString();  // a second statement
+        if (ended) return refuse(text);  // a second statement
         const bool word = token.kind == sql::TokenKind::Word;
-        if (!begun && !(word ? isReadingStart(text) : text == QLatin1String("("))) return text.toString();
+        if (!begun && !(word ? isReadingStart(text) : text == QLatin1String("("))) return refuse(text);
         begun = true;
-        if (word && (isRefusedWord(text) || actsOnServer(text))) return text.toString();
+        if (word && (isRefusedWord(text) || actsOnServer(text))) return refuse(text);
         if (token.kind == sql::TokenKind::Name) {
-            const bool escapedSpelling = previous.start + 1 == token.start && query[previous.start] == u'&' &&
-                                         before.start + 1 == previous.start && before.length == 1 &&
-                                         (query[before.start] == u'u' || query[before.start] == u'U');
-            if (escapedSpelling || actsOnServer(unquoted(text))) return text.toString();
+            if (actsOnServer(unquoted(text))) return refuse(text);
+            found.escapedName = found.escapedName ||
+                                (previous.start + 1 == token.start && query[previous.start] == u'&' &&
+                                 before.start + 1 == previous.start && before.length == 1 &&
+                                 (query[before.start] == u'u' || query[before.start] == u'U'));
         }
     }
-    return std::nullopt;
-}
-
-// Where a reading takes code to end: a quoted text or name, a comment or a
-// statement's end, with its place in the text.
-struct Bound {
-    int kind;
-    qsizetype start;
-    qsizetype end;
-    bool operator==(const Bound&) const = default;
-};
-
-bool nextBound(sql::TokenReader& reader, Bound& bound) {
-    for (sql::Token token; reader.Next(token);) {
-        switch (token.kind) {
-        case sql::TokenKind::Text:
-        case sql::TokenKind::Name: bound = {0, token.start, token.start + token.length}; return true;
-        case sql::TokenKind::LineComment:
-        case sql::TokenKind::BlockComment: bound = {1, token.start, token.start + token.length}; return true;
-        case sql::TokenKind::Semicolon: bound = {2, token.start, token.start + token.length}; return true;
-        default: break;
-        }
-    }
-    return false;
-}
-
-// Whether every reading finds the same quoted texts and names, comments and
-// statement ends in the same places; read side by side, one pass each.
-bool readingsAgree(const QString& query) {
-    std::vector<sql::TokenReader> readers;
-    readers.reserve(sql::KnownDialects().size());
-    for (const sql::Dialect& dialect : sql::KnownDialects()) readers.emplace_back(query, dialect);
-    for (;;) {
-        Bound first{};
-        const bool more = nextBound(readers.front(), first);
-        for (size_t k = 1; k < readers.size(); ++k) {
-            Bound other{};
-            if (nextBound(readers[k], other) != more || (more && !(other == first))) return false;
-        }
-        if (!more) return true;
-    }
-}
-
-// The query's first word (or mark), as the standard reading finds it.
-QString firstToken(const QString& query) {
-    sql::TokenReader reader(query, sql::KnownDialects().front());
-    for (sql::Token token; reader.Next(token);)
-        if (token.kind != sql::TokenKind::LineComment && token.kind != sql::TokenKind::BlockComment)
-            return query.mid(token.start, token.length);
-    return QString();
+    return found;
 }
 
 // The message names the token as far as a message shows it (a token may be
@@ -207,12 +172,19 @@ QString driverMarkRefusal(const QString& mark) {
 }  // namespace
 
 QString QueryRefusal(const QString& query) {
-    for (const sql::Dialect& dialect : sql::KnownDialects())
-        if (const auto refused = refusedToken(query, dialect)) return refusal(*refused);
+    bool escapedName = false;
+    for (const sql::Dialect& dialect : sql::KnownDialects()) {
+        const ReadingRefusal refused = refusedInReading(query, dialect);
+        if (refused.word) return refusal(*refused.word);
+        escapedName = escapedName || refused.escapedName;
+    }
+    // The guard's own reasons, where no word is refused: each message names
+    // what was found, not a word the user did not mean.
     if (const QString mark = FirstDriverMark(query); !mark.isEmpty()) return driverMarkRefusal(mark);
+    if (escapedName) return EscapedNameRefusal();
     // Where the servers' readings part, one of them may see a statement
     // that the others take for quoted text: the query is not run.
-    if (!readingsAgree(query)) return refusal(firstToken(query));
+    if (const auto parted = FirstDisagreement(query)) return DisagreementRefusal(query, *parted);
     return QString();
 }
 

@@ -13,13 +13,18 @@ namespace import {
 //
 // The query is read as each known server would read it (SqlTokens.h) and
 // refused when any reading refuses it; the message names the first word
-// that is refused. The guard does not trust any one reading to be right:
-// a query on which the readings disagree about where a quoted text, name,
-// comment or statement ends is refused as well, naming its first word.
-// A query that holds, anywhere, a mark that a database driver rewrites or
-// cuts at before the server reads the text ("{", "}", "?", "@@", or a ";"
-// before its end; DriverMarks.h) is refused too, with a message that names
-// the mark and why: the word check's message comes first where both apply.
+// that is refused. Where no word is, the guard may still refuse the query
+// for a reason of its own, and then the message names that reason:
+// - a mark that a database driver rewrites or cuts at before the server
+//   reads the text ("{", "}", "?", "@@", or a ";" before its end;
+//   DriverMarks.h), wherever it stands;
+// - a name spelt in escapes (U&"..."), whose letters it cannot read;
+// - a quoting on which the servers' readings disagree (where a quoted
+//   text, quoted name, comment or statement ends): dollar quotes, escape
+//   strings, a backslash before a quote, bracketed names around quotes, ...
+//   (QuotingDisagreement.h): one reading may see a statement that another
+//   takes for quoted text, and the guard trusts none to be right; the
+//   message names the quoting and a spelling that every server reads alike.
 // The time taken grows in proportion to the query's length.
 QString QueryRefusal(const QString& query);
 

@@ -1,6 +1,7 @@
 #include "import/QueryGuard.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +19,109 @@ void ExpectRefusals(const std::vector<Case>& cases) {
     }
 }
 
+// Every reason the guard refuses a query for, with a query it refuses for
+// that reason alone, the whole message, and a spelling of the same query
+// that the message points at, which passes.
+struct Reason {
+    const char* reason;
+    const char* query;
+    const char* message;
+    const char* passes;  // empty: none needed (the word was the point)
+};
+
+const Reason kReasons[] = {
+    // A refused word, a second statement, a first word that reads nothing,
+    // a function that acts on the server: the word is named.
+    {"a word that writes", "select 1 as x from t where false union all delete from t",
+     "DELETE statement is not allowed in SQL", ""},
+    {"a second statement", "select 1 as x; select 2", "SELECT statement is not allowed in SQL", "select 1 as x;"},
+    {"a first word that reads nothing", "table tricky", "TABLE statement is not allowed in SQL",
+     "select * from tricky"},
+    {"a function that acts on the server", "select pg_notify('c', 'x')", "PG_NOTIFY statement is not allowed in SQL",
+     ""},
+    // What a driver rewrites or cuts at.
+    {"a driver mark", "select region from sales where region <> 'who?'",
+     "The query holds \"?\", which the database driver rewrites before the server reads the query.",
+     "select region from sales where region <> 'who' || chr(63)"},
+    {"a semicolon before the end", "select 'a;b' as x",
+     "The query holds \";\" before its end: a query may hold one statement only.", "select 'a' || chr(59) || 'b' as x"},
+    // A name the guard cannot read.
+    {"a name spelt in escapes", "select U&\"pg\\005fsleep\"(1)",
+     "The query holds a name spelt in escapes (U&\"...\"), which cannot be checked before it runs. Write the name "
+     "in its own letters, in double quotes or without them.",
+     "select \"pg_sleep\"(1)"},
+    // Quotings on which the servers' readings disagree.
+    {"dollar quotes", "select $$it's $$ || region as r, units from big",
+     "The query holds a text in dollar quotes ($$...$$), which only PostgreSQL reads as quoted: other servers would "
+     "read what it holds as code. Write the text in single quotes, each quote in it doubled: 'it''s'.",
+     "select 'it''s ' || region as r, units from big"},
+    {"an escape string", "select E'quote\\'s' as b, region from big",
+     "The query holds an escape string (E'...') with a backslash before a quote, which PostgreSQL reads as a quote "
+     "in the text and other servers as the text's end. Write the text in single quotes without the E, each quote in "
+     "it doubled: 'quote''s'.",
+     "select 'quote''s' as b, region from big"},
+    {"a backslash before a quote", "select 'C:\\' as path from t",
+     "The query holds a backslash before a quote in a quoted text, which some servers read as a quote in the text "
+     "and others as the text's end. Double a quote in a text ('it''s'), and write a backslash at a text's end with "
+     "chr(92): 'C:' || chr(92).",
+     "select 'C:' || chr(92) as path from t"},
+    {"a backslash in a quoted name", "select \"a\\\" from t",
+     "The query holds a backslash before a double quote in a quoted name, which some servers read as a quote in the "
+     "name and others as the name's end. Leave the backslash out of the name.",
+     "select \"a\" from t"},
+    {"square brackets", "select region from big where region = any(array['North','South'])",
+     "The query holds square brackets around quotes or other marks ([...]), which SQL Server and Access read as a "
+     "quoted name and other servers as code. Write names in double quotes (\"Units Sold\"), and a list of values "
+     "with in: region in ('North', 'South').",
+     "select region from big where region in ('North', 'South')"},
+    {"back quotes", "select `it's` from t",
+     "The query holds back quotes around quotes or other marks (`...`), which MySQL and Access read as a quoted name "
+     "and other servers as code. Write names in double quotes: \"Units Sold\".",
+     "select \"it's\" from t"},
+    {"a hash", "select a#b from t",
+     "The query holds \"#\" outside quotes, which MySQL reads as the start of a comment and other servers as part of "
+     "a name. Write such a name in double quotes (\"a#b\"), and a comment after \"-- \".",
+     "select \"a#b\" from t -- note"},
+    {"dashes without a blank", "select 1--1",
+     "The query holds \"--\" without a blank after it, which MySQL does not read as a comment and other servers do. "
+     "Put a blank after \"--\" in a comment, and between two minus signs: 1 - -1.",
+     "select 1 - -1"},
+    {"a comment in a comment", "select 1 /* a /* b */ as x",
+     "The query holds \"/*\" inside a comment, which SQL Server and PostgreSQL read as a comment in the comment and "
+     "other servers do not, so they part on where it ends. Leave \"/*\" out of comments, or write comments after "
+     "\"-- \".",
+     "select 1 /* a, b */ as x"},
+    {"a comment MySQL runs", "select 1 /*! + 1 */ as x",
+     "The query holds a comment beginning \"/*!\", whose text MySQL runs as code. Leave out the \"!\", or the "
+     "comment.",
+     "select 1 /* + 1 */ as x"},
+    {"q-quotes", "select q'[it's]' as x from dual",
+     "The query holds a q-quoted text (q'[...]'), which only Oracle reads as quoted: other servers would read what it "
+     "holds as code. Write the text in single quotes, each quote in it doubled: 'it''s'.",
+     "select 'it''s' as x from dual"},
+};
+
+// The message of one of the reasons above.
+QString ReasonMessage(const char* reason) {
+    for (const Reason& r : kReasons)
+        if (std::string_view(r.reason) == reason) return QString::fromLatin1(r.message);
+    ADD_FAILURE() << "no reason " << reason;
+    return QString();
+}
+
 }  // namespace
+
+// Each reason is named in its message; the spelling the message points at
+// passes.
+TEST(QueryGuard, EachRefusalNamesItsReason) {
+    for (const Reason& r : kReasons) {
+        SCOPED_TRACE(r.reason);
+        EXPECT_EQ(import::QueryRefusal(QString::fromLatin1(r.query)).toStdString(), std::string(r.message)) << r.query;
+        if (*r.passes) {
+            EXPECT_EQ(import::QueryRefusal(QString::fromLatin1(r.passes)).toStdString(), "") << r.passes;
+        }
+    }
+}
 
 TEST(QueryGuard, RunsOnlyOneReadingStatement) {
     ExpectRefusals({
@@ -160,22 +263,30 @@ TEST(QueryGuard, RefusesWhatAnyServerWouldReadAsASecondStatement) {
 
 TEST(QueryGuard, RefusesWhatTheReadingsDisagreeOn) {
     // No one reading has to be right: where one takes for code what another
-    // takes for quoted text or a comment, the query does not run.
+    // takes for quoted text or a comment, the query does not run, and the
+    // message names the quoting, not a word the user meant.
     ExpectRefusals({
         // PostgreSQL's escape string ends, then a quoted name in which a
         // backslash is no escape: the statement ends at the semicolon.
         {"select E'\\'' \"\\\" ; commit; delete from sales; commit; --\"'", "COMMIT"},
-        // A backslash before the closing quote: MySQL reads on.
-        {"select 'C:\\' as path from t", "SELECT"},
-        {"select \"a\\\" from t", "SELECT"},
-        // Only PostgreSQL knows dollar quotes, only MySQL hash comments.
-        {"select $$a -- b$$ as x\n, 2", "SELECT"},
-        {"select a#b from t", "SELECT"},
-        {"select 1--1", "SELECT"},
-        // The same readings of ordinary quoting run.
-        {"select E'a\\nb', 'it''s', \"it\"\"s\", [a b], `c` from t -- done", ""},
-        {"select 'a\\b' from t", ""},
     });
+    const struct {
+        const char* query;
+        QString refusal;
+    } cases[] = {
+        // A backslash before the closing quote: MySQL reads on.
+        {"select 'C:\\' as path from t", ReasonMessage("a backslash before a quote")},
+        {"select \"a\\\" from t", ReasonMessage("a backslash in a quoted name")},
+        // Only PostgreSQL knows dollar quotes, only MySQL hash comments.
+        {"select $$a -- b$$ as x\n, 2", ReasonMessage("dollar quotes")},
+        {"select a#b from t", ReasonMessage("a hash")},
+        {"select 1--1", ReasonMessage("dashes without a blank")},
+        // The same readings of ordinary quoting run.
+        {"select E'a\\nb', 'it''s', \"it\"\"s\", [a b], `c` from t -- done", QString()},
+        {"select 'a\\b' from t", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(import::QueryRefusal(QString::fromLatin1(c.query)).toStdString(), c.refusal.toStdString()) << c.query;
 }
 
 TEST(QueryGuard, RefusesFunctionsThatActOnTheServer) {
@@ -183,7 +294,6 @@ TEST(QueryGuard, RefusesFunctionsThatActOnTheServer) {
         {"select pg_terminate_backend(pid) from pg_stat_activity", "PG_TERMINATE_BACKEND"},
         {"select pg_catalog.pg_cancel_backend(42)", "PG_CANCEL_BACKEND"},
         {"select \"pg_terminate_backend\"(pid) from pg_stat_activity", "\"PG_TERMINATE_BACKEND\""},
-        {"select U&\"pg\\005fsleep\"(1)", "\"PG\\005FSLEEP\""},
         {"select pg_advisory_lock(1)", "PG_ADVISORY_LOCK"},
         {"select pg_try_advisory_xact_lock(1)", "PG_TRY_ADVISORY_XACT_LOCK"},
         {"select pg_notify('c', 'x')", "PG_NOTIFY"},
@@ -218,7 +328,7 @@ TEST(QueryGuard, ManyBracketsTakeOnePass) {
     // rest of the text again: a million of them took many minutes. (The
     // servers that quote names in brackets read the rest as one name.)
     EXPECT_EQ(import::QueryRefusal(QStringLiteral("select ") + QString(1 << 20, u'[')),
-              QStringLiteral("SELECT statement is not allowed in SQL"));
+              ReasonMessage("square brackets"));
     EXPECT_EQ(import::QueryRefusal(QStringLiteral("select 1 from t where x in ([") + QString(1 << 20, u'[') +
                                    QStringLiteral("; delete from t")),
               QStringLiteral("DELETE statement is not allowed in SQL"));

@@ -246,23 +246,34 @@ TEST_F(HtmlReportTest, AFailedOpeningIsToldForWhatFailedAndNotWaitedFor) {
     }
 }
 
-// BROWSER names a browser that runs and fails (exit 4): the desktop's
-// opener tries it, finds no other and ends with "no program found"; the
-// user is told that the program ended with an error, not that none is set.
-TEST_F(HtmlReportTest, ABrowserNamedInBrowserThatFailsIsToldAsItsError) {
+// A browser that runs and fails (exit 4), named in BROWSER, or found by
+// the machine's opener on its own list of browsers where BROWSER is unset
+// and the desktop names none: the opener tries it, finds no other and ends
+// with "no program found". A browser ran: the user is told that the
+// program ended with an error, not that none is set.
+TEST_F(HtmlReportTest, AFailingBrowserIsToldAsItsErrorWhetherNamedOrOnTheOpenersOwnList) {
     platform::SetProcessService(nullptr);  // the machine's own opener
     const auto restore = qScopeGuard([this] { platform::SetProcessService(&processes); });
-    testing_support::FailingBrowser browser(4, 300);
-    const testing_support::DesktopChoices choices(browser.program());
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named in BROWSER" : "on the opener's own list");
+        dialogs.messages.clear();
+        testing_support::FailingBrowser browser(4, 300);
+        std::optional<testing_support::MachineOpenerAlone> alone;
+        if (!named) {
+            alone.emplace(browser.program());
+            ASSERT_TRUE(alone->Ready()) << "the machine's xdg-open, sed and grep";
+        }
+        const testing_support::DesktopChoices choices(named ? browser.program() : QByteArray());
 
-    output::WriteHtmlReport();
-    ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "The program that opens HTML pages ended with an error. "
-                                        "The report is saved as " + QDir::toNativeSeparators(reportPath()));
-    EXPECT_EQ(dialogs.messages[0].style, platform::vbExclamation);
-    ASSERT_FALSE(browser.Asked().isEmpty()) << "the opener ran the browser";
-    EXPECT_TRUE(browser.Asked().front().contains(reportPath())) << browser.Asked().front().toStdString();
+        output::WriteHtmlReport();
+        ASSERT_TRUE(testing_support::RunEventsUntil([this] { return !dialogs.messages.empty(); }));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "The program that opens HTML pages ended with an error. "
+                                            "The report is saved as " + QDir::toNativeSeparators(reportPath()));
+        EXPECT_EQ(dialogs.messages[0].style, platform::vbExclamation);
+        ASSERT_FALSE(browser.Asked().isEmpty()) << "the opener ran the browser";
+        EXPECT_TRUE(browser.Asked().front().contains(reportPath())) << browser.Asked().front().toStdString();
+    }
 }
 
 TEST_F(HtmlReportTest, UnwritableReportIsToldAndLeavesNoPartialFile) {

@@ -5,9 +5,12 @@
 #include "support/FakeOpener.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using testing_support::FakeOpener;
 using testing_support::RunEventsUntil;
@@ -119,4 +122,63 @@ TEST(DocumentOpener, ANamedProgramThatFailedIsTheProgramsErrorNotAMissingProgram
     }
     ASSERT_FALSE(browser.Asked().isEmpty()) << "the machine's opener ran the named browser";
     EXPECT_TRUE(browser.Asked().front().contains(page)) << browser.Asked().front().toStdString();
+}
+
+// With BROWSER unset and no desktop default, the machine's opener tries a
+// list of browsers of its own (with a display, the graphical ones first).
+// One found there that fails ends the opener with "no program found" all
+// the same: that is the browser's error. Only where the list finds none is
+// there no program; a graphical browser is on the list only with a display.
+TEST(DocumentOpener, ABrowserOfTheOpenersOwnListThatFailedIsTheProgramsError) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("report.html"));
+    QFile(page).open(QIODevice::WriteOnly);
+    platform::SetProcessService(nullptr);
+    // The display the opener sees, put back afterwards.
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> displays;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        displays.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    const auto restoreDisplays = qScopeGuard([&displays] {
+        for (const auto& [name, value] : displays) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    });
+    qunsetenv("WAYLAND_DISPLAY");
+    const struct {
+        const char* what;
+        const char* name;  // the failing browser's name on the PATH; none when empty
+        bool display;      // DISPLAY set (the application itself stays offscreen)
+        DocumentOpening opening;
+    } cases[] = {
+        {"a browser of its list fails, no display", "www-browser", false, DocumentOpening::ProgramFailed},
+        {"a browser of its list fails, a display", "www-browser", true, DocumentOpening::ProgramFailed},
+        {"a graphical browser of its list fails, a display", "x-www-browser", true, DocumentOpening::ProgramFailed},
+        {"a graphical browser without a display is not tried", "x-www-browser", false, DocumentOpening::NoProgram},
+        {"none of its list is found", "", true, DocumentOpening::NoProgram},
+        {"none of its list is found, no display", "", false, DocumentOpening::NoProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FailingBrowser browser(4, 200);
+        const testing_support::MachineOpenerAlone alone(*c.name ? browser.program() : QByteArray(),
+                                                        QString::fromLatin1(c.name));
+        ASSERT_TRUE(alone.Ready()) << "the machine's xdg-open, sed and grep";
+        const testing_support::DesktopChoices noneNamed;
+        if (c.display)
+            qputenv("DISPLAY", ":99");
+        else
+            qunsetenv("DISPLAY");
+        std::optional<DocumentOpening> answer;
+        platform::Processes().OpenDocument(page, [&answer](DocumentOpening opening) { answer = opening; });
+        ASSERT_TRUE(RunEventsUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.opening);
+        // The opener ran the browser exactly where it is said to have failed.
+        EXPECT_EQ(!browser.Asked().isEmpty(), c.opening == DocumentOpening::ProgramFailed);
+        if (!browser.Asked().isEmpty()) {
+            EXPECT_TRUE(browser.Asked().front().contains(page)) << browser.Asked().front().toStdString();
+        }
+    }
 }

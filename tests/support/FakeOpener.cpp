@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace testing_support {
@@ -83,6 +84,18 @@ void FakeOpener::Answer() {
     QFile go(folder_.filePath(QStringLiteral("go")));
     go.open(QIODevice::WriteOnly);
 }
+
+MachineOpenerAlone::MachineOpenerAlone(const QByteArray& browser, const QString& name) : path_(qgetenv("PATH")) {
+    for (const char* tool : {"xdg-open", "sed", "grep", "egrep"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        ready_ = ready_ && !found.isEmpty() && QFile::link(found, folder_.filePath(QString::fromLatin1(tool)));
+    }
+    if (!browser.isEmpty())
+        ready_ = ready_ && QFile::link(QFile::decodeName(browser), folder_.filePath(name));
+    qputenv("PATH", QFile::encodeName(folder_.path()));
+}
+
+MachineOpenerAlone::~MachineOpenerAlone() { qputenv("PATH", path_); }
 
 NoOpener::NoOpener() : path_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder_.path())); }
 

@@ -65,6 +65,29 @@ private:
     QByteArray path_;
 };
 
+// While it lives, the PATH holds only the machine's own desktop opener
+// (xdg-open), the tools it calls (sed, grep, egrep) and, when given, a
+// browser (a FailingBrowser's program) under `name`; "www-browser" is on
+// the opener's own list of browsers with a display and without one,
+// "x-www-browser" only with one. So with BROWSER unset and no desktop
+// default, the opener finds that browser on its list, or none: no browser
+// of the machine's is found.
+class MachineOpenerAlone {
+public:
+    explicit MachineOpenerAlone(const QByteArray& browser = {}, const QString& name = QStringLiteral("www-browser"));
+    ~MachineOpenerAlone();
+    MachineOpenerAlone(const MachineOpenerAlone&) = delete;
+    MachineOpenerAlone& operator=(const MachineOpenerAlone&) = delete;
+
+    // Whether the machine has a desktop opener (and the tools) to run.
+    bool Ready() const { return ready_; }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+    bool ready_ = true;
+};
+
 // While it lives, the PATH holds only an empty folder: no desktop opener
 // (and no program it could start) is found.
 class NoOpener {

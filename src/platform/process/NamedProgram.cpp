@@ -1,7 +1,10 @@
 #include "platform/process/NamedProgram.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace platform {
@@ -40,6 +43,27 @@ void AskForDesktopDefault(const QString& type, std::function<void(bool named)> a
         answered(false);
     });
     query->start();
+}
+
+QString OpenersOwnBrowser(const QString& opener) {
+    // The opener is a script of a few dozen kilobytes; more is not read.
+    constexpr qint64 kLongestOpener = 1 << 20;
+    QFile file(opener);
+    if (!QFileInfo(opener).isFile() || !file.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray text = file.read(kLongestOpener);
+    if (!text.startsWith("#!")) return QString();
+    static const QRegularExpression list(QStringLiteral("^\\s*BROWSER=([^\\s;\"'`]+)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (auto lists = list.globalMatch(QString::fromUtf8(text)); lists.hasNext();) {
+        const QString entries = lists.next().captured(1);
+        if (entries.contains(QLatin1String("$BROWSER")) && !display) continue;
+        for (const QString& entry : entries.split(u':', Qt::SkipEmptyParts)) {
+            if (entry.startsWith(u'$')) continue;  // the user's own, not named here
+            if (const QString found = QStandardPaths::findExecutable(entry); !found.isEmpty()) return found;
+        }
+    }
+    return QString();
 }
 
 }  // namespace platform

@@ -4,9 +4,10 @@
 #include <QUrl>
 #include <functional>
 
-// Whether the user has named a program to open a document. The desktop's
-// opener says "no program found" (its exit 3) also after the program the
-// user named was tried and failed: then the failure is that program's.
+// Whether a program was there to open a document. The desktop's opener
+// says "no program found" (its exit 3) also after a program it tried
+// failed: the one the user named, or one of its own list of browsers that
+// it tries where nobody named one. Then the failure is that program's.
 namespace platform {
 
 // Whether a BROWSER value names a program: its entries, parted by colons,
@@ -23,5 +24,15 @@ QString DocumentType(const QUrl& document);
 // set for `type`, without waiting: `answered` is told on the window thread
 // once it has answered; false when the question cannot be asked.
 void AskForDesktopDefault(const QString& type, std::function<void(bool named)> answered);
+
+// The browser the desktop's opener (`opener`, the xdg-open script) starts
+// on its own for a document where neither BROWSER nor the desktop names a
+// program, or an empty text when it would find none: the first program of
+// the fallback lists its text holds (its `BROWSER=` lines) found on the
+// PATH. The list that adds the user's BROWSER to its own is the one for a
+// graphical display, which the opener takes only where DISPLAY or
+// WAYLAND_DISPLAY is set. An opener that is no script, or holds no such
+// list, gives an empty text.
+QString OpenersOwnBrowser(const QString& opener);
 
 }  // namespace platform

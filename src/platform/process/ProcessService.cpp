@@ -41,11 +41,17 @@ private:
     // The opener found no program that took the document. When the user
     // named one (BROWSER, or the desktop's default for the document's
     // type), the opener tried it first and it failed: that program ended
-    // with an error. Only where none is named is there no program.
-    static void tellNoProgramUnlessNamed(const QUrl& url, const std::function<void(DocumentOpening)>& answered) {
+    // with an error. Where BROWSER is not set, the opener also tries a
+    // list of browsers of its own, and one it found there failed the same
+    // way. Only where none is named and none of its own is found is there
+    // no program.
+    static void tellNoProgramUnlessOneRan(const QString& opener, const QUrl& url,
+                                          const std::function<void(DocumentOpening)>& answered) {
         if (BrowserNamesAProgram(qgetenv("BROWSER"))) return tell(answered, DocumentOpening::ProgramFailed);
-        AskForDesktopDefault(DocumentType(url), [answered](bool named) {
-            tell(answered, named ? DocumentOpening::ProgramFailed : DocumentOpening::NoProgram);
+        const bool ownListTried = qEnvironmentVariableIsEmpty("BROWSER");
+        AskForDesktopDefault(DocumentType(url), [answered, opener, ownListTried](bool named) {
+            const bool ran = named || (ownListTried && !OpenersOwnBrowser(opener).isEmpty());
+            tell(answered, ran ? DocumentOpening::ProgramFailed : DocumentOpening::NoProgram);
         });
     }
 
@@ -61,8 +67,8 @@ private:
     // desktop to hand the page to), it ends when that program does, maybe
     // long after the page was shown, and with an error of the program's
     // when that one fails: so its exit code tells "no program found" from
-    // "the program ended with an error" (a "no program found" after the
-    // user's own program failed is that program's error, above). It is
+    // "the program ended with an error" (a "no program found" after a
+    // program it tried failed is that program's error, above). It is
     // watched from the window thread's events, never waited for. An opener
     // that cannot be started leaves the document to Qt's own opening.
     static void openWithDesktopOpener(const QString& opener, const QUrl& url,
@@ -73,12 +79,12 @@ private:
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         QObject::connect(process, &QProcess::finished, process,
-                         [process, url, answered](int exitCode, QProcess::ExitStatus status) {
+                         [process, opener, url, answered](int exitCode, QProcess::ExitStatus status) {
                              process->deleteLater();
                              if (status == QProcess::NormalExit && exitCode == 0)
                                  tell(answered, DocumentOpening::Opened);
                              else if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoProgram)
-                                 tellNoProgramUnlessNamed(url, answered);
+                                 tellNoProgramUnlessOneRan(opener, url, answered);
                              else
                                  tell(answered, DocumentOpening::ProgramFailed);
                          });

@@ -8,7 +8,7 @@ namespace platform {
 // How the desktop's opening of a document ended.
 enum class DocumentOpening {
     Opened,         // a program took the document
-    NoProgram,      // no program is named for it (BROWSER, the desktop's default), and none was found
+    NoProgram,      // no program is named for it (BROWSER, the desktop's default) and the opener found none of its own
     ProgramFailed,  // a program was started for it, and ended with an error
 };
 

@@ -1,7 +1,9 @@
 // A project made from an Access file with a database password, driven with
-// the real pointer and keys: saved, then opened in a fresh program, it
-// reads the file again with the password it keeps, asks for none, and
-// shows the chart it was saved with.
+// the real pointer and keys: saved, then opened in a fresh program (the
+// built program started on the project, a process of its own on the same
+// X server), it reads the file again with the password it keeps, asks for
+// none, and shows the chart it was saved with.
+#include "ProgramOnDesktop.h"
 #include "StartScreenOnDesktop.h"
 #include "canvas/frmCanvas.h"
 #include "graph/frmAcceptData.h"
@@ -12,12 +14,21 @@
 #include "shell/TemplateFile.h"
 #include "state/ImportedTable.h"
 #include "state/Settings.h"
+#include "shell/MDImain.h"
 #include "support/DesignerAccess.h"
 #include "support/DesignerLook.h"
 #include "support/RoadSteps.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 using platform::IsLoaded;
 using platform::Load;
@@ -29,6 +40,28 @@ namespace {
 template <typename Window>
 bool ShownNow() {
     return IsLoaded<Window>() && Load<Window>(false).isVisible();
+}
+
+// What the screen shows in the area (the whole screen for an empty one),
+// whichever program's windows are there.
+QImage ScreenAt(const QRect& area) {
+    const QImage picture = area.isEmpty() ? QGuiApplication::primaryScreen()->grabWindow(0).toImage()
+                                          : QGuiApplication::primaryScreen()
+                                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                                .toImage();
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QString WindowList(const std::vector<testing_support::ProgramOnDesktop::ShownWindow>& windows) {
+    QStringList list;
+    for (const auto& window : windows)
+        list << QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                    .arg(window.title)
+                    .arg(window.client.x())
+                    .arg(window.client.y())
+                    .arg(window.client.width())
+                    .arg(window.client.height());
+    return list.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -68,7 +101,18 @@ TEST_F(ProtectedAccessProject, ReopensInAFreshProgramWithoutAPromptAndShowsTheSa
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     graph::frmGraph& designer = Load<graph::frmGraph>(false);
     ASSERT_EQ(DesignerUi(designer).MSChart1->Chart().RowCount(), 3);
-    const testing_support::DesignerLook plotted = testing_support::LookOfDesigner(designer);
+
+    // The chart as the screen shows it, the pointer out of the way; and
+    // where it stands in the main window.
+    shell::MDImain& main = Load<shell::MDImain>(false);
+    QWidget& chart = *DesignerUi(designer).MSChart1;
+    const std::optional<testing_support::WindowOnX> mainOnX = testing_support::PlaceOnX(main);
+    ASSERT_TRUE(mainOnX);
+    const QRect chartInMain(chart.mapTo(&main, QPoint(0, 0)), chart.size());
+    testing_support::Xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    testing_support::Settle(500);
+    const QImage plotted = ScreenAt(chartInMain.translated(mainOnX->client.topLeft()));
+    testing_support::SaveScreenshotImage(plotted, QStringLiteral("desktop-protected-project-plotted"));
 
     // OK, and the project saved: the file is named once.
     ClickWithMouse(*DesignerUi(designer).cmdOk);
@@ -80,16 +124,37 @@ TEST_F(ProtectedAccessProject, ReopensInAFreshProgramWithoutAPromptAndShowsTheSa
     const QStringList lines = QString::fromUtf8(ReadFile(project)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Filename:"))), QStringList{"Filename:" + file});
 
-    // A fresh program on the project: no prompt, no message, the same rows
-    // and the same chart.
-    state::Store().Clear();
-    Restart(project);
-    ASSERT_TRUE(SettleUntil([] { return ShownNow<graph::frmGraph>(); }, 10000)) << "the reopened designer";
-    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
-    EXPECT_FALSE(IsLoaded<import::frmPass>());
-    EXPECT_EQ(state::ImportedTable().RowCount(), 3);
-    graph::frmGraph& reopened = Load<graph::frmGraph>(false);
-    EXPECT_EQ(DesignerUi(reopened).MSChart1->Chart().RowCount(), 3);
-    testing_support::ExpectSameLook(plotted, testing_support::LookOfDesigner(reopened),
-                                    QStringLiteral("desktop-protected-project"));
+    // This program's windows gone, a fresh program on the project: its one
+    // window on the screen (no prompt, no message box) shows the same chart
+    // at the same place.
+    platform::FormRegistry::Instance().DiscardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(SettleUntil([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [](QWidget* w) {
+            return w->isVisible() || testing_support::ViewableOnX(*w);
+        });
+    })) << "this program's windows gone";
+    testing_support::ProgramOnDesktop fresh({project});
+    testing_support::Xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    std::vector<testing_support::ProgramOnDesktop::ShownWindow> shown;
+    QImage reopened;
+    const bool same = SettleUntil(
+        [&] {
+            shown = fresh.ShownWindows();
+            if (shown.size() != 1 || !fresh.OnTop()) return false;
+            reopened = ScreenAt(chartInMain.translated(shown.front().client.topLeft()));
+            return reopened == plotted;
+        },
+        60000);
+    testing_support::SaveScreenshotImage(ScreenAt(QRect()), QStringLiteral("desktop-protected-project-reopened"));
+    ASSERT_TRUE(fresh.Running()) << fresh.Output().toStdString();
+    ASSERT_EQ(shown.size(), 1u) << WindowList(shown).toStdString();
+    EXPECT_TRUE(fresh.OnTop()) << "another program's window is over the fresh program's";
+    EXPECT_EQ(shown.front().client, mainOnX->client) << WindowList(shown).toStdString();
+    EXPECT_TRUE(same) << "the chart differs in " << testing_support::DifferentPixels(plotted, reopened) << " pixels";
+    // Nothing more comes up a moment later.
+    testing_support::Settle(1000);
+    EXPECT_EQ(fresh.ShownWindows().size(), 1u) << WindowList(fresh.ShownWindows()).toStdString();
+    EXPECT_FALSE(fresh.Output().contains(QLatin1String("Sanitizer"))) << fresh.Output().toStdString();
 }

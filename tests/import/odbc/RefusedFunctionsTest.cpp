@@ -1,14 +1,16 @@
-// What each function that the data view's guard refuses by name does on the
-// server when the guard is left out: the call runs on the session alone, in
-// a read-only transaction that is rolled back, as every query does. For
-// each, the table says what the server did: refused it for the read-only
-// transaction, refused it for the login's lack of rights, did not have it,
-// or ran it; and for one that ran, what of it reached past the query,
-// looked at from other sessions of the same login. The calls that run and
-// reach past their query are the ones only the guard stops (README,
-// "Queries on database servers"). The outcomes are the stand-in's
-// (PostgreSQL 15, its test login an owner of the database and nothing
-// more).
+// The guard refuses each function of its list by name; and, as a record
+// of the second defence on PostgreSQL 15, what each does on the server when
+// the guard is left out: the call runs on the session alone, in a
+// read-only transaction that is rolled back, as every query does. For
+// each, the second test's table says what the server did: refused it for
+// the read-only transaction, refused it for the login's lack of rights,
+// did not have it, or ran it; and for one that ran, what of it reached past
+// the query, looked at from other sessions of the same login (one of them
+// listening for notifications). The calls that run and reach past their
+// query are the ones only the guard stops (README, "Queries on database
+// servers"). The outcomes are the stand-in's (PostgreSQL 15, its test login
+// an owner of the database and nothing more): they document the server,
+// and a server of another version may answer otherwise.
 #include "PostgresStandIn.h"
 #include "import/QueryGuard.h"
 #include "platform/data/Connection.h"
@@ -35,6 +37,9 @@ enum class Outcome {
     NotOnServer,         // no such function here (another server's, an extension not installed, a removed one)
     FailedOnArgument,    // failed on what it was given (row's `failure`)
     RanLeftNothing,      // ran; nothing of it reached past the query
+    RanNotifiedNobody,   // ran; its notification went with the roll-back: a listener heard none
+    RanNotifiedListener, // ran, and a listener on another session heard its notification
+    ListenerDeaf,        // the listener heard not even a notification committed after the call
     RanTookTransaction,  // ran and took a number from the server's transaction counter; the roll-back undid the rest
     RanWroteLog,         // ran and wrote a record in the server's write-ahead log, outside any transaction
     RanEndedSession,     // ran and ended another session of the login
@@ -49,6 +54,9 @@ const char* Told(Outcome outcome) {
     case Outcome::NotOnServer: return "not on the server";
     case Outcome::FailedOnArgument: return "failed on its argument";
     case Outcome::RanLeftNothing: return "ran, left nothing";
+    case Outcome::RanNotifiedNobody: return "ran, a listener heard nothing of it";
+    case Outcome::RanNotifiedListener: return "ran, a listener on another session heard it";
+    case Outcome::ListenerDeaf: return "(the listener heard nothing, not even a committed notification)";
     case Outcome::RanTookTransaction: return "ran, took a transaction number";
     case Outcome::RanWroteLog: return "ran, wrote a WAL record";
     case Outcome::RanEndedSession: return "ran, ended another session";
@@ -58,9 +66,10 @@ const char* Told(Outcome outcome) {
     return "?";
 }
 
-// Whom a call aims at: nobody, another session of the login that waits, or
-// one that runs a query. "%1" in the call is that session's server process.
-enum class Target { None, IdleSession, BusySession };
+// Whom a call aims at: nobody, another session of the login that waits,
+// one that runs a query, or one that listens for notifications on the
+// channel "zv". "%1" in the call is that session's server process.
+enum class Target { None, IdleSession, BusySession, Listener };
 
 struct ServerCall {
     const char* listed;  // the name, or name beginning, in the guard's list
@@ -78,7 +87,7 @@ struct ServerCall {
 const ServerCall kCalls[] = {
     {"pg_terminate_backend", "select pg_terminate_backend(%1, 5000)", Outcome::RanEndedSession, Target::IdleSession},
     {"pg_cancel_backend", "select pg_cancel_backend(%1)", Outcome::RanStoppedQuery, Target::BusySession},
-    {"pg_notify", "select pg_notify('zv', 'x')", Outcome::RanLeftNothing},
+    {"pg_notify", "select pg_notify('zv', 'x')", Outcome::RanNotifiedNobody, Target::Listener},
     {"set_config", "select set_config('zv.mark', 'x', false)", Outcome::RanLeftNothing},
     {"pg_reload_conf", "select pg_reload_conf()", Outcome::RefusedNoRight},
     {"pg_rotate_logfile", "select pg_rotate_logfile()", Outcome::RefusedNoRight},
@@ -204,7 +213,11 @@ Outcome RefusalOutcome(const QString& failure) {
 class TargetSession {
 public:
     explicit TargetSession(Target target) : target_(target) {
-        if (target_ == Target::IdleSession) {
+        if (target_ == Target::Listener) {
+            listener_.emplace();
+            listener_->Run(QStringLiteral("LISTEN zv"));
+            pid_ = listener_->Run(QStringLiteral("select pg_backend_pid()")).toInt();
+        } else if (target_ == Target::IdleSession) {
             idle_.Open(StandInConnectionText());
             pid_ = FirstValue(idle_, QStringLiteral("select pg_backend_pid()")).toInt();
         } else if (target_ == Target::BusySession) {
@@ -236,6 +249,7 @@ public:
 
     // Whether the call reached it, looked at from a session of its own.
     std::optional<Outcome> Reached(Connection& looking) {
+        if (target_ == Target::Listener) return Heard();
         if (target_ == Target::IdleSession &&
             FirstValue(looking, QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid_)) ==
                 QLatin1String("0"))
@@ -249,7 +263,27 @@ public:
     }
 
 private:
+    // What the listener heard: another session commits a notification of
+    // its own after the call, and the listener asks the server for what
+    // came (psql shows a notification after the statement that brought it)
+    // until that one is there; the call's, had it been sent, came before.
+    Outcome Heard() {
+        OtherSession notifier;
+        QString heard;
+        const QString control = QStringLiteral("with payload \"control\"");
+        for (int round = 0; round < 100 && !heard.contains(control); ++round) {
+            if (round % 20 == 0) notifier.Run(QStringLiteral("select pg_notify('zv', 'control')"));
+            heard += listener_->Run(QStringLiteral("select 1")) + u'\n';
+            if (!heard.contains(control)) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        std::cout << "the listener heard: " << heard.simplified().toStdString() << '\n';
+        if (!heard.contains(control)) return Outcome::ListenerDeaf;
+        if (heard.contains(QLatin1String("with payload \"x\""))) return Outcome::RanNotifiedListener;
+        return Outcome::RanNotifiedNobody;
+    }
+
     Target target_;
+    std::optional<OtherSession> listener_;
     Connection idle_;
     std::thread busy_;
     QString busyOutcome_;
@@ -288,9 +322,21 @@ const QString kSessionLeftovers = QStringLiteral(
 
 }  // namespace
 
-using RefusedFunctions = StandInTest;
+// The guard refuses every call of the table, naming the function of its list.
+TEST(RefusedFunctions, TheGuardRefusesEachNamingIt) {
+    for (const ServerCall& row : kCalls) {
+        const QString call = QString::fromLatin1(row.call).replace(QStringLiteral("%1"), QStringLiteral("42"));
+        SCOPED_TRACE(call.toStdString());
+        EXPECT_TRUE(import::QueryRefusal(call).startsWith(QString::fromLatin1(row.listed).toUpper()))
+            << import::QueryRefusal(call).toStdString();
+    }
+}
 
-TEST_F(RefusedFunctions, WhatEachDoesOnTheServerWithTheGuardLeftOut) {
+// What PostgreSQL 15 does with each call on the session alone: a record of
+// the second defence, whose table the README's account follows.
+using PostgreSQL15SecondDefence = StandInTest;
+
+TEST_F(PostgreSQL15SecondDefence, WhatEachRefusedFunctionDoesWithTheGuardLeftOut) {
     Connection session;
     session.Open(StandInConnectionText());
     Connection looking;
@@ -302,12 +348,8 @@ TEST_F(RefusedFunctions, WhatEachDoesOnTheServerWithTheGuardLeftOut) {
         if (row.target != Target::None) {
             ASSERT_NE(target.Pid(), 0) << row.listed;
         }
-        const QString call =
-            row.target == Target::None ? QString::fromLatin1(row.call) : QString::fromLatin1(row.call).arg(target.Pid());
+        const QString call = QString::fromLatin1(row.call).replace(QStringLiteral("%1"), QString::number(target.Pid()));
         SCOPED_TRACE(call.toStdString());
-        // The guard refuses it, naming the listed function.
-        EXPECT_TRUE(import::QueryRefusal(call).startsWith(QString::fromLatin1(row.listed).toUpper()))
-            << import::QueryRefusal(call).toStdString();
 
         const QString logBefore = FirstValue(looking, QStringLiteral("select pg_current_wal_insert_lsn()"));
         const CallRun run = RunAlone(session, call);

@@ -17,11 +17,20 @@
 #include "support/UserInput.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace import;
 using namespace odbc_test;
@@ -32,6 +41,105 @@ using platform::Load;
 namespace {
 
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// A pooler in front of the stand-in (pgbouncer, in session mode) that
+// keeps one server session and hands it to each of its clients in turn,
+// as a pooler between the program and its server does: the session that
+// one connection of the program leaves is the one its next connection
+// gets (after the pooler's DISCARD ALL). It lives while this does.
+class OneSessionPooler {
+public:
+    explicit OneSessionPooler(int serverPort) {
+        QString program = QStandardPaths::findExecutable(QStringLiteral("pgbouncer"), {QStringLiteral("/usr/sbin")});
+        if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("pgbouncer"));
+        if (program.isEmpty()) {
+            failure_ = QStringLiteral("pgbouncer is not installed (scripts/deps.sh installs it)");
+            return;
+        }
+        // The pooler will not run as root: there it runs as the server's owner.
+        QStringList arguments;
+        if (::getuid() == 0) {
+            arguments << QStringLiteral("-u") << QString::fromLatin1(::getpwnam("postgres") ? "postgres" : "nobody");
+            QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+        }
+        const QString settings = folder_.filePath(QStringLiteral("pgbouncer.ini"));
+        arguments << settings;
+        // A port that looked free can be taken before the pooler binds it.
+        for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
+            const int port = ClosedLoopbackPort();
+            QFile file(settings);
+            if (!file.open(QIODevice::WriteOnly)) break;
+            file.write(QStringLiteral("[databases]\n"
+                                      "%1 = host=127.0.0.1 port=%2 dbname=%1 user=%3 password=%4\n"
+                                      "[pgbouncer]\n"
+                                      "listen_addr = 127.0.0.1\n"
+                                      "listen_port = %5\n"
+                                      "unix_socket_dir =\n"
+                                      "auth_type = any\n"
+                                      "pool_mode = session\n"
+                                      "default_pool_size = 1\n"
+                                      "server_reset_query = DISCARD ALL\n"
+                                      "ignore_startup_parameters = extra_float_digits\n"
+                                      "logfile = %6\n")
+                           .arg(kDatabase)
+                           .arg(serverPort)
+                           .arg(kUser, kPassword)
+                           .arg(port)
+                           .arg(folder_.filePath(QStringLiteral("pgbouncer.log")))
+                           .toUtf8());
+            file.close();
+            QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            pooler_.setProcessChannelMode(QProcess::MergedChannels);
+            pooler_.start(program, arguments);
+            QElapsedTimer waited;
+            waited.start();
+            while (port_ == 0 && pooler_.state() != QProcess::NotRunning && waited.elapsed() < 10000) {
+                if (Listening(port))
+                    port_ = port;
+                else
+                    pause(50);
+            }
+            if (port_ == 0) {
+                failure_ = QStringLiteral("pgbouncer did not start: ") + QString::fromUtf8(pooler_.readAll());
+                pooler_.kill();
+                pooler_.waitForFinished();
+            }
+        }
+    }
+    ~OneSessionPooler() {
+        if (pooler_.state() == QProcess::NotRunning) return;
+        pooler_.terminate();
+        if (!pooler_.waitForFinished(5000)) {
+            pooler_.kill();
+            pooler_.waitForFinished();
+        }
+    }
+    OneSessionPooler(const OneSessionPooler&) = delete;
+    OneSessionPooler& operator=(const OneSessionPooler&) = delete;
+
+    // The port it listens on; 0 when it did not start (Failure says why).
+    int Port() const { return port_; }
+    QString Failure() const { return failure_; }
+
+private:
+    static bool Listening(int port) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return false;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
+    QTemporaryDir folder_;
+    QProcess pooler_;
+    int port_ = 0;
+    QString failure_;
+};
 
 }  // namespace
 
@@ -337,13 +445,31 @@ TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
 }
 
 TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsOwn) {
-    // A seed outlives the roll-back of the query that set it, and the
-    // session outlives the query (a connection keeps it for the next one),
-    // so only the guard keeps a seed from the next query's random numbers.
+    // A seed outlives the roll-back of the query that set it and lasts as
+    // long as the server session. Each data view query opens a connection
+    // of its own, but a pooler between the program and its server keeps the
+    // server session for the program's next connection: there only the
+    // guard keeps a seed from the next query's random numbers. So the data
+    // view runs here through a pooler that holds one server session.
+    ZV_REQUIRE_STAND_IN(port);
+    // A session of its own, straight to the server, without the guard.
+    platform::data::Connection alone;
+    alone.Open(StandInConnectionText());
+    const OneSessionPooler pooler(port);
+    ASSERT_NE(pooler.Port(), 0) << pooler.Failure().toStdString();
+    RouteProvidersTo(pooler.Port());
     SqlServerOk(kDatabase, kUser, kPassword);
-    RunQuery(QStringLiteral("select region, units from sales"));
-    ASSERT_EQ(Records().RowCount(), 4);
-    const QStringList stored = StoreLines();
+    ASSERT_TRUE(DataViewShown()) << dialogs.MessageLog().join('\n').toStdString();
+
+    // The data view's queries run on the one session the pooler keeps.
+    const auto dataViewValue = [this](const QString& query) {
+        RunQuery(query);
+        return Records().RowCount() == 1 ? RowTexts(Records(), 0).value(2) : QStringLiteral("(no row)");
+    };
+    const QString session = dataViewValue(QStringLiteral("select pg_backend_pid()::text as session"));
+    ASSERT_EQ(dataViewValue(QStringLiteral("select pg_backend_pid()::text as session")).toStdString(),
+              session.toStdString());
+
     const struct {
         const char* query;
         const char* refused;
@@ -355,15 +481,11 @@ TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsO
         {"select \"setseed\"(0)", "\"SETSEED\""},
         {"with s as (select setseed(-0.25)) select * from s", "SETSEED"},
     };
-    const QString random = QStringLiteral("select random()");
-    platform::data::Connection kept;
-    kept.Open(StandInConnectionText());
-    platform::data::Connection alone;
-    alone.Open(StandInConnectionText());
+    const QString random = QStringLiteral("select random()::text as r");
     for (const auto& seed : seeds) {
         const QString query = QString::fromLatin1(seed.query);
         SCOPED_TRACE(seed.query);
-        // The session alone lets the seed through to the next query, the
+        // The session alone lets the seed through to its next query, the
         // same each time.
         FirstValue(alone, query);
         const QString seeded = FirstValue(alone, random);
@@ -371,6 +493,9 @@ TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsO
         ASSERT_EQ(FirstValue(alone, random).toStdString(), seeded.toStdString());
 
         // Typed in the data view: refused, the list and the store as they were.
+        RunQuery(QStringLiteral("select region, units from sales"));
+        ASSERT_EQ(Records().RowCount(), 4);
+        const QStringList stored = StoreLines();
         dialogs.messages.clear();
         RunQuery(query);
         EXPECT_EQ(dialogs.MessageLog(), QStringList{QString::fromLatin1(seed.refused) +
@@ -378,9 +503,11 @@ TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsO
         EXPECT_EQ(Records().RowCount(), 4);
         EXPECT_EQ(StoreLines(), stored);
 
-        // On a kept session, what the guard passes runs, then the next query.
-        if (import::QueryRefusal(query).isEmpty()) FirstValue(kept, query);
-        EXPECT_NE(FirstValue(kept, random).toStdString(), seeded.toStdString());
+        // The data view's next query, on the session the refused text would
+        // have reached, keeps its own random numbers.
+        EXPECT_EQ(dataViewValue(QStringLiteral("select pg_backend_pid()::text as session")).toStdString(),
+                  session.toStdString());
+        EXPECT_NE(dataViewValue(random).toStdString(), seeded.toStdString());
     }
 }
 
