@@ -108,8 +108,8 @@ TEST_F(ServerRoad, OraclePaneListsTablesAndAQueryFillsTheList) {
     EXPECT_FALSE(StartScreen().isVisible());
     EXPECT_TRUE(DataViewShown());
     EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileRecent"))->isEnabled());
-    // Server names are never filtered: SysLog is listed.
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    // Server names are never filtered: SysLog is listed, and so is the view.
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
     EXPECT_EQ(TreeNodes()[0], QStringLiteral("ROOT=Table Names"));
     EXPECT_TRUE(TreeNodes()[1].section(u'=', 0, 0).endsWith(u'1'));
     EXPECT_EQ(StoreLines(), (QStringList{"Provider=Oracle", "OraService=" + kDatabase, "OraUser=" + kUser,
@@ -140,7 +140,7 @@ TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     EXPECT_TRUE(state::gSrcSqlServer);
     EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
     EXPECT_EQ(StoreLines(), (QStringList{"Provider=SQLServer", "Server=stand-in", "Catalog=" + kDatabase,
                                          "SQLUser=" + kUser, "SQLPass=" + kPassword}));
     RunQuery(QStringLiteral("select count(*) as n from sales"));
@@ -237,12 +237,12 @@ TEST_F(ServerRoad, OracleTestTellsOtherFailuresByTheirDescription) {
 }
 
 TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
-    // The server's own database has no listing views: the login works,
+    // A database whose catalogue the login may not read: the login works,
     // the listing does not.
-    OracleOk(QStringLiteral("postgres"), kUser, kPassword);
+    OracleOk(kNoListDatabase, kUser, kPassword);
     QStringList log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains(QStringLiteral("user_tables"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("pg_catalog"))) << log[0].toStdString();
     ExpectPaneUp(StartScreen().picOra);
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
@@ -250,10 +250,10 @@ TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
     EXPECT_EQ(state::Store().PairCount(), 0);
 
     dialogs.messages.clear();
-    SqlServerOk(QStringLiteral("postgres"), kUser, kPassword);
+    SqlServerOk(kNoListDatabase, kUser, kPassword);
     log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains(QStringLiteral("sysobjects"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("pg_catalog"))) << log[0].toStdString();
     ExpectPaneUp(StartScreen().picSql);
 }
 
@@ -315,7 +315,7 @@ TEST_F(ServerRoad, ImportMenuOpensThePanes) {
     Ora().txtPass->setText(kPassword);
     Ora().cmdOraOk->Click();
     EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
 }
 
 TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
