@@ -1,8 +1,10 @@
 #include "import/RecordsetTable.h"
 
 #include "platform/data/Recordset.h"
+#include "platform/memory/LargeBuffers.h"
 
 #include <QStringDecoder>
+#include <limits>
 #include <string_view>
 
 namespace import {
@@ -62,6 +64,13 @@ state::RecordTable TableFromRecordset(platform::data::Recordset& records, Record
                          state::RecordTable::kDefaultColumnWidth});
     const qsizetype rowCount = rows.RowCount();
     table.Reserve(rowCount);
+    // The table's texts (every value and a key a row) go into room set
+    // aside at once, in huge pages, rather than into a store that grows
+    // and is copied as it does.
+    QByteArray text;
+    text.reserve(rows.TextBytes() + rowCount * qsizetype(sizeof("A") + std::numeric_limits<qsizetype>::digits10));
+    platform::AdviseHugePages(text.data(), size_t(text.capacity()));
+    table.AdoptText(std::move(text));
     Decoder item, field;
     QString key;
     for (qsizetype r = 0; r < rowCount; ++r) {
