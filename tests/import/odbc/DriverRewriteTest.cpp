@@ -165,6 +165,9 @@ TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
         // The text's end is the statement's: a line comment there ends there.
         {"select region, units from sales -- the regions", {"North", "  South  ", "East", ""}},
         {"/* the south */ select region from sales where units is null\n-- and nothing more", {"  South  "}},
+        // Statements that give records without being queries run as they are.
+        {"show standard_conforming_strings", {"on"}},
+        {"explain (costs off) select region from sales", {"Seq Scan on sales"}},
     };
     Connection connection;
     connection.Open(StandInConnectionText());
