@@ -20,7 +20,11 @@
 #include <QScopeGuard>
 #include <atomic>
 #include <chrono>
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <thread>
 
 using namespace import;
@@ -450,6 +454,42 @@ TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
     }
     EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
     QCoreApplication::processEvents();
+    ExpectCancelledQueryLeftNoTrace(stored);
+}
+
+TEST_F(ServerRoad, CancelDuringTheLoginGivesTheLoginUpAtOnce) {
+    // A server that takes the connection and never answers the login: the
+    // driver's login waited its whole time-out (15 s) after the user's
+    // Cancel, left running behind the program. Now Cancel is heard while
+    // the login waits, and the login ends with it.
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const auto closeSilent = qScopeGuard([silent] { ::close(silent); });
+    RouteProvidersTo(ntohs(address.sin_port));
+    {
+        // The connection's opening is the second piece of work.
+        testing_support::CancelPress cancel(2);
+        RunQuery(QStringLiteral("select count(*) as n from sales"));
+        ASSERT_TRUE(cancel.Pressed());
+        EXPECT_GE(cancel.PressToControlMs(), 0);
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+    }
+    // The login itself has ended, not been left running.
+    QElapsedTimer sinceControl;
+    sinceControl.start();
+    while (platform::AbandonedWorkRunning() > 0 && sinceControl.elapsed() < 2000) pause(20);
+    EXPECT_EQ(platform::AbandonedWorkRunning(), 0) << "the login still waits for the silent server";
+    RouteProvidersTo(StandInPort());
     ExpectCancelledQueryLeftNoTrace(stored);
 }
 
