@@ -144,7 +144,10 @@ protected:
 
 void CancelWithoutALogin::CancelOn(Road road, Waits waits, int round) {
     const bool pooled = road == Road::Pooled;
-    RouteProvidersTo(pooled ? pooler_ : server_);
+    // The program's sessions carry a name of their own, told apart on the
+    // server from every other session.
+    const QString mark = QStringLiteral("zv_cancelled_%1").arg(round);
+    RouteProvidersTo(pooled ? pooler_ : server_, ApplicationName(mark));
     if (road == Road::OneConnectionLogin)
         LogIn(kDatabase, kOneConnectionUser, kOneConnectionPassword);
     else
@@ -154,19 +157,17 @@ void CancelWithoutALogin::CancelOn(Road road, Waits waits, int round) {
 
     // Opened before the server fills: a look at what every login runs.
     OtherSession looking(server_, kDatabase, kWatchingUser, kWatchingPassword);
-    const QString mark = QStringLiteral("zv_cancelled_%1").arg(round);
     const QString running = QStringLiteral(
         "select count(*) || '|' || coalesce(min(pid), 0) from pg_stat_activity where state = 'active' "
-        "and query like '%%1%' and pid <> pg_backend_pid()").arg(mark);
+        "and application_name = '%1'").arg(mark);
     std::optional<OtherSession> locking;
     if (waits == Waits::OnALock) {
         locking.emplace(server_);
         ASSERT_EQ(locking->Run(QStringLiteral("begin; lock table sales in access exclusive mode; select 'locked'")),
                   QStringLiteral("locked"));
     }
-    const QString query = waits == Waits::Sleeping
-                              ? QStringLiteral("select pg_sleep(20) as %1, 1 as y").arg(mark)
-                              : QStringLiteral("select region, 'w' as %1 from sales").arg(mark);
+    const QString query = waits == Waits::Sleeping ? QStringLiteral("select pg_sleep(20) as x, 1 as y")
+                                                   : QStringLiteral("select region, 'w' from sales");
 
     std::optional<FillTheServer> filled;
     std::optional<PooledClient> other;
