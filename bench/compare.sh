@@ -25,20 +25,25 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 export ZV_COMPARE_ROUNDS="${ZV_COMPARE_ROUNDS:-5}"
 
-# The peers, installed by scripts/deps.sh as the build's packages are.
-bash "$here/scripts/deps.sh" gnuplot-nox
+# The peers, installed by scripts/deps.sh as the build's packages are
+# (psql comes with the test server; time measures its peak memory).
+bash "$here/scripts/deps.sh" gnuplot-nox time
 
 build="$here/build/compare"
 export ZV_COMPARE_BUILD="$build"
 echo "building the benchmarks in $build ..."
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j3 --target bench_chart bench_graph_fill bench_csv bench_road >/dev/null
+cmake --build "$build" -j3 --target bench_chart bench_graph_fill bench_csv bench_road bench_server_query >/dev/null
 bin="$build/bench"
 
 work="$(mktemp -d)"
 busy=()
 stop_busy() { if [ "${#busy[@]}" -gt 0 ]; then kill "${busy[@]}" 2>/dev/null || true; wait "${busy[@]}" 2>/dev/null || true; fi; }
-trap 'stop_busy; rm -rf "$work"' EXIT
+# The PostgreSQL server of the test services, started here unless it runs
+# already (and then stopped at the end).
+services_started=""
+stop_services() { if [ -n "$services_started" ]; then bash "$here/scripts/test-services.sh" stop >/dev/null 2>&1 || true; fi; }
+trap 'stop_busy; stop_services; rm -rf "$work"' EXIT
 # A run under a known load: ZV_COMPARE_LOAD busy processes (each one core's
 # worth of spinning) run beside every pair, from the first to the last.
 for _ in $(seq "${ZV_COMPARE_LOAD:-0}"); do
@@ -126,6 +131,58 @@ import_and_plot=$(paste -d' ' <(tr ' ' '\n' <<<"${figures[import]}") <(tr ' ' '\
     awk 'NF == 2 { printf "%s ", $1 + $2 }')
 zv_ratio_goal template_reopen_1M_vs_import_and_plot ms 1.5 "$road_load" "${figures[template_reopen]}" "$import_and_plot"
 zv_bound_goal road_peak_memory_per_file x at-most 2.5 "$road_load" "${figures[peak]}"
+
+# --- a million rows from PostgreSQL into the data view, against psql -At ------------
+echo
+echo "== 1,000,000 rows x 5 columns (integer, text, numeric, double, date) from PostgreSQL, a fresh process per run =="
+echo "ours: from the data view's query button until the record list holds every row and the window has painted;"
+echo "psql -At: the same text, its whole run, output to /dev/null; each side's time the least of $zv_peer_runs runs,"
+echo "its peak memory (the whole process's) the most of them"
+services="${ZV_TEST_SERVICES_DIR:-/tmp/zentrova-test-services}"
+if ! { [ -f "$services/postgres.port" ] && pg_isready -q -h 127.0.0.1 -p "$(cat "$services/postgres.port")" -t 2; }; then
+    bash "$here/scripts/test-services.sh" start >/dev/null && services_started=1
+fi
+export ZV_BENCH_PG_PORT="$(cat "$services/postgres.port" 2>/dev/null || echo 0)"
+server_query="select id, region, amt, ratio, d from big where id <= 1000000"
+if "$bin/bench_server_query" --make-table; then
+    # One side's runs: "<least ms> <most peak KiB>", or nothing when a run failed.
+    query_runs() {  # <side>
+        local times=() peaks=() t p start end
+        for _ in $(seq "$zv_peer_runs"); do
+            if [ "$1" = ours ]; then
+                read -r t p < <("$bin/bench_server_query" --run 2>/dev/null) || return 0
+            else
+                start=$(date +%s%N)
+                PGPASSWORD=zvtest-pw /usr/bin/time -f '%M' -o "$work/psql.peak" \
+                    psql -X -At -h 127.0.0.1 -p "$ZV_BENCH_PG_PORT" -U zvtest -d zvbench -c "$server_query" >/dev/null || return 0
+                end=$(date +%s%N)
+                t=$(awk -v d="$((end - start))" 'BEGIN { printf "%.1f", d / 1e6 }')
+                p=$(tail -1 "$work/psql.peak")
+            fi
+            [ -n "$t" ] && [ -n "$p" ] || return 0
+            times+=("$t"); peaks+=("$p")
+        done
+        printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | head -1)" "$(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)"
+    }
+    query_runs ours >/dev/null; query_runs psql >/dev/null  # warm-up
+    q_ours=(); q_peer=(); m_ours=(); m_peer=(); loads=()
+    for round in $(seq "$zv_rounds"); do
+        if [ $((round % 2)) -eq 1 ]; then o=$(query_runs ours); p=$(query_runs psql); else p=$(query_runs psql); o=$(query_runs ours); fi
+        read -r ot om <<<"${o:-nan nan}"; read -r pt pm <<<"${p:-nan nan}"
+        q_ours+=("$ot"); q_peer+=("$pt")
+        m_ours+=("$(awk -v k="$om" 'BEGIN { if (k == "nan") print "nan"; else printf "%.0f", k / 1024 }')")
+        m_peer+=("$(awk -v k="$pm" 'BEGIN { if (k == "nan") print "nan"; else printf "%.0f", k / 1024 }')")
+        loads+=("$(zv_load)")
+        printf '  round %d: ours %s ms, peak %s MiB | psql %s ms, peak %s MiB | load %s\n' "$round" "$ot" "${m_ours[-1]}" "$pt" "${m_peer[-1]}" "${loads[-1]}"
+    done
+    query_load=$(zv_mean "${loads[@]}")
+    zv_ratio_goal server_query_1M_5_columns_vs_psql ms 1.5 "$query_load" "${q_ours[*]}" "${q_peer[*]}"
+    zv_ratio_goal server_query_1M_5_columns_peak_vs_psql MiB 2 "$query_load" "${m_ours[*]}" "${m_peer[*]}"
+else
+    echo "  the table could not be made on the test server (scripts/test-services.sh start)"
+    zv_emit "GOAL server_query_1M_5_columns_vs_psql ours=- peer=- ratio=- target=<=1.50 worst=- spread=- rounds=0 load=- misses"
+    zv_emit "GOAL server_query_1M_5_columns_peak_vs_psql ours=- peer=- ratio=- target=<=2.00 worst=- spread=- rounds=0 load=- misses"
+fi
 
 # --- one frame of the designer's turning 3D chart ----------------------------------
 echo

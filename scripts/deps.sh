@@ -15,12 +15,12 @@ fi
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjpeg-dev libpng-dev libdeflate-dev libgif-dev libtiff-dev
-  mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev odbc-postgresql tdsodbc
-  libsqlite3-dev sqlite3 postgresql
+  mdbtools mdbtools-dev libfreexl-dev unixodbc unixodbc-dev tdsodbc
+  libsqlite3-dev sqlite3 postgresql libpq-dev pgbouncer
   xvfb xauth fonts-dejavu-core openbox x11-utils xclip xdotool
   gnuplot-nox
   qpdf poppler-utils clang libclang-rt-dev
-  cups printer-driver-cups-pdf chromium xdg-utils pgbouncer
+  cups printer-driver-cups-pdf chromium xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

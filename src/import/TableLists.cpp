@@ -72,6 +72,9 @@ ListOutcome listAccessTables(data::Connection& file) {
     return ListOutcome::Listed;
 }
 
+// The server's tables: from its own catalogue where the connection reads
+// it (PostgreSQL: the tables and views the login can read), else by the
+// server's listing query.
 ListOutcome listServerTables(const QString& connectionText, const QString& listQuery) {
     data::Connection connection;
     connection.SetConnectionString(connectionText);
@@ -80,9 +83,13 @@ ListOutcome listServerTables(const QString& connectionText, const QString& listQ
     state::Host().Hide(state::StepWindow::StartScreen);
     QTreeWidget& tree = preparedTree();
     data::Recordset list;
-    list.Open(listQuery, connection, data::adOpenKeyset, data::adLockOptimistic);
+    const bool fromCatalogue = connection.ListsTables();
+    if (fromCatalogue)
+        list = connection.OpenSchema(data::adSchemaTables);
+    else
+        list.Open(listQuery, connection, data::adOpenKeyset, data::adLockOptimistic);
     if (list.RecordCount() < 1) return askToGoOn(connection);
-    fillTree(tree, list, list.Fields()[0], anyName);
+    fillTree(tree, list, fromCatalogue ? list.Fields()[QStringLiteral("TABLE_NAME")] : list.Fields()[0], anyName);
     return ListOutcome::Listed;
 }
 

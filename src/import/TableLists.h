@@ -35,9 +35,11 @@ ListOutcome OpenMdbTables(const QString& path);
 // failure gives Stopped.
 ListOutcome OpenMdbTablesWithPassword(const QString& path, const QString& password, ImportRun run);
 
-// The server's tables by the program's listing queries, on a connection of
-// the lister's own; the login is kept in the login globals first. Every
-// failure goes to the caller.
+// The server's tables, on a connection of the lister's own: from the
+// server's own catalogue where the connection reads it (PostgreSQL: the
+// tables and views the login can read), else by the program's listing
+// queries (Oracle's user_tables, SQL Server's sysobjects). The login is
+// kept in the login globals first. Every failure goes to the caller.
 ListOutcome OpenOracleTables(const QString& service, const QString& user, const QString& password);
 ListOutcome OpenSqlServerTables(const QString& server, const QString& catalog, const QString& user,
                                 const QString& password);

@@ -5,6 +5,9 @@
 #include "platform/data/access/AccessBackend.h"
 #include "platform/data/excel/ExcelBackend.h"
 #include "platform/data/odbc/OdbcBackend.h"
+#include "platform/data/odbc/OdbcRoutes.h"
+#include "platform/data/postgres/PostgresBackend.h"
+#include "platform/data/postgres/PostgresRoute.h"
 
 namespace platform::data {
 namespace {
@@ -31,8 +34,12 @@ std::unique_ptr<Backend> OpenBackend(const QString& connectionText) {
         if (text.Has(passwordKey)) password = text.Value(passwordKey);
         return OpenAccess(text.Value(QStringLiteral("Data Source")), password);
     }
-    if (IsProvider(provider, QStringLiteral("SQLOLEDB")) || IsProvider(provider, QStringLiteral("MSDAORA")))
-        return OpenOdbc(text);
+    if (IsProvider(provider, QStringLiteral("SQLOLEDB")) || IsProvider(provider, QStringLiteral("MSDAORA"))) {
+        const QString route = DriverConnectionText(text);
+        const ConnectionText routeText = ConnectionText::Parse(route);
+        if (NamesPostgresDriver(routeText)) return OpenPostgres(routeText);
+        return OpenOdbc(route);
+    }
     if (provider.isEmpty() && IsExcelDriver(text.Value(QStringLiteral("DRIVER"))))
         return OpenExcel(text.Value(QStringLiteral("DBQ")));
     Fail(kErrProviderNotFound, provider.isEmpty()

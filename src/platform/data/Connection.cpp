@@ -34,6 +34,8 @@ std::shared_ptr<Backend> Connection::OpenBackendOrFail() const {
     return backend_;
 }
 
+bool Connection::ListsTables() const { return OpenBackendOrFail()->ListsTables(); }
+
 Recordset Connection::OpenSchema(long schema) {
     const std::shared_ptr<Backend> backend = OpenBackendOrFail();
     if (schema != adSchemaTables)

@@ -45,6 +45,10 @@ public:
     // The tables schema list (adSchemaTables), every table the source
     // holds, its system tables included; field "TABLE_NAME" holds the name.
     Recordset OpenSchema(long schema);
+    // Whether the open source gives its tables schema list: files and
+    // PostgreSQL do; a server reached through ODBC is listed by a query of
+    // its own instead.
+    bool ListsTables() const;
 
 private:
     friend class Recordset;

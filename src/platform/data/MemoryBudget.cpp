@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <new>
 #include <unistd.h>
 
 namespace platform::data {
@@ -46,9 +47,21 @@ void FailOverBudget() {
                               .arg(MemoryBudget() >> 20));
 }
 
-void ResultTally::Add(const FieldValue& value) {
-    AddText(value.ToText().size());
-    EndValue();
+bool IsOverBudget(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VbError& error) {
+        return error.Number() == kErrOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ResultTally::Take(qint64 bytes) {
+    if (bytes > budget_ - bytes_) FailOverBudget();
+    bytes_ += bytes;
 }
 
 void ResultTally::AddText(qint64 characters) {
@@ -65,8 +78,6 @@ void ResultTally::EndRow() {
     if (++rows_ > records_)
         Fail(kErrTooManyRecords,
              QStringLiteral("The result has more than %1 records: results of up to %1 records can be read.").arg(records_));
-    bytes_ += qint64(sizeof(void*)) * 3;
-    if (bytes_ > budget_) FailOverBudget();
     if (WaitCancelled()) FailCancelled();
 }
 

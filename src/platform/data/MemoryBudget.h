@@ -3,6 +3,7 @@
 #include "platform/data/RecordLimit.h"
 
 #include <QtGlobal>
+#include <exception>
 #include <functional>
 
 // How much memory a read may take: a set share (a quarter) of the
@@ -20,24 +21,30 @@ void SetMemoryBudget(qint64 bytes);
 // (kErrCancelled).
 class ResultTally {
 public:
-    // A whole value: its text and its own room.
-    void Add(const FieldValue& value);
-    // A value read in pieces: the characters of each piece as it comes,
-    // then, once the value is whole, its own room.
+    // Memory about to be taken, counted before it is: fails past the budget.
+    void Take(qint64 bytes);
+    // Memory given back that was counted.
+    void GiveBack(qint64 bytes) { bytes_ -= bytes; }
+    qint64 Counted() const { return bytes_; }
+    // A value held as text of the program's own (UTF-16): its characters,
+    // counted as they come (a value read in pieces), then its own room.
     void AddText(qint64 characters);
     void EndValue();
-    // At each row's end.
+    // At each row's end: the record limit and the user's Cancel.
     void EndRow();
 
 private:
     qint64 bytes_ = 0;
     qint64 rows_ = 0;
-    const qint64 budget_ = MemoryBudget();
-    const qint64 records_ = RecordLimit();
+    qint64 budget_ = MemoryBudget();
+    qint64 records_ = RecordLimit();
 };
 
 // The failure of a read past the budget.
 [[noreturn]] void FailOverBudget();
+// Whether a failure is a read past the budget (kErrOutOfMemory) or memory
+// that ran out (std::bad_alloc).
+bool IsOverBudget(const std::exception_ptr& failure);
 
 // Called at the moment a read passes the budget, before it fails, so that
 // a test can look at what else the process holds then (a driver's rows

@@ -44,7 +44,7 @@ void Recordset::RequireOpen() const {
 
 long Recordset::RecordCount() const {
     RequireOpen();
-    return long(rows_.rows.size());
+    return long(rows_.RowCount());
 }
 
 void Recordset::MoveFirst() {
@@ -54,18 +54,23 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveNext() {
     RequireOpen();
-    if (position_ >= rows_.rows.size()) NoCurrentRecord();
+    if (position_ >= size_t(rows_.RowCount())) NoCurrentRecord();
     ++position_;
 }
 
 bool Recordset::Eof() const {
     RequireOpen();
-    return position_ >= rows_.rows.size();
+    return position_ >= size_t(rows_.RowCount());
 }
 
 FieldList Recordset::Fields() const {
     RequireOpen();
     return FieldList(*this);
+}
+
+const RowSet& Recordset::Rows() const {
+    RequireOpen();
+    return rows_;
 }
 
 long FieldList::Count() const {
@@ -95,7 +100,7 @@ QString Field::Name() const {
 
 FieldValue Field::Value() const {
     if (owner_->Eof()) NoCurrentRecord();
-    return owner_->rows_.rows[owner_->position_][index_];
+    return owner_->rows_.Value(qsizetype(owner_->position_), index_);
 }
 
 }  // namespace platform::data

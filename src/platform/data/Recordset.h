@@ -64,6 +64,9 @@ public:
     // True past the last record (and for an empty result).
     bool Eof() const;
     FieldList Fields() const;
+    // Every record at once, for a reader of the whole result (the record
+    // list's table): the values as the source gave them.
+    const RowSet& Rows() const;
 
 private:
     friend class Connection;

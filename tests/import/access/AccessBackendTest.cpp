@@ -283,8 +283,9 @@ TEST(AccessFile, ReaderRoundInCirclesStopsWithinSecondsOfTheFilesSize) {
 }
 
 TEST(AccessFile, ReadPastTheMemoryBudgetStops) {
-    // Two rows to the sixteenth power: far more than 4 MB of records.
-    platform::data::SetMemoryBudget(4 << 20);
+    // Two rows to the sixteenth power, four values each: more than 3 MB
+    // kept, values and their positions, well past a 2 MB budget.
+    platform::data::SetMemoryBudget(2 << 20);
     QStringList tables;
     for (char t = 'a'; t <= 'p'; ++t) tables << QStringLiteral("Table1 ") + QLatin1Char(t);
     const auto failure = data_test::FailureFrom([&] {

@@ -1,9 +1,9 @@
-// Texts that PostgreSQL's ODBC driver rewrites before the server reads them,
-// tried on the real server with the data view's guard left out: the
-// session's own checks must hold alone. What the server did is read from
-// the server itself: the table from a session of its own, the other
-// session's process from pg_stat_activity, the statements it ran from its
-// log.
+// Texts that a database driver rewrites before the server reads them (the
+// ODBC drivers' escapes, markers and cuts at semicolons), tried on the real
+// server with the data view's guard left out: the session's own checks must
+// hold alone. What the server did is read from the server itself: the table
+// from a session of its own, the other session's process from
+// pg_stat_activity, the statements it ran from its log.
 #include "PostgresStandIn.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
@@ -11,7 +11,30 @@
 #include "platform/data/Recordset.h"
 
 #include <QRegularExpression>
+#include <atomic>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+namespace {
+
+// A layer below the program that changes a text on its way to the server:
+// while set, the carriage returns of every text the program has the server
+// prepare are taken out, as a driver's line-end conversion would.
+std::atomic<bool> dropCarriageReturns = false;
+
+}  // namespace
+
+// The program's calls reach this one, which hands them on to the client
+// library's, the text changed while a test asks for it.
+extern "C" int PQsendPrepare(PGconn* connection, const char* name, const char* query, int parameters,
+                             const Oid* types) {
+    using Real = int (*)(PGconn*, const char*, const char*, int, const Oid*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "PQsendPrepare"));
+    if (!dropCarriageReturns) return real(connection, name, query, parameters, types);
+    const QByteArray changed = QByteArray(query).replace("\r", "");
+    return real(connection, name, changed.constData(), parameters, types);
+}
 
 using namespace platform::data;
 using namespace odbc_test;
@@ -31,12 +54,9 @@ QString TypedStatement(const QString& typed) {
     return QString(typed).remove(end);
 }
 
-// Whether each text the server ran is the typed statement as it stands, in
-// the cursor the program declares for it, a line break after it.
+// Whether each text the server ran is the typed text as it stands.
 void ExpectRanAsTyped(const QStringList& ran, const QString& typed) {
-    static const QRegularExpression cursor(QStringLiteral("^DECLARE zv_rows NO SCROLL CURSOR FOR (.*)\n$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    for (const QString& text : ran) EXPECT_EQ(cursor.match(text).captured(1), TypedStatement(typed)) << text.toStdString();
+    for (const QString& text : ran) EXPECT_EQ(text, typed);
 }
 
 }  // namespace
@@ -93,27 +113,25 @@ TEST_F(DriverRewrite, WithoutTheGuardNoRewrittenTextRunsAndTheServerStaysAsItWas
 }
 
 TEST_F(DriverRewrite, ARewriteNotForeseenIsSeenInWhatTheServerPrepared) {
-    // Asked to, the driver takes the carriage return out of each line end
-    // outside quotes. Nothing the text holds tells of that rewrite; what the
-    // server prepared does.
-    RouteProvidersTo(StandInPort(), QStringLiteral("LFConversion=1;"));
+    // A layer below the program takes the carriage return out of each line
+    // end. Nothing the text holds tells of that rewrite; what the server
+    // prepared does.
     const QString text = QStringLiteral("select region,\r\n units as zvcarriage from sales\r\n order by 1");
     Connection connection;
     connection.Open(StandInConnectionText());
     const ServerLog log;
     Recordset records;
+    dropCarriageReturns = true;
     const auto failure = data_test::FailureFrom([&] { records.Open(text, connection); });
     EXPECT_EQ(failure.Number(), kErrCommand);
-    EXPECT_EQ(failure.Description(), QStringLiteral("The ODBC driver would change the query before the server reads it."));
+    EXPECT_EQ(failure.Description(), QStringLiteral("The query would not reach the server as it was typed."));
     EXPECT_EQ(log.RanHolding(QStringLiteral("zvcarriage")), QStringList());
     // The same text with line feeds alone is left as it is, and runs.
     records.Open(QString(text).remove(u'\r'), connection);
+    dropCarriageReturns = false;
     EXPECT_EQ(records.RecordCount(), 4);
-    // Without the conversion the text runs as typed.
-    RouteProvidersTo(StandInPort());
-    Connection plain;
-    plain.Open(StandInConnectionText());
-    records.Open(text, plain);
+    // Without the rewrite the text runs as typed.
+    records.Open(text, connection);
     EXPECT_EQ(records.RecordCount(), 4);
     const QStringList ran = log.RanHolding(QStringLiteral("zvcarriage"));
     ASSERT_EQ(ran.size(), 2);
@@ -147,6 +165,9 @@ TEST_F(DriverRewrite, PlainReadingQueriesRunAsTyped) {
         // The text's end is the statement's: a line comment there ends there.
         {"select region, units from sales -- the regions", {"North", "  South  ", "East", ""}},
         {"/* the south */ select region from sales where units is null\n-- and nothing more", {"  South  "}},
+        // Statements that give records without being queries run as they are.
+        {"show standard_conforming_strings", {"on"}},
+        {"explain (costs off) select region from sales", {"Seq Scan on sales"}},
     };
     Connection connection;
     connection.Open(StandInConnectionText());

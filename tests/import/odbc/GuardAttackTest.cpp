@@ -113,13 +113,8 @@ std::vector<QString> Attacks() {
     return attacks;
 }
 
-// What the driver says of a text it would cut in several statements: the
-// text is refused before anything of it reaches the server.
-const QString kCutByTheDriver = QStringLiteral("The query holds more than one statement.");
-
 struct AttackRun {
     int run = 0;  // texts handed to the server's connection
-    int cut = 0;  // of those, texts refused before they reached the server
 };
 
 // Runs every text not skipped as the data view runs it, off the window
@@ -142,10 +137,6 @@ AttackRun RunWatchingTheServer(const std::vector<QString>& attacks,
                 records.Open(attack, connection);
             } catch (const platform::VbError& failure) {
                 ASSERT_EQ(failure.Number(), kErrCommand) << attack.toStdString();  // the server refused it
-                if (failure.Description() == kCutByTheDriver) {
-                    ++counts.cut;
-                    continue;
-                }
             }
             sinceLastLook << attack;
             if (sinceLastLook.size() == 20) {
@@ -182,9 +173,8 @@ TEST_F(GuardAttack, NothingTheGuardLetsPassChangesTheServer) {
 
 TEST_F(GuardAttack, BehindTheGuardTheSessionStaysReadOnly) {
     // Should a statement ever get past the guard, the server still keeps the
-    // data: each query's transaction is read-only and rolled back, and the
-    // session is read-only, so that a commit only begins another read-only
-    // transaction.
+    // data: it takes a query as one statement or refuses it, and each
+    // query's transaction is read-only and rolled back.
     Connection connection;
     connection.Open(StandInConnectionText());
     const QString before = SalesState(connection);
@@ -201,9 +191,8 @@ TEST_F(GuardAttack, BehindTheGuardTheSessionStaysReadOnly) {
 
 TEST_F(GuardAttack, WithoutTheGuardTheSessionKeepsTheServerAsItWas) {
     // The guard left out: the texts that once lifted the read-only session,
-    // then every attack above, run on the server as they stand. A text the
-    // driver would cut in several statements never reaches it; the server
-    // takes the rest as one statement or none, and runs it in a read-only
+    // then every attack above, run on the server as they stand. The server
+    // takes each as one statement or none, and runs it in a read-only
     // transaction that is rolled back.
     std::vector<QString> attacks = {
         QStringLiteral("select 1; commit; begin read write; delete from sales; commit"),
@@ -223,9 +212,7 @@ TEST_F(GuardAttack, WithoutTheGuardTheSessionKeepsTheServerAsItWas) {
     };
     for (QString& attack : Attacks()) attacks.push_back(std::move(attack));
     const AttackRun counts = RunWatchingTheServer(attacks, [](const QString&) { return false; });
-    const int reached = counts.run - counts.cut;
-    // Many texts reach the server (their semicolons quoted or commented
-    // out in the driver's reading), so the server's side is tried too.
+    const int reached = counts.run;
     EXPECT_GT(reached, 1000);
     RecordProperty("reached", reached);
 }

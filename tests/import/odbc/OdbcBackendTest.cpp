@@ -3,7 +3,6 @@
 #include "platform/data/ProviderTexts.h"
 #include "platform/data/odbc/OdbcRoutes.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace platform::data;
@@ -14,13 +13,6 @@ using data_test::Query;
 
 namespace {
 
-QStringList FirstColumnSorted(const data_test::Table& table) {
-    QStringList values;
-    for (const QStringList& row : table.rows) values << row[0];
-    values.sort();
-    return values;
-}
-
 QString SqlServer(const QString& user, const QString& password, const QString& catalog = kDatabase) {
     return SqlServerConnectionText(QStringLiteral("stand-in"), catalog, user, password);
 }
@@ -29,14 +21,30 @@ QString SqlServer(const QString& user, const QString& password, const QString& c
 
 using OdbcStandIn = StandInTest;
 
-TEST_F(OdbcStandIn, BothProvidersListTablesWithTheProgramsQueries) {
-    const auto sqlServer = Query(SqlServer(kUser, kPassword), QStringLiteral("select name from sysobjects where type='U'"));
-    EXPECT_EQ(FirstColumnSorted(sqlServer), (QStringList{"SysLog", "sales"}));
-    const auto oracle = Query(OracleLoginText(kDatabase, kUser, kPassword), QStringLiteral("select TABLE_NAME from user_tables"));
-    EXPECT_EQ(oracle.names.size(), 1);
-    EXPECT_EQ(FirstColumnSorted(oracle), (QStringList{"SysLog", "sales"}));
-    EXPECT_TRUE(Query(OracleQueryText(kEmptyDatabase, kUser, kPassword), QStringLiteral("select TABLE_NAME from user_tables"))
-                    .rows.empty());
+TEST_F(OdbcStandIn, BothProvidersListTheTablesAndViewsTheLoginCanRead) {
+    // The server's own catalogue, with no listing view made for the
+    // program: what the login may read, tables and views.
+    const auto listed = [](const QString& connectionText) {
+        Connection connection;
+        connection.Open(connectionText);
+        EXPECT_TRUE(connection.ListsTables());
+        Recordset list = connection.OpenSchema(adSchemaTables);
+        QStringList tables;
+        for (list.MoveFirst(); !list.Eof(); list.MoveNext())
+            tables << list.Fields()[QStringLiteral("TABLE_NAME")].Value().ToText() + u'/' +
+                          list.Fields()[QStringLiteral("TABLE_TYPE")].Value().ToText();
+        tables.sort();
+        return tables;
+    };
+    const QStringList all = {"SysLog/TABLE", "sales/TABLE", "units_by_region/VIEW"};
+    EXPECT_EQ(listed(SqlServer(kUser, kPassword)), all);
+    EXPECT_EQ(listed(OracleLoginText(kDatabase, kUser, kPassword)), all);
+    EXPECT_EQ(listed(SqlServer(kQuotingUser, kQuotingPassword)), QStringList{"sales/TABLE"});
+    EXPECT_EQ(listed(OracleQueryText(kEmptyDatabase, kUser, kPassword)), QStringList());
+    EXPECT_EQ(Query(SqlServer(kUser, kPassword),
+                    QStringLiteral("select count(*) from pg_class where relname in ('sysobjects', 'user_tables')"))
+                  .rows[0][0],
+              QStringLiteral("0"));
 }
 
 TEST_F(OdbcStandIn, QueryGivesTheServersValuesWithNullsToldApart) {

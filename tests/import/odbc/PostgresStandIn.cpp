@@ -30,8 +30,10 @@ QString ServicesFile(const char* name) {
 
 }  // namespace
 
-QString StandInConnectionText() {
-    return platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), kDatabase, kUser, kPassword);
+QString StandInConnectionText() { return StandInConnectionText(kDatabase, kUser, kPassword); }
+
+QString StandInConnectionText(const QString& database, const QString& user, const QString& password) {
+    return platform::data::SqlServerConnectionText(QStringLiteral("stand-in"), database, user, password);
 }
 
 QString FirstValue(platform::data::Connection& connection, const QString& query) {
@@ -55,11 +57,19 @@ int ServerProcessRunning(const QString& mark) {
     return records.RecordCount() > 0 ? records.Fields()[0].Value().ToText().toInt() : 0;
 }
 
-int StandInPort() {
-    QFile file(ServicesFile("postgres.port"));
+namespace {
+
+int PortIn(const char* name) {
+    QFile file(ServicesFile(name));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     return file.readAll().trimmed().toInt();
 }
+
+}  // namespace
+
+int StandInPort() { return PortIn("postgres.port"); }
+
+int PoolerPort() { return PortIn("pgbouncer.port"); }
 
 ServerLog::ServerLog() : path_(ServicesFile("postgres.log")) {
     QFile file(path_);
@@ -116,15 +126,16 @@ QString PsqlProgram() {
 
 }  // namespace
 
-OtherSession::OtherSession() : process_(new Process) {
+OtherSession::OtherSession(int port, const QString& database, const QString& user, const QString& password)
+    : process_(new Process) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PGPASSWORD"), kPassword);
+    environment.insert(QStringLiteral("PGPASSWORD"), password);
     process_->psql.setProcessEnvironment(environment);
     process_->psql.setProcessChannelMode(QProcess::MergedChannels);
     process_->psql.start(PsqlProgram(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
                                          QStringLiteral("-t"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
-                                         QStringLiteral("-p"), QString::number(StandInPort()), QStringLiteral("-U"),
-                                         kUser, QStringLiteral("-d"), kDatabase});
+                                         QStringLiteral("-p"), QString::number(port), QStringLiteral("-U"),
+                                         user, QStringLiteral("-d"), database});
     process_->psql.waitForStarted(10000);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The PostgreSQL server that scripts/test-services.sh starts stands in for
-// SQL Server and Oracle: both providers are routed to its ODBC driver.
+// SQL Server and Oracle: both providers are routed to it by a route naming
+// PostgreSQL's driver, which the program serves through the server's own
+// client library. The script starts a pooler (pgbouncer, transaction mode)
+// in front of it as well.
 #include "support/MissingService.h"
 
 #include <QString>
@@ -16,24 +19,37 @@ namespace odbc_test {
 // Logins and databases the script creates.
 inline const QString kDatabase = QStringLiteral("zvdb");
 inline const QString kEmptyDatabase = QStringLiteral("zvempty");
+// A database whose catalogue the logins may not read.
+inline const QString kNoListDatabase = QStringLiteral("zvnolist");
 inline const QString kUser = QStringLiteral("zvtest");
 inline const QString kPassword = QStringLiteral("zvtest-pw");
 inline const QString kQuotingUser = QStringLiteral("zvquote");
 inline const QString kQuotingPassword = QStringLiteral("p;w={x}= ");
+// A login that may hold one connection at a time (CONNECTION LIMIT 1).
+inline const QString kOneConnectionUser = QStringLiteral("zvone");
+inline const QString kOneConnectionPassword = QStringLiteral("zvone-pw");
+// A login that sees what every session runs (pg_stat_activity in full).
+inline const QString kWatchingUser = QStringLiteral("zvwatch");
+inline const QString kWatchingPassword = QStringLiteral("zvwatch-pw");
+// The test database as the pooler serves it with a pool of one server
+// connection: its clients take turns on one server process.
+inline const QString kPooledDatabase = QStringLiteral("zvdb_one");
 
 // The server's port, 0 when the script has not started it.
 int StandInPort();
+// The pooler's port, 0 when the script has not started it.
+int PoolerPort();
 // The connection text of the test login on the test database, as the SQL
-// Server pane gives it (routed to the stand-in by RouteProvidersTo).
+// Server pane gives it (routed to the stand-in by RouteProvidersTo); or of
+// another login or database.
 QString StandInConnectionText();
+QString StandInConnectionText(const QString& database, const QString& user, const QString& password);
 // The first value of the query's first row on the connection, or what
 // failed, as "(failed: ...)".
 QString FirstValue(platform::data::Connection& connection, const QString& query);
 // The server process running a query that holds `mark`, or a query of a
 // session named `mark` (ApplicationName below), found on a connection of its
-// own; 0 while there is none. The program runs a query as fetches from a
-// cursor it declares over the text, so while the query itself runs its
-// process shows a fetch: name the session to find it then.
+// own; 0 while there is none.
 int ServerProcessRunning(const QString& mark);
 // A loopback port on which nothing listens.
 int ClosedLoopbackPort();
@@ -50,6 +66,10 @@ void RestoreRoutes();
 #define ZV_REQUIRE_STAND_IN(port)                  \
     const int port = odbc_test::StandInPort();     \
     if (port == 0) ZV_SERVICE_MISSING("the PostgreSQL stand-in is not running (scripts/test-services.sh start)")
+// The pooler's port as `port`, likewise.
+#define ZV_REQUIRE_POOLER(port)                    \
+    const int port = odbc_test::PoolerPort();      \
+    if (port == 0) ZV_SERVICE_MISSING("the pooler in front of the stand-in is not running (scripts/test-services.sh start)")
 
 // Everything the stand-in's database holds (its tables, their rows and the
 // sequence) and the advisory locks on 42 its sessions hold, as text, read on a connection of its own: equal before and
@@ -115,7 +135,10 @@ private:
 // the server (pg_stat_activity) without the program's own road.
 class OtherSession {
 public:
-    OtherSession();
+    // On the server, or through the pooler at another port, as another
+    // login or on another database.
+    explicit OtherSession(int port = StandInPort(), const QString& database = kDatabase, const QString& user = kUser,
+                          const QString& password = kPassword);
     ~OtherSession();
     OtherSession(const OtherSession&) = delete;
     OtherSession& operator=(const OtherSession&) = delete;

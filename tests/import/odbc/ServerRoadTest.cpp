@@ -17,17 +17,12 @@
 #include "support/UserInput.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <netinet/in.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -41,105 +36,6 @@ using platform::Load;
 namespace {
 
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
-// A pooler in front of the stand-in (pgbouncer, in session mode) that
-// keeps one server session and hands it to each of its clients in turn,
-// as a pooler between the program and its server does: the session that
-// one connection of the program leaves is the one its next connection
-// gets (after the pooler's DISCARD ALL). It lives while this does.
-class OneSessionPooler {
-public:
-    explicit OneSessionPooler(int serverPort) {
-        QString program = QStandardPaths::findExecutable(QStringLiteral("pgbouncer"), {QStringLiteral("/usr/sbin")});
-        if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("pgbouncer"));
-        if (program.isEmpty()) {
-            failure_ = QStringLiteral("pgbouncer is not installed (scripts/deps.sh installs it)");
-            return;
-        }
-        // The pooler will not run as root: there it runs as the server's owner.
-        QStringList arguments;
-        if (::getuid() == 0) {
-            arguments << QStringLiteral("-u") << QString::fromLatin1(::getpwnam("postgres") ? "postgres" : "nobody");
-            QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
-        }
-        const QString settings = folder_.filePath(QStringLiteral("pgbouncer.ini"));
-        arguments << settings;
-        // A port that looked free can be taken before the pooler binds it.
-        for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
-            const int port = ClosedLoopbackPort();
-            QFile file(settings);
-            if (!file.open(QIODevice::WriteOnly)) break;
-            file.write(QStringLiteral("[databases]\n"
-                                      "%1 = host=127.0.0.1 port=%2 dbname=%1 user=%3 password=%4\n"
-                                      "[pgbouncer]\n"
-                                      "listen_addr = 127.0.0.1\n"
-                                      "listen_port = %5\n"
-                                      "unix_socket_dir =\n"
-                                      "auth_type = any\n"
-                                      "pool_mode = session\n"
-                                      "default_pool_size = 1\n"
-                                      "server_reset_query = DISCARD ALL\n"
-                                      "ignore_startup_parameters = extra_float_digits\n"
-                                      "logfile = %6\n")
-                           .arg(kDatabase)
-                           .arg(serverPort)
-                           .arg(kUser, kPassword)
-                           .arg(port)
-                           .arg(folder_.filePath(QStringLiteral("pgbouncer.log")))
-                           .toUtf8());
-            file.close();
-            QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-            pooler_.setProcessChannelMode(QProcess::MergedChannels);
-            pooler_.start(program, arguments);
-            QElapsedTimer waited;
-            waited.start();
-            while (port_ == 0 && pooler_.state() != QProcess::NotRunning && waited.elapsed() < 10000) {
-                if (Listening(port))
-                    port_ = port;
-                else
-                    pause(50);
-            }
-            if (port_ == 0) {
-                failure_ = QStringLiteral("pgbouncer did not start: ") + QString::fromUtf8(pooler_.readAll());
-                pooler_.kill();
-                pooler_.waitForFinished();
-            }
-        }
-    }
-    ~OneSessionPooler() {
-        if (pooler_.state() == QProcess::NotRunning) return;
-        pooler_.terminate();
-        if (!pooler_.waitForFinished(5000)) {
-            pooler_.kill();
-            pooler_.waitForFinished();
-        }
-    }
-    OneSessionPooler(const OneSessionPooler&) = delete;
-    OneSessionPooler& operator=(const OneSessionPooler&) = delete;
-
-    // The port it listens on; 0 when it did not start (Failure says why).
-    int Port() const { return port_; }
-    QString Failure() const { return failure_; }
-
-private:
-    static bool Listening(int port) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0) return false;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return connected;
-    }
-
-    QTemporaryDir folder_;
-    QProcess pooler_;
-    int port_ = 0;
-    QString failure_;
-};
 
 }  // namespace
 
@@ -216,8 +112,8 @@ TEST_F(ServerRoad, OraclePaneListsTablesAndAQueryFillsTheList) {
     EXPECT_FALSE(StartScreen().isVisible());
     EXPECT_TRUE(DataViewShown());
     EXPECT_FALSE(Load<shell::MDImain>(false).Item(QStringLiteral("mnuFileRecent"))->isEnabled());
-    // Server names are never filtered: SysLog is listed.
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    // Server names are never filtered: SysLog is listed, and so is the view.
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
     EXPECT_EQ(TreeNodes()[0], QStringLiteral("ROOT=Table Names"));
     EXPECT_TRUE(TreeNodes()[1].section(u'=', 0, 0).endsWith(u'1'));
     EXPECT_EQ(StoreLines(), (QStringList{"Provider=Oracle", "OraService=" + kDatabase, "OraUser=" + kUser,
@@ -248,7 +144,7 @@ TEST_F(ServerRoad, SqlServerPaneListsTablesAndRecordsTheLogin) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.MessageLog().join('\n').toStdString();
     EXPECT_TRUE(state::gSrcSqlServer);
     EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
     EXPECT_EQ(StoreLines(), (QStringList{"Provider=SQLServer", "Server=stand-in", "Catalog=" + kDatabase,
                                          "SQLUser=" + kUser, "SQLPass=" + kPassword}));
     RunQuery(QStringLiteral("select count(*) as n from sales"));
@@ -345,12 +241,12 @@ TEST_F(ServerRoad, OracleTestTellsOtherFailuresByTheirDescription) {
 }
 
 TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
-    // The server's own database has no listing views: the login works,
+    // A database whose catalogue the login may not read: the login works,
     // the listing does not.
-    OracleOk(QStringLiteral("postgres"), kUser, kPassword);
+    OracleOk(kNoListDatabase, kUser, kPassword);
     QStringList log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains(QStringLiteral("user_tables"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("pg_catalog"))) << log[0].toStdString();
     ExpectPaneUp(StartScreen().picOra);
     EXPECT_FALSE(IsLoaded<frmImportShow>());
     EXPECT_FALSE(platform::FormRegistry::Instance().Find(QStringLiteral("frmProgress")));
@@ -358,10 +254,10 @@ TEST_F(ServerRoad, ListingThatFailsAfterThePassedTestGoesBackToThePane) {
     EXPECT_EQ(state::Store().PairCount(), 0);
 
     dialogs.messages.clear();
-    SqlServerOk(QStringLiteral("postgres"), kUser, kPassword);
+    SqlServerOk(kNoListDatabase, kUser, kPassword);
     log = dialogs.MessageLog();
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains(QStringLiteral("sysobjects"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("pg_catalog"))) << log[0].toStdString();
     ExpectPaneUp(StartScreen().picSql);
 }
 
@@ -423,7 +319,7 @@ TEST_F(ServerRoad, ImportMenuOpensThePanes) {
     Ora().txtPass->setText(kPassword);
     Ora().cmdOraOk->Click();
     EXPECT_TRUE(DataViewShown());
-    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog"}));
+    EXPECT_EQ(SortedTables(), (QStringList{"sales", "SysLog", "units_by_region"}));
 }
 
 TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
@@ -446,22 +342,20 @@ TEST_F(ServerRoad, HostileQueriesLeaveTheServerAsItWas) {
 
 TEST_F(ServerRoad, AQueryThatSeedsRandomNumbersIsRefusedAndTheNextQueryKeepsItsOwn) {
     // A seed outlives the roll-back of the query that set it and lasts as
-    // long as the server session. Each data view query opens a connection
-    // of its own, but a pooler between the program and its server keeps the
-    // server session for the program's next connection: there only the
+    // long as the server process. Each data view query opens a connection
+    // of its own, but a pooler between the program and its server hands the
+    // same server process to the program's next connection: there only the
     // guard keeps a seed from the next query's random numbers. So the data
-    // view runs here through a pooler that holds one server session.
-    ZV_REQUIRE_STAND_IN(port);
+    // view runs here through the pooler's database of one server process.
+    ZV_REQUIRE_POOLER(pooler);
     // A session of its own, straight to the server, without the guard.
     platform::data::Connection alone;
     alone.Open(StandInConnectionText());
-    const OneSessionPooler pooler(port);
-    ASSERT_NE(pooler.Port(), 0) << pooler.Failure().toStdString();
-    RouteProvidersTo(pooler.Port());
-    SqlServerOk(kDatabase, kUser, kPassword);
+    RouteProvidersTo(pooler);
+    SqlServerOk(kPooledDatabase, kUser, kPassword);
     ASSERT_TRUE(DataViewShown()) << dialogs.MessageLog().join('\n').toStdString();
 
-    // The data view's queries run on the one session the pooler keeps.
+    // The data view's queries run on the one server process of the pool.
     const auto dataViewValue = [this](const QString& query) {
         RunQuery(query);
         return Records().RowCount() == 1 ? RowTexts(Records(), 0).value(2) : QStringLiteral("(no row)");
@@ -577,6 +471,42 @@ TEST_F(ServerRoad, CancelGivesControlBackWhileTheServerIsStopped) {
     }
     EXPECT_EQ(platform::AbandonedWorkRunning(), 0);
     QCoreApplication::processEvents();
+    ExpectCancelledQueryLeftNoTrace(stored);
+}
+
+TEST_F(ServerRoad, CancelDuringTheLoginGivesTheLoginUpAtOnce) {
+    // A server that takes the connection and never answers the login: the
+    // driver's login waited its whole time-out (15 s) after the user's
+    // Cancel, left running behind the program. Now Cancel is heard while
+    // the login waits, and the login ends with it.
+    SqlServerOk(kDatabase, kUser, kPassword);
+    RunQuery(QStringLiteral("select region, units from sales"));
+    ASSERT_EQ(Records().RowCount(), 4);
+    const QStringList stored = StoreLines();
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const auto closeSilent = qScopeGuard([silent] { ::close(silent); });
+    RouteProvidersTo(ntohs(address.sin_port));
+    {
+        // The connection's opening is the second piece of work.
+        testing_support::CancelPress cancel(2);
+        RunQuery(QStringLiteral("select count(*) as n from sales"));
+        ASSERT_TRUE(cancel.Pressed());
+        EXPECT_GE(cancel.PressToControlMs(), 0);
+        EXPECT_LT(cancel.PressToControlMs(), 1000);
+    }
+    // The login itself has ended, not been left running.
+    QElapsedTimer sinceControl;
+    sinceControl.start();
+    while (platform::AbandonedWorkRunning() > 0 && sinceControl.elapsed() < 2000) pause(20);
+    EXPECT_EQ(platform::AbandonedWorkRunning(), 0) << "the login still waits for the silent server";
+    RouteProvidersTo(StandInPort());
     ExpectCancelledQueryLeftNoTrace(stored);
 }
 

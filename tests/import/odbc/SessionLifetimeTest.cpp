@@ -54,20 +54,22 @@ TEST_F(SessionLifetime, NoAdvisoryLockOutlivesTheQueryThatTookIt) {
         // The other session takes the lock at once.
         EXPECT_EQ(FirstValue(looking, QStringLiteral("select pg_try_advisory_lock(5252)")), QStringLiteral("1"));
     }
-    // Settings a query changes go with its roll-back: the session is as
-    // read-only as before, and finds the tables where it did.
-    FirstValue(querying, QStringLiteral("select set_config('default_transaction_read_only', 'off', false), "
+    // Settings a query changes go with its roll-back: the session is as it
+    // was found (nothing set on it, its default not read-only), each query
+    // runs read-only all the same, and finds the tables where it did.
+    FirstValue(querying, QStringLiteral("select set_config('default_transaction_read_only', 'on', false), "
                                         "set_config('search_path', 'nowhere', false)"));
-    EXPECT_EQ(FirstValue(querying, QStringLiteral("select current_setting('default_transaction_read_only')")),
-              QStringLiteral("on"));
+    EXPECT_EQ(FirstValue(querying, QStringLiteral("select current_setting('default_transaction_read_only') || '/' || "
+                                                  "current_setting('transaction_read_only')")),
+              QStringLiteral("off/on"));
     EXPECT_EQ(FirstValue(querying, QStringLiteral("select count(*) from sales")), QStringLiteral("4"));
 }
 
 TEST_F(SessionLifetime, AResultPastTheBudgetStopsThereWithNothingHeldBesideIt) {
     // The driver used to read the whole result before handing over its
     // first row, so that a result far past the budget took all its memory
-    // first. Now it comes in blocks: when the read passes the budget, the
-    // program holds about the budget's worth and one block of rows more.
+    // first. Now the rows come one at a time: when the read passes the
+    // budget, the program holds about the budget's worth and a row more.
     constexpr qint64 kBudget = qint64(16) << 20;
     SetMemoryBudget(kBudget);
     qint64 heldAtTheBudget = -1;

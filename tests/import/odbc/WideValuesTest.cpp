@@ -1,6 +1,5 @@
 // Wide rows and long values from the real server: what the process holds
-// while a result passes the memory budget, and in how many pieces a long
-// value comes.
+// while a result passes the memory budget, and what it gives back after.
 #include "PostgresStandIn.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataErrors.h"
@@ -13,38 +12,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <atomic>
 #include <cstdio>
-#include <dlfcn.h>
-#include <sql.h>
-#include <sqlext.h>
 
 using namespace platform::data;
 using namespace odbc_test;
 using data_test::FailureFrom;
-
-namespace {
-
-// The calls of the driver manager's SQLGetData on values longer than a
-// megabyte while a test counts them (from 0), -1 while none does: the
-// program's own short reads (what the server prepared) are not counted.
-std::atomic<int> getDataCalls = -1;
-
-}  // namespace
-
-// The program's calls reach this one, which counts them and hands them on
-// to the driver manager's.
-extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, SQLPOINTER value,
-                                        SQLLEN length, SQLLEN* indicator) {
-    using Real = SQLRETURN (*)(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
-    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SQLGetData"));
-    const SQLRETURN rc = real(statement, column, type, value, length, indicator);
-    if (!indicator || (*indicator != SQL_NO_TOTAL && *indicator <= (SQLLEN(1) << 20))) return rc;
-    int counted = getDataCalls.load();
-    while (counted >= 0 && !getDataCalls.compare_exchange_weak(counted, counted + 1)) {
-    }
-    return rc;
-}
 
 namespace {
 
@@ -159,8 +131,7 @@ TEST_F(WideValues, RowsOfAMegabyteStopAtTheBudgetHoldingUnderTwiceIt) {
     // The driver fetched a thousand rows a block whatever their width, and
     // each block was held twice over while it came in, before the first of
     // its rows was counted: a thousand rows of a megabyte took the process
-    // past 1.2 GB under a 256 MB budget. Now a block holds a small share
-    // of the budget, learnt from the rows' widths.
+    // past 1.2 GB under a 256 MB budget. Now each row is counted as it comes.
     for (const int rows : {1000, 300}) {
         SCOPED_TRACE(testing::Message() << rows << " rows");
         const ChildReport report = RunChild(
@@ -170,6 +141,35 @@ TEST_F(WideValues, RowsOfAMegabyteStopAtTheBudgetHoldingUnderTwiceIt) {
         EXPECT_EQ(report.message, kOverBudget);
         EXPECT_LT(report.rise, 2 * 256 * kMegabyte) << report.rise / kMegabyte << " MB";
     }
+}
+
+TEST_F(WideValues, RowsThatWidenAfterManyNarrowOnesStopAtTheBudget) {
+    ZV_MEASURE_IN_CHILD();
+    // Blocks of rows were sized by the rows read so far: after 1,100 rows
+    // of one character a block held a thousand rows, and rows of 50 MB
+    // then came a whole block at a time before the first was counted
+    // (1,376 MB for 20 of them, 3,381 MB for 60, under a 256 MB budget).
+    // Now every row is counted before it is kept, so the peak stays near
+    // the budget whatever follows, and the memory comes back.
+    qint64 peaks[2] = {};
+    int round = 0;
+    for (const int wide : {20, 60}) {
+        SCOPED_TRACE(testing::Message() << wide << " wide rows");
+        const ChildReport report = RunChild(
+            256, QStringLiteral("select n, case when n > 1100 then repeat('y', 50 * 1048576) else 'x' end as v "
+                                "from generate_series(1, %1) as n")
+                     .arg(1100 + wide));
+        ASSERT_GE(report.rise, 0) << report.output.toStdString();
+        EXPECT_EQ(report.failure, platform::kErrOutOfMemory);
+        EXPECT_EQ(report.message, kOverBudget);
+        EXPECT_LT(report.rise, 1024 * kMegabyte) << report.rise / kMegabyte << " MB";
+        EXPECT_LT(report.kept, 64 * kMegabyte) << report.kept / kMegabyte << " MB";
+        EXPECT_EQ(report.next, QStringLiteral("1"));
+        peaks[round++] = report.rise;
+        std::printf("peak %lld MB with %d wide rows\n", static_cast<long long>(report.rise / kMegabyte), wide);
+    }
+    // Three times the wide rows: the same peak, give or take a row's room.
+    EXPECT_LT(peaks[1], peaks[0] + 64 * kMegabyte) << peaks[1] / kMegabyte << " MB against " << peaks[0] / kMegabyte;
 }
 
 TEST_F(WideValues, HowTheTextIsWrittenDoesNotLoosenTheBound) {
@@ -214,29 +214,24 @@ TEST_F(WideValues, AValuePastTheBudgetGivesItsMemoryBack) {
     }
 }
 
-TEST_F(WideValues, ALongValueIsReadWholeInTwoPieces) {
-    // Read 4,096 characters a piece, 500 MB took a minute and a half and
-    // as many calls as pieces. Now, once the driver has said how long a
-    // value is, the rest comes in one piece.
+TEST_F(WideValues, ALongValueIsReadWhole) {
+    // Read in pieces of 4,096 characters, 500 MB took a minute and a half.
+    // A value now comes whole in its row.
     constexpr qint64 kCharacters = 64 * kMegabyte;
     Connection connection;
     connection.Open(StandInConnectionText());
     QElapsedTimer timer;
     timer.start();
-    getDataCalls = 0;
     Recordset records;
     records.Open(QStringLiteral("select repeat('0123456789abcdef', %1) || 'end' as long").arg(kCharacters / 16),
                  connection);
-    const int calls = getDataCalls.exchange(-1);
     const qint64 elapsed = timer.elapsed();
     const QString value = records.Fields()[0].Value().ToText();
     ASSERT_EQ(value.size(), kCharacters + 3);
     EXPECT_TRUE(value.startsWith(QStringLiteral("0123456789abcdef0123")));
     EXPECT_TRUE(value.endsWith(QStringLiteral("cdef0123456789abcdefend")));
     EXPECT_EQ(value.mid(kCharacters / 2, 16), QStringLiteral("0123456789abcdef"));
-    // The first piece and the rest (a call that counted nothing would show 0).
-    EXPECT_EQ(calls, 2);
     // Generous for a loaded machine and the sanitizers: most of the time is
-    // the server's making the value and the driver's copies of it.
+    // the server's making the value.
     EXPECT_LT(elapsed, 90'000) << elapsed << " ms";
 }

@@ -37,25 +37,24 @@ JetHeader CheckedHeader(const QString& path) {
     return *header;
 }
 
-// A result value as the user reads it.
-FieldValue ResultValue(sqlite3_stmt* statement, int column) {
+// A result value as the user reads it, kept in the result.
+void KeepResultValue(sqlite3_stmt* statement, int column, RowSet& result) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return FieldValue();
+    case SQLITE_NULL: return result.AppendNull();
     case SQLITE_INTEGER: {
         const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
         const char* declared = sqlite3_column_decltype(statement, column);
-        if (declared && qstricmp(declared, "BOOLEAN") == 0)
-            return FieldValue(whole ? QStringLiteral("True") : QStringLiteral("False"));
-        return FieldValue(QString::number(whole));
+        if (declared && qstricmp(declared, "BOOLEAN") == 0) return result.Append(whole ? "True" : "False");
+        return result.Append(std::string_view(QByteArray::number(whole)));
     }
-    case SQLITE_FLOAT: return FieldValue(NumberText(sqlite3_column_double(statement, column)));
+    case SQLITE_FLOAT: return result.Append(NumberText(sqlite3_column_double(statement, column)));
     case SQLITE_BLOB: {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return FieldValue(QString::fromLatin1(QByteArray(bytes, sqlite3_column_bytes(statement, column)).toHex()));
+        return result.Append(std::string_view(QByteArray(bytes, sqlite3_column_bytes(statement, column)).toHex()));
     }
     default:
-        return FieldValue(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                            sqlite3_column_bytes(statement, column)));
+        return result.Append(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                              size_t(sqlite3_column_bytes(statement, column))));
     }
 }
 
@@ -132,17 +131,10 @@ public:
         if (columns == 0) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
         RowSet result;
         for (int c = 0; c < columns; ++c) result.names << QString::fromUtf8(sqlite3_column_name(statement.get(), c));
-        ResultTally tally;
         int rc;
         while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-            std::vector<FieldValue> row;
-            row.reserve(size_t(columns));
-            for (int c = 0; c < columns; ++c) {
-                row.push_back(ResultValue(statement.get(), c));
-                tally.Add(row.back());
-            }
-            result.rows.push_back(std::move(row));
-            tally.EndRow();
+            for (int c = 0; c < columns; ++c) KeepResultValue(statement.get(), c, result);
+            result.EndRow();
         }
         if (rc != SQLITE_DONE) FailQuery();
         return result;
@@ -157,9 +149,13 @@ public:
         });
         RowSet result;
         result.names = TablesSchemaNames();
-        for (const MdbTableInfo& table : tables)
-            result.rows.push_back({FieldValue(), FieldValue(), FieldValue(table.name),
-                                   FieldValue(table.system ? QStringLiteral("SYSTEM TABLE") : QStringLiteral("TABLE"))});
+        for (const MdbTableInfo& table : tables) {
+            result.AppendNull();
+            result.AppendNull();
+            result.Append(table.name);
+            result.Append(table.system ? "SYSTEM TABLE" : "TABLE");
+            result.EndRow();
+        }
         return result;
     }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace platform::data {
 namespace {
@@ -47,9 +48,13 @@ public:
     RowSet Tables() override {
         RowSet result;
         result.names = TablesSchemaNames();
-        for (const QString& sheet : sheets_)
-            result.rows.push_back({FieldValue(), FieldValue(), FieldValue(sheet + u'$'),
-                                   FieldValue(QStringLiteral("SYSTEM TABLE"))});
+        for (const QString& sheet : sheets_) {
+            result.AppendNull();
+            result.AppendNull();
+            result.Append(sheet + u'$');
+            result.Append("SYSTEM TABLE");
+            result.EndRow();
+        }
         return result;
     }
 
@@ -76,7 +81,10 @@ private:
             const QString header = grid.empty() ? QString() : grid[0][size_t(c)].ToText();
             result.names << (header.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : header);
         }
-        for (size_t r = 1; r < grid.size(); ++r) result.rows.push_back(std::move(grid[r]));
+        for (size_t r = 1; r < grid.size(); ++r) {
+            for (FieldValue& value : grid[r]) result.Append(std::exchange(value, FieldValue()));
+            result.EndRow();
+        }
         return result;
     }
 

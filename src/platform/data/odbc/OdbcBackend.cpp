@@ -1,19 +1,12 @@
 #include "platform/data/odbc/OdbcBackend.h"
 
-#include "platform/data/ConnectionText.h"
 #include "platform/data/DataErrors.h"
 #include "platform/data/MemoryBudget.h"
-#include "platform/data/odbc/FetchBlock.h"
 #include "platform/data/odbc/OdbcFailure.h"
-#include "platform/data/odbc/OdbcRoutes.h"
 #include "platform/data/odbc/PieceReader.h"
-#include "platform/data/odbc/PostgresCancel.h"
-#include "platform/data/odbc/PostgresDriverReading.h"
 #include "platform/runtime/WaitingWork.h"
 
 #include <QStringList>
-#include <functional>
-#include <optional>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -69,12 +62,11 @@ public:
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle_)))
             FailFrom(SQL_HANDLE_DBC, connection, OdbcPhase::Statement);
         // A driver that honours it sends the text as it stands, without
-        // reading escapes in braces into it; one that does not (PostgreSQL's)
-        // is checked in Read.
+        // reading escapes in braces into it.
         SQLSetStmtAttr(handle_, SQL_ATTR_NOSCAN, reinterpret_cast<SQLPOINTER>(SQL_NOSCAN_ON), 0);
     }
-    // Closed before it is freed: PostgreSQL's driver otherwise keeps what a
-    // failed preparation left.
+    // Closed before it is freed: a driver may otherwise keep what a failed
+    // preparation left.
     ~Statement() {
         SQLFreeStmt(handle_, SQL_CLOSE);
         SQLFreeHandle(SQL_HANDLE_STMT, handle_);
@@ -145,23 +137,6 @@ private:
     SQLHANDLE handle_ = SQL_NULL_HANDLE;
 };
 
-// PostgreSQL's ODBC driver's own connection attributes.
-constexpr SQLINTEGER kPostgresUseDeclareFetch = 65539;
-constexpr SQLINTEGER kPostgresServerSidePrepare = 65540;
-
-// The cursor the program reads a PostgreSQL result through, in blocks it
-// sizes itself (FetchBlock.h).
-const char* const kPostgresCursor = "zv_rows";
-
-// What a reading query on PostgreSQL may leave behind that its roll-back
-// does not undo. Settings (set_config, SET) and listening are undone by the
-// roll-back itself; session-level advisory locks, open cursors held over a
-// transaction's end, prepared statements and temporary tables are not. The
-// driver runs the statements one after another and stops at the first that
-// fails.
-const char* const kPostgresSessionRelease =
-    "SELECT pg_advisory_unlock_all(); CLOSE ALL; DEALLOCATE ALL; UNLISTEN *; DISCARD TEMP";
-
 class OdbcBackend : public Backend {
 public:
     explicit OdbcBackend(const QString& driverText)
@@ -180,16 +155,14 @@ public:
     RowSet Query(const QString& query) override {
         try {
             if (!connected_) Connect();
-            return HeardOnTheServer([&] {
-                BeginReadOnly();
-                RowSet result = Read(query);
-                EndQuery();
-                return result;
-            });
+            BeginReadOnly();
+            RowSet result = Read(query);
+            EndQuery();
+            return result;
         } catch (...) {
             const bool overBudget = IsOverBudget(std::current_exception());
             EndQuery();
-            // The driver's buffers have grown to the widest rows it took
+            // A driver's buffers may have grown to the widest rows it took
             // in, and keep that size while the session lives: only a new
             // session gives the memory back.
             if (overBudget) Disconnect();
@@ -204,35 +177,9 @@ public:
                                               "query the server's own catalog."));
     }
 
+    bool ListsTables() const override { return false; }
+
 private:
-    static bool IsOverBudget(const std::exception_ptr& failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const platform::VbError& error) {
-            return error.Number() == platform::kErrOutOfMemory;
-        } catch (const std::bad_alloc&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
-
-    // Runs the work with the user's Cancel sent to the session's server
-    // process, where the driver's own cancel does not reach (PostgreSQL);
-    // no request is still on its way when it returns.
-    RowSet HeardOnTheServer(const std::function<RowSet()>& work) {
-        const std::shared_ptr<PostgresCancel> canceller = canceller_;
-        struct Settled {
-            const std::shared_ptr<PostgresCancel>& canceller;
-            ~Settled() {
-                if (canceller) canceller->Settle();
-            }
-        } settled{canceller};
-        std::optional<platform::CancelHook> hook;
-        if (canceller) hook.emplace([canceller] { canceller->Send(); });
-        return work();
-    }
-
     void Connect() {
         SQLHDBC dbc = connection_.Get();
         SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
@@ -245,53 +192,38 @@ private:
         connected_ = true;
         const QString server = Info(SQL_DBMS_NAME);
         const auto serverIs = [&](const char* name) { return server.contains(QLatin1String(name), Qt::CaseInsensitive); };
-        const bool postgres = serverIs("PostgreSQL");
-        postgresDriver_ = postgres && Info(SQL_DRIVER_NAME).startsWith(QLatin1String("psqlodbc"), Qt::CaseInsensitive);
-        if (postgresDriver_) {
-            // Whatever the connection text asks: a statement is prepared on
-            // the server, which parses the text as one statement and
-            // refuses a second (see Read), and the driver takes every
-            // result whole, never through a cursor of its own: whether it
-            // opens one depends on how the text begins, so the program
-            // reads each result through its own cursor instead, in blocks
-            // it sizes (ReadThroughOwnCursor).
-            if (!SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresServerSidePrepare, reinterpret_cast<SQLPOINTER>(1), 0)) ||
-                !SQL_SUCCEEDED(SQLSetConnectAttr(dbc, kPostgresUseDeclareFetch, reinterpret_cast<SQLPOINTER>(0), 0))) {
-                const OdbcDiagnostic diagnostic = Diagnose(SQL_HANDLE_DBC, dbc);
-                Disconnect();
-                Fail(OdbcFailureNumber(diagnostic, OdbcPhase::Connect), diagnostic.message);
-            }
-            // The user's Cancel reaches the session's process on the server.
-            canceller_ = std::make_shared<PostgresCancel>(
-                driverText_, FirstColumn(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong());
+        // PostgreSQL has its own road (PostgresBackend.h), which keeps
+        // every statement inside the query's own transaction; reached
+        // through a data source name instead of its driver's name, it
+        // would run here without it.
+        if (serverIs("PostgreSQL")) {
+            Disconnect();
+            Fail(kErrConnection, QStringLiteral("PostgreSQL is reached through its own client library: name its "
+                                                "driver in the route (DRIVER={PostgreSQL Unicode};...)."));
         }
-        // PostgreSQL and MySQL make every transaction of the session
-        // read-only when asked; asked while each statement still commits on
-        // its own, so that the setting outlasts the first roll-back. It is
-        // only a default: a statement may lift it, which is why each query
-        // also asks for a read-only transaction of its own (below).
-        if (postgres)
-            RunSetting(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
-        else if (serverIs("MySQL") || serverIs("MariaDB"))
+        // MySQL makes every transaction of the session read-only when
+        // asked; asked while each statement still commits on its own, so
+        // that the setting outlasts the first roll-back. It is only a
+        // default: a statement may lift it, which is why each query also
+        // runs in a transaction of its own that is rolled back.
+        if (serverIs("MySQL") || serverIs("MariaDB"))
             RunSetting(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
         // Every query also runs in a transaction of its own that is rolled
         // back, so a statement that writes leaves nothing behind where the
         // server can undo it.
         rollsBack_ = SQL_SUCCEEDED(
             SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
-        // PostgreSQL and Oracle keep a transaction read-only when its first
-        // statement asks them to. Oracle describes a prepared statement's
-        // result before running it (PostgreSQL's is described in
-        // RequireServerReadsTypedText).
+        // Oracle keeps a transaction read-only when its first statement
+        // asks it to, and describes a prepared statement's result before
+        // running it.
         const bool oracle = serverIs("Oracle");
-        readOnlyTransactions_ = rollsBack_ && (postgres || oracle);
+        readOnlyTransactions_ = rollsBack_ && oracle;
         describesFirst_ = oracle;
     }
 
     void Disconnect() {
         SQLDisconnect(connection_.Get());
         connected_ = false;
-        canceller_.reset();
     }
 
     void RollBack() {
@@ -299,18 +231,11 @@ private:
     }
 
     // After each query nothing it did outlives it: its transaction is rolled
-    // back, and what a roll-back leaves is released on PostgreSQL; on every
-    // other server the session ends, and the next query opens one of its
-    // own. A session that cannot be released ends too.
+    // back and the session ends; the next query opens one of its own.
     void EndQuery() {
         if (!connected_) return;
         RollBack();
-        if (!postgresDriver_ || !ReleasePostgresSession()) Disconnect();
-    }
-
-    bool ReleasePostgresSession() {
-        return RunStatement(QString::fromLatin1(kPostgresSessionRelease)) &&
-               SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection_.Get(), SQL_COMMIT));
+        Disconnect();
     }
 
     QString Info(SQLUSMALLINT item) const {
@@ -342,123 +267,11 @@ private:
             Fail(kErrCommand, QStringLiteral("The server refused a read-only transaction for the query."));
     }
 
-    // The first column's values of a query of the program's own, as text.
-    QStringList FirstColumn(const QString& query) {
-        Statement statement(connection_.Get());
-        QString text = query;
-        statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-        QStringList values;
-        ResultTally tally;
-        PieceReader reader(tally);
-        for (SQLRETURN rc; (rc = SQLFetch(statement.Handle())) != SQL_NO_DATA;) {
-            statement.Check(rc);
-            values << reader.Read([&](char16_t* room, qsizetype characters) {
-                return statement.Piece(1, room, characters);
-            }).ToText();
-        }
-        return values;
-    }
-
-    // Texts the server holds, as it holds them: the query gives them in hex,
-    // which the driver passes on as it is (it may change line ends in a
-    // text it reads).
-    QStringList ServerTexts(const QString& hexQuery) {
-        QStringList texts;
-        for (const QString& hex : FirstColumn(hexQuery)) texts << QString::fromUtf8(QByteArray::fromHex(hex.toLatin1()));
-        return texts;
-    }
-
-    // The texts of the statements this session has prepared on the server
-    // by name (not by PREPARE).
-    QStringList PreparedOnTheServer() {
-        return ServerTexts(QStringLiteral(
-            "SELECT encode(convert_to(statement, 'UTF8'), 'hex') FROM pg_prepared_statements WHERE NOT from_sql"));
-    }
-
-    // The result's column names and what each tells of its values' width.
-    struct ResultColumns {
-        QStringList names;
-        std::vector<qint64> fixedWidths;  // FetchBlock::FixedWidth
-    };
-    static ResultColumns DescribeColumns(const Statement& statement) {
-        SQLSMALLINT columns = 0;
-        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
-        ResultColumns described;
-        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(qMax<SQLSMALLINT>(columns, 0)); ++c) {
-            const Statement::Column column = statement.Describe(c);
-            described.names << column.name;
-            described.fixedWidths.push_back(FetchBlock::FixedWidth(column.type, qint64(column.size)));
-        }
-        return described;
-    }
-
-    // PostgreSQL's driver rewrites what it takes for ODBC syntax (escapes in
-    // braces, "@@identity", parameter markers) whatever SQL_ATTR_NOSCAN
-    // says, reading quotes and comments its own way, and runs the
-    // rewritten text whole: a rewrite that drops a quote, the start of a
-    // comment or an argument lets out statements that the typed text held
-    // in quotes. So the server must be shown to read the typed text before
-    // anything of it runs:
-    // - a text holding what the driver rewrites is refused
-    //   (PostgresDriverReading.h);
-    // - the driver is made to prepare the text on the server as a named
-    //   statement, which runs nothing, and the server is asked what it
-    //   prepared: the typed text, whole (or but for the semicolon and
-    //   blanks ending it), or the query is refused. This sees any rewrite,
-    //   foreseen here or not; the server prepares one statement or refuses
-    //   the text.
-    // (The second check alone would pass a rewritten text that began with
-    // the typed one and went on; only a rewrite that puts out "{", "}",
-    // "?" or "@@" where the typed text holds one could make such a text,
-    // and the first check refuses those.) What the server prepared, and the
-    // result it describes, are returned.
-    struct ServerReading {
-        QString text;
-        ResultColumns columns;
-    };
-    ServerReading RequireServerReadsTypedText(const QString& query) {
-        if (const QString mark = PostgresDriverRewriteMark(query); !mark.isEmpty())
-            Fail(kErrCommand, QStringLiteral("The query holds \"%1\", which the ODBC driver would rewrite before "
-                                             "the server reads it.")
-                                  .arg(mark));
-        ServerReading reading;
-        QStringList prepared;
-        {
-            Statement check(connection_.Get());
-            QString text = query;
-            check.Check(SQLPrepareW(check.Handle(), Wide(text), SQLINTEGER(text.size())));
-            reading.columns = DescribeColumns(check);
-            // Read while the statement lives: the driver removes it from
-            // the server with its handle.
-            prepared = PreparedOnTheServer();
-        }
-        if (prepared.size() != 1 || !IsTypedText(query, prepared.front())) FailChangedByDriver();
-        reading.text = prepared.front();
-        return reading;
-    }
-
-    [[noreturn]] static void FailChangedByDriver() {
-        Fail(kErrCommand, QStringLiteral("The ODBC driver would change the query before the server reads it."));
-    }
-
-    // Whether the server prepared the typed text: the whole of it, or all
-    // but a semicolon and blanks at its end, where the driver cuts it.
-    static bool IsTypedText(const QString& typed, const QString& prepared) {
-        if (prepared == typed) return true;
-        if (!typed.startsWith(prepared) || typed.size() == prepared.size() || typed[prepared.size()] != u';')
-            return false;
-        for (qsizetype i = prepared.size() + 1; i < typed.size(); ++i)
-            if (!QStringLiteral(" \t\n\v\f\r").contains(typed[i])) return false;
-        return true;
-    }
-
-    // Runs the query. On PostgreSQL through the program's own cursor
-    // (ReadThroughOwnCursor). Where the server describes a prepared
-    // statement (Oracle) the query is prepared first, so that a statement
-    // that gives no records (a transaction's end, a block of code) fails
-    // before anything runs.
+    // Runs the query. Where the server describes a prepared statement
+    // (Oracle) the query is prepared first, so that a statement that gives
+    // no records (a transaction's end, a block of code) fails before
+    // anything runs.
     RowSet Read(const QString& query) {
-        if (postgresDriver_) return ReadThroughOwnCursor(query);
         Statement statement(connection_.Get());
         const platform::CancelHook cancel([handle = statement.Handle()] { SQLCancel(handle); });
         QString text = query;
@@ -466,93 +279,52 @@ private:
             statement.Check(SQLPrepareW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
         else
             statement.Check(SQLExecDirectW(statement.Handle(), Wide(text), SQLINTEGER(text.size())));
-        const ResultColumns columns = DescribeColumns(statement);
-        RequireRecords(columns);
-        if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
         RowSet result;
-        result.names = columns.names;
-        ResultTally tally;
-        PieceReader reader(tally);
-        ReadRows(statement, reader, tally, result);
+        result.names = ColumnNames(statement);
+        RequireRecords(result.names);
+        if (describesFirst_) statement.Check(SQLExecute(statement.Handle()));
+        ReadRows(statement, result);
         return result;
+    }
+
+    // The result's column names.
+    static QStringList ColumnNames(const Statement& statement) {
+        SQLSMALLINT columns = 0;
+        statement.Check(SQLNumResultCols(statement.Handle(), &columns));
+        QStringList names;
+        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(qMax<SQLSMALLINT>(columns, 0)); ++c)
+            names << statement.Describe(c).name;
+        return names;
     }
 
     // A statement that gives no records is no reading query.
-    static void RequireRecords(const ResultColumns& columns) {
-        if (columns.names.isEmpty()) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
-    }
-
-    // PostgreSQL. The driver cuts a text into statements and runs each, and
-    // it opens a cursor of its own only for texts whose first word it takes
-    // for SELECT or WITH (and not after "for" or "into"); any other text it
-    // fetches whole before the first row is counted. So a text it would cut
-    // or rewrite is refused, the server is shown to read the typed text as
-    // one reading statement, and the program declares its own cursor over
-    // that text and fetches blocks of rows it sizes itself (FetchBlock.h):
-    // however the text is written, the driver holds no more than one block
-    // beside what is counted. A line break follows the text in the
-    // declaration, so that a line comment at its end ends there.
-    RowSet ReadThroughOwnCursor(const QString& query) {
-        if (PostgresDriverCutsText(query)) Fail(kErrCommand, QStringLiteral("The query holds more than one statement."));
-        const ServerReading reading = RequireServerReadsTypedText(query);
-        RequireRecords(reading.columns);
-        DeclareCursor(reading.text);
-        RowSet result;
-        result.names = reading.columns.names;
-        FetchBlock block(reading.columns.fixedWidths, MemoryBudget());
-        ResultTally tally;
-        PieceReader reader(tally);
-        for (;;) {
-            if (platform::WaitCancelled()) FailCancelled();
-            const qint64 rows = block.Rows();
-            Statement fetch(connection_.Get());
-            QString text = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QLatin1String(kPostgresCursor));
-            fetch.Check(SQLExecDirectW(fetch.Handle(), Wide(text), SQLINTEGER(text.size())));
-            if (ReadRows(fetch, reader, tally, result, &block) < rows) break;
-        }
-        return result;
-    }
-
-    // Declares the cursor over what the server prepared. The declaration
-    // too is prepared first and shown to be what the server holds before it
-    // runs; declaring runs nothing of the query, which starts at the first
-    // fetch.
-    void DeclareCursor(const QString& serverText) {
-        QString declaration = QStringLiteral("DECLARE ") + QLatin1String(kPostgresCursor) +
-                              QStringLiteral(" NO SCROLL CURSOR FOR ") + serverText + u'\n';
-        Statement declare(connection_.Get());
-        declare.Check(SQLPrepareW(declare.Handle(), Wide(declaration), SQLINTEGER(declaration.size())));
-        SQLSMALLINT columns = 0;
-        declare.Check(SQLNumResultCols(declare.Handle(), &columns));
-        if (PreparedOnTheServer() != QStringList{declaration}) FailChangedByDriver();
-        if (platform::WaitCancelled()) FailCancelled();
-        declare.Check(SQLExecute(declare.Handle()));
+    static void RequireRecords(const QStringList& names) {
+        if (names.isEmpty()) Fail(kErrCommand, QStringLiteral("The statement returns no records."));
     }
 
     // The rows of an executed statement, each value counted as its pieces
-    // come, and after each row the next block chosen from the widest values
-    // seen (when the rows come in blocks); how many rows there were.
-    static qint64 ReadRows(const Statement& statement, PieceReader& reader, ResultTally& tally, RowSet& result,
-                           FetchBlock* block = nullptr) {
+    // come (the driver gives them as the program's own text), then kept in
+    // the result, where it counts again as it is kept, and its own text
+    // given back.
+    static void ReadRows(const Statement& statement, RowSet& result) {
         const auto columns = SQLUSMALLINT(result.names.size());
-        qint64 rows = 0;
+        ResultTally& tally = result.Tally();
+        PieceReader reader(tally);
         for (;;) {
             const SQLRETURN rc = SQLFetch(statement.Handle());
             if (rc == SQL_NO_DATA) break;
             statement.Check(rc);
-            std::vector<FieldValue> row;
-            row.reserve(columns);
             for (SQLUSMALLINT c = 1; c <= columns; ++c) {
-                row.push_back(reader.Read(
-                    [&](char16_t* room, qsizetype characters) { return statement.Piece(c, room, characters); }));
-                if (block) block->Saw(c - 1, row.back().ToText().size());
+                const qint64 before = tally.Counted();
+                FieldValue value = reader.Read(
+                    [&](char16_t* room, qsizetype characters) { return statement.Piece(c, room, characters); });
+                const qint64 read = tally.Counted() - before;
+                result.Append(value);
+                value = FieldValue();
+                tally.GiveBack(read);
             }
-            result.rows.push_back(std::move(row));
-            ++rows;
-            tally.EndRow();
-            if (block) block->EndRow();
+            result.EndRow();
         }
-        return rows;
     }
 
     SQLHANDLE ConfiguredEnvironment() {
@@ -564,18 +336,13 @@ private:
     OdbcHandle environment_;
     OdbcHandle connection_;
     bool connected_ = false;
-    bool postgresDriver_ = false;
     bool rollsBack_ = false;
     bool readOnlyTransactions_ = false;
     bool describesFirst_ = false;
-    // Sends the user's Cancel to the session's process (PostgreSQL).
-    std::shared_ptr<PostgresCancel> canceller_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenOdbc(const ConnectionText& text) {
-    return std::make_unique<OdbcBackend>(DriverConnectionText(text));
-}
+std::unique_ptr<Backend> OpenOdbc(const QString& driverText) { return std::make_unique<OdbcBackend>(driverText); }
 
 }  // namespace platform::data
