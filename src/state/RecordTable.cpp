@@ -4,7 +4,6 @@
 #include "platform/runtime/VbError.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace state {
 
@@ -34,14 +33,15 @@ void RecordTable::appendWide(uint8_t* entry, const Slot* fields, uint32_t count,
     Slot* out = slots_.Extend(width);
     std::copy(fields, fields + std::min(count, width), out);
     std::fill(out + std::min(count, width), out + width, Slot{});
-    setHead(entry, kWide | (checked ? kChecked : 0) | (key ? kKeyed : 0) | width);
-    setFirstSlot(entry, first);
+    setWord(entry, first);
+    entry[kFlagsAt] = static_cast<uint8_t>(kWide | (checked ? kChecked : 0) | (key ? kKeyed : 0));
+    setCount(entry, width);
 }
 
 uint32_t RecordTable::wideWidth(uint32_t count) const {
-    const uint32_t width = std::max({count, static_cast<uint32_t>(ColumnCount()), 1u});
-    if (width > kCountMask) throwTooLarge();
-    return width;
+    const size_t width = std::max<size_t>({count, static_cast<size_t>(ColumnCount()), 1});
+    if (width > kMaxSlots) throwTooLarge();
+    return static_cast<uint32_t>(width);
 }
 
 void RecordTable::addWideRow(const Slot* fields, uint32_t count, bool checked) {
@@ -50,26 +50,28 @@ void RecordTable::addWideRow(const Slot* fields, uint32_t count, bool checked) {
     appendWide(newEntry(), fields, count, width, nullptr, checked);
 }
 
-void RecordTable::RowBatch::addWide(uint8_t* entry, const Slot* fields, uint32_t count, bool checked) {
-    // A reader gives at most a field per column, so the width is the
-    // table's, far below what a head can count.
-    const uint32_t width = std::max({count, static_cast<uint32_t>(table_->ColumnCount()), 1u});
-    const auto first = static_cast<uint32_t>(slots_.size());
+void RecordTable::RowWriter::addWide(uint8_t* entry, const Slot* fields, uint32_t count, bool checked) {
+    // A reader gives at most a field per column; the fields it lacks are
+    // empty without a slot of their own.
+    const uint32_t width = std::max(count, 1u);
+    const size_t first = slots_.size();
+    if (first + width > kMaxSlots) throwTooLarge();
     Slot* out = slots_.Extend(width);
-    std::copy(fields, fields + std::min(count, width), out);
-    std::fill(out + std::min(count, width), out + width, Slot{});
-    setHead(entry, kWide | (checked ? kChecked : 0) | std::min(width, kCountMask));
-    setFirstSlot(entry, first);
-    wideRows_.push_back(rows_ - 1);
+    std::copy(fields, fields + count, out);
+    if (count == 0) out[0] = Slot{};
+    setWord(entry, static_cast<uint32_t>(first));
+    entry[kFlagsAt] = static_cast<uint8_t>(kWide | (checked ? kChecked : 0));
+    setCount(entry, width);
+    wideRows_.push_back(given_ - 1);
 }
 
-void RecordTable::RowBatch::addPlainWide(size_t start, const uint32_t* lengths, uint32_t count) {
-    std::vector<Slot> fields(count);
+void RecordTable::RowWriter::addPlainWide(size_t start, const uint32_t* lengths, uint32_t count) {
+    scratch_.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
-        fields[i] = Slot{static_cast<uint32_t>(start), lengths[i]};
+        scratch_[i] = Slot{static_cast<uint32_t>(start), lengths[i]};
         start += lengths[i] + table_->gap_;
     }
-    AddRowFields(fields.data(), count, true);
+    AddRowFields(scratch_.data(), count, true);
 }
 
 void RecordTable::AddRowsToWrite(size_t rows) {
@@ -78,65 +80,83 @@ void RecordTable::AddRowsToWrite(size_t rows) {
     rowCount_ += rows;
 }
 
-void RecordTable::PlaceRows(const RowBatch& batch, size_t firstRow) {
-    if (batch.entries_.size() != 0) std::memcpy(entryAt(firstRow), batch.entries_.data(), batch.entries_.size());
+void RecordTable::KeepRows(size_t rows) {
+    if (rows >= rowCount_) return;
+    rowCount_ = rows;
+    entries_.resize(rows * stride_);
 }
 
-void RecordTable::EndPlacing(const RowBatch& batch, size_t firstRow) {
-    if (batch.slots_.size() == 0) return;
-    if (slots_.size() + batch.slots_.size() > kMaxSlots) throwTooLarge();
-    const auto base = static_cast<uint32_t>(slots_.size());
-    std::memcpy(slots_.Extend(batch.slots_.size()), batch.slots_.data(), batch.slots_.size() * sizeof(Slot));
-    for (const size_t row : batch.wideRows_) {
-        uint8_t* entry = entryAt(firstRow + row);
-        setFirstSlot(entry, firstSlotOf(entry) + base);
+std::vector<size_t> RecordTable::WritingTurns(const std::vector<size_t>& firstRows) const {
+    std::vector<const void*> starts;
+    starts.reserve(firstRows.size());
+    for (const size_t row : firstRows) starts.push_back(entries_.data() + row * stride_);
+    return platform::HugePageTurns(starts);
+}
+
+size_t RecordTable::AddSlotsToJoin(size_t count) {
+    const size_t first = slots_.size();
+    if (first + count > kMaxSlots) throwTooLarge();
+    slots_.Extend(count);
+    return first;
+}
+
+void RecordTable::JoinWide(RowWriter& writer, size_t firstSlot) {
+    if (writer.slots_.size() != 0)
+        std::memcpy(slots_.data() + firstSlot, writer.slots_.data(), writer.slots_.size() * sizeof(Slot));
+    const auto base = static_cast<uint32_t>(firstSlot);
+    for (const size_t row : writer.wideRows_) {
+        if (row >= writer.room_) break;
+        uint8_t* entry = entryAt(writer.first_ + row);
+        setWord(entry, wordOf(entry) + base);
     }
+    writer.slots_ = {};
+    writer.wideRows_ = {};
 }
 
 qsizetype RecordTable::AddRow(const QString& itemText, const QString& key) {
     fixLayout();
     const Slot keySlot = key.isEmpty() ? Slot{} : storeText(key);
     const Slot item = storeText(itemText);
-    const uint32_t width = static_cast<uint32_t>(std::max(ColumnCount(), 1));
-    if (slots_.size() + width + 1 > kMaxSlots || width > kCountMask) throwTooLarge();
+    const uint32_t width = wideWidth(1);
+    if (slots_.size() + width + 1 > kMaxSlots) throwTooLarge();
     appendWide(newEntry(), &item, 1, width, key.isEmpty() ? nullptr : &keySlot, false);
     return RowCount() - 1;
 }
 
 void RecordTable::widen(uint8_t* entry) {
-    const uint32_t head = headOf(entry);
+    const bool checked = entry[kFlagsAt] & kChecked;
     const uint8_t* lengths = entry + kHeadBytes;
     std::vector<Slot> fields(width_);
-    size_t at = head & kStartMask;
+    size_t at = wordOf(entry);
     for (uint32_t i = 0; i < width_; ++i) {
         if (lengths[i] != 0) fields[i] = Slot{static_cast<uint32_t>(at), lengths[i]};
         at += lengths[i] + gap_;
     }
     if (slots_.size() + width_ > kMaxSlots) throwTooLarge();
-    appendWide(entry, fields.data(), width_, width_, nullptr, head & kChecked);
+    appendWide(entry, fields.data(), width_, width_, nullptr, checked);
 }
 
 void RecordTable::SetField(qsizetype row, int field, const QString& text) {
     if (field < 0 || (field > 0 && field >= ColumnCount()))
         throw platform::VbError(kErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
     uint8_t* entry = entryAt(static_cast<size_t>(row));
-    if (!(headOf(entry) & kWide)) widen(entry);
-    const uint32_t head = headOf(entry);
-    const uint32_t count = head & kCountMask;
+    if (!(entry[kFlagsAt] & kWide)) widen(entry);
+    const uint32_t count = countOf(entry);
     if (static_cast<uint32_t>(field) >= count) {
-        // Columns were added after the row: move its fields to the end.
-        const auto columns = static_cast<uint32_t>(ColumnCount());
-        if (slots_.size() + columns + 1 > kMaxSlots || columns > kCountMask) throwTooLarge();
-        const uint32_t first = firstSlotOf(entry);
-        if (head & kKeyed) slots_.push_back(slots_[first - 1]);
+        // Columns were added after the row, or the reader kept only the
+        // fields it found: move its fields to the end.
+        const uint32_t columns = wideWidth(static_cast<uint32_t>(field) + 1);
+        if (slots_.size() + columns + 1 > kMaxSlots) throwTooLarge();
+        const uint32_t first = wordOf(entry);
+        if (entry[kFlagsAt] & kKeyed) slots_.push_back(slots_[first - 1]);
         const auto moved = static_cast<uint32_t>(slots_.size());
         for (uint32_t i = 0; i < count; ++i) slots_.push_back(slots_[first + i]);
         slots_.resize(moved + static_cast<size_t>(columns));
-        setFirstSlot(entry, moved);
-        setHead(entry, (head & ~kCountMask) | columns);
+        setWord(entry, moved);
+        setCount(entry, columns);
     }
     const Slot slot = storeText(text);
-    slots_[static_cast<size_t>(firstSlotOf(entry)) + static_cast<size_t>(field)] = slot;
+    slots_[static_cast<size_t>(wordOf(entry)) + static_cast<size_t>(field)] = slot;
 }
 
 QString RecordTable::Field(qsizetype row, int field) const {
@@ -147,8 +167,7 @@ QString RecordTable::Field(qsizetype row, int field) const {
 
 QString RecordTable::Key(qsizetype row) const {
     const uint8_t* entry = entryAt(static_cast<size_t>(row));
-    const uint32_t head = headOf(entry);
-    return (head & kWide) && (head & kKeyed) ? textOf(slots_[firstSlotOf(entry) - 1]) : QString();
+    return (entry[kFlagsAt] & kWide) && (entry[kFlagsAt] & kKeyed) ? textOf(slots_[wordOf(entry) - 1]) : QString();
 }
 
 void RecordTable::RemoveRow(qsizetype row) {
@@ -163,7 +182,7 @@ void RecordTable::RemoveUncheckedRows() {
     size_t kept = 0;
     for (size_t row = 0; row < rowCount_; ++row) {
         const uint8_t* entry = entryAt(row);
-        if (!(headOf(entry) & kChecked)) continue;
+        if (!(entry[kFlagsAt] & kChecked)) continue;
         if (kept != row) std::memcpy(entryAt(kept), entry, stride_);
         ++kept;
     }
@@ -173,7 +192,7 @@ void RecordTable::RemoveUncheckedRows() {
 
 bool RecordTable::AnyUnchecked() const {
     for (size_t row = 0; row < rowCount_; ++row)
-        if (!(headOf(entryAt(row)) & kChecked)) return true;
+        if (!(entryAt(row)[kFlagsAt] & kChecked)) return true;
     return false;
 }
 
@@ -193,11 +212,11 @@ void RecordTable::SortByField(int field) {
 }
 
 void RecordTable::Clear() {
-    entries_.clear();
-    slots_.clear();
+    entries_ = {};
+    slots_ = {};
     rowCount_ = 0;
-    columns_.clear();
-    text_.clear();
+    columns_ = {};
+    text_ = QByteArray();
     width_ = stride_ = gap_ = 0;
 }
 
@@ -210,9 +229,7 @@ platform::PagesFaultedAhead RecordTable::FaultInReserve() {
 RecordTable::Slot RecordTable::storeText(const QString& text) {
     if (text.isEmpty()) return {};
     const QByteArray utf8 = text.toUtf8();
-    if (static_cast<quint64>(text_.size()) + static_cast<quint64>(utf8.size()) >
-        std::numeric_limits<uint32_t>::max())
-        throwTooLarge();
+    if (static_cast<quint64>(text_.size()) + static_cast<quint64>(utf8.size()) > kMaxText) throwTooLarge();
     const Slot slot{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(utf8.size())};
     text_.append(utf8);
     return slot;
