@@ -127,6 +127,54 @@ import_and_plot=$(paste -d' ' <(tr ' ' '\n' <<<"${figures[import]}") <(tr ' ' '\
 zv_ratio_goal template_reopen_1M_vs_import_and_plot ms 1.5 "$road_load" "${figures[template_reopen]}" "$import_and_plot"
 zv_bound_goal road_peak_memory_per_file x at-most 2.5 "$road_load" "${figures[peak]}"
 
+# --- the big-file road: the same rows below 1 GiB and past 2 GiB --------------------
+big_small_mb="${ZV_BIG_FILE_SMALL_MB:-950}"
+big_large_mb="${ZV_BIG_FILE_LARGE_MB:-2400}"
+echo
+echo "== A project over a CSV file of the same plain rows at $big_small_mb MB and at $big_large_mb MB, reopened from the start"
+echo "screen (read, chart filled, designer painted), a fresh process per reopening, the two sizes in turns =="
+echo "time per GB (10^9 bytes), the least of $zv_peer_runs runs in each round (a fresh process meets gigabytes of memory"
+echo "the machine has to back again), and peak memory above the start screen over the file's size, the most of them"
+cmake --build "$build" -j3 --target bench_bigfile >/dev/null
+"$bin/bench_bigfile" --write-csv="$work/big_small.csv" --mb="$big_small_mb"
+"$bin/bench_bigfile" --write-csv="$work/big_large.csv" --mb="$big_large_mb"
+# One round of a size: the least time per GB and the most peak per file
+# size of its runs.
+big_round() {  # <small|large>
+    local runs=() peaks=() v
+    for _ in $(seq "$zv_peer_runs"); do
+        "$bin/bench_bigfile" --reopen="$work/big_$1.csv" 2>/dev/null >"$work/big.txt" || echo "  the $1 reopening failed" >&2
+        v=$(awk '$1 == "BIG" && $2 == "ms_per_GB" { print $3 }' "$work/big.txt")
+        runs+=("${v:-nan}")
+        v=$(awk '$1 == "BIG" && $2 == "peak_per_file" { print $3 }' "$work/big.txt")
+        peaks+=("${v:-nan}")
+    done
+    echo "$(printf '%s\n' "${runs[@]}" | sort -g | head -1) $(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)"
+}
+declare -A big
+big_loads=()
+printf '  %-6s %14s %14s %16s %16s   load\n' round "small ms/GB" "large ms/GB" "small peak/file" "large peak/file"
+for round in $(seq "$zv_rounds"); do
+    sizes=(small large)
+    if [ $((round % 2)) -eq 0 ]; then sizes=(large small); fi
+    declare -A this
+    for size in "${sizes[@]}"; do
+        read -r ms peak < <(big_round "$size")
+        this[$size]="$ms $peak"
+        big[${size}_ms]+="$ms "
+        big[${size}_peak]+="$peak "
+    done
+    big_loads+=("$(zv_load)")
+    read -r small_ms small_peak <<<"${this[small]}"
+    read -r large_ms large_peak <<<"${this[large]}"
+    printf '  %-6s %14s %14s %16s %16s   %s\n' "$round" "$small_ms" "$large_ms" "$small_peak" "$large_peak" "${big_loads[-1]}"
+done
+rm -f "$work/big_small.csv" "$work/big_large.csv"
+big_load=$(zv_mean "${big_loads[@]}")
+zv_ratio_goal "big_file_reopen_time_per_GB_${big_large_mb}MB_vs_${big_small_mb}MB" ms/GB 1.3 "$big_load" \
+    "${big[large_ms]}" "${big[small_ms]}"
+zv_bound_goal "big_file_reopen_peak_per_file_${big_large_mb}MB" x at-most 2.0 "$big_load" "${big[large_peak]}"
+
 # --- one frame of the designer's turning 3D chart ----------------------------------
 echo
 echo "== One frame of the designer's turning 3D chart, twelve rows, per 3D type (ms) =="
