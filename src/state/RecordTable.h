@@ -23,9 +23,9 @@ namespace state {
 //
 // A row keeps a small entry of fixed size: where its text starts (any
 // place in the store: a store holds at most 4 GiB, the most a reader
-// takes), a byte of flags, and a byte per field for the field's length,
-// the fields following each other in the store a fixed gap apart (the
-// delimiter between them). A row whose fields do not fit that (a long
+// takes) and a byte per field for the field's length, the fields following
+// each other in the store a fixed gap apart (the delimiter between them);
+// its tick is a bit of its own. A row whose fields do not fit that (a long
 // field, a quoted one, a key, a row changed after it was read) keeps a
 // byte range per field instead. Where a row stands in the store never
 // changes its form: the last row of a 4 GiB file costs what the first does.
@@ -53,9 +53,11 @@ public:
     void AddColumn(Column column) { columns_.push_back(std::move(column)); }
 
     qsizetype RowCount() const { return static_cast<qsizetype>(rowCount_); }
-    // The memory the rows take beside the text store: their entries, and
-    // the byte ranges of the rows that keep them.
-    size_t RowBytes() const { return entries_.size() + slots_.size() * sizeof(Slot); }
+    // The memory the rows take beside the text store: their entries and
+    // ticks, and the byte ranges of the rows that keep them.
+    size_t RowBytes() const {
+        return entries_.size() + ticks_.size() * sizeof(uint64_t) + slots_.size() * sizeof(Slot);
+    }
     // Appends an unticked row with the item text; returns its index.
     qsizetype AddRow(const QString& itemText, const QString& key = QString());
     // Field 0 is the item text. A sub-item at or beyond the column count is
@@ -66,26 +68,27 @@ public:
     // The same as the store holds it, UTF-8, without making a string.
     std::string_view FieldBytes(qsizetype row, int field) const {
         const uint8_t* entry = entryAt(static_cast<size_t>(row));
-        if (!(entry[kFlagsAt] & kWide)) {
+        const uint8_t* lengths = entry + kHeadBytes;
+        if (lengths[0] != kWideMark) {
             if (field < 0 || static_cast<uint32_t>(field) >= width_) return {};
-            const uint8_t* lengths = entry + kHeadBytes;
             const uint32_t length = lengths[field];
             if (length == 0) return {};
             const size_t start = size_t{wordOf(entry)} + static_cast<size_t>(field) * gap_ + SumOfBytes(lengths, field);
             return {text_.constData() + start, length};
         }
-        if (field < 0 || static_cast<uint32_t>(field) >= countOf(entry)) return {};
-        const Slot slot = slots_[static_cast<size_t>(wordOf(entry)) + static_cast<size_t>(field)];
-        return {text_.constData() + slot.start, slot.length};
+        uint32_t count = 0;
+        const Slot* fields = wideFieldsOf(entry, count);
+        if (field < 0 || static_cast<uint32_t>(field) >= count) return {};
+        return {text_.constData() + fields[field].start, fields[field].length};
     }
     // Fields 0 .. count - 1 of a row, each as FieldBytes gives it, the
     // row's entry read once and its fields walked in order: for a reader
     // of several fields of every row.
     void RowFieldBytes(qsizetype row, int count, std::string_view* out) const {
         const uint8_t* entry = entryAt(static_cast<size_t>(row));
+        const uint8_t* lengths = entry + kHeadBytes;
         int k = 0;
-        if (!(entry[kFlagsAt] & kWide)) {
-            const uint8_t* lengths = entry + kHeadBytes;
+        if (lengths[0] != kWideMark) {
             const char* at = text_.constData() + wordOf(entry);
             for (const int own = std::min(count, static_cast<int>(width_)); k < own; ++k) {
                 const uint32_t length = lengths[k];
@@ -93,18 +96,19 @@ public:
                 at += length + gap_;
             }
         } else {
-            const Slot* wide = slots_.data() + wordOf(entry);
-            for (const int own = std::min(count, static_cast<int>(countOf(entry))); k < own; ++k)
-                out[k] = std::string_view(text_.constData() + wide[k].start, wide[k].length);
+            uint32_t own = 0;
+            const Slot* fields = wideFieldsOf(entry, own);
+            for (; k < std::min(count, static_cast<int>(own)); ++k)
+                out[k] = std::string_view(text_.constData() + fields[k].start, fields[k].length);
         }
         for (; k < count; ++k) out[k] = std::string_view();
     }
     QString Key(qsizetype row) const;
-    bool Checked(qsizetype row) const { return entryAt(static_cast<size_t>(row))[kFlagsAt] & kChecked; }
-    void SetChecked(qsizetype row, bool checked) {
-        uint8_t& flags = entryAt(static_cast<size_t>(row))[kFlagsAt];
-        flags = checked ? flags | kChecked : flags & ~kChecked;
+    bool Checked(qsizetype row) const {
+        const auto r = static_cast<size_t>(row);
+        return (ticks_[r / 64] >> (r % 64)) & 1;
     }
+    void SetChecked(qsizetype row, bool checked) { setTick(static_cast<size_t>(row), checked); }
 
     void RemoveRow(qsizetype row);
     // Drops every unticked row at once (order of the others kept).
@@ -131,7 +135,7 @@ public:
     void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
         if (stride_ == 0) fixLayout();
         if (!fitsShort(fields, count)) return addWideRow(fields, count, checked);
-        writeShort(newEntry(), fields, count, checked);
+        writeShort(newEntry(checked), fields, count);
     }
     // Room for this many rows in all, set aside at once.
     void Reserve(qsizetype rows);
@@ -142,36 +146,37 @@ public:
     // Filling on several threads, each writing rows straight into their
     // place. The columns and the field gap are set first, and nothing else
     // changes the table meanwhile. The filling thread appends the rows to
-    // come (AddRowsToWrite); each thread then writes runs of them through
-    // RowWriters of its own, a writer to each run. A wide row's byte ranges
-    // stay with its writer until they are joined to the table's: the
-    // filling thread appends room for every writer's (AddSlotsToJoin), and
-    // each writer's are moved in on any thread (JoinWide), a writer at a
-    // time, so that no single thread copies them all.
+    // come, ticked (AddRowsToWrite); each thread then writes runs of them
+    // through RowWriters of its own, a writer to each run. A wide row's
+    // byte ranges stay with its writer until they are joined to the
+    // table's: the filling thread appends room for every writer's
+    // (AddSlotsToJoin), and each writer's are moved in on any thread
+    // (JoinWide), a writer at a time, so that no single thread copies them
+    // all.
     class RowWriter {
     public:
         // Rows firstRow .. firstRow + rows - 1, already appended.
         RowWriter(RecordTable& table, size_t firstRow, size_t rows)
             : table_(&table), first_(firstRow), room_(rows), next_(table.entryAt(firstRow)) {}
-        void AddRowFields(const Slot* fields, uint32_t count, bool checked) {
+        // The rows of a writer are ticked: `ticked` is true.
+        void AddRowFields(const Slot* fields, uint32_t count, [[maybe_unused]] bool ticked) {
             uint8_t* entry = nextEntry();
             if (!entry) return;
-            if (table_->fitsShort(fields, count)) return table_->writeShort(entry, fields, count, checked);
-            addWide(entry, fields, count, checked);
+            if (table_->fitsShort(fields, count)) return table_->writeShort(entry, fields, count);
+            addWide(entry, fields, count);
         }
-        // A ticked row of `count` fields following each other a field gap
-        // apart from `start`, of these lengths; `longField` when one is
-        // longer than kLongestShortField.
+        // A row of `count` fields following each other a field gap apart
+        // from `start`, of these lengths; `longField` when one is longer
+        // than kLongestShortField.
         void AddPlainRow(size_t start, const uint32_t* lengths, uint32_t count, bool longField) {
             if (longField || count > table_->width_) return addPlainWide(start, lengths, count);
             uint8_t* entry = nextEntry();
             if (!entry) return;
             setWord(entry, static_cast<uint32_t>(start));
-            entry[kFlagsAt] = kChecked;
             uint8_t* out = entry + kHeadBytes;
             uint32_t i = 0;
             for (; i < count; ++i) out[i] = static_cast<uint8_t>(lengths[i]);
-            for (; i < table_->stride_ - kHeadBytes; ++i) out[i] = 0;
+            for (; i < table_->width_; ++i) out[i] = 0;
         }
         // Whether exactly the rows of the room were given (rows past it are
         // not written).
@@ -188,7 +193,7 @@ public:
             return entry;
         }
         void addPlainWide(size_t start, const uint32_t* lengths, uint32_t count);
-        void addWide(uint8_t* entry, const Slot* fields, uint32_t count, bool checked);
+        void addWide(uint8_t* entry, const Slot* fields, uint32_t count);
         RecordTable* table_;
         size_t first_;
         size_t room_;
@@ -200,7 +205,7 @@ public:
         std::vector<size_t> wideRows_;
         std::vector<Slot> scratch_;
     };
-    // `rows` more rows, their entries left for RowWriters to write.
+    // `rows` more rows, ticked, their entries left for RowWriters to write.
     void AddRowsToWrite(size_t rows);
     // The rows from `rows` on go (rows a writer did not fill, say).
     void KeepRows(size_t rows);
@@ -230,16 +235,16 @@ public:
     }
 
 private:
-    // An entry: a word (4 bytes: where a short row's first field starts,
-    // or a wide row's first slot), a byte of flags, then the field lengths
-    // (one byte each) of a short row, or the field count (4 bytes) of a
-    // wide one.
-    static constexpr size_t kFlagsAt = 4;
-    static constexpr size_t kHeadBytes = 5;
-    static constexpr uint8_t kChecked = 0x80;
-    static constexpr uint8_t kWide = 0x40;
-    // Wide row: its key is kept in the slot before its fields.
-    static constexpr uint8_t kKeyed = 0x20;
+    // An entry: a word (4 bytes), then a byte per column. A short row's
+    // word is where its first field starts and its bytes are the fields'
+    // lengths. A wide row's first byte is kWideMark, a length no short row
+    // has, and its word numbers the first of its slots: a head (the field
+    // count, and whether a key follows), the key when it has one, then the
+    // fields.
+    static constexpr size_t kHeadBytes = 4;
+    static constexpr uint8_t kWideMark = 0xFF;
+    static_assert(kLongestShortField < kWideMark);
+    static constexpr uint32_t kKeyedHead = 1;  // in a head slot's length
     static constexpr size_t kMaxSlots = 0xFFFFFFFFu;
     static constexpr size_t kMaxText = 0xFFFFFFFFu;
 
@@ -249,30 +254,31 @@ private:
         return word;
     }
     static void setWord(uint8_t* entry, uint32_t word) { std::memcpy(entry, &word, sizeof word); }
-    static uint32_t countOf(const uint8_t* entry) {
-        uint32_t count;
-        std::memcpy(&count, entry + kHeadBytes, sizeof count);
-        return count;
+    static bool isWide(const uint8_t* entry) { return entry[kHeadBytes] == kWideMark; }
+    // A wide row's fields, and how many it has.
+    const Slot* wideFieldsOf(const uint8_t* entry, uint32_t& count) const {
+        const Slot* head = slots_.data() + wordOf(entry);
+        count = head->start;
+        return head + 1 + (head->length & kKeyedHead);
     }
-    static void setCount(uint8_t* entry, uint32_t count) { std::memcpy(entry + kHeadBytes, &count, sizeof count); }
     const uint8_t* entryAt(size_t row) const { return entries_.data() + row * stride_; }
     uint8_t* entryAt(size_t row) { return entries_.data() + row * stride_; }
 
     // The entry size, fixed by the first row: a length byte per column it
-    // found, room for a wide row's field count at least.
+    // found.
     void fixLayout();
-    uint8_t* newEntry() {
+    uint8_t* newEntry(bool checked) {
+        appendTicks(rowCount_, 1, checked);
         ++rowCount_;
         return entries_.Extend(stride_);
     }
     // A short row's entry.
-    void writeShort(uint8_t* entry, const Slot* fields, uint32_t count, bool checked) const {
+    void writeShort(uint8_t* entry, const Slot* fields, uint32_t count) const {
         setWord(entry, fields[0].start);
-        entry[kFlagsAt] = checked ? kChecked : 0;
         uint8_t* lengths = entry + kHeadBytes;
         uint32_t i = 0;
         for (; i < count; ++i) lengths[i] = static_cast<uint8_t>(fields[i].length);
-        for (; i < stride_ - kHeadBytes; ++i) lengths[i] = 0;
+        for (; i < width_; ++i) lengths[i] = 0;
     }
     // Whether the fields follow each other in the store, gap_ apart, each
     // short enough for its length byte.
@@ -288,13 +294,24 @@ private:
     void addWideRow(const Slot* fields, uint32_t count, bool checked);
     // The slots a wide row of `count` fields takes.
     uint32_t wideWidth(uint32_t count) const;
-    // A wide row's fields appended as slots (the key slot first when keyed).
-    void appendWide(uint8_t* entry, const Slot* fields, uint32_t count, uint32_t width, const Slot* key, bool checked);
+    // A wide row's head, key and fields appended to `into` as slots
+    // (`width` fields, the ones past `count` empty), the entry naming them.
+    static void appendWide(platform::PlainArray<Slot>& into, uint8_t* entry, const Slot* fields, uint32_t count,
+                           uint32_t width, const Slot* key);
     // A short row made wide, its fields kept.
     void widen(uint8_t* entry);
     [[noreturn]] static void throwTooLarge();
     Slot storeText(const QString& text);
     QString textOf(Slot slot) const;
+
+    // The ticks, a bit a row (none set past the last row).
+    void setTick(size_t row, bool on) {
+        const uint64_t bit = uint64_t{1} << (row % 64);
+        ticks_[row / 64] = on ? ticks_[row / 64] | bit : ticks_[row / 64] & ~bit;
+    }
+    // Ticks for `rows` rows from row `from` (the rows before it).
+    void appendTicks(size_t from, size_t rows, bool on);
+    void keepTicks(size_t rows);
 
     std::vector<Column> columns_;
     size_t rowCount_ = 0;
@@ -302,6 +319,7 @@ private:
     uint32_t stride_ = 0;  // bytes of an entry
     uint32_t gap_ = 0;
     platform::PlainArray<uint8_t> entries_;
+    platform::PlainArray<uint64_t> ticks_;
     platform::PlainArray<Slot> slots_;
     QByteArray text_;
 };

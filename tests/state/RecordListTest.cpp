@@ -2,6 +2,7 @@
 #include "state/RecordListModel.h"
 #include "state/RecordTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -61,6 +62,38 @@ TEST(RecordTable, DroppingUntickedRowsAndSorting) {
     EXPECT_EQ(order, (QStringList{"Apple", "apple", "pear"}));
     t.RemoveRow(0);
     EXPECT_EQ(t.Field(0, 0), QStringLiteral("apple"));
+
+    // Many rows, ticked and not, removed, sorted and dropped: each keeps
+    // its own tick.
+    RecordTable many;
+    many.AddColumn({"k", {}, 1440});
+    std::vector<std::pair<QString, bool>> rows;
+    for (int i = 0; i < 150; ++i) {
+        rows.emplace_back(QString::number((i * 37) % 150), i % 3 != 0 && i != 64);
+        const qsizetype r = many.AddRow(rows.back().first);
+        many.SetChecked(r, rows.back().second);
+    }
+    const auto expectRows = [&many, &rows] {
+        ASSERT_EQ(many.RowCount(), static_cast<qsizetype>(rows.size()));
+        for (qsizetype r = 0; r < many.RowCount(); ++r) {
+            EXPECT_EQ(many.Field(r, 0), rows[static_cast<size_t>(r)].first) << r;
+            EXPECT_EQ(many.Checked(r), rows[static_cast<size_t>(r)].second) << r;
+        }
+    };
+    for (const int gone : {64, 63, 0, 140, 100}) {
+        many.RemoveRow(gone);
+        rows.erase(rows.begin() + gone);
+    }
+    expectRows();
+    many.SortByField(0);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    expectRows();
+    EXPECT_TRUE(many.AnyUnchecked());
+    many.RemoveUncheckedRows();
+    std::erase_if(rows, [](const auto& row) { return !row.second; });
+    expectRows();
+    EXPECT_FALSE(many.AnyUnchecked());
 }
 
 namespace {
