@@ -130,7 +130,7 @@ zv_bound_goal designer_repaint_1M ms at-most 5 "$road_load" "${figures[designer_
 import_and_plot=$(paste -d' ' <(tr ' ' '\n' <<<"${figures[import]}") <(tr ' ' '\n' <<<"${figures[plot]}") |
     awk 'NF == 2 { printf "%s ", $1 + $2 }')
 zv_ratio_goal template_reopen_1M_vs_import_and_plot ms 1.5 "$road_load" "${figures[template_reopen]}" "$import_and_plot"
-zv_bound_goal road_peak_memory_per_file x at-most 2.5 "$road_load" "${figures[peak]}"
+zv_bound_goal road_peak_memory_per_file x at-most 2.3 "$road_load" "${figures[peak]}"
 
 # --- a million rows from PostgreSQL into the data view, against psql -At ------------
 echo
@@ -183,6 +183,66 @@ else
     zv_emit "GOAL server_query_1M_5_columns_vs_psql ours=- peer=- ratio=- target=<=1.50 worst=- spread=- rounds=0 load=- misses"
     zv_emit "GOAL server_query_1M_5_columns_peak_vs_psql ours=- peer=- ratio=- target=<=2.00 worst=- spread=- rounds=0 load=- misses"
 fi
+
+# --- the big-file road: the same rows below 1 GiB and past 2 GiB --------------------
+big_small_mb="${ZV_BIG_FILE_SMALL_MB:-950}"
+big_large_mb="${ZV_BIG_FILE_LARGE_MB:-2400}"
+# Runs of each size in a round: a reopening of gigabytes on a shared
+# machine varies by half and more from run to run.
+big_runs="${ZV_BIG_FILE_RUNS:-5}"
+echo
+echo "== A project over a CSV file of the same plain rows at $big_small_mb MB and at $big_large_mb MB, reopened from the start"
+echo "screen (read, chart filled, designer painted), a fresh process per reopening, the two sizes in turns =="
+echo "time per GB (10^9 bytes), the file in the page cache, the least of $big_runs runs in each round (a fresh process"
+echo "meets gigabytes of memory the machine has to back again), and peak memory above the start screen over the file's"
+echo "size, the most of them"
+cmake --build "$build" -j3 --target bench_bigfile >/dev/null
+"$bin/bench_bigfile" --write-csv="$work/big_small.csv" --mb="$big_small_mb"
+"$bin/bench_bigfile" --write-csv="$work/big_large.csv" --mb="$big_large_mb"
+# One reopening of a size (the file in the page cache, as a file just
+# written or read is: the machine's other work may have pushed some of it
+# out): its time per GB and peak per file size.
+big_run() {  # <small|large>
+    cat "$work/big_$1.csv" >/dev/null
+    "$bin/bench_bigfile" --reopen="$work/big_$1.csv" 2>/dev/null >"$work/big.txt" || echo "  the $1 reopening failed" >&2
+    echo "$(awk '$1 == "BIG" && $2 == "ms_per_GB" { print $3 }' "$work/big.txt") $(awk '$1 == "BIG" && $2 == "peak_per_file" { print $3 }' "$work/big.txt")"
+}
+# The least of a round's times, the most of its peaks.
+least() { printf '%s\n' "$@" | sort -g | head -1; }
+most() { printf '%s\n' "$@" | sort -g | tail -1; }
+declare -A big
+big_loads=()
+printf '  %-6s %14s %14s %16s %16s   load\n' round "small ms/GB" "large ms/GB" "small peak/file" "large peak/file"
+for round in $(seq "$zv_rounds"); do
+    # The two sizes in turns within the round, the one that starts
+    # changing each round, so that a neighbour's burst falls on both.
+    sizes=(small large)
+    if [ $((round % 2)) -eq 0 ]; then sizes=(large small); fi
+    declare -A ms=() peak=()
+    for _ in $(seq "$big_runs"); do
+        for size in "${sizes[@]}"; do
+            read -r m p < <(big_run "$size")
+            ms[$size]+="${m:-nan} "
+            peak[$size]+="${p:-nan} "
+        done
+    done
+    for size in small large; do
+        # shellcheck disable=SC2086
+        ms[$size]=$(least ${ms[$size]})
+        # shellcheck disable=SC2086
+        peak[$size]=$(most ${peak[$size]})
+        big[${size}_ms]+="${ms[$size]} "
+        big[${size}_peak]+="${peak[$size]} "
+    done
+    big_loads+=("$(zv_load)")
+    printf '  %-6s %14s %14s %16s %16s   %s\n' "$round" "${ms[small]}" "${ms[large]}" "${peak[small]}" \
+        "${peak[large]}" "${big_loads[-1]}"
+done
+rm -f "$work/big_small.csv" "$work/big_large.csv"
+big_load=$(zv_mean "${big_loads[@]}")
+zv_ratio_goal "big_file_reopen_time_per_GB_${big_large_mb}MB_vs_${big_small_mb}MB" ms/GB 1.3 "$big_load" \
+    "${big[large_ms]}" "${big[small_ms]}"
+zv_bound_goal "big_file_reopen_peak_per_file_${big_large_mb}MB" x at-most 2.0 "$big_load" "${big[large_peak]}"
 
 # --- one frame of the designer's turning 3D chart ----------------------------------
 echo

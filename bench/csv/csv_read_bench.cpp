@@ -25,6 +25,7 @@
 //                                alone. Wall and processor times of each
 //                                round are printed beside the goal lines.
 #include "../support/PairRounds.h"
+#include "../support/ProcessMeasures.h"
 #include "graph/ChartFill.h"
 #include "import/CsvReader.h"
 #include "import/CsvScanner.h"
@@ -253,13 +254,6 @@ int goals(const QString& path) {
     return 0;
 }
 
-const char* option(int argc, char** argv, const char* name) {
-    const size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
-    return nullptr;
-}
-
 QString gPath;
 QByteArray gBytes;
 
@@ -267,9 +261,10 @@ QByteArray gBytes;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    if (const char* path = option(argc, argv, "--write-csv=")) return writeCsv(QString::fromLocal8Bit(path)) ? 0 : 1;
-    if (const char* path = option(argc, argv, "--show-once=")) return showOnce(argc, argv, QString::fromLocal8Bit(path));
-    if (const char* path = option(argc, argv, "--goals=")) {
+    using bench_support::Option;
+    if (const char* path = Option(argc, argv, "--write-csv=")) return writeCsv(QString::fromLocal8Bit(path)) ? 0 : 1;
+    if (const char* path = Option(argc, argv, "--show-once=")) return showOnce(argc, argv, QString::fromLocal8Bit(path));
+    if (const char* path = Option(argc, argv, "--goals=")) {
         QGuiApplication app(argc, argv);  // the chart's texts
         return goals(QString::fromLocal8Bit(path));
     }

@@ -12,6 +12,8 @@
 // renamed over it.
 //
 //   bench_rawcodecs --page=<chart.ppm> --gif=<chart.gif> [benchmark options]
+#include "../support/ProcessMeasures.h"
+
 #include <benchmark/benchmark.h>
 #include <csetjmp>
 #include <cstdio>
@@ -193,13 +195,6 @@ void BM_RawWrite_jpeg(benchmark::State& state) { Write(state, "raw.jpg", WriteJp
 void BM_RawWrite_tiff(benchmark::State& state) { Write(state, "raw.tif", WriteTiff); }
 void BM_RawWrite_gif(benchmark::State& state) { Write(state, "raw.gif", WriteGif); }
 
-const char* Option(int argc, char** argv, const char* name) {
-    const size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
-    return nullptr;
-}
-
 }  // namespace
 
 BENCHMARK(BM_RawWrite_png)->Unit(benchmark::kMillisecond);
@@ -208,8 +203,8 @@ BENCHMARK(BM_RawWrite_tiff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite_gif)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const char* page = Option(argc, argv, "--page=");
-    const char* gif = Option(argc, argv, "--gif=");
+    const char* page = bench_support::Option(argc, argv, "--page=");
+    const char* gif = bench_support::Option(argc, argv, "--gif=");
     if (!page || !gif || !ReadPpm(page, gPage) || !ReadGif(gif, gGif)) {
         std::fprintf(stderr, "usage: bench_rawcodecs --page=<page.ppm> --gif=<page.gif> [benchmark options]\n");
         return 2;

@@ -44,12 +44,17 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <random>
 #include <string>
 #include "support/CanvasAccess.h"
+#include "../support/ProcessMeasures.h"
 
 namespace {
+
+using bench_support::Option;
+using bench_support::PaintCount;
+using bench_support::ProcessMemory;
+using bench_support::RestartPeakMemory;
 
 constexpr int kRows = 1'000'000;
 
@@ -69,29 +74,6 @@ bool WriteCsv(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Resident memory now or at its peak (VmRSS, VmHWM), in bytes.
-long long Memory(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    long long kb = 0;
-    while (status >> word)
-        if (word == key) {
-            status >> kb;
-            return kb * 1024;
-        }
-    return 0;
-}
-
-// Counts the paints of a widget, so a step is known to have reached the screen.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 void Settle() {
     QCoreApplication::sendPostedEvents();
@@ -142,7 +124,6 @@ double Ms(Step&& step) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-long long Memory(const char* key);
 long long gBaseline = 0;
 
 // A step's time (and the processor time of this thread and of the process
@@ -152,7 +133,7 @@ void Print(const char* step, double ms) {
     std::printf("ROAD %s_ms %.1f\n", step, ms);
     std::printf("ROAD %s_main_thread_cpu_ms %.1f\n", step, gStepCpu);
     std::printf("ROAD %s_process_cpu_ms %.1f\n", step, gStepProcessCpu);
-    std::printf("ROAD %s_peak_MiB %.1f\n", step, static_cast<double>(Memory("VmHWM:") - gBaseline) / 1048576.0);
+    std::printf("ROAD %s_peak_MiB %.1f\n", step, static_cast<double>(ProcessMemory("VmHWM:") - gBaseline) / 1048576.0);
 }
 
 using platform::Load;
@@ -176,12 +157,9 @@ int Road(const QString& csv) {
     Load<shell::MDImain>(false).resize(1280, 880);
     Settle();
 
-    const long long before = Memory("VmRSS:");
+    const long long before = ProcessMemory("VmRSS:");
     gBaseline = before;
-    {
-        std::ofstream reset("/proc/self/clear_refs");
-        reset << "5";  // the peak starts again from here
-    }
+    RestartPeakMemory();
 
     // Start screen, CSV: the file, the delimiter typed and Enter, until the
     // data view shows its rows.
@@ -278,22 +256,15 @@ int Road(const QString& csv) {
     }
 
     const double file = static_cast<double>(QFile(csv).size());
-    std::printf("ROAD peak_MiB %.1f\n", static_cast<double>(Memory("VmHWM:") - before) / 1048576.0);
+    std::printf("ROAD peak_MiB %.1f\n", static_cast<double>(ProcessMemory("VmHWM:") - before) / 1048576.0);
     std::printf("ROAD file_MiB %.1f\n", file / 1048576.0);
-    std::printf("ROAD peak_per_file %.2f\n", static_cast<double>(Memory("VmHWM:") - before) / file);
+    std::printf("ROAD peak_per_file %.2f\n", static_cast<double>(ProcessMemory("VmHWM:") - before) / file);
     std::fflush(stdout);
 
     platform::FormRegistry::Instance().DiscardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetClipboard(nullptr);
     return 0;
-}
-
-const char* Option(int argc, char** argv, const char* name) {
-    const size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
-    return nullptr;
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ void tellFailure(CsvReadStatus status, const QString& path, ImportRun run) {
 }
 
 std::atomic<void (*)()> lookStep = nullptr;
+std::atomic<void (*)(CsvReadPhase)> phaseStep = nullptr;
 
 // The read's watch: the please-wait window's Cancel, as the work's cancel
 // hook passes it on.
@@ -82,6 +83,9 @@ public:
     bool Stopped() const override {
         if (void (*const step)() = lookStep.load(std::memory_order_relaxed)) step();
         return cancelled.load(std::memory_order_relaxed);
+    }
+    void Entering(CsvReadPhase phase) const override {
+        if (void (*const step)(CsvReadPhase) = phaseStep.load(std::memory_order_relaxed)) step(phase);
     }
     std::atomic<bool> cancelled = false;
 };
@@ -118,6 +122,8 @@ CsvReadStatus outOfMemory(const platform::VbError& failure) {
 }  // namespace
 
 void SetCsvReadLookStep(void (*step)()) { lookStep = step; }
+
+void SetCsvReadPhaseStep(void (*step)(CsvReadPhase)) { phaseStep = step; }
 
 void AbortTemplateImport() {
     state::Host().ReturnToStartScreen();

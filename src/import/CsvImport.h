@@ -24,6 +24,10 @@ CsvReadStatus ImportCsvFile(const QString& path, const QString& delimiter, Impor
 // the read at the Cancel (CsvReadWatch.h), on whichever thread reads; none
 // (nullptr) by default.
 void SetCsvReadLookStep(void (*step)());
+// For tests that press Cancel in a chosen phase of the read: a step run as
+// the read enters each phase (CsvReadWatch.h), on the reading thread before
+// the phase's work; none (nullptr) by default.
+void SetCsvReadPhaseStep(void (*step)(CsvReadPhase));
 
 // The way out of a template replay whose data cannot be read: back to the
 // start screen, the data view, the designer (without its quit question)

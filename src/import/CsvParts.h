@@ -1,4 +1,5 @@
 #pragma once
+#include "import/CsvReadWatch.h"
 #include "state/RecordTable.h"
 
 #include <cstddef>
@@ -17,12 +18,23 @@ struct PartCensus {
 };
 PartCensus TakeCensus(const char* begin, const char* end);
 
-// Splits the part [from, to), which begins and ends just after a line end,
-// into ticked rows as the scanner would if the part held no double quote,
-// and adds its census to `census`: rows split from a part with a double
-// quote (quoting on) are not the table's, and may be missing. False at a
-// record with more fields than the `columns`.
-bool SplitPart(char* data, size_t from, size_t to, std::string_view delimiter, int columns,
-               state::RecordTable::RowBatch& rows, PartCensus& census);
+// The records of the part [from, to), which begins just after a line end,
+// as SplitPart would split them if the part held no double quote: its lines
+// that hold anything (an empty line, or the LF of a CR LF, is none). The
+// part's census is added to `census` on the way.
+size_t CountRecords(const char* data, size_t from, size_t to, PartCensus& census);
+
+enum class SplitEnd {
+    Split,       // every record written
+    LongRecord,  // a record of more fields than the columns: it and what follows are not
+    Cancelled,   // the watch stopped the split
+};
+
+// Splits the part [from, to), which begins just after a line end and holds
+// no double quote (or quoting is off), into ticked rows, as the scanner
+// would. With a watch it is looked at once per kCsvLookEvery bytes (a
+// record may be one long line).
+SplitEnd SplitPart(char* data, size_t from, size_t to, std::string_view delimiter, int columns,
+                   state::RecordTable::RowWriter& rows, const CsvReadWatch* watch = nullptr);
 
 }  // namespace import

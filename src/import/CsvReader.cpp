@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -76,16 +77,38 @@ qsizetype estimateLines(const char* data, size_t sample, size_t size) {
     return std::min(estimate, static_cast<qsizetype>(size) + 1);
 }
 
-// Just after the last line end in [from, end), or 0 when there is none.
+// Just after the last line end (CR or LF) in [from, end), or 0 when there
+// is none.
 size_t afterLastLineEnd(const char* data, size_t from, size_t end) {
     if (end <= from) return 0;
-    for (const char eol : {'\n', '\r'})
-        if (const void* at = memrchr(data + from, eol, end - from))
-            return static_cast<size_t>(static_cast<const char*>(at) - data) + 1;
-    return 0;
+    const void* lf = memrchr(data + from, '\n', end - from);
+    const size_t afterLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) + 1 : from;
+    // A CR after the last LF (lone CRs) is the last line end.
+    if (const void* cr = memrchr(data + afterLf, '\r', end - afterLf))
+        return static_cast<size_t>(static_cast<const char*>(cr) - data) + 1;
+    return lf ? afterLf : 0;
 }
 
 bool stopped(const CsvReadWatch* watch) { return watch && watch->Stopped(); }
+
+void entering(const CsvReadWatch* watch, CsvReadPhase phase) {
+    if (watch) watch->Entering(phase);
+}
+
+// The text of UTF-8 bytes, a long one converted a stretch at a time with a
+// look at the watch before each (a header line of a gigabyte is a column
+// name); nothing when the watch stopped the read. The text grows as it is
+// converted, so that a read stopped early gives back little.
+std::optional<QString> watchedText(const char* data, size_t length, const CsvReadWatch* watch) {
+    if (length <= kCsvLookEvery) return QString::fromUtf8(data, static_cast<qsizetype>(length));
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString text;
+    for (size_t at = 0; at < length; at += kCsvLookEvery) {
+        if (stopped(watch)) return std::nullopt;
+        text += decoder(QByteArrayView(data + at, static_cast<qsizetype>(std::min(kCsvLookEvery, length - at))));
+    }
+    return text;
+}
 
 
 // The first line end in [from, end), or `end` when there is none: a
@@ -178,6 +201,7 @@ std::optional<QByteArray> toUtf8(QByteArray bytes, const ByteCensus& census, con
     const std::optional<bool> utf8 = isUtf8(bytes, watch);
     if (!utf8) return std::nullopt;
     if (*utf8) return bytes;
+    entering(watch, CsvReadPhase::Decoding);
     QByteArray text;
     const char* data = bytes.constData();
     const auto size = static_cast<size_t>(bytes.size());
@@ -200,11 +224,14 @@ bool usableDelimiter(const QByteArray& delimiter) {
 // is cut, and nothing is rewritten), the last one ending with the text.
 class TableFiller {
 public:
-    // `faultAhead`: the table's memory set aside at the header is faulted in
-    // on a thread of its own while the rows fill it from the front.
+    // How the rows' room is set aside at the header: for the lines the
+    // text is likely to hold, and then faulted in on a thread of its own
+    // while the rows fill it from the front; only for the likely lines; or
+    // not at all (the rows' number is learnt before they are written).
+    enum class Room { FaultedAhead, Likely, None };
     TableFiller(state::RecordTable& table, std::string_view delimiter, size_t from, const CsvReadWatch* watch,
-                bool faultAhead = true)
-        : table_(table), delimiter_(delimiter), next_(from), watch_(watch), faultAhead_(faultAhead) {
+                Room room = Room::FaultedAhead)
+        : table_(table), delimiter_(delimiter), next_(from), watch_(watch), room_(room) {
         table_.SetFieldGap(static_cast<uint32_t>(delimiter.size()));
     }
 
@@ -227,11 +254,16 @@ public:
                                                                          : CsvReadStatus::NoDelimiter;
             return false;
         }
-        for (const HeaderSink::Span& field : header.fields)
-            table_.AddColumn({QString::fromUtf8(data + field.start, static_cast<qsizetype>(field.length)), QString(),
-                              state::RecordTable::kDefaultColumnWidth});
-        table_.Reserve(estimateLines(data, end, size));
-        if (faultAhead_) rowsAhead_ = table_.FaultInReserve();
+        for (const HeaderSink::Span& field : header.fields) {
+            std::optional<QString> name = watchedText(data + field.start, field.length, watch_);
+            if (!name) {
+                status_ = CsvReadStatus::Cancelled;
+                return false;
+            }
+            table_.AddColumn({std::move(*name), QString(), state::RecordTable::kDefaultColumnWidth});
+        }
+        if (room_ != Room::None) table_.Reserve(estimateLines(data, end, size));
+        if (room_ == Room::FaultedAhead) rowsAhead_ = table_.FaultInReserve();
         next_ = scan.next;
         headerRead_ = true;
         return true;
@@ -274,7 +306,7 @@ private:
     const std::string_view delimiter_;
     size_t next_;
     const CsvReadWatch* watch_;
-    const bool faultAhead_;
+    const Room room_;
     bool headerRead_ = false;
     CsvReadStatus status_ = CsvReadStatus::Ok;
     platform::PagesFaultedAhead rowsAhead_;
@@ -308,6 +340,7 @@ CsvReadResult readText(QByteArray bytes, const ByteCensus& census, const QString
     result.table.AdoptText(std::move(text));
     char* data = result.table.WritableText();
     const auto size = static_cast<size_t>(result.table.Text().size());
+    entering(watch, CsvReadPhase::Scanning);
     {
         TableFiller filler(result.table, std::string_view(delimUtf8.constData(), static_cast<size_t>(delimUtf8.size())), 0,
                            watch);
@@ -333,16 +366,26 @@ bool readAt(int fd, char* data, size_t from, size_t length) {
 // The most threads beside the caller that read and split a file.
 constexpr unsigned kMostHelpers = 5;
 
-// One piece of the file as its thread left it: its census and, when it was
-// split, the whole records from just after its first line end to just
-// after its last one (from == to when it holds one line end), in a batch.
+// One piece of the file as its thread left it: its census and, when it
+// holds a line end, its whole records, from just after its first line end
+// to just after its last one (from == to when it holds one line end),
+// counted; then, when it is placed, the rows it and the record across the
+// boundary before it (between the last line end before the piece and its
+// first) are written to.
 struct Piece {
     PartCensus census;
-    bool cut = false;  // it holds a line end, and was split
-    bool split = false;  // every record in it fitted the columns
+    bool cut = false;  // it holds a line end
     size_t from = 0;
     size_t to = 0;
-    std::optional<state::RecordTable::RowBatch> rows;
+    size_t records = 0;
+    // Placing: where the record across the boundary begins, whether there
+    // is one (it holds more than its line end), and the rows.
+    size_t acrossFrom = 0;
+    bool across = false;
+    size_t firstRow = 0;
+    std::optional<state::RecordTable::RowWriter> rows;
+    bool placed = false;  // every record written, each within the columns
+    size_t firstSlot = 0;
 };
 
 }  // namespace
@@ -359,18 +402,19 @@ CsvReadResult ReadCsvFile(const QString& path, const QString& delimiter, const C
     return ReadCsvFileInPieces(path, delimiter, size_t{256} << 10, watch);
 }
 
-// The file is read in pieces on several threads, each piece split into
-// records while it is in the cache: the first piece on this thread, whose
-// header line gives the columns; then every piece by whichever thread is
-// free, the records between its first and last line ends into rows of its
-// own, the pieces taken in turns that spread them over the text's fresh
-// huge pages (platform::HugePageTurns). Then, in order up to the first
-// piece holding a double quote, the records across each boundary are split
-// on this thread and every piece's rows copied into place; the rest is
-// read on this thread. Nothing split is kept unless the whole file is ASCII
-// or UTF-8: other text is decoded and read from its bytes as they were.
-// The watch is looked at before each piece is read, and as the text is
-// gone through on this thread.
+// The file is read in pieces on several threads, the records of each
+// counted and its census taken while it is in the cache: the first piece
+// on this thread, whose header line gives the columns; then every piece by
+// whichever thread is free, in turns that spread them over the text's
+// fresh huge pages (platform::HugePageTurns). With every record's row
+// known, the records are split straight into their rows, the pieces up to
+// the first one holding a double quote shared out again (each with the
+// record across the boundary before it); the wide rows' byte ranges are
+// joined the same way, and the rest is read on this thread. Nothing split
+// is kept unless the whole file is ASCII or UTF-8: other text is decoded
+// and read from its bytes as they were. The watch is looked at before each
+// piece is read, placed or joined, and as the text is gone through on one
+// thread; no stretch of the work is deaf to it.
 CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter, size_t piece,
                                   const CsvReadWatch* watch) {
     CsvReadResult result;
@@ -388,6 +432,7 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         result.status = CsvReadStatus::Unreadable;
         return result;
     }
+    entering(watch, CsvReadPhase::Reading);
     const int fd = file.handle();
     const auto size = static_cast<size_t>(file.size());
     piece = std::max<size_t>(piece, 1);
@@ -407,15 +452,14 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     }
     const size_t firstBom = startsWithByteOrderMark(data, firstLength) ? 3 : 0;
     std::optional<TableFiller> filler;
-    filler.emplace(result.table, delim, firstBom, watch, false);
+    filler.emplace(result.table, delim, firstBom, watch, TableFiller::Room::None);
     const size_t headerLineEnd = firstLineEnd(data, firstBom, firstLength);
     const bool early = usable && headerLineEnd < firstLength &&
                        !(quoting && TakeCensus(data + firstBom, data + headerLineEnd).quote) &&
                        filler->ReadHeader(data, firstLength, size);
+    if (filler->Status() == CsvReadStatus::Cancelled) return cancelled();
     const size_t headerEnd = early ? filler->Next() : 0;
     const int columns = result.table.ColumnCount();
-    const double rowsPerByte =
-        early ? static_cast<double>(result.table.RowRoom()) / static_cast<double>(std::max<size_t>(size, 1)) : 0;
 
     std::vector<Piece> pieces((size + piece - 1) / piece);
     std::vector<const void*> pieceStarts;
@@ -423,12 +467,11 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     const std::vector<size_t> readingOrder = platform::HugePageTurns(pieceStarts);
     std::atomic<bool> failed = false;
     std::atomic<bool> stop = false;
-    // The records the pieces split, each counted once: past the limit the
-    // file is refused without splitting the rest. (A piece holding a double
-    // quote is not split; only a quoted field running on over whole pieces
-    // of line ends could make the count pass the records.)
+    // The records the pieces hold, each counted once: past the limit the
+    // file is refused without reading the rest. (Only a quoted field
+    // running on over line ends could make the count pass the records.)
     const auto recordLimit = static_cast<size_t>(platform::data::RecordLimit());
-    std::atomic<size_t> splitRecords = 0;
+    std::atomic<size_t> countedRecords = 0;
     std::atomic<bool> tooManyRecords = false;
     platform::ShareOut(pieces.size(), kMostHelpers, [&](size_t turn) {
         if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
@@ -450,18 +493,14 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
         }
         p.to = std::max(afterLastLineEnd(data, p.from, end), p.from);
         // The census of the bytes around the records, then of the records
-        // as they are split.
+        // as they are counted.
         p.census = TakeCensus(data + from, data + p.from);
         const PartCensus after = TakeCensus(data + p.to, data + end);
         p.census.ascii = p.census.ascii && after.ascii;
         p.census.quote = p.census.quote || after.quote;
         p.cut = true;
-        p.rows.emplace(result.table, static_cast<size_t>(rowsPerByte * static_cast<double>(p.to - p.from)) + 16);
-        p.split = SplitPart(data, p.from, p.to, delim, columns, *p.rows, p.census);
-        // A split stopped early took the census of only part of the piece.
-        if (!p.split) p.census = TakeCensus(data + from, data + end);
-        const size_t records = p.rows->RowCount();
-        if (splitRecords.fetch_add(records, std::memory_order_relaxed) + records > recordLimit) {
+        p.records = CountRecords(data, p.from, p.to, p.census);
+        if (countedRecords.fetch_add(p.records, std::memory_order_relaxed) + p.records > recordLimit) {
             tooManyRecords = true;
             stop = true;
         }
@@ -483,45 +522,83 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
     ByteCensus whole;
     for (const Piece& p : pieces) whole.ascii = whole.ascii && p.census.ascii;
     std::optional<bool> utf8 = true;
-    if (!whole.ascii) utf8 = isUtf8(QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)), watch);
+    if (!whole.ascii) {
+        entering(watch, CsvReadPhase::Census);
+        utf8 = isUtf8(QByteArrayView(data + bom, static_cast<qsizetype>(size - bom)), watch);
+    }
     if (!utf8) return cancelled();
     if (!*utf8 || size == bom || !usable) return readText(std::move(bytes), whole, delimiter, watch);
 
     size_t covered = headerEnd;
     if (early) {
-        // The pieces' rows in order, each after the records across the
-        // boundary before it, up to a piece with a quote or a record of
-        // more fields than columns.
-        std::vector<const state::RecordTable::RowBatch*> order;
-        std::vector<state::RecordTable::RowBatch> across;
-        across.reserve(pieces.size());
+        entering(watch, CsvReadPhase::Placing);
+        // The pieces placed, in order up to a piece with a quote, and the
+        // row each one's records (the one across the boundary before it
+        // first) begin at.
+        std::vector<Piece*> placing;
+        size_t rows = static_cast<size_t>(result.table.RowCount());
         for (Piece& p : pieces) {
             if (quoting && p.census.quote) break;
             if (!p.cut) continue;
-            if (p.from > covered) {
-                across.emplace_back(result.table, 4);
-                PartCensus census;
-                if (!SplitPart(data, covered, p.from, delim, columns, across.back(), census)) break;
-                order.push_back(&across.back());
-            }
-            covered = p.from;
-            if (!p.split) break;
-            order.push_back(&*p.rows);
+            // The bytes from the last line end before the piece to its
+            // first hold that one line end alone: a record when they hold
+            // more.
+            p.acrossFrom = covered;
+            p.across = p.from > covered + 1;
+            p.firstRow = rows;
+            rows += (p.across ? 1 : 0) + p.records;
+            placing.push_back(&p);
             covered = p.to;
         }
-        std::vector<size_t> firstRows(order.size() + 1, static_cast<size_t>(result.table.RowCount()));
-        for (size_t k = 0; k < order.size(); ++k) firstRows[k + 1] = firstRows[k] + order[k]->RowCount();
-        result.table.Reserve(static_cast<qsizetype>(firstRows.back()));
-        result.table.AddRowsToWrite(firstRows.back() - firstRows.front());
-        platform::ShareOut(order.size(), kMostHelpers, [&](size_t k) {
+        result.table.Reserve(static_cast<qsizetype>(rows));
+        result.table.AddRowsToWrite(rows - static_cast<size_t>(result.table.RowCount()));
+        std::vector<size_t> firstRows;
+        for (const Piece* p : placing) firstRows.push_back(p->firstRow);
+        const std::vector<size_t> placingOrder = result.table.WritingTurns(firstRows);
+        platform::ShareOut(placing.size(), kMostHelpers, [&](size_t turn) {
             if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
                 stop = true;
                 return;
             }
-            result.table.PlaceRows(*order[k], firstRows[k]);
+            Piece& p = *placing[placingOrder[turn]];
+            auto& writer = p.rows.emplace(result.table, p.firstRow, (p.across ? 1 : 0) + p.records);
+            SplitEnd end = SplitEnd::Split;
+            if (p.across) end = SplitPart(data, p.acrossFrom, p.from, delim, columns, writer, watch);
+            if (end == SplitEnd::Split) end = SplitPart(data, p.from, p.to, delim, columns, writer);
+            if (end == SplitEnd::Cancelled) stop = true;
+            p.placed = end == SplitEnd::Split && writer.Filled();
         });
         if (stop) return cancelled();
-        for (size_t k = 0; k < order.size(); ++k) result.table.EndPlacing(*order[k], firstRows[k]);
+        // Up to the first piece whose records did not all fit (a record of
+        // more fields than columns): from there on the rest is read on this
+        // thread, which refuses that record.
+        size_t kept = 0;
+        while (kept < placing.size() && placing[kept]->placed) ++kept;
+        if (kept < placing.size()) {
+            result.table.KeepRows(placing[kept]->firstRow);
+            covered = placing[kept]->acrossFrom;
+        }
+        // The wide rows' byte ranges joined to the table's, a piece at a
+        // time on several threads.
+        std::vector<Piece*> joining;
+        size_t wideSlots = 0;
+        for (size_t k = 0; k < kept; ++k) {
+            Piece& p = *placing[k];
+            if (p.rows->SlotCount() == 0) continue;
+            p.firstSlot = wideSlots;
+            wideSlots += p.rows->SlotCount();
+            joining.push_back(&p);
+        }
+        const size_t firstSlot = result.table.AddSlotsToJoin(wideSlots);
+        platform::ShareOut(joining.size(), kMostHelpers, [&](size_t k) {
+            if (stop.load(std::memory_order_relaxed) || stopped(watch)) {
+                stop = true;
+                return;
+            }
+            result.table.JoinWide(*joining[k]->rows, firstSlot + joining[k]->firstSlot);
+        });
+        if (stop) return cancelled();
+        pieces = {};
     } else {
         // Plainly no table: refused before the whole text is gone through.
         bool stoppedHere = false;
@@ -531,8 +608,9 @@ CsvReadResult ReadCsvFileInPieces(const QString& path, const QString& delimiter,
             return result;
         }
         if (stoppedHere) return cancelled();
-        filler.emplace(result.table, delim, bom, watch, false);
+        filler.emplace(result.table, delim, bom, watch, TableFiller::Room::Likely);
     }
+    entering(watch, CsvReadPhase::Scanning);
     filler->ResumeAt(std::max(covered, filler->Next()));
     filler->Fill(data, size, size);
     result.status = filler->Status();

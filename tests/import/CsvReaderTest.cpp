@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -479,6 +480,8 @@ TEST(CsvReader, AWatchStopsEveryKindOfReadAndIsLookedAtPerBlock) {
         {"a quoted header", "\"" + QByteArray(kBytes, 'x') + "\",b\n1,2\n", CsvReadStatus::Ok},
         {"Windows-1252", records("a,b\n", "K\xF6ln,2\n"), CsvReadStatus::Ok},
         {"records after a quote", records("a,b\n\"q\",1\n", "1,2\n"), CsvReadStatus::Ok},
+        {"a record of megabytes across pieces", records("a,b\n1,2\n" + QByteArray(kBytes / 2, 'x') + ",2\n", "1,2\n"),
+         CsvReadStatus::Ok},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -576,4 +579,82 @@ TEST(CsvReader, AFileOfMoreRecordsThanTheChartTakesIsRefusedEarly) {
     CountingWatch whole(0);
     EXPECT_EQ(ReadCsvFile(large, QStringLiteral(","), &whole).status, CsvReadStatus::Ok);
     EXPECT_LT(atLimit.looks.load(), whole.looks.load() / 4);
+}
+
+namespace {
+
+// A watch that notes the phases a read goes through and stops it at its
+// first look in `stopIn` (never when it is none of them), noting the phase
+// it stopped in.
+class PhaseWatch : public CsvReadWatch {
+public:
+    explicit PhaseWatch(std::optional<CsvReadPhase> stopIn = std::nullopt) : stopIn_(stopIn) {}
+    bool Stopped() const override {
+        const int now = phase.load();
+        if (stopIn_ && now == static_cast<int>(*stopIn_)) stoppedIn = now;
+        return stoppedIn >= 0;
+    }
+    void Entering(CsvReadPhase entered) const override {
+        phase = static_cast<int>(entered);
+        std::lock_guard lock(mutex);
+        phases.push_back(entered);
+    }
+    mutable std::atomic<int> phase = -1;
+    mutable std::atomic<int> stoppedIn = -1;
+    mutable std::mutex mutex;
+    mutable std::vector<CsvReadPhase> phases;
+
+private:
+    std::optional<CsvReadPhase> stopIn_;
+};
+
+}  // namespace
+
+// A read goes through the phases its file needs, and in every one of them
+// the watch is looked at and stops the read, which then keeps nothing:
+// plain records past a quote (the pieces, the census of text that is not
+// ASCII, the placing of the rows, the records after the quote), text that
+// is not UTF-8 (decoded), a header line longer than a piece (read on one
+// thread from the start).
+TEST(CsvReader, EveryPhaseOfAReadHearsTheWatch) {
+    const QTemporaryDir dir;
+    constexpr int kBytes = 3 << 20;
+    auto records = [](QByteArray text, const QByteArray& row, const QByteArray& tail = {}) {
+        while (text.size() < kBytes) text += row;
+        return text + tail;
+    };
+    using P = CsvReadPhase;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<CsvReadPhase> phases;
+    } files[] = {
+        {"UTF-8 records, then a quote", records("Stadt,n\n", "Z\xC3\xBCrich,1\n", "\"q\",2\n" + records("", "3,4\n")),
+         {P::Reading, P::Census, P::Placing, P::Scanning}},
+        {"Windows-1252", records("Stadt,n\n", "Z\xFCrich,1\n"), {P::Reading, P::Census, P::Decoding, P::Scanning}},
+        {"a header longer than a piece", records(QByteArray(1 << 20, 'h') + ",n\n", "1,2\n"),
+         {P::Reading, P::Scanning}},
+    };
+    const QString path = dir.filePath(QStringLiteral("phases.csv"));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(f.bytes), f.bytes.size());
+        file.close();
+        PhaseWatch all;
+        const CsvReadResult read = ReadCsvFile(path, QStringLiteral(","), &all);
+        ASSERT_EQ(read.status, CsvReadStatus::Ok);
+        EXPECT_EQ(all.phases, f.phases);
+        for (const CsvReadPhase phase : f.phases) {
+            SCOPED_TRACE(static_cast<int>(phase));
+            PhaseWatch watch(phase);
+            const CsvReadResult stopped = ReadCsvFile(path, QStringLiteral(","), &watch);
+            EXPECT_EQ(watch.stoppedIn.load(), static_cast<int>(phase)) << "the watch was not looked at in the phase";
+            EXPECT_EQ(stopped.status, CsvReadStatus::Cancelled);
+            EXPECT_EQ(stopped.table.RowCount(), 0);
+            EXPECT_EQ(stopped.table.ColumnCount(), 0);
+            EXPECT_TRUE(stopped.table.Text().isEmpty());
+        }
+    }
 }

@@ -21,7 +21,9 @@ void* MapHugePages(size_t bytes, size_t& mapped) {
     const uintptr_t end = start + whole + kHugePage;
     if (end > aligned + whole) ::munmap(reinterpret_cast<void*>(aligned + whole), end - (aligned + whole));
 #ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void*>(aligned), whole, MADV_HUGEPAGE);
+    // The huge pages the bytes fill; a last one they fill in part stays in
+    // small pages, so that the block takes no more memory than its bytes.
+    if (const size_t filled = bytes & ~(kHugePage - 1)) ::madvise(reinterpret_cast<void*>(aligned), filled, MADV_HUGEPAGE);
 #endif
     mapped = whole;
     return reinterpret_cast<void*>(aligned);

@@ -5,12 +5,15 @@
 
 namespace platform {
 
-// Cleared memory straight from the system in whole huge pages on huge-page
-// boundaries (asked for; the system may decline): a page-sized picture
-// then costs a couple of page faults in place of a thousand, each of them
-// dear on a virtual machine, for at most one huge page of memory more.
-// Answers the block and, in `mapped`, its length; nullptr when the memory
-// cannot be had.
+// Cleared memory straight from the system on a huge-page boundary, in huge
+// pages where the bytes fill them (asked for; the system may decline): a
+// page-sized picture then costs a few page faults in place of a thousand,
+// each of them dear on a virtual machine. The last huge page's worth, when
+// the bytes fill it only in part, stays in small pages: a huge page there
+// would add up to 2 MB a block, megabytes that long-lived blocks (a
+// chart's columns, a page's bitmap) would hold beside a large table.
+// Answers the block and, in `mapped`, its length (whole huge pages);
+// nullptr when the memory cannot be had.
 void* MapHugePages(size_t bytes, size_t& mapped);
 void UnmapHugePages(void* block, size_t mapped);
 
