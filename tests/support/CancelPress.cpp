@@ -61,6 +61,10 @@ void CancelPress::pressWhenReady() {
     press();
 }
 
+void CancelPress::PressNow() {
+    if (begun_ == wait_ && !ended_ && !pressed_) press();
+}
+
 void CancelPress::press() {
     if (other_) ClickWithMouse(*other_);
     if (!platform::IsLoaded<shell::frmProgress>()) return;
