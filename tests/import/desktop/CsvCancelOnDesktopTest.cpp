@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <chrono>
@@ -242,22 +243,30 @@ TEST_F(CsvCancelOnDesktop, OnAReopenedProjectCancelInEveryPhaseGivesControlAndMe
         readLooks = count.count;
     }
     ASSERT_GT(readLooks, 100);
+    // The memory before the first reopening: what one case kept would
+    // otherwise count as the next case's "before" and hide what that case
+    // keeps as well.
+    const qint64 atStart = testing_support::ResidentBytes();
     enum When { ReadLooks, TableArrives, FillLooks, DesignerShown };
     struct Case {
         const char* phase;
         int graphType;
         CancelBy by;
         When when;
-        int looks;  // (ReadLooks) the read's looks before the press
+        int looks;  // the read's or the fill's looks before the press
     };
+    // Half-way through the fill of the ten million rows (a look a turn of
+    // 8,192 rows): what the fill wrote by then takes more memory than a
+    // Cancel may leave, so a fill that kept its columns is seen.
+    const int halfFill = 600;
     for (const Case& c : {Case{"early in the read", kBars, CancelBy::Pointer, ReadLooks, 1},
                           Case{"half-way through the read", kBars, CancelBy::Pointer, ReadLooks, readLooks / 2},
                           Case{"late in the read", kBars, CancelBy::Pointer, ReadLooks, readLooks * 3 / 4},
                           Case{"as the records arrive, before the fill", kBars, CancelBy::Pointer, TableArrives, 0},
-                          Case{"while the chart fills", kBars, CancelBy::Pointer, FillLooks, 0},
+                          Case{"while the chart fills", kBars, CancelBy::Pointer, FillLooks, halfFill},
                           Case{"while the designer is laid out", kBars, CancelBy::Pointer, DesignerShown, 0},
-                          Case{"while the pie fills", kPie, CancelBy::Pointer, FillLooks, 0},
-                          Case{"while the pie fills, the close box", kPie, CancelBy::CloseBox, FillLooks, 0},
+                          Case{"while the pie fills", kPie, CancelBy::Pointer, FillLooks, halfFill},
+                          Case{"while the pie fills, the close box", kPie, CancelBy::CloseBox, FillLooks, halfFill},
                           Case{"while the pie is laid out", kPie, CancelBy::Escape, DesignerShown, 0}}) {
         SCOPED_TRACE(c.phase);
         dialogs.messages.clear();
@@ -267,16 +276,16 @@ TEST_F(CsvCancelOnDesktop, OnAReopenedProjectCancelInEveryPhaseGivesControlAndMe
         // The read and the fill take their time only where the press is to
         // find them.
         lookMs = c.when == ReadLooks ? 40 : 0;
-        fillLookMs = c.when == FillLooks ? 30 : 0;
+        fillLookMs = c.when == FillLooks ? 10 : 0;
         const QString project = projectOn(table, c.graphType);
-        const qint64 before = testing_support::ResidentBytes();
+        const qint64 before = std::min(testing_support::ResidentBytes(), atStart);
         qint64 pressToControl = -1;
         {
             testing_support::CancelPress cancel(1, c.by);
             const When when = c.when;
             const int pressLooks = c.looks;
             cancel.PressWhen([when, pressLooks] {
-                return (when == ReadLooks && looks >= pressLooks) || (when == FillLooks && fillLooks > 0);
+                return (when == ReadLooks && looks >= pressLooks) || (when == FillLooks && fillLooks >= pressLooks);
             });
             std::optional<PressAtAStep> atStep;
             if (when == TableArrives || when == DesignerShown)
