@@ -55,12 +55,12 @@ bool frmAcceptData::cmdPlotOthers(FillRun run) {
     return true;
 }
 
-bool frmAcceptData::PlotPie() {
-    switch (FillPieChart(designerChart(), records(), columnChoice())) {
+bool frmAcceptData::PlotPie(FillRun run) {
+    switch (FillPieChart(designerChart(), records(), columnChoice(), run)) {
     case FillEnd::Refused: tellIncompatibleData(); return false;
     case FillEnd::BadValue: tellIncompatibleData(); return true;
-    case FillEnd::Filled:
-    case FillEnd::Cancelled: break;
+    case FillEnd::Cancelled: platform::data::FailCancelled();
+    case FillEnd::Filled: break;
     }
     handYScale();
     return true;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <string_view>
 #include <vector>
 #ifdef __SSE2__
@@ -157,13 +158,38 @@ struct FillPlan {
     const char* text;  // the table's text, where the labels stay
     const char* readable;
     DataGrid::LabelSlot* labelSlots;
+    bool labels;  // (the pie) whether rows are labelled; other types label every row
 };
 
-// Answers the bytes of the piece's labels. `Columns` is the number of
-// value columns where it is known at compile time (one or two, the usual
-// charts: their fields and targets then stay in registers), 0 otherwise.
-template <std::size_t Columns>
-std::uint64_t FillPieceOf(const FillPlan& plan, std::size_t first, std::size_t end) {
+// Where no row is.
+constexpr std::size_t kNoRow = std::numeric_limits<std::size_t>::max();
+
+// What a piece of the fill ends with: the bytes of its labels, and (the
+// pie) the row of its first cell that is no number.
+struct PieceEnd {
+    std::uint64_t labelBytes = 0;
+    std::size_t badRow = kNoRow;
+};
+
+// Rows [first, end) null and unlabelled, as a pie's rows after a cell that
+// is no number are.
+void ClearRows(const FillPlan& plan, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+        for (std::size_t j = 0; j < plan.columns; ++j) StoreValue(plan.targets[j] + i, kNull);
+        StoreLabelSlot(plan.labelSlots + i, {}, plan.text);
+    }
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
+}
+
+// One piece's rows read and written. `Columns` is the number of value
+// columns where it is known at compile time (one or two, the usual charts:
+// their fields and targets then stay in registers), 0 otherwise. `Pie`:
+// a cell that is no number stops the piece there (the row keeps its label,
+// its later cells and the piece's later rows are null and unlabelled).
+template <std::size_t Columns, bool Pie>
+PieceEnd FillPieceOf(const FillPlan& plan, std::size_t first, std::size_t end) {
     const state::RecordTable& table = *plan.table;
     const int reach = plan.reach;
     std::string_view atHand[kFieldsAtHand];
@@ -182,33 +208,53 @@ std::uint64_t FillPieceOf(const FillPlan& plan, std::size_t first, std::size_t e
         targets = targetsHere;
     }
     const auto labelField = static_cast<std::size_t>(plan.labelField);
+    const bool labels = !Pie || plan.labels;
     const char* const text = plan.text;
     const char* const readable = plan.readable;
     DataGrid::LabelSlot* const labelSlots = plan.labelSlots;
-    std::uint64_t labelBytes = 0;
+    PieceEnd piece;
     for (std::size_t i = first; i < end; ++i) {
         table.RowFieldBytes(static_cast<qsizetype>(i), reach, cells);
-        for (std::size_t j = 0; j < columns; ++j) {
+        std::size_t j = 0;
+        for (; j < columns; ++j) {
             double value = kNull;
-            if (fields[j] != kNoField && ReadCell(cells[static_cast<std::size_t>(fields[j])], readable, value) != Cell::Number)
-                value = kNull;
+            if (fields[j] != kNoField) {
+                const Cell cell = ReadCell(cells[static_cast<std::size_t>(fields[j])], readable, value);
+                if constexpr (Pie)
+                    if (cell == Cell::Text) break;
+                if (cell != Cell::Number) value = kNull;
+            }
             StoreValue(targets[j] + i, value);
         }
-        StoreLabelSlot(labelSlots + i, cells[labelField], text);
-        labelBytes += cells[labelField].size();
+        const std::string_view label = labels ? cells[labelField] : std::string_view();
+        StoreLabelSlot(labelSlots + i, label, text);
+        piece.labelBytes += label.size();
+        if constexpr (Pie) {
+            if (j < columns) {
+                for (; j < columns; ++j) StoreValue(targets[j] + i, kNull);
+                ClearRows(plan, i + 1, end);
+                piece.badRow = i;
+                break;
+            }
+        }
     }
 #ifdef __SSE2__
     _mm_sfence();  // the streamed values before the thread's work is seen done
 #endif
-    return labelBytes;
+    return piece;
 }
 
-std::uint64_t FillPiece(const FillPlan& plan, std::size_t first, std::size_t end) {
+template <bool Pie>
+PieceEnd FillPieceAs(const FillPlan& plan, std::size_t first, std::size_t end) {
     switch (plan.columns) {
-    case 1: return FillPieceOf<1>(plan, first, end);
-    case 2: return FillPieceOf<2>(plan, first, end);
-    default: return FillPieceOf<0>(plan, first, end);
+    case 1: return FillPieceOf<1, Pie>(plan, first, end);
+    case 2: return FillPieceOf<2, Pie>(plan, first, end);
+    default: return FillPieceOf<0, Pie>(plan, first, end);
     }
+}
+
+PieceEnd FillPiece(const FillPlan& plan, Kind kind, std::size_t first, std::size_t end) {
+    return kind == Kind::Pie ? FillPieceAs<true>(plan, first, end) : FillPieceAs<false>(plan, first, end);
 }
 
 // Rows in a band of the grid's fresh memory: a huge page's worth of each
@@ -250,21 +296,22 @@ void RunFill(FillRun run, FillStop& stop, const std::function<void()>& work) {
     });
 }
 
-// The fill of a chart whose every cell and row label it writes (every type
-// but the pie, with value columns): the rows in pieces on several threads,
-// each piece's numbers and label places in one pass over its records. The
-// labels stay where the table holds them, its text shared with the grid.
-// False when the Cancel stopped it (the grid then holds no row).
-bool FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::vector<int>& fields, int labelField,
-                   FillRun run) {
+// The fill of a chart with value columns: the rows in pieces on several
+// threads, each piece's numbers and label places in one pass over its
+// records, every cell and row label written. The labels stay where the
+// table holds them, its text shared with the grid. A pie stops at its first
+// cell that is no number: the rows after it are null and unlabelled.
+FillEnd FillEveryCell(ChartModel& chart, const state::RecordTable& table, const std::vector<int>& fields,
+                      int labelField, Kind kind, bool labels, FillRun run) {
+    DataGrid& grid = chart.Grid();
     const auto rows = static_cast<std::size_t>(table.RowCount());
     std::vector<double*> targets;
     for (int j = 0; j < static_cast<int>(fields.size()); ++j) targets.push_back(grid.ColumnForWriting(j));
     const QByteArray& text = table.Text();
     const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
     const std::size_t bands = (rows + kRowsPerBand - 1) / kRowsPerBand;
-    FillPlan plan{&table,     fields.data(),     targets.data(), fields.size(), labelField, 0, text.constData(),
-                  text.constData() + text.size(), grid.RowLabelSlotsForWriting()};
+    FillPlan plan{&table, fields.data(), targets.data(), fields.size(), labelField, 0, text.constData(),
+                  text.constData() + text.size(), grid.RowLabelSlotsForWriting(), labels};
     plan.reach = std::max(labelField, *std::max_element(fields.begin(), fields.end())) + 1;
     // The grid's fresh memory is faulted in ahead of the pieces, a huge
     // page a turn (a band's worth of one column or of the label places), so
@@ -297,7 +344,8 @@ bool FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
     }
     std::vector<std::atomic<std::size_t>> pagesLeft(bands);  // of each band, not yet faulted
     for (std::atomic<std::size_t>& left : pagesLeft) left.store(arrays.size());
-    std::atomic<std::uint64_t> labelBytes = 0;
+    std::vector<std::uint64_t> labelBytes(pieces);  // of each piece
+    std::atomic<std::size_t> badRow = kNoRow;  // (the pie) the first row of a cell that is no number
     FillStop stop(run);
     RunFill(run, stop, [&] {
         platform::ShareOut(turns.size(), kMostHelpers, [&](std::size_t k) {
@@ -318,26 +366,45 @@ bool FillEveryCell(DataGrid& grid, const state::RecordTable& table, const std::v
             for (std::size_t now = left.load(std::memory_order_acquire); now != 0;
                  now = left.load(std::memory_order_acquire))
                 left.wait(now, std::memory_order_acquire);
-            labelBytes.fetch_add(FillPiece(plan, first, std::min(rows, first + kRowsPerPiece)),
-                                 std::memory_order_relaxed);
+            const PieceEnd piece = FillPiece(plan, kind, first, std::min(rows, first + kRowsPerPiece));
+            labelBytes[turn.item] = piece.labelBytes;
+            std::size_t bad = badRow.load();
+            while (piece.badRow < bad && !badRow.compare_exchange_weak(bad, piece.badRow)) {
+            }
+        });
+        // The pieces after the one that stopped the pie went on: their rows
+        // are emptied, a piece a turn.
+        const std::size_t bad = badRow.load();
+        if (bad == kNoRow || stop.Stopped()) return;
+        const std::size_t from = bad / kRowsPerPiece + 1;
+        platform::ShareOut(pieces - std::min(pieces, from), kMostHelpers, [&](std::size_t k) {
+            if (stop.Stopped()) return;
+            const std::size_t first = (from + k) * kRowsPerPiece;
+            ClearRows(plan, first, std::min(rows, first + kRowsPerPiece));
         });
     });
     if (stop.Cancelled()) {
         // Nothing of a stopped fill stays: its columns' memory goes at once.
         grid.Empty();
-        return false;
+        return FillEnd::Cancelled;
     }
-    grid.ShareRowLabelText(text, static_cast<qsizetype>(labelBytes.load()));
-    if (rows > 0) grid.SetRow(static_cast<int>(rows));
-    return true;
+    const std::size_t bad = badRow.load();
+    // The labels of the pieces up to the one that stopped a pie.
+    const std::size_t labelled = bad == kNoRow ? pieces : bad / kRowsPerPiece + 1;
+    if (labels)
+        grid.ShareRowLabelText(text, static_cast<qsizetype>(std::accumulate(
+                                         labelBytes.begin(), labelBytes.begin() + labelled, std::uint64_t{0})));
+    // The current row ends on the last row labelled, as labelling through
+    // it would leave it.
+    if (labels && rows > 0) grid.SetRow(static_cast<int>(std::min(bad, rows - 1)) + 1);
+    chart.Plot().SetDataSeriesInRow(kind == Kind::Pie);
+    return bad == kNoRow ? FillEnd::Filled : FillEnd::BadValue;
 }
 
 FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, Kind kind,
-             FillRun run = FillRun::Here) {
+             FillRun run) {
     const qsizetype records = table.RowCount();
     const qsizetype valueCount = columns.values.size();
-    // Every type but the pie labels every row and writes every cell.
-    const bool everyCell = kind == Kind::Others && valueCount > 0;
     try {
         if (records > std::numeric_limits<int>::max() || valueCount > std::numeric_limits<int>::max())
             platform::chart::ThrowInvalidValue();
@@ -345,16 +412,17 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
             chart.Plot().SetDataSeriesInRow(true);
             chart.SetChartType(platform::chart::kPie2D);
         }
-        if (everyCell)
+        // With value columns every cell and row label is written (a pie's
+        // after a bad cell too): nothing is cleared ahead.
+        if (valueCount > 0)
             chart.Grid().SetSizeForFill(static_cast<int>(records), static_cast<int>(valueCount));
         else
-            chart.Grid().SetSize(static_cast<int>(records), static_cast<int>(valueCount));
+            chart.Grid().SetSize(static_cast<int>(records), 0);
     } catch (const platform::VbError&) {
         return FillEnd::Refused;
     }
 
     DataGrid& grid = chart.Grid();
-    const char* readable = table.Text().constData() + table.Text().size();
     const std::vector<int> fields = ValueFields(table, columns.values);
     // The item column's values label the rows; without a header of that
     // name the records' item texts do.
@@ -365,48 +433,15 @@ FillEnd Fill(ChartModel& chart, const state::RecordTable& table, const ColumnCho
         grid.SetColumnLabel(columns.values[j]);
         anyFound = anyFound || fields[static_cast<size_t>(j)] != kNoField;
     }
-    // A pie labels its rows only through a column it found (or a later item
-    // column); the other types label every row that has a column at all.
-    const bool labelRows = valueCount > 0 && (kind == Kind::Others || anyFound || labelField > 0);
-    if (everyCell) {
-        if (!FillEveryCell(grid, table, fields, labelField, run)) return FillEnd::Cancelled;
-        chart.Plot().SetDataSeriesInRow(false);
+    if (valueCount == 0) {
+        // No cell and no label: only the series' orientation.
+        chart.Plot().SetDataSeriesInRow(kind == Kind::Pie);
         return FillEnd::Filled;
     }
-
-    if (labelRows) {
-        qsizetype labelBytes = 0;
-        for (qsizetype i = 0; i < records; ++i) labelBytes += static_cast<qsizetype>(table.FieldBytes(i, labelField).size());
-        grid.ReserveRowLabelText(labelBytes);
-    }
-    // Each value column written in place: one change for the whole fill.
-    std::vector<double*> targets;
-    for (int j = 0; j < static_cast<int>(valueCount); ++j) targets.push_back(grid.ColumnForWriting(j));
-    FillEnd end = FillEnd::Filled;
-    int lastLabelled = -1;
-    const int rows = static_cast<int>(records);
-    for (int i = 0; i < rows && end == FillEnd::Filled; ++i) {
-        for (int j = 0; j < static_cast<int>(valueCount); ++j) {
-            const int field = fields[static_cast<size_t>(j)];
-            double value = kNull;
-            if (field != kNoField) {
-                const Cell cell = ReadCell(table.FieldBytes(i, field), readable, value);
-                if (cell == Cell::Text && kind == Kind::Pie) {
-                    end = FillEnd::BadValue;
-                    break;
-                }
-                if (cell != Cell::Number) value = kNull;
-            }
-            targets[static_cast<size_t>(j)][i] = value;
-        }
-        // A row is labelled even when a bad value stopped the fill in it.
-        if (labelRows) grid.SetRowLabelAt(i, table.FieldBytes(i, labelField));
-        lastLabelled = i;
-    }
-    // The current row ends on the last row labelled, as labelling through it would leave it.
-    if (labelRows && lastLabelled >= 0) grid.SetRow(lastLabelled + 1);
-    chart.Plot().SetDataSeriesInRow(kind == Kind::Pie);
-    return end;
+    // A pie labels its rows only through a column it found (or a later item
+    // column); the other types label every row.
+    const bool labels = kind == Kind::Others || anyFound || labelField > 0;
+    return FillEveryCell(chart, table, fields, labelField, kind, labels, run);
 }
 
 }  // namespace
@@ -415,8 +450,8 @@ FillEnd FillChart(ChartModel& chart, const state::RecordTable& table, const Colu
     return Fill(chart, table, columns, Kind::Others, run);
 }
 
-FillEnd FillPieChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns) {
-    return Fill(chart, table, columns, Kind::Pie);
+FillEnd FillPieChart(ChartModel& chart, const state::RecordTable& table, const ColumnChoice& columns, FillRun run) {
+    return Fill(chart, table, columns, Kind::Pie, run);
 }
 
 void SetChartFillLookStep(void (*step)()) { lookStep = step; }

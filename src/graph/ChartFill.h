@@ -31,11 +31,13 @@ enum class FillEnd {
     Cancelled, // the please-wait window's Cancel stopped it: the chart's table is left empty
 };
 
-// Where a fill of every cell goes through the records: on the window thread
-// (the user waits a moment after Plot), or behind the please-wait window
-// (platform WaitingWork.h), whose Cancel stops it at its next piece of rows,
-// as a reopened project's fill does: that one follows a file read the user
-// may cancel at any moment, and may take as long.
+// Where a fill goes through the records: on the window thread (the user
+// waits a moment after Plot), or behind the please-wait window (platform
+// WaitingWork.h), whose Cancel stops it at its next piece of rows, as a
+// reopened project's fill does: that one follows a file read the user may
+// cancel at any moment, and may take as long. Either way the records are
+// gone through on several threads, and the chart is touched on the calling
+// thread alone (a change of it asks the designer to repaint).
 enum class FillRun { Here, BehindPleaseWait };
 
 // Every graph type but the pie. A cell whose text is no number (or is
@@ -48,9 +50,10 @@ FillEnd FillChart(platform::chart::ChartModel& chart, const state::RecordTable& 
 
 // The pie: the chart becomes a pie and its series are the records, so the
 // slices follow the records' order. A cell that is not a number stops the
-// fill there (what was written stays).
+// fill there (what was written before it stays, its row labelled). `run`
+// as for the other types.
 FillEnd FillPieChart(platform::chart::ChartModel& chart, const state::RecordTable& table,
-                     const ColumnChoice& columns);
+                     const ColumnChoice& columns, FillRun run = FillRun::Here);
 
 // For tests that need a fill to take its time: a step run at every look of
 // a fill behind the please-wait window at its Cancel, on whichever thread

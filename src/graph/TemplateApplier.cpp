@@ -10,12 +10,14 @@
 #include "platform/data/DataErrors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/runtime/WaitingWork.h"
 #include "platform/widgets/ShownText.h"
 #include "state/Globals.h"
 #include "state/Settings.h"
 #include "state/StepHost.h"
 #include "state/StoreKeys.h"
 
+#include <exception>
 #include <optional>
 
 namespace graph {
@@ -104,30 +106,70 @@ void rebuild(const ReplayState& state) {
     finish(designer);
 }
 
-}  // namespace
-
-void ApplyTemplate() {
-    ReplayState state;
+// What a replay that failed tells, once its wait is over; a cancelled
+// one has nothing to tell.
+void tellFailure(const std::exception_ptr& failure, const ReplayState& state) {
     try {
-        // A reader that stops has told its failure and gone back to the
-        // start screen itself.
-        if (replay::ReimportData(state) == replay::Reimport::Done) rebuild(state);
+        std::rethrow_exception(failure);
     } catch (const BadTemplateValue& bad) {
         abandon(badValue(bad));
-    } catch (const replay::ReplayFailure& failure) {
-        abandon({failure.Message(), platform::vbCritical});
-    } catch (const platform::VbError& failure) {
-        if (import::TellImportStop(failure)) {
+    } catch (const replay::ReplayFailure& refused) {
+        abandon({refused.Message(), platform::vbCritical});
+    } catch (const platform::VbError& error) {
+        if (import::TellImportStop(error)) {
             import::AbortTemplateImport();
         } else {
             const std::optional<FailureMessage> message =
-                state.armed ? sourceFailure(state, failure.Number()) : std::nullopt;
-            abandon(message ? *message : otherFailure(failure));
+                state.armed ? sourceFailure(state, error.Number()) : std::nullopt;
+            abandon(message ? *message : otherFailure(error));
         }
     } catch (const std::bad_alloc&) {
         import::TellImportStop(platform::OutOfMemoryError());
         import::AbortTemplateImport();
     }
+}
+
+bool isCancel(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::VbError& error) {
+        return error.Number() == data::kErrCancelled;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void ApplyTemplate() {
+    ReplayState state;
+    std::exception_ptr failure;
+    {
+        // One wait from the data's read to the designer shown: the
+        // please-wait window keeps its Cancel all the while, between the
+        // read and the fill too, and a press at any moment of it counts.
+        platform::WaitSpan wait;
+        try {
+            // A reader that stops has told its failure and gone back to the
+            // start screen itself.
+            if (replay::ReimportData(state) == replay::Reimport::Done) {
+                rebuild(state);
+                // Pressed after the last piece of work, while the designer
+                // was laid out: the project goes as at any other moment.
+                if (wait.Cancelled()) data::FailCancelled();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // A Cancel tells nothing: the project and its memory go before the
+        // wait ends.
+        if (failure && isCancel(failure)) {
+            import::AbortTemplateImport();
+            failure = nullptr;
+        }
+    }
+    // A message comes once the wait is over.
+    if (failure) tellFailure(failure, state);
     // Whichever way the replay ended, its please-wait window goes last.
     state::Host().Close(state::StepWindow::PleaseWait);
 }

@@ -92,12 +92,12 @@ void restorePageSize(frmGraph& designer) {
 
 void restoreGraphType(frmGraph& designer) {
     frmAcceptData& chooser = platform::Load<frmAcceptData>(false);
+    // The fill may take as long as the read before it: behind the
+    // please-wait window, whose Cancel ends the replay as the read's does.
     if (StoredNumber(keys::GraphType) == static_cast<double>(pc::kPie2D)) {
         gIsPie = true;
-        chooser.PlotPie();
+        chooser.PlotPie(FillRun::BehindPleaseWait);
     } else {
-        // The fill may take as long as the read before it: behind the
-        // please-wait window, whose Cancel ends the replay as the read's does.
         chooser.cmdPlotOthers(FillRun::BehindPleaseWait);
     }
     const int code = StoredInteger(keys::GraphType);

@@ -78,7 +78,7 @@ public:
     // window that its Cancel stopped fails as a cancelled read does
     // (platform::data::kErrCancelled), the chart left empty.
     bool cmdPlotOthers(FillRun run = FillRun::Here);
-    bool PlotPie();
+    bool PlotPie(FillRun run = FillRun::Here);
     // The field a value column reads: its header position - 1 (0 the item
     // text, k sub-item k), -1 when no header has the name.
     int GetColHeaderIndex(const QString& headerName);

@@ -229,6 +229,13 @@ void frmGraph::Form_QueryUnload(int& cancel, int unloadMode) {
     state::Host().ReturnToStartScreen();
 }
 
+void frmGraph::Form_Unload(int&) {
+    // The chart's table goes with the designer at once, not when its window
+    // is deleted later: a project given up (a Cancel, the next project)
+    // gives back the memory of its chart before the user goes on.
+    Chart().Grid().Empty();
+}
+
 platform::chart::ChartModel& frmGraph::Chart() { return MSChart1->Chart(); }
 const platform::chart::ChartModel& frmGraph::Chart() const { return MSChart1->Chart(); }
 

@@ -45,6 +45,7 @@ public:
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     // The main window's resize at the designer's step: the layout, then
     // scroll ranges that reach the whole page.

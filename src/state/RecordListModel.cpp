@@ -15,7 +15,10 @@ void RecordListModel::Assign(RecordTable table) {
 
 void RecordListModel::Clear() {
     beginResetModel();
-    table_.Clear();
+    // A new table, not the old one emptied: the memory of its rows goes too
+    // (emptied, a table keeps the room its rows took, which for a large file
+    // is most of the file's size again).
+    table_ = RecordTable();
     endResetModel();
 }
 

@@ -19,7 +19,7 @@ public:
     const RecordTable& Table() const { return table_; }
     // Replaces everything the list held.
     void Assign(RecordTable table);
-    // Every row, then every column header.
+    // Every row, then every column header, and the memory they took.
     void Clear();
 
     int AddColumn(const QString& text, const QString& key = QString(),

@@ -446,8 +446,9 @@ TEST(ChartFillTest, AgreesWithThePlainReadingOnRandomTables) {
     std::mt19937 gen(99);
     for (int round = 0; round < 60; ++round) {
         Table t{{"Item", "A", "B"}, {}};
-        // One table large enough to be filled on several threads.
-        const int rows = round == 1 ? 140000 : 1 + static_cast<int>(gen() % 40);
+        // Two tables large enough to be filled on several threads, one of
+        // them a pie's.
+        const int rows = round == 1 || round == 3 ? 140000 : 1 + static_cast<int>(gen() % 40);
         for (int r = 0; r < rows; ++r) {
             QStringList row;
             for (int f = 0; f < 3; ++f) row << pool[static_cast<int>(gen() % pool.size())];
@@ -550,36 +551,50 @@ TEST(ChartFillTest, AgreesWithThePlainReadingOnAFileRead) {
 
 // A table over several huge pages of each column, so that the fill writes
 // some rows while the memory of later ones is still being made: every cell
-// and label is the table's.
+// and label is the table's. A pie's fill stops at the one cell that is no
+// number, far into the table: the rows before it are the table's, the rest
+// null and unlabelled, however the rows were shared out.
 TEST(ChartFillTest, AFillOverManyHugePagesWritesEveryCellAndLabel) {
     const int rows = 600001;  // over two huge pages of each column and a piece more
+    const int textRow = 300007;
     QByteArray csv = "Item,A,B\n";
     csv.reserve(rows * 24);
     char line[64];
     for (int r = 0; r < rows; ++r) {
-        const int n = r % 7 != 0 ? std::snprintf(line, sizeof line, "%d,%d,%d.5\n", r * 3, r + 1, r)
-                                 : std::snprintf(line, sizeof line, "%d,,%d.5\n", r * 3, r);
+        const int n = r == textRow   ? std::snprintf(line, sizeof line, "%d,%d,x\n", r * 3, r + 1)
+                      : r % 7 != 0 ? std::snprintf(line, sizeof line, "%d,%d,%d.5\n", r * 3, r + 1, r)
+                                   : std::snprintf(line, sizeof line, "%d,,%d.5\n", r * 3, r);
         csv.append(line, n);
     }
     const state::RecordTable table = import::ReadCsvBytes(csv, QStringLiteral(",")).table;
     ASSERT_EQ(table.RowCount(), rows);
-    ChartModel chart;
-    chart.SetChartType(platform::chart::kLine2D);
-    ASSERT_EQ(graph::FillChart(chart, table, {QStringLiteral("Item"), {QStringLiteral("A"), QStringLiteral("B")}}),
-              FillEnd::Filled);
-    ASSERT_EQ(chart.RowCount(), rows);
-    for (int r = 0; r < rows; ++r) {
-        const double a = chart.Grid().Value(r, 0);
-        if (r % 7 == 0) {
-            ASSERT_TRUE(std::isnan(a)) << "row " << r;
-        } else {
-            ASSERT_EQ(a, r + 1) << "row " << r;
-        }
-        ASSERT_EQ(chart.Grid().Value(r, 1), r + 0.5) << "row " << r;
-        // Labels (a string each to compare) at the ends of every piece of
-        // rows the fill shares out, and between.
-        if (r % 61 == 0 || r % 16384 <= 1 || r % 16384 == 16383 || r == rows - 1) {
-            ASSERT_EQ(chart.Grid().RowLabelAt(r), QString::number(r * 3)) << "row " << r;
+    for (const bool pie : {false, true}) {
+        SCOPED_TRACE(pie ? "pie" : "line");
+        ChartModel chart;
+        chart.SetChartType(platform::chart::kLine2D);
+        const ColumnChoice columns{QStringLiteral("Item"), {QStringLiteral("A"), QStringLiteral("B")}};
+        ASSERT_EQ(pie ? graph::FillPieChart(chart, table, columns) : graph::FillChart(chart, table, columns),
+                  pie ? FillEnd::BadValue : FillEnd::Filled);
+        ASSERT_EQ(chart.RowCount(), rows);
+        EXPECT_EQ(chart.Grid().Row(), pie ? textRow + 1 : rows);
+        for (int r = 0; r < rows; ++r) {
+            const bool stopped = pie && r > textRow;
+            const double a = chart.Grid().Value(r, 0);
+            if (r % 7 == 0 || stopped) {
+                ASSERT_TRUE(std::isnan(a)) << "row " << r;
+            } else {
+                ASSERT_EQ(a, r + 1) << "row " << r;
+            }
+            if (r == textRow || stopped) {
+                ASSERT_TRUE(std::isnan(chart.Grid().Value(r, 1))) << "row " << r;
+            } else {
+                ASSERT_EQ(chart.Grid().Value(r, 1), r + 0.5) << "row " << r;
+            }
+            // Labels (a string each to compare) at the ends of every piece of
+            // rows the fill shares out, and between.
+            if (r % 61 == 0 || r % 16384 <= 1 || r % 16384 == 16383 || r == rows - 1 || std::abs(r - textRow) <= 1) {
+                ASSERT_EQ(chart.Grid().RowLabelAt(r), stopped ? QString() : QString::number(r * 3)) << "row " << r;
+            }
         }
     }
 }

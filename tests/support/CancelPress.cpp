@@ -42,14 +42,16 @@ void CancelPress::WorkEnded() {
 
 void CancelPress::pressWhenReady() {
     if (ended_ || pressed_) return;
-    // As a person would: once the window is on the screen with the focus
-    // (given up on after a while: the press then shows what went wrong).
+    // As a person would: once the window is on the screen with the focus,
+    // its Cancel button where the window system shows it (given up on after
+    // a while: the press then shows what went wrong).
     const auto shown = [] {
         if (!platform::IsLoaded<shell::frmProgress>()) return false;
         shell::frmProgress& progress = platform::Load<shell::frmProgress>(false);
         const QWindow* window = progress.windowHandle();
+        const QPushButton* cancel = progress.cmdCancel;
         return window && window->isExposed() && QGuiApplication::focusWindow() == window &&
-               (!InputThroughX() || ViewableOnX(progress));
+               (!InputThroughX() || ShownAtOnX(progress, cancel->mapToGlobal(cancel->rect().center())));
     };
     if (!sinceBegun_.isValid()) sinceBegun_.start();
     const bool onScreen = shown();
@@ -57,8 +59,12 @@ void CancelPress::pressWhenReady() {
         QTimer::singleShot(50, &timers_, [this] { pressWhenReady(); });
         return;
     }
-    EXPECT_TRUE(onScreen) << "the please-wait window was not on the screen with the focus within 5 s";
+    EXPECT_TRUE(onScreen) << "the please-wait window was not on the screen with the focus and its Cancel in sight within 5 s";
     press();
+}
+
+void CancelPress::PressNow() {
+    if (begun_ == wait_ && !ended_ && !pressed_) press();
 }
 
 void CancelPress::press() {

@@ -34,6 +34,10 @@ public:
     // Presses only once `ready` holds (looked at every 50 ms), not before
     // the moment above.
     void PressWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
+    // Presses at once, from wherever the program is (a step of its own on
+    // the window thread, say), when the please-wait window of the work is
+    // up with its Cancel; nothing otherwise (Pressed() then stays false).
+    void PressNow();
     // Runs `step` just as the pressed work has given control back.
     void OnControlBack(std::function<void()> step) { controlBack_ = std::move(step); }
 

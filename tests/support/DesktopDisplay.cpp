@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QPoint>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -33,8 +34,14 @@ QString ServicesDisplay() {
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QString display = QString::fromLocal8Bit(file.readLine()).trimmed();
     if (!display.startsWith(QLatin1Char(':'))) return {};
-    // The server's own socket: a display file left behind by a stopped
-    // server points at nothing.
+    // The folder's own server, still running: a display file left behind by
+    // a stopped server names a number that another folder's server may
+    // have taken since, and the tests would then put their windows among
+    // another run's, each stealing the other's focus and clicks.
+    QFile pid(QDir(servicesFolder()).filePath(QStringLiteral("x/xvfb.pid")));
+    if (!pid.open(QIODevice::ReadOnly)) return {};
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.readAll().trimmed())));
+    if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains("Xvfb")) return {};
     const QFileInfo socket(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1));
     return socket.exists() ? display : QString();
 }
@@ -103,6 +110,39 @@ bool ViewableOnX(QWidget& window) {
     const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
     return viewable;
+}
+
+namespace {
+
+// The child of the screen's root that holds `window` (the frame the window
+// manager made around it, or the window itself); none when it is gone.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree) return XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE) return window;
+        window = parent;
+    }
+}
+
+}  // namespace
+
+bool ShownAtOnX(QWidget& window, QPoint global) {
+    xcb_connection_t* connection = platform::XConnection();
+    if (!connection || !window.window()->windowHandle() || !ViewableOnX(window)) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, root, root, static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y())),
+        nullptr);
+    if (!at) return false;
+    const xcb_window_t there = at->child;  // the topmost window of the screen at the point
+    std::free(at);
+    return there != XCB_WINDOW_NONE &&
+           there == topLevelOf(connection, static_cast<xcb_window_t>(window.window()->winId()));
 }
 
 namespace {

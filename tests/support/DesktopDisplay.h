@@ -1,6 +1,7 @@
 #pragma once
 #include "support/MissingService.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,11 @@ bool AskWindowManagerToClose(QWidget& window);
 // ancestors too), whatever the program believes. False off the services'
 // display.
 bool ViewableOnX(QWidget& window);
+
+// Whether the X server shows the window at that point of the screen: no
+// other window stands over it there (where a person sees it, and where a
+// click goes). False off the services' display.
+bool ShownAtOnX(QWidget& window, QPoint global);
 
 // The names of the states the window system holds for the window
 // (_NET_WM_STATE: _NET_WM_STATE_MAXIMIZED_VERT, ...), as a pager or xprop

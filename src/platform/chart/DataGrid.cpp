@@ -159,11 +159,16 @@ void DataGrid::Resize(int rows, int columns, bool forFill) {
 void DataGrid::SetRowCount(int rows) { Resize(rows, columns_); }
 
 void DataGrid::Empty() {
-    Resize(0, 0);
+    // Given back whole, never read: a fill that stopped has written only
+    // some of its cells and row labels, and the rest is memory nobody wrote.
     values_ = decltype(values_)();
     rowLabels_ = decltype(rowLabels_)();
     rowLabelText_ = QByteArray();
     usedLabelText_ = 0;
+    columnLabels_ = std::vector<QString>();
+    rows_ = columns_ = row_ = column_ = 0;
+    ++valueRevision_;
+    Changed();
 }
 
 void DataGrid::SetSize(int rows, int columns) { setSize(rows, columns, false); }

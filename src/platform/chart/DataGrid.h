@@ -35,7 +35,8 @@ public:
     // rows on several threads meets the fresh memory once.
     void SetSizeForFill(int rows, int columns);
     // No row and no column, with the memory of the cells and the row labels
-    // given back (a fill given up leaves nothing behind).
+    // given back unread (a fill given up leaves nothing behind, and what it
+    // never wrote is never read).
     void Empty();
 
     int Row() const { return row_; }

@@ -96,9 +96,12 @@ private:
 
     void PaintPie(int pie, const QPointF& centre, double radius, LabelPlacer& placer) {
         QPainter& painter = kit_.painter;
-        const int slices = view_.SeriesCount();
+        // The slices' figures read one after the other: a pie of millions
+        // of slices (the records of a large file) is drawn in a moment.
+        const SeriesValues figures = view_.PointValues(pie);
+        const int slices = figures.count;
         double total = 0.0;
-        for (int slice = 0; slice < slices; ++slice) total += Share(slice, pie);
+        for (int slice = 0; slice < slices; ++slice) total += Share(figures[slice]);
         if (total <= 0.0) {
             painter.setPen(QPen(QColor(200, 200, 200), kit_.Px(1)));
             painter.setBrush(Qt::NoBrush);
@@ -113,13 +116,13 @@ private:
         const double smallestSpan = 180.0 / (std::numbers::pi * radius);
         double angle = 90.0;
         for (int first = 0; first < slices;) {
-            if (Share(first, pie) <= 0.0) {
+            if (Share(figures[first]) <= 0.0) {
                 ++first;
                 continue;
             }
             double span = 0.0;
             int last = first;
-            while (last < slices && span < smallestSpan) span += Share(last++, pie) / total * 360.0;
+            while (last < slices && span < smallestSpan) span += Share(figures[last++]) / total * 360.0;
             if (span > 0.0) {
                 const bool separated = span * std::numbers::pi / 180.0 * radius >= kit_.Px(4);
                 painter.setPen(separated ? QPen(Qt::white, kit_.Px(1.2)) : QPen(Qt::NoPen));
@@ -131,13 +134,17 @@ private:
             angle -= span;
             first = last;
         }
-        PaintLabels(pie, centre, radius, total, placer);
+        PaintLabels(figures, centre, radius, total, placer);
     }
 
-    void PaintLabels(int pie, const QPointF& centre, double radius, double total, LabelPlacer& placer) {
+    void PaintLabels(const SeriesValues& figures, const QPointF& centre, double radius, double total,
+                     LabelPlacer& placer) {
+        // Only a styled slice can have a label: the walk ends after the
+        // last of them.
+        const int labelled = view_.AnyLabels() ? std::min(figures.count, view_.StyledSeriesCount()) : 0;
         double angle = 90.0;
-        for (int slice = 0; slice < view_.SeriesCount(); ++slice) {
-            const double value = Share(slice, pie);
+        for (int slice = 0; slice < labelled; ++slice) {
+            const double value = Share(figures[slice]);
             const double span = value / total * 360.0;
             const double middle = angle - span / 2;
             angle -= span;
@@ -164,10 +171,7 @@ private:
     }
 
     // A slice's part of its pie: its value, nothing for a null or negative one.
-    double Share(int slice, int pie) const {
-        const double value = view_.Value(slice, pie);
-        return std::isnan(value) || value < 0.0 ? 0.0 : value;
-    }
+    static double Share(double value) { return std::isnan(value) || value < 0.0 ? 0.0 : value; }
 
     const PaintKit& kit_;
     const SeriesView& view_;

@@ -44,6 +44,20 @@ SeriesValues SeriesView::Values(int series) const {
     return values;
 }
 
+SeriesValues SeriesView::PointValues(int point) const {
+    const DataGrid& grid = chart_.Grid();
+    SeriesValues values;
+    values.count = seriesCount_;
+    if (inRows_) {
+        values.base = grid.RawValues() + static_cast<std::ptrdiff_t>(point) * grid.RowCount();
+        values.stride = 1;
+    } else {
+        values.base = grid.RawValues() + point;
+        values.stride = grid.RowCount();
+    }
+    return values;
+}
+
 std::shared_ptr<const std::vector<ColumnSummary>> SeriesView::Reduced(int series, int columns) const {
     return chart_.Reduced(Values(series), columns);
 }
@@ -76,6 +90,13 @@ QColor SeriesView::KeyColor(int series) const {
 const PointLabel& SeriesView::Label(int series) const {
     const ChartSeries* styled = chart_.Plot().SeriesCollection().Styled(series + 1);
     return styled ? styled->AllPoints().DataPointLabel() : defaultLabel_;
+}
+
+int SeriesView::StyledSeriesCount() const {
+    const ChartSeriesCollection& collection = chart_.Plot().SeriesCollection();
+    int count = 0;
+    while (count < seriesCount_ && collection.Styled(count + 1)) ++count;
+    return count;
 }
 
 bool SeriesView::AnyLabels() const {

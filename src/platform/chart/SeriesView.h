@@ -37,6 +37,9 @@ public:
     int SeriesCount() const { return seriesCount_; }
     int PointCount() const { return pointCount_; }
     SeriesValues Values(int series) const;  // 0-based
+    // The figures of one point in every series, series after series (a
+    // pie's slices): one walk along the table for a pie of many slices.
+    SeriesValues PointValues(int point) const;
     // The series reduced to `columns` pixel columns (ReduceToColumns), as
     // the chart keeps it from one paint to the next.
     std::shared_ptr<const std::vector<ColumnSummary>> Reduced(int series, int columns) const;
@@ -52,6 +55,9 @@ public:
     QColor KeyColor(int series) const;
     const PointLabel& Label(int series) const;
     bool AnyLabels() const;
+    // The series 1 .. this count may have a look of their own; the ones
+    // after them have the default look (and no labels).
+    int StyledSeriesCount() const;
 
 private:
     const ChartModel& chart_;

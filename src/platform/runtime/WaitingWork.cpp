@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -68,6 +69,33 @@ void stopWork(WaitedWork& work) {
 
 }  // namespace
 
+// The span the window thread is in (touched there alone).
+struct WaitSpan::State {
+    bool begun = false;      // the wait window is up
+    bool cancelled = false;
+};
+
+namespace {
+
+WaitSpan::State* currentSpan = nullptr;
+
+// The wait window up for a piece of work: at each lone piece, once in a span.
+void beginWaiting() {
+    if (currentSpan && currentSpan->begun) return;
+    if (currentSpan) currentSpan->begun = true;
+    CurrentWaitWindow().WorkBegun();
+}
+
+// Before the wait window lets the other windows have input again: what the
+// window system holds for the program is taken now, while it still keeps
+// the input from them (a press of another window then goes nowhere, one
+// of Cancel or a close box is a Cancel), not afterwards as a command.
+void takeHeldInput() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::sync();
+}
+
+}  // namespace
+
 WaitWindow& CurrentWaitWindow() {
     static NoWaitWindow none;
     return installedWindow ? *installedWindow : none;
@@ -86,10 +114,12 @@ bool waitFor(std::function<void()> work, bool abandonable) {
         return true;
     }
     const auto shared = std::make_shared<WaitedWork>();
+    // A span cancelled between two pieces: the next one starts cancelled.
+    if (currentSpan && currentSpan->cancelled) shared->cancelled = true;
     waitedWork = shared;
     QEventLoop loop;
     shared->loop = &loop;
-    CurrentWaitWindow().WorkBegun();
+    beginWaiting();
     std::thread worker([shared, work = std::move(work)]() mutable {
         runningWork = shared;
         try {
@@ -143,8 +173,13 @@ bool waitFor(std::function<void()> work, bool abandonable) {
         worker.join();
     else
         worker.detach();
+    if (currentSpan) {
+        if (shared->cancelled) currentSpan->cancelled = true;
+    } else {
+        takeHeldInput();
+        CurrentWaitWindow().WorkEnded();
+    }
     waitedWork.reset();
-    CurrentWaitWindow().WorkEnded();
     if (ended && shared->failure) std::rethrow_exception(shared->failure);
     return ended;
 }
@@ -167,12 +202,15 @@ void OnWindowThread(const std::function<void()>& step) {
 }
 
 void CancelWaitedWork() {
-    if (!onWindowThread() || !waitedWork) return;
+    if (!onWindowThread()) return;
+    if (currentSpan && currentSpan->begun) currentSpan->cancelled = true;
+    if (!waitedWork) return;
     waitedWork->cancelled = true;
     stopWork(*waitedWork);
 }
 
 bool WaitCancelled() {
+    if (!runningWork && onWindowThread() && currentSpan && currentSpan->cancelled) return true;
     const std::shared_ptr<WaitedWork> work = currentWork();
     return work && work->cancelled;
 }
@@ -181,6 +219,28 @@ CancelHook::CancelHook(std::function<void()> stop) : work_(currentWork()) {
     if (!work_) return;
     const std::lock_guard lock(work_->mutex);
     work_->hooks.emplace_back(this, std::move(stop));
+    // Cancelled before the hook was made: stopped at once, not at the next
+    // resend.
+    if (work_->cancelled) work_->hooks.back().second();
+}
+
+WaitSpan::WaitSpan() {
+    if (currentSpan || waitedWork || !onWindowThread()) return;
+    state_ = std::make_unique<State>();
+    currentSpan = state_.get();
+}
+
+WaitSpan::~WaitSpan() {
+    if (!state_) return;
+    if (state_->begun) takeHeldInput();
+    currentSpan = nullptr;
+    if (state_->begun) CurrentWaitWindow().WorkEnded();
+}
+
+bool WaitSpan::Cancelled() {
+    if (!state_) return WaitCancelled();
+    if (state_->begun) takeHeldInput();
+    return state_->cancelled;
 }
 
 CancelHook::~CancelHook() {

@@ -44,6 +44,34 @@ inline constexpr int kAbandonAfterMs = 500;
 // Pieces of abandoned work still running.
 int AbandonedWorkRunning();
 
+// One wait as the user sees it, across several pieces of work (WaitFor)
+// and the window thread's steps between them: a project's data read, its
+// chart filled, the designer laid out. The wait window comes up with the
+// first piece and stays, modal with its Cancel, until the span ends, so no
+// moment between two pieces shows it without Cancel, and no input given
+// then reaches another window. A Cancel given between two pieces is kept:
+// WaitCancelled() tells it on the window thread, and the next piece starts
+// cancelled. Made on the window thread outside any wait; anywhere else
+// (nested in another span or in a piece) it does nothing.
+class WaitSpan {
+public:
+    WaitSpan();
+    ~WaitSpan();  // the wait window goes, as at the end of a lone WaitFor
+    WaitSpan(const WaitSpan&) = delete;
+    WaitSpan& operator=(const WaitSpan&) = delete;
+
+    // Whether the user has cancelled the span. The input the window system
+    // holds for the program is taken first, while the wait window still
+    // keeps it from the others: a press made while the window thread was
+    // busy counts as it would have then.
+    bool Cancelled();
+
+    struct State;  // what the window thread knows of the span it is in
+
+private:
+    std::unique_ptr<State> state_;
+};
+
 // Runs `step` on the window thread and returns when it has run: directly
 // when called there (or without a Qt application), else between two of
 // the window thread's events while the calling work waits. (A child
@@ -53,7 +81,8 @@ void OnWindowThread(const std::function<void()>& step);
 
 // The Cancel button: the running work is asked to stop, at once through
 // its cancel hook when it has one, else at its next look at
-// WaitCancelled(). Nothing when no work runs.
+// WaitCancelled(); within a span (WaitSpan) the span is cancelled too.
+// Nothing when no work runs and no span has its wait window up.
 void CancelWaitedWork();
 // Whether the work running now has been asked to stop (read by the work).
 bool WaitCancelled();
@@ -62,7 +91,9 @@ struct WaitedWork;
 
 // What stops the work at once (a statement cancelled on its server, a
 // query interrupted), registered by the work for as long as it lives. The
-// stop may be called more than once, from the window thread.
+// stop may be called more than once, from the window thread, and once from
+// the work's own thread as the hook is made when the work was cancelled
+// before (a span cancelled between two pieces).
 class CancelHook {
 public:
     explicit CancelHook(std::function<void()> stop);

@@ -29,7 +29,9 @@
 #include <QFile>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -54,7 +56,11 @@ void slowLook() {
 
 // The same for the chart's fill of a reopened project, after the read.
 std::atomic<int> fillLookMs = 0;
-void slowFillLook() { std::this_thread::sleep_for(std::chrono::milliseconds(fillLookMs.load())); }
+std::atomic<int> fillLooks = 0;
+void slowFillLook() {
+    ++fillLooks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(fillLookMs.load()));
+}
 
 // The looks an uncancelled read of a file takes at its watch.
 class LookCount : public import::CsvReadWatch {
@@ -66,11 +72,13 @@ public:
     mutable std::atomic<int> count = 0;
 };
 
-// A file of records "North,1" / "South,2" of about `bytes`.
-QByteArray records(qsizetype bytes) {
+// A file of records "North,1" / "South,2" of about `bytes`; with
+// `shortNames`, "N,1" / "S,2": as many records again in the same bytes.
+QByteArray records(qsizetype bytes, bool shortNames = false) {
     QByteArray text = "Region,Sales\r\n";
     text.reserve(bytes + 32);
-    while (text.size() < bytes) text += "North,1\r\nSouth,2\r\n";
+    const QByteArray pair = shortNames ? "N,1\r\nS,2\r\n" : "North,1\r\nSouth,2\r\n";
+    while (text.size() < bytes) text += pair;
     return text;
 }
 
@@ -116,12 +124,15 @@ protected:
             << "Cancel reached the please-wait window";
     }
 
-    // A project plotting the table's Region against Sales as 2D bars.
-    QString projectOn(const QString& table) {
+    // A project plotting the table's Region against Sales, as 2D bars or
+    // as a pie.
+    QString projectOn(const QString& table, int graphType = kBars) {
         return WriteFile("project.ztv", testing_support::TemplateText(
                                             QStringList{"Filename:" + table, "Provider:CSV", "Delimiter:,"} +
-                                            testing_support::PlottedLines("Region", {"Sales"}, 1)));
+                                            testing_support::PlottedLines("Region", {"Sales"}, graphType)));
     }
+    static constexpr int kBars = 1;
+    static constexpr int kPie = 14;
 
     // The project reopened over the main window; returns once the replay
     // has ended, `cancel` having pressed.
@@ -187,12 +198,44 @@ TEST_F(CsvCancelOnDesktop, CancelByPointerOrEscapeStopsTheReadAndKeepsNothing) {
     }
 }
 
-// On a reopened project every phase hears Cancel: pressed with the pointer
-// early in the read, half-way, late, and once the read is over while the
-// chart is filled, it gives control back within a second, at the start
-// screen, and the memory the reopening took is given back.
+// Presses the Cancel of `cancel` from the program's own steps on the
+// window thread, as a user's press that comes while the program is busy
+// there: when the read's records become the project's table (between the
+// read and the chart's fill), or when the designer is shown (while it is
+// laid out, after the fill).
+class PressAtAStep : public QObject {
+public:
+    enum Step { TableArrives, DesignerShown };
+    PressAtAStep(Step step, testing_support::CancelPress& cancel) : step_(step), cancel_(cancel) {
+        if (step == TableArrives)
+            connect(&state::ImportedTable(), &QAbstractItemModel::modelReset, this, [this] {
+                if (state::ImportedTable().RowCount() > 0) cancel_.PressNow();
+            });
+        else
+            qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == platform::FormRegistry::Instance().Find("frmGraph"))
+            cancel_.PressNow();
+        return false;
+    }
+
+private:
+    Step step_;
+    testing_support::CancelPress& cancel_;
+};
+
+// On a reopened project every phase hears Cancel: pressed early in the
+// read, half-way, late, as the records arrive between the read and the
+// chart's fill, while the chart fills (a pie's too), and while the
+// designer is laid out, it gives control back within a second, at the
+// start screen, and the memory the reopening took is given back: the
+// process's, not only the chart's. The main window's close box while a pie
+// fills is a Cancel too, and never comes back afterwards as a question.
 TEST_F(CsvCancelOnDesktop, OnAReopenedProjectCancelInEveryPhaseGivesControlAndMemoryBack) {
-    const QString table = WriteFile("large.csv", records(48 << 20));
+    // Ten million records: the table's rows and the chart's columns each
+    // take more than the memory a Cancel may leave behind.
+    const QString table = WriteFile("large.csv", records(48 << 20, true));
     int readLooks = 0;
     {
         LookCount count;
@@ -200,32 +243,61 @@ TEST_F(CsvCancelOnDesktop, OnAReopenedProjectCancelInEveryPhaseGivesControlAndMe
         readLooks = count.count;
     }
     ASSERT_GT(readLooks, 100);
-    lookMs = 40;
-    fillLookMs = 30;
-    const QString project = projectOn(table);
+    // The memory before the first reopening: what one case kept would
+    // otherwise count as the next case's "before" and hide what that case
+    // keeps as well.
+    const qint64 atStart = testing_support::ResidentBytes();
+    enum When { ReadLooks, TableArrives, FillLooks, DesignerShown };
     struct Case {
         const char* phase;
-        int wait;       // the read is the first piece of waited work, the fill the second
-        int pressLooks; // the read's looks before the press
+        int graphType;
+        CancelBy by;
+        When when;
+        int looks;  // the read's or the fill's looks before the press
     };
-    for (const Case& c : {Case{"early in the read", 1, 1}, Case{"half-way through the read", 1, readLooks / 2},
-                          Case{"late in the read", 1, readLooks * 3 / 4}, Case{"after the read", 2, 0}}) {
+    // Half-way through the fill of the ten million rows (a look a turn of
+    // 8,192 rows): what the fill wrote by then takes more memory than a
+    // Cancel may leave, so a fill that kept its columns is seen.
+    const int halfFill = 600;
+    for (const Case& c : {Case{"early in the read", kBars, CancelBy::Pointer, ReadLooks, 1},
+                          Case{"half-way through the read", kBars, CancelBy::Pointer, ReadLooks, readLooks / 2},
+                          Case{"late in the read", kBars, CancelBy::Pointer, ReadLooks, readLooks * 3 / 4},
+                          Case{"as the records arrive, before the fill", kBars, CancelBy::Pointer, TableArrives, 0},
+                          Case{"while the chart fills", kBars, CancelBy::Pointer, FillLooks, halfFill},
+                          Case{"while the designer is laid out", kBars, CancelBy::Pointer, DesignerShown, 0},
+                          Case{"while the pie fills", kPie, CancelBy::Pointer, FillLooks, halfFill},
+                          Case{"while the pie fills, the close box", kPie, CancelBy::CloseBox, FillLooks, halfFill},
+                          Case{"while the pie is laid out", kPie, CancelBy::Escape, DesignerShown, 0}}) {
         SCOPED_TRACE(c.phase);
         dialogs.messages.clear();
         testing_support::Settle(100);
         looks = 0;
-        const qint64 before = testing_support::ResidentBytes();
+        fillLooks = 0;
+        // The read and the fill take their time only where the press is to
+        // find them.
+        lookMs = c.when == ReadLooks ? 40 : 0;
+        fillLookMs = c.when == FillLooks ? 10 : 0;
+        const QString project = projectOn(table, c.graphType);
+        const qint64 before = std::min(testing_support::ResidentBytes(), atStart);
         qint64 pressToControl = -1;
         {
-            testing_support::CancelPress cancel(c.wait, CancelBy::Pointer);
-            const int pressLooks = c.pressLooks;
-            cancel.PressWhen([pressLooks] { return looks >= pressLooks; });
+            testing_support::CancelPress cancel(1, c.by);
+            const When when = c.when;
+            const int pressLooks = c.looks;
+            cancel.PressWhen([when, pressLooks] {
+                return (when == ReadLooks && looks >= pressLooks) || (when == FillLooks && fillLooks >= pressLooks);
+            });
+            std::optional<PressAtAStep> atStep;
+            if (when == TableArrives || when == DesignerShown)
+                atStep.emplace(when == TableArrives ? PressAtAStep::TableArrives : PressAtAStep::DesignerShown,
+                               cancel);
             ASSERT_NO_FATAL_FAILURE(reopen(project, cancel));
             pressToControl = cancel.MsSincePress();
         }
         testing_support::Settle(100);
         const qint64 after = testing_support::ResidentBytes();
         RecordProperty(std::string(c.phase) + " press_to_control_ms", int(pressToControl));
+        RecordProperty(std::string(c.phase) + " resident_kept_mb", int((after - before) >> 20));
         EXPECT_GE(pressToControl, 0);
         EXPECT_LT(pressToControl, 1000);
         EXPECT_LT(after, before + (64 << 20))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <cmath>
+#include <sys/resource.h>
 
 namespace {
 
@@ -190,4 +191,40 @@ TEST(DataGridTest, RowLabelsMatchAStringPerRowThroughRandomChanges) {
     }
     for (size_t row = 0; row < plain.size(); ++row)
         ASSERT_EQ(chart.Grid().RowLabelAt(static_cast<int>(row)), plain[row]) << row;
+}
+
+// The page faults this thread has taken so far (a page of memory met for
+// the first time, read or written).
+static long ThreadPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A fill given up at once has written hardly any of the rows it sized the
+// grid for: emptying the grid then gives the memory back without reading
+// it. (Reading the slots nobody wrote would meet every page of them.)
+TEST(DataGridTest, EmptyingAGridAFillStoppedIn) {
+    ChartModel chart;
+    DataGrid& grid = chart.Grid();
+    constexpr int kRows = 50'000'000;
+    grid.SetSizeForFill(kRows, 2);
+    grid.ColumnForWriting(0)[0] = 1;
+    grid.ColumnForWriting(1)[0] = 2;
+    grid.RowLabelSlotsForWriting()[0] = {};
+    const long before = ThreadPageFaults();
+    grid.Empty();
+    EXPECT_LT(ThreadPageFaults() - before, 50) << "the grid read memory nobody wrote";
+    EXPECT_EQ(grid.RowCount(), 0);
+    EXPECT_EQ(grid.ColumnCount(), 0);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Column(), 0);
+    // A fill after it finds the grid as new.
+    grid.SetSize(2, 1);
+    grid.SetRow(2);
+    grid.SetColumn(1);
+    grid.SetData(QStringLiteral("7"));
+    EXPECT_EQ(grid.Value(1, 0), 7);
+    EXPECT_TRUE(std::isnan(grid.Value(0, 0)));
+    EXPECT_EQ(grid.RowLabelAt(0), QString());
 }
